@@ -11,14 +11,23 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/proforma.names.h"
+#include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/smallstock.names.h"
 #include "trade/taxcodes.h"
 
 class TAXTYPE;
@@ -138,24 +147,25 @@ rt::Array CHECKTAXMAST() {
     // permanent orders of the tables stay as they are.
     struct Lookup {
         rt::Symbol table;
-        std::initializer_list<const char*> fields;
+        std::initializer_list<rt::NameConstant> fields;
     };
-    const Lookup lookups[] = {{names::tables_common::cls::PRODUCT(), {"PDSTXSEQNO", "PDPTXSEQNO"}},
-                              {names::tables_common::cls::CATMST(), {"TXSCD", "TXPCD"}},
-                              {names::tables_second_edition_stock::cls::C_STOCK(), {"TXCD"}},
-                              {names::tables_second_edition_sales::cls::C_NCDTL(), {"TXCD"}},
-                              {names::tables_second_edition_sales::cls::PERDTL(), {"TXCD"}},
-                              {names::tables_second_edition_stock::cls::C_PKDTL(), {"TXCD"}},
-                              {names::tables_kn_stock::cls::PACKING(), {"PKTXSEQNO"}},
-                              {names::tables_second_edition_stock::cls::C_SVDTL2(), {"TXCD"}},
-                              {names::tables_qx_masters::cls::C_DISMST(), {"TXPCD"}}};
+    const Lookup lookups[] = {
+        {names::tables_common::cls::PRODUCT(), {&names::PRODUCT::Fld::PDSTXSEQNO, &names::PRODUCT::Fld::PDPTXSEQNO}},
+        {names::tables_common::cls::CATMST(), {&names::CATMST::Fld::TXSCD, &names::CATMST::Fld::TXPCD}},
+        {names::tables_second_edition_stock::cls::C_STOCK(), {&names::C_STOCK::Fld::TXCD}},
+        {names::tables_second_edition_sales::cls::C_NCDTL(), {&names::C_NCDTL::Fld::TXCD}},
+        {names::tables_second_edition_sales::cls::PERDTL(), {&names::PERDTL::Fld::TXCD}},
+        {names::tables_second_edition_stock::cls::C_PKDTL(), {&names::C_PKDTL::Fld::TXCD}},
+        {names::tables_kn_stock::cls::PACKING(), {&names::PACKING::Fld::PKTXSEQNO}},
+        {names::tables_second_edition_stock::cls::C_SVDTL2(), {&names::C_SVDTL2::Fld::TXCD}},
+        {names::tables_qx_masters::cls::C_DISMST(), {&names::C_DISMST::Fld::TXPCD}}};
     auto key = [](const Value& v) { return rt::padr(rt::rtrim(rt::string_or_empty(v)), 7); };
     std::set<std::string> used;
     for (const Lookup& l : lookups) {
         auto t = tables::open_checked(l.table, Value(), true);
         if (!t) continue;
         for (t->go_top(); !t->eof(); t->skip(1))
-            for (const char* f : l.fields) used.insert(key(t->get(rt::Symbol(f))));
+            for (rt::NameConstant f : l.fields) used.insert(key(t->get(f())));
         tables::close_table(t);
     }
     auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), Value());

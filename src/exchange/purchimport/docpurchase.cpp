@@ -143,12 +143,12 @@ struct Col {
 
 // The columns of the table that the bills carry, those the writer writes
 // itself (`own`) aside.
-std::vector<Col> columns_of(DBFSERVER& t, const Bills& b, std::span<const char* const> own) {
+std::vector<Col> columns_of(DBFSERVER& t, const Bills& b, std::span<const rt::NameConstant> own) {
     std::vector<Col> out;
     for (const Value& r : t.GETDBSTRUCT()) {
         const rt::Array& f = r.array_value();
         const std::string name = rt::upper(rt::alltrim(rt::string_or_name(f.get(1))));
-        if (std::any_of(own.begin(), own.end(), [&](const char* o) { return name == o; })) continue;
+        if (std::any_of(own.begin(), own.end(), [&](rt::NameConstant o) { return name == o().name(); })) continue;
         const std::string type = rt::upper(rt::string_or_empty(f.get(2)));
         Col c{rt::Symbol(name), type.empty() ? 'C' : type[0]};
         c.len = static_cast<int>(num(f.get(3)));
@@ -612,11 +612,18 @@ struct BillGroup {
 };
 
 // The columns the writer fills itself, not copied from the bills.
-constexpr const char* kStockOwn[] = {"STSR", "STSEQSR", "STSEQNO", "STDATE",  "BHNO",
-                                     "PDCD", "TXCD",    "LOTNO",   "STISEQNO"};
-constexpr const char* kNoteOwn[] = {"CNSERIES", "CDSSR", "CDSEQNO", "CDISEQNO", "CDDATE"};
-constexpr const char* kHeadOwn[] = {"PHSSR",   "PHSEQNO", "PHDATE", "SUPCD", "TAXAMT", "DISCAMT",
-                                    "CRDRAMT", "URCD",    "CNSR",   "CNSSR", "CNSEQNO"};
+constexpr rt::NameConstant kStockOwn[] = {
+    &names::C_STOCK::Fld::STSR,   &names::C_STOCK::Fld::STSEQSR, &names::C_STOCK::Fld::STSEQNO,
+    &names::C_STOCK::Fld::STDATE, &names::C_STOCK::Fld::BHNO,    &names::C_STOCK::Fld::PDCD,
+    &names::C_STOCK::Fld::TXCD,   &names::C_STOCK::Fld::LOTNO,   &names::C_STOCK::Fld::STISEQNO};
+constexpr rt::NameConstant kNoteOwn[] = {&names::C_CNDTL::Fld::CNSERIES, &names::C_CNDTL::Fld::CDSSR,
+                                         &names::C_CNDTL::Fld::CDSEQNO, &names::C_CNDTL::Fld::CDISEQNO,
+                                         &names::C_CNDTL::Fld::CDDATE};
+constexpr rt::NameConstant kHeadOwn[] = {
+    &names::C_PIHDR::Fld::PHSSR,   &names::C_PIHDR::Fld::PHSEQNO, &names::C_PIHDR::Fld::PHDATE,
+    &names::C_PIHDR::Fld::SUPCD,   &names::C_PIHDR::Fld::TAXAMT,  &names::C_PIHDR::Fld::DISCAMT,
+    &names::C_PIHDR::Fld::CRDRAMT, &names::C_PIHDR::Fld::URCD,    &names::C_PIHDR::Fld::CNSR,
+    &names::C_PIHDR::Fld::CNSSR,   &names::C_PIHDR::Fld::CNSEQNO};
 
 }  // namespace docpurchase_cpp
 

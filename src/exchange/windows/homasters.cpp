@@ -206,15 +206,16 @@ Value SHOWVELMORAMASTER::POSTINIT(rt::Args a) {
     link();
     // Only the head-office name and schedule of an account, and the
     // head-office number of a branch account, are typed.
-    const std::pair<const rt::Symbol*, std::vector<std::string>> editable[] = {
-        {&Ctl::ODCMACCMASTBROWSER1(), {"ACNEWNAME", "SCNEWISNO"}},
-        {&Ctl::ODCMACCMASTBROWSER2(), {"ACNEWISNO"}},
+    const std::pair<const rt::Symbol*, std::vector<rt::NameConstant>> editable[] = {
+        {&Ctl::ODCMACCMASTBROWSER1(), {&names::ACCMAST::Fld::ACNEWNAME, &names::ACCMAST::Fld::SCNEWISNO}},
+        {&Ctl::ODCMACCMASTBROWSER2(), {&names::ACCMAST::Fld::ACNEWISNO}},
     };
     for (const auto& [member, fields] : editable)
         if (gui::BBROWSER* g = hm::hm_grid(*this, *member)) {
             g->editable = true;
             for (gui::BDATACOLUMN* c : g->open_columns())
-                c->editable = std::find(fields.begin(), fields.end(), c->field.name()) != fields.end();
+                c->editable =
+                    std::any_of(fields.begin(), fields.end(), [&](rt::NameConstant f) { return c->field == f(); });
         }
     follow(0);
     return ui::TBDATAWINDOW::POSTINIT(a);
@@ -255,7 +256,7 @@ void SHOWVELMORAMASTER::unlink() {
 }
 
 void SHOWVELMORAMASTER::follow(int from) {
-    const char* grids[] = {"ODCMSCHMASTBROWSER", "ODCMACCMASTBROWSER1", "ODCMACCMASTBROWSER2"};
+    const rt::NameConstant grids[] = {&Ctl::ODCMSCHMASTBROWSER, &Ctl::ODCMACCMASTBROWSER1, &Ctl::ODCMACCMASTBROWSER2};
     const Value tables[] = {SCHMASTTBL, ACCMASTTBL, ACCMASTTBL1};
     // The grids' own moves while they are set here are not followed again.
     const bool was = following_;
@@ -270,9 +271,9 @@ void SHOWVELMORAMASTER::follow(int from) {
             rt::assign(Value(child), dbf::msg::ORDERTOPSCOPE(), Value("1"));
             rt::assign(Value(child), dbf::msg::ORDERBOTTOMSCOPE(), Value("0"));
         }
-        rt::send(ui::control(*this, rt::Symbol(grids[i])), dbf::msg::GOTOP());
+        rt::send(ui::control(*this, grids[i]()), dbf::msg::GOTOP());
     }
-    rt::send(ui::control(*this, rt::Symbol(grids[from])), gui::msg::REFRESH());
+    rt::send(ui::control(*this, grids[from]()), gui::msg::REFRESH());
     following_ = was;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "core/dbfserver.h"
 #include "core/tabledecl.h"
@@ -18,7 +17,7 @@ rt::ClassDef<T> dbf_table_class(const char* name, const core::TableDecl& decl) {
 }
 // The field rows of a declaration with the caption of one field given at
 // the time the list is built (the remark prompt of the settings, say).
-rt::Array fields_with_caption(std::span<const core::FieldDecl> rows, std::string_view field, const rt::Value& caption);
+rt::Array fields_with_caption(std::span<const core::FieldDecl> rows, const rt::Symbol& field, const rt::Value& caption);
 // The remark prompt INVREMPROMPT of the system settings, the caption of the
 // remark fields of document lines.
 rt::Value remark_prompt();

@@ -114,10 +114,10 @@ std::string after_code(const std::string& code) {
 
 // ---- Declarations
 
-rt::Array fields_with_caption(std::span<const core::FieldDecl> rows, std::string_view field, const Value& caption) {
+rt::Array fields_with_caption(std::span<const core::FieldDecl> rows, const rt::Symbol& field, const Value& caption) {
     rt::Array out = core::build_fields(rows);
     for (size_t i = 0; i < rows.size(); ++i)
-        if (field == rows[i].symbol) out.at(i + 1).array_value().at(4) = caption;
+        if (field.name() == rows[i].symbol) out.at(i + 1).array_value().at(4) = caption;
     return out;
 }
 

@@ -68,7 +68,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace TRANMAS_decl
 
 rt::Array STPART::FIELDDESC() {
-    return tables::fields_with_caption(STPART_decl::kFields, "STPNAME", tables::remark_prompt());
+    return tables::fields_with_caption(STPART_decl::kFields, names::STPART::Fld::STPNAME(), tables::remark_prompt());
 }
 
 // A new transporter table takes every transporter the customers name, with

@@ -127,7 +127,7 @@ Value CHLNHDR::POSTCHANGE(rt::Args a) {
 }
 
 rt::Array CHLNDTL::FIELDDESC() {
-    return tables::fields_with_caption(CHLNDTL_decl::kFields, "LDPART", tables::remark_prompt());
+    return tables::fields_with_caption(CHLNDTL_decl::kFields, names::CHLNDTL::Fld::LDPART(), tables::remark_prompt());
 }
 
 std::string CHLNDTL::LDBOXLOOSEFLAG() { return tables::num(get(::names::CHLNDTL::Fld::LDBOXSIZE())) > 1 ? "*" : " "; }

@@ -350,7 +350,7 @@ namespace notes_cpp {
 // The member's rows: the remark prompt as the caption of CDPART, and the
 // amount and price with three decimals when purchase rates have three.
 rt::Array line_fields(std::span<const core::FieldDecl> rows) {
-    rt::Array out = tables::fields_with_caption(rows, "CDPART", tables::remark_prompt());
+    rt::Array out = tables::fields_with_caption(rows, names::CRDRDTLSERVER::Fld::CDPART(), tables::remark_prompt());
     if (tables::global_int(names::GLOBALCONSTCLASS::Msg::PR3DECIMAL(), 2) == 2) return out;
     for (const Value& r : out) {
         rt::Array row = r.array_value();

@@ -71,9 +71,11 @@ bool check_note_batches(const std::function<void(const std::string&)>& show) {
     if (!log.ok() || !t.open(false)) return false;
     std::string file;
     try {
-        for (const auto& [cls, order] : {std::pair<const char*, core::Order>{"CRDRDTL", names::CRDRDTL::Tag::CD_NO()},
-                                         std::pair<const char*, core::Order>{"CR2DTL", names::CR2DTL::Tag::CD2_NO()}}) {
-            rt::Ref<DBFSERVER> notes = tables::open_as_it_stands(rt::Symbol(cls), order, file);
+        for (const auto& [cls, order] :
+             {std::pair<rt::Symbol, core::Order>{names::tables_kn_stock::cls::CRDRDTL(), names::CRDRDTL::Tag::CD_NO()},
+              std::pair<rt::Symbol, core::Order>{names::tables_kn_stock::cls::CR2DTL(),
+                                                 names::CR2DTL::Tag::CD2_NO()}}) {
+            rt::Ref<DBFSERVER> notes = tables::open_as_it_stands(cls, order, file);
             if (!notes) continue;
             for (checked_move(*notes, notes->go_top()); !notes->eof(); checked_move(*notes, notes->skip(1))) {
                 const std::string type = tables::field_text(*notes, note_type_field(*notes));

@@ -149,9 +149,13 @@ constexpr ui::ColumnDecl kColumns[] = {
     {"Cr.Op.Bal", &names::ACCOUNT::Msg::ACCROPBAL, 15, 2},
 };
 
-constexpr const char* kQueryEdits[] = {"ODCMACNAME",   "ODCMSCNAME",   "ODCMSTATION", "ODCMDRBAL1",
-                                       "ODCMDRBAL2",   "ODCMCRBAL1",   "ODCMCRBAL2",  "ODCMDROPBAL1",
-                                       "ODCMDROPBAL2", "ODCMCROPBAL1", "ODCMCROPBAL2"};
+constexpr rt::NameConstant kQueryEdits[] = {
+    &::names::INQUIREBALANCEWINDOW::Ctl::ODCMACNAME,   &::names::INQUIREBALANCEWINDOW::Ctl::ODCMSCNAME,
+    &::names::INQUIREBALANCEWINDOW::Ctl::ODCMSTATION,  &::names::INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL1,
+    &::names::INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL2,   &::names::INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL1,
+    &::names::INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL2,   &::names::INQUIREBALANCEWINDOW::Ctl::ODCMDROPBAL1,
+    &::names::INQUIREBALANCEWINDOW::Ctl::ODCMDROPBAL2, &::names::INQUIREBALANCEWINDOW::Ctl::ODCMCROPBAL1,
+    &::names::INQUIREBALANCEWINDOW::Ctl::ODCMCROPBAL2};
 const rt::Symbol kRanges[] = {
     ::names::INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL1(),   ::names::INQUIREBALANCEWINDOW::Ctl::ODCMDRBAL2(),
     ::names::INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL1(),   ::names::INQUIREBALANCEWINDOW::Ctl::ODCMCRBAL2(),
@@ -335,7 +339,7 @@ bool INQUIREBALANCEWINDOW::CLEARWINDOW(rt::Args) {
 }
 
 bool INQUIREBALANCEWINDOW::ENADISCONTROLS(rt::Args a) {
-    for (const char* m : INQUIREBALANCEWINDOW_decl::kQueryEdits) ibw_enable(*this, rt::Symbol(m), rt::is_true(a[0]));
+    for (auto m : INQUIREBALANCEWINDOW_decl::kQueryEdits) ibw_enable(*this, m(), rt::is_true(a[0]));
     return true;
 }
 

@@ -287,11 +287,19 @@ const rt::Symbol kBold[] = {
     ::names::INQUIRETRANWINDOW::Ctl::OCCPBMONTHLYTOT(), ::names::INQUIRETRANWINDOW::Ctl::OCCPBACWISE(),
     ::names::INQUIRETRANWINDOW::Ctl::OCCPBGPWISE(),     ::names::INQUIRETRANWINDOW::Ctl::OCCCHANGEBROWSER(),
     ::names::INQUIRETRANWINDOW::Ctl::OCCPBPRINT(),      ::names::INQUIRETRANWINDOW::Ctl::OCCDESTROY()};
-constexpr const char* kQuery[] = {"ODCMDATE1",     "ODCMDATE2",      "ODCMVTYPE1",     "ODCMVTYPE2",
-                                  "ODCMVNO1",      "ODCMVNO2",       "ODCMREFVNO1",    "ODCMREFVNO2",
-                                  "ODCMDEBITAMT1", "ODCMDEBITAMT2",  "ODCMCREDITAMT1", "ODCMCREDITAMT2",
-                                  "ODCMNARRATION", "ODCCOMPARISON1", "ODCCOMPARISON2", "ODCCOMPNARRATION"};
-constexpr const char* kFButtons[] = {"OCCPBDAILYBAL", "OCCPBMONTHLYTOT", "OCCPBACWISE", "OCCPBGPWISE", "ODCCMBBAL"};
+constexpr rt::NameConstant kQuery[] = {
+    &::names::INQUIRETRANWINDOW::Ctl::ODCMDATE1,      &::names::INQUIRETRANWINDOW::Ctl::ODCMDATE2,
+    &::names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE1,     &::names::INQUIRETRANWINDOW::Ctl::ODCMVTYPE2,
+    &::names::INQUIRETRANWINDOW::Ctl::ODCMVNO1,       &::names::INQUIRETRANWINDOW::Ctl::ODCMVNO2,
+    &::names::INQUIRETRANWINDOW::Ctl::ODCMREFVNO1,    &::names::INQUIRETRANWINDOW::Ctl::ODCMREFVNO2,
+    &::names::INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT1,  &::names::INQUIRETRANWINDOW::Ctl::ODCMDEBITAMT2,
+    &::names::INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT1, &::names::INQUIRETRANWINDOW::Ctl::ODCMCREDITAMT2,
+    &::names::INQUIRETRANWINDOW::Ctl::ODCMNARRATION,  &::names::INQUIRETRANWINDOW::Ctl::ODCCOMPARISON1,
+    &::names::INQUIRETRANWINDOW::Ctl::ODCCOMPARISON2, &::names::INQUIRETRANWINDOW::Ctl::ODCCOMPNARRATION};
+constexpr rt::NameConstant kFButtons[] = {
+    &::names::INQUIRETRANWINDOW::Ctl::OCCPBDAILYBAL, &::names::INQUIRETRANWINDOW::Ctl::OCCPBMONTHLYTOT,
+    &::names::INQUIRETRANWINDOW::Ctl::OCCPBACWISE, &::names::INQUIRETRANWINDOW::Ctl::OCCPBGPWISE,
+    &::names::INQUIRETRANWINDOW::Ctl::ODCCMBBAL};
 constexpr const char* kAmountPicture = "99999999.99";
 constexpr const char* kTotalPicture = "999999999999.99";
 
@@ -760,7 +768,7 @@ Value INQUIRETRANWINDOW::CHANGEBROWSER(const Value& first) {
 
 Value INQUIRETRANWINDOW::ENADISCONTROLS(const Value& on) {
     const bool enable = rt::is_true(on);
-    for (const char* m : INQUIRETRANWINDOW_decl::kQuery) it_enable(*this, rt::Symbol(m), enable);
+    for (auto m : INQUIRETRANWINDOW_decl::kQuery) it_enable(*this, m(), enable);
     if (!enable || !CALLINGWINDOW.is_object())
         for (const rt::Symbol& m :
              {names::INQUIRETRANWINDOW::Ctl::ODCMACISNO(), names::INQUIRETRANWINDOW::Ctl::ODCMACNAME()})
@@ -980,7 +988,7 @@ Value INQUIRETRANWINDOW::PBPRINT() {
 }
 
 Value INQUIRETRANWINDOW::ENADISBUTTONS(const Value& on) {
-    for (const char* m : INQUIRETRANWINDOW_decl::kFButtons) it_enable(*this, rt::Symbol(m), rt::is_true(on));
+    for (auto m : INQUIRETRANWINDOW_decl::kFButtons) it_enable(*this, m(), rt::is_true(on));
     return Value();
 }
 
