@@ -18,6 +18,8 @@
 #include "app/names.fn.h"
 #include "app/names.msg.h"
 #include "core/appid.h"
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -759,7 +761,7 @@ Value backup_at_app_end(rt::Object& w, rt::Args a) {
     GOGLOBALTABLE = Value();
     const std::string data_dir =
         rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::DIR())));
-    const std::string global = os::resolve(DEFAULTDIR(Value("GLOBAL.Dbf")));
+    const std::string global = os::resolve(DEFAULTDIR(core::CompanyFiles::GLOBAL_Dbf));
     {
         // Only the last station in the company takes the backup.
         std::shared_ptr<dbf::WorkArea> probe;

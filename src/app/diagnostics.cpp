@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "app/errhandler.h"
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "platform/dbf/dbf.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -235,7 +237,7 @@ long long meminfo_bytes(const char* key) {
 }  // namespace
 
 std::string write_memory_status() {
-    std::string name = DEFAULTDIR(Value("MemoryStatus.txt"));
+    std::string name = DEFAULTDIR(core::CompanyFiles::MemoryStatus_txt);
     auto line = [](const std::string& label, long long figure) {
         char b[32];
         std::snprintf(b, sizeof b, "%12lld", figure);

@@ -8,6 +8,8 @@
 #include "app/mainwindow.names.h"
 #include "app/names.value.h"
 #include "core/appinfo.h"
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/dbf.h"
@@ -183,7 +185,7 @@ std::string TBERRORLOGSTR(const rt::Error& e) {
     return s;
 }
 
-std::string error_log_path() { return os::resolve(DEFAULTDIR(Value("MRWLERR.LOG"))); }
+std::string error_log_path() { return os::resolve(DEFAULTDIR(core::CompanyFiles::MRWLERR_LOG)); }
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "accounts/names.var.h"
 #include "admin/windows/names.cls.h"
 #include "app/hosysconst.names.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -190,7 +191,9 @@ const Box kBoxes[] = {
 
 const Value& owner_of(const Pair& p) { return p.global ? GOGLOBALCONST : GOSYSCONST; }
 
-bool accounts_there() { return os::exists(DEFAULTDIR(Value("ACCOUNT.DBF"), Value(), Value(""))); }
+bool accounts_there() {
+    return os::exists(DEFAULTDIR(core::CompanyFile::dbf(::names::tables_accounts::cls::ACCOUNT()), Value(), Value("")));
+}
 
 }  // namespace HOSYSCONSTWINDOW_decl
 

@@ -12,6 +12,7 @@
 #include "app/names.msg.h"
 #include "core/appid.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "exchange/xml/fileobject.names.h"
@@ -346,10 +347,10 @@ void register_info_windows() {
 bool SUPPORT(const Value& owner) {
     if (!rt::is_class(names::reports_windows::cls::PREVIEWWINDOW())) return true;
     rt::Ref<rt::Object> w = rt::create(names::reports_windows::cls::PREVIEWWINDOW(), {owner});
-    if (rt::is_true(rt::send(
-            *w, names::xmlset::FILEOBJECT::Msg::CREATE(),
-            {Value("Support Information"), Value(DEFAULTDIR(Value("Support.txt"), Value(program_folder()), Value(""))),
-             Value(), Value(false), Value(false)})))
+    if (rt::is_true(rt::send(*w, names::xmlset::FILEOBJECT::Msg::CREATE(),
+                             {Value("Support Information"),
+                              Value(DEFAULTDIR(core::CompanyFiles::Support_txt, Value(program_folder()), Value(""))),
+                              Value(), Value(false), Value(false)})))
         rt::send(*w, gui::msg::SHOW());
     return true;
 }

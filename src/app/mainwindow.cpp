@@ -16,6 +16,8 @@
 #include "app/tempclass.names.h"
 #include "app/verinfo.h"
 #include "core/appinfo.h"
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
@@ -340,7 +342,7 @@ bool MAINWINDOW::CHECKRETAILDATASECURITY() {
     Value app = app_object();
     if (app.is_object())
         UPDATEVERINFO({core::release_info(app), core::version(app), core::release_date(app), Value(),
-                       Value(DEFAULTDIR(Value("ATest.dbf"))), Value(), Value(), core::install_date(app)});
+                       Value(DEFAULTDIR(core::CompanyFiles::ATest_dbf)), Value(), Value(), core::install_date(app)});
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "app/tempclass.h"
 #include "core/companyfile.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
@@ -167,7 +168,7 @@ bool SOFTQUIT(const Value& quit, const Value& backup) {
 
 bool end_application() {
     // The marker file stays in the company folder, empty.
-    std::ofstream marker(os::resolve(DEFAULTDIR(Value("DRUNNING.TMP"))), std::ios::trunc);
+    std::ofstream marker(os::resolve(DEFAULTDIR(core::CompanyFiles::DRUNNING_TMP)), std::ios::trunc);
     if (!marker) {
         Value fallback = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LOCKDATEFORTRAN());
         if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LOCKDATE(), fallback);

@@ -17,6 +17,7 @@
 #include "app/names.msg.h"
 #include "app/names.value.h"
 #include "app/outside.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "designer/names.msg.h"
@@ -35,6 +36,7 @@
 #include "settings/knconst.names.h"
 #include "settings/pages/names.msg.h"
 #include "settings/sysconst.names.h"
+#include "tables/qx-masters/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/framework/mainmenu.names.h"
 #include "ui/picklists/names.cls.h"
@@ -325,7 +327,8 @@ void add_util_commands() {
                         {table, setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::TRNLOGSERIES())});
     });
     add_main_command(::names::app::msg::CTODAYREMAINDER(), [](rt::Object&, rt::Args) {
-        if (!os::is_file(DEFAULTDIR(Value("C_PATREM.DBF"))) || !rt::is_class(::names::app::absent::CREMAINDERBROWSER()))
+        if (!os::is_file(DEFAULTDIR(core::CompanyFile::dbf(::names::tables_qx_masters::cls::C_PATREM()))) ||
+            !rt::is_class(::names::app::absent::CREMAINDERBROWSER()))
             return Value(true);
         const Value date = setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
         const rt::Ymd d = rt::day_to_ymd(date.is_date() ? date.date_value() : 0);

@@ -8,6 +8,8 @@
 
 #include "app/mainwindow.h"
 #include "core/appid.h"
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "exchange/xml/fileobject.names.h"
@@ -217,7 +219,7 @@ std::string whatsnew_file() {
         folder = a->EXECUTABLEDIR();
     if (folder.empty()) folder = os::current_dir_full();
     if (!folder.empty() && folder.back() != '\\') folder += '\\';
-    return DEFAULTDIR(Value("WhatsNew.txt"), Value(folder));
+    return DEFAULTDIR(core::CompanyFiles::WhatsNew_txt, Value(folder));
 }
 
 bool CREATEWHATSNEW() { return write_notes(kestrune_notes()); }

@@ -77,6 +77,39 @@ public:
     // and the label printer's test label.
     static constexpr FileSpelling MSG_DBF{"MSG.DBF"};
     static constexpr FileSpelling BarTest_dbf{"BarTest.dbf"};
+    // Files the code completes with the company folder itself: the old
+    // tables an upgrade keeps aside (.IMP) or reads once, the side tables
+    // and markers of the conversions, and the reports, logs and texts it
+    // writes or shows.
+    static constexpr FileSpelling C_NCDTL_IMP{"C_NCDTL.IMP"};
+    static constexpr FileSpelling C_PKDTL_IMP{"C_PKDTL.IMP"};
+    static constexpr FileSpelling C_STOCK_IMP{"C_STOCK.IMP"};
+    static constexpr FileSpelling GRLEDGER_IMP{"GRLEDGER.IMP"};
+    static constexpr FileSpelling PDCDTL_IMP{"PDCDTL.IMP"};
+    static constexpr FileSpelling VHEADER_IMP{"VHEADER.IMP"};
+    static constexpr FileSpelling C_USER_DBF{"C_USER.DBF"};
+    static constexpr FileSpelling Location_dbf{"Location.dbf"};
+    static constexpr FileSpelling NameExt_DBF{"NameExt.DBF"};
+    static constexpr FileSpelling OLDCD_CDX{"OLDCD.CDX"};
+    static constexpr FileSpelling SEQFDD_DBF{"SEQFDD.DBF"};
+    static constexpr FileSpelling ZUDOS2WN_DBF{"ZUDOS2WN.DBF"};
+    static constexpr FileSpelling GLOBAL_Dbf{"GLOBAL.Dbf"};
+    static constexpr FileSpelling ATest_dbf{"ATest.dbf"};
+    static constexpr FileSpelling PRNTYPE_DBF{"PRNTYPE.DBF"};
+    static constexpr FileSpelling PRNTYPE_OLD{"PRNTYPE.OLD"};
+    static constexpr FileSpelling VRQRETAIL_DBF{"VRQRETAIL.DBF"};
+    static constexpr FileSpelling WBankLT_DBF{"WBankLT.DBF"};
+    static constexpr FileSpelling ChKInv_PRN{"ChKInv.PRN"};
+    static constexpr FileSpelling ChkPkST_PRN{"ChkPkST.PRN"};
+    static constexpr FileSpelling DRUNNING_TMP{"DRUNNING.TMP"};
+    static constexpr FileSpelling FMTCONV_TXT{"FMTCONV.TXT"};
+    static constexpr FileSpelling MAILSET_TXT{"MAILSET.TXT"};
+    static constexpr FileSpelling MRWLERR_LOG{"MRWLERR.LOG"};
+    static constexpr FileSpelling MemoryStatus_txt{"MemoryStatus.txt"};
+    static constexpr FileSpelling PackErr_Txt{"PackErr.Txt"};
+    static constexpr FileSpelling Support_txt{"Support.txt"};
+    static constexpr FileSpelling WhatsNew_txt{"WhatsNew.txt"};
+    static constexpr FileSpelling a_txt{"a.txt"};
 };
 
 }  // namespace core

@@ -4,6 +4,7 @@
 
 #include "core/companyfile.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtext.h"
@@ -73,7 +74,7 @@ bool offered(const std::string& x, const std::string& kind, bool multi, const st
 namespace LD = locseries_detail;
 
 bool UPDATESERIESLOCATION() {
-    if (!os::exists(DEFAULTDIR(rt::Value("Location.dbf")))) return true;
+    if (!os::exists(DEFAULTDIR(core::CompanyFiles::Location_dbf))) return true;
     rt::Ref<DBFSERVER> locations = LD::open_table(names::tables_kn_stock::cls::LOCATION());
     if (!locations) return true;
     LD::use_order(*locations, core::CompanyFiles::Location_cdx, names::LOCATION::Tag::LC_CD(), "LOCCODE");
@@ -84,7 +85,7 @@ bool UPDATESERIESLOCATION() {
         locations->put(names::LOCATION::Fld::LOCREMARK(), rt::Value("Current Billing Location"));
         locations->COMMITANDUNLOCK();
     }
-    if (os::exists(DEFAULTDIR(rt::Value("Series.dbf")))) {
+    if (os::exists(DEFAULTDIR(core::CompanyFiles::Series_dbf))) {
         if (rt::Ref<DBFSERVER> series = LD::open_table(names::tables_kn_masters::cls::SERIES())) {
             LD::use_order(*series, core::CompanyFile::cdx(::names::tables_kn_masters::cls::SERIES()),
                           names::SERIES::Tag::SR_SR(), "SRSERIES+SRLOCCODE");

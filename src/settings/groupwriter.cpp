@@ -20,6 +20,7 @@
 
 #include "core/companyfile.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
@@ -30,6 +31,7 @@
 #include "settings/edrows.h"
 #include "settings/knparam.names.h"
 #include "settings/names.field.h"
+#include "settings/names.upper.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "util/files.h"
@@ -124,7 +126,7 @@ private:
 // nullopt when the company has no principal table. `records` receives the
 // table's record count.
 std::optional<std::vector<std::string>> principal_codes(uint32_t* records) {
-    std::string path = DEFAULTDIR(rt::Value("PCOMPANY.DBF"));
+    std::string path = DEFAULTDIR(core::CompanyFile::dbf(::names::settings::upper::PCOMPANY()));
     if (!dbf::file_exists(path)) return std::nullopt;
     dbf::OpenOptions read_only;
     read_only.readonly = true;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 
+#include "core/companypath.h"
 #include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/files.h"
@@ -19,6 +20,7 @@
 #include "platform/runtime/text.h"
 #include "settings/knparam.h"
 #include "settings/knparam.names.h"
+#include "settings/names.cls.h"
 #include "settings/paramtext.h"
 #include "settings/secrets.h"
 #include "settings/version.h"
@@ -53,7 +55,7 @@ rt::Value stored_field(std::string_view value_text) {
 
 }  // namespace
 
-std::string knparam_dbf() { return DEFAULTDIR(rt::Value("KNPARAM.DBF")); }
+std::string knparam_dbf() { return DEFAULTDIR(core::CompanyFile::dbf(::names::settings::cls::KNPARAM())); }
 std::string knparam_cdx() { return DEFAULTDIR(rt::Value(kIndexFile)); }
 bool knparam_exists() { return dbf::file_exists(knparam_dbf()); }
 bool knparam_cdx_exists() { return dbf::file_exists(knparam_cdx()); }

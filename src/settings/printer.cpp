@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/files.h"
 #include "platform/os/files.h"
@@ -245,7 +247,7 @@ bool GETPRNPARAM(const rt::Value& user) {
 
 bool RESTDOSZEROTEAR() {
     rt::Value zero_tear(false), model(9), lines(9);
-    std::string file = DEFAULTDIR(rt::Value("PRNTYPE.DBF"));
+    std::string file = DEFAULTDIR(core::CompanyFiles::PRNTYPE_DBF);
     if (!dbf::file_exists(file)) return true;
     std::vector<rt::Value> values(3);
     RESTPARAMSREP(rt::Value(file), {&values[0], &values[1], &values[2]});
@@ -257,7 +259,7 @@ bool RESTDOSZEROTEAR() {
     set(names::GLOBALCONSTCLASS::Msg::FWDLFNOS(), lines);
 
     // An earlier "PRNTYPE.OLD" gives way, so that the file is not read again.
-    std::string old = DEFAULTDIR(rt::Value("PRNTYPE.OLD"));
+    std::string old = DEFAULTDIR(core::CompanyFiles::PRNTYPE_OLD);
     if (dbf::file_exists(old)) dbf::erase_file(old);
     os::rename_file(file, old);
 
@@ -270,7 +272,7 @@ bool RESPRNCONST(const rt::Value& user) {
     rt::Value u = user_or_current(user);
     {
         CurrentUser as(u);
-        if (dbf::file_exists(DEFAULTDIR(rt::Value("PRNTYPE.DBF")))) {
+        if (dbf::file_exists(DEFAULTDIR(core::CompanyFiles::PRNTYPE_DBF))) {
             RESTDOSZEROTEAR();
             SAVEPRNCONST(u, false);
         } else if (knparam_exists()) {

@@ -12,9 +12,11 @@
 #include <mutex>
 #include <sstream>
 
+#include "core/companypath.h"
 #include "platform/os/config.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.cls.h"
 #include "util/files.h"
 
 namespace settings {
@@ -171,7 +173,8 @@ bool is_secret_row(std::string_view ppcode, std::string_view row_name) {
 std::string param_secret_key(std::string_view ppcode, std::string_view row_name) {
     // The folder as it resolves on disk, so that every spelling of one
     // company folder gives one key.
-    std::string folder = rt::upper(os::windows_name(DEFAULTDIR(rt::Value("KNPARAM.DBF"))));
+    std::string folder =
+        rt::upper(os::windows_name(DEFAULTDIR(core::CompanyFile::dbf(::names::settings::cls::KNPARAM()))));
     return "KNPARAM|" + folder + "|" + rt::padr(ppcode, 1) + "|" + rt::upper(rt::alltrim(row_name));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/companypath.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/error.h"
@@ -13,6 +14,7 @@
 #include "platform/runtime/value.h"
 #include "settings/names.field.h"
 #include "settings/names.tag.h"
+#include "settings/names.upper.h"
 #include "util/files.h"
 
 namespace {
@@ -59,7 +61,7 @@ namespace {
 // station holds it exclusively).
 std::shared_ptr<dbf::WorkArea> open_verinfo(bool* unreadable = nullptr) {
     if (unreadable) *unreadable = false;
-    std::string dbf_name = DEFAULTDIR(rt::Value("VERINFO.DBF"));
+    std::string dbf_name = DEFAULTDIR(core::CompanyFile::dbf(::names::settings::upper::VERINFO()));
     if (!dbf::file_exists(dbf_name)) return nullptr;
     std::shared_ptr<dbf::WorkArea> area;
     try {
@@ -68,7 +70,7 @@ std::shared_ptr<dbf::WorkArea> open_verinfo(bool* unreadable = nullptr) {
         if (unreadable) *unreadable = true;
         return nullptr;
     }
-    std::string cdx = DEFAULTDIR(rt::Value("VERINFO.CDX"));
+    std::string cdx = DEFAULTDIR(core::CompanyFile::cdx(::names::settings::upper::VERINFO()));
     if (!dbf::file_exists(cdx)) {
         try {
             area->create_order("VER_ID", dbf::resolve_path(cdx), "VERID+DTOS(VERDATE)+VERPKFLAG", rt::Value(), false);

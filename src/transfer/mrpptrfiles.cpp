@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/companypath.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/order.h"
@@ -30,6 +31,7 @@
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "transfer/fieldrows.h"
 #include "transfer/vrqfiles.names.h"
@@ -359,7 +361,8 @@ Value export_edition(const MrpPtrExport& w, const Edition& e, const std::functio
         if (h) {
             outcome = run(w, *output, e, *h, steps, rows);
             h->CLOSE();
-        } else if (e.letter == 'R' && !os::is_file(DEFAULTDIR(Value("C_PIHDR.DBF")))) {
+        } else if (e.letter == 'R' && !os::is_file(DEFAULTDIR(core::CompanyFile::dbf(
+                                          ::names::tables_second_edition_sales::cls::C_PIHDR())))) {
             // The second edition without its purchase headers: an empty file.
             outcome = output->open() ? Outcome::done : Outcome::write_failed;
         }
@@ -423,7 +426,7 @@ Value MrpPtrExport::export_purchase_brask() {
                            "C_PIHDR.DBF",
                            names::C_PIHDR::Tag::PH_NO()};
     return mrpptrfiles_detail::export_edition(*this, e, []() -> rt::Ref<DBFSERVER> {
-        std::string file = DEFAULTDIR(Value("C_PIHDR.DBF"));
+        std::string file = DEFAULTDIR(core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_PIHDR()));
         if (!os::is_file(file)) return nullptr;
         return open_table(names::core::cls::DBFSERVER(), names::C_PIHDR::Tag::PH_DT(), Value(file));
     });

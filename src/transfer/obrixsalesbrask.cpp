@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "core/companypath.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
@@ -24,6 +25,7 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -287,7 +289,7 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
                         sales_number(closing, 7);
         file.t1.push_back(l);
     });
-    const std::string pih = DEFAULTDIR(Value("C_PIHDR.DBF"));
+    const std::string pih = DEFAULTDIR(core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_PIHDR()));
     auto close_all = [&] {
         for (DBFSERVER* t : {static_cast<DBFSERVER*>(stock.get()), product.get(), batch.get(), batches.get(),
                              group.get(), taxtype.get(), supplier.get()})

@@ -1,5 +1,6 @@
 // The second edition's sales month: the lines of the wholesale invoices
 // (C_INVHDR.DBF with their lines in C_STOCK) of the chosen product groups.
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -10,6 +11,7 @@
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "transfer/names.cls.h"
@@ -57,7 +59,8 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                                 .discount = line.field(ST::DISCRT()),
                                 .rate = line.field(ST::RATE())};
         const transfer::FieldRef l_qty = line.field(ST::TOTQTY1());
-        const std::string invoices = DEFAULTDIR(Value("C_INVHDR.DBF"));
+        const std::string invoices =
+            DEFAULTDIR(core::CompanyFile::dbf(::names::tables_second_edition_sales::cls::C_INVHDR()));
         if (core::file_exists(invoices)) {
             // The invoices in the order of a tag on their date alone: by
             // date, those of one date as they were entered. The header's

@@ -9,6 +9,8 @@
 #include "admin/corruption/commands.h"
 #include "admin/corruption/names.msg.h"
 #include "admin/corruption/repairkit.h"
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -147,7 +149,7 @@ PackingRefs UPDATESTISNO() {
     }
     out.listed = static_cast<long>(listed.size());
     if (!listed.empty()) {
-        const std::string path = DEFAULTDIR(Value("PackErr.Txt"));
+        const std::string path = DEFAULTDIR(core::CompanyFiles::PackErr_Txt);
         const std::string linux_path = os::resolve(path);
         out.list_file = linux_path.empty() ? path : linux_path;
         if (!write_list(out.list_file, listed)) {

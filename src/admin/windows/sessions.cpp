@@ -9,6 +9,7 @@
 #include "admin/windows/names.cls.h"
 #include "admin/windows/names.fn.h"
 #include "admin/windows/sessions.names.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtext.h"
@@ -126,15 +127,14 @@ bool SHOWEXISTINGUSER(const Value& user, rt::Array& list) {
 bool CHKEXISTINGLOG(const Value& user) {
     struct Table {
         rt::Symbol cls;
-        const char* file;
         core::Order order;
     };
-    const Table tables[] = {{names::admin::cls::LOGDTL(), "LOGDTL", names::LOGDTL::Tag::LG_ID()},
-                            {names::admin::cls::LOGHIS(), "LOGHIS", names::LOGHIS::Tag::LH_ID()},
-                            {names::admin::cls::GLBMSG(), "GLBMSG", names::GLBMSG::Tag::GL_URID()}};
+    const Table tables[] = {{names::admin::cls::LOGDTL(), names::LOGDTL::Tag::LG_ID()},
+                            {names::admin::cls::LOGHIS(), names::LOGHIS::Tag::LH_ID()},
+                            {names::admin::cls::GLBMSG(), names::GLBMSG::Tag::GL_URID()}};
     for (const Table& t : tables) {
-        std::string dbf = DEFAULTDIR(Value(std::string(t.file) + ".DBF"));
-        std::string cdx = DEFAULTDIR(Value(std::string(t.file) + ".CDX"));
+        std::string dbf = DEFAULTDIR(core::CompanyFile::dbf(t.cls));
+        std::string cdx = DEFAULTDIR(core::CompanyFile::cdx(t.cls));
         if (core::file_exists(dbf) && core::file_exists(cdx)) continue;
         rt::Ref<DBFSERVER> s = open_session_log(t.cls, t.order);
         if (s) s->CLOSE();

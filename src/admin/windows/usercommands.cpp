@@ -11,6 +11,7 @@
 #include "admin/windows/names.var.h"
 #include "admin/windows/passwords.h"
 #include "admin/windows/rights.names.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
@@ -105,7 +106,7 @@ Value USEROPTIONSELECTION(rt::Object& main, rt::Args) {
 
 Value CHECKLOGTBL(rt::Object& main, rt::Args a) {
     if (!super_session()) return Value(true);
-    std::string log = DEFAULTDIR(Value("TRNLOG.DBF"));
+    std::string log = DEFAULTDIR(core::CompanyFile::dbf(::names::core::cls::TRNLOG()));
     if (!core::file_exists(log)) return Value(true);
     const double limit = a[0].is_number() ? a[0].number_value() : 1500;
     const std::string option = a[1].is_string() ? std::string(a[1].string_value()) : "VIEW LOG";

@@ -1,5 +1,6 @@
 #include "exchange/mailing/addressbook.h"
 
+#include "core/companypath.h"
 #include "core/dbfserver.h"
 #include "core/opentable.h"
 #include "platform/os/files.h"
@@ -20,7 +21,8 @@ namespace {
 long count_parties(rt::Symbol field, std::string value, bool any_case) {
     value = rt::alltrim(value);
     if (any_case) value = rt::upper(value);
-    if (value.empty() || !os::is_file(DEFAULTDIR(Value("NAME.DBF")))) return 0;
+    if (value.empty() || !os::is_file(DEFAULTDIR(core::CompanyFile::dbf(::names::tables_kn_masters::cls::NAME()))))
+        return 0;
     rt::Ref<DBFSERVER> book =
         core::make_table(names::tables_kn_masters::cls::NAME(), {.shared = true, .readonly = true});
     if (!book || !book->used()) return 0;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/dbfserver.names.h"
 #include "core/names.msg.h"
 #include "core/opentable.h"
@@ -412,7 +414,7 @@ bool DosConversion::user_pairs(const Value& owner) {
     rt::dyn::PrivateFrame frame;
     frame.declare(search, Value(std::string()));
     frame.declare(replace, Value(std::string()));
-    const std::string file = DEFAULTDIR(Value("FMTCONV.TXT"));
+    const std::string file = DEFAULTDIR(core::CompanyFiles::FMTCONV_TXT);
     if (rt::find_file(file).empty()) return true;
     rt::Array blocks;
     // The loader compiles the lines as a stored text; a line it refuses

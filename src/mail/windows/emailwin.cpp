@@ -6,6 +6,7 @@
 #include "admin/names.cls.h"
 #include "admin/users.names.h"
 #include "core/appinfo.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.names.h"
@@ -292,7 +293,8 @@ Value EMAILWINDOW::PBTOBOOK(rt::Args) { return Value(PBADDRESSBOOK(ctl(*this, ::
 Value EMAILWINDOW::PBCCBOOK(rt::Args) { return Value(PBADDRESSBOOK(ctl(*this, ::names::EMAILWINDOW::Ctl::ODCMCC()))); }
 
 bool EMAILWINDOW::PBADDRESSBOOK(const Value& target) {
-    if (!rt::is_class(names::tables_accounts::cls::ACADDRES()) || !core::file_exists(DEFAULTDIR(Value("ACADDRES.DBF"))))
+    if (!rt::is_class(names::tables_accounts::cls::ACADDRES()) ||
+        !core::file_exists(DEFAULTDIR(core::CompanyFile::dbf(names::tables_accounts::cls::ACADDRES()))))
         return false;
     Value book(rt::create(names::tables_accounts::cls::ACADDRES()));
     if (!rt::is_method(*book.object_value(), names::ACADDRES::Msg::LOADEMAILBOOK())) {

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "core/arraydecl.h"
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -189,7 +191,7 @@ std::span<const ui::ColumnDecl> sms_columns() {
 // The lines of "MAILSET.TXT": CR LF ends a line; a last line without it
 // counts when it is not blank.
 std::vector<std::string> mailset_lines() {
-    std::ifstream in(os::resolve(DEFAULTDIR(Value("MAILSET.TXT"))), std::ios::binary);
+    std::ifstream in(os::resolve(DEFAULTDIR(core::CompanyFiles::MAILSET_TXT)), std::ios::binary);
     std::vector<std::string> lines;
     if (!in) return lines;
     std::ostringstream s;

@@ -6,6 +6,7 @@
 #include "admin/names.cls.h"
 #include "core/appfolder.h"
 #include "core/companyfile.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -884,7 +885,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
                                    names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCPURCHSNO(),
                                    names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSALESNO(),
                                    names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCEXPSNO()}) {
-        if (os::exists(DEFAULTDIR(rt::Value("SCHEDULE.DBF"))))
+        if (os::exists(DEFAULTDIR(core::CompanyFile::dbf(::names::tables_accounts::cls::SCHEDULE()))))
             fill_from_table(ctl(list), names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Fld::SCNAME(),
                             names::SCHEDULE::Fld::SCISNO());
         else
@@ -974,7 +975,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     for (const A::Level& l : A::kLevels) set_value(ctl(l.year()), setting(l.year_setting()));
     set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILATTACHMENT()),
               setting(names::GLOBALCONSTCLASS::Msg::MAILATTACHMENT()));
-    if (os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF")))) {
+    if (os::exists(DEFAULTDIR(core::CompanyFile::dbf(::names::tables_accounts::cls::ACCOUNT())))) {
         for (const A::Account& acc : A::kAccounts) {
             rt::Value list = ctl(acc.list());
             fill_from_table(list, names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Fld::ACNAME(),
@@ -992,7 +993,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
 }
 
 rt::Value VIZOROZAVIZORUZ::SCSAVETAB() {
-    bool schedules = os::exists(DEFAULTDIR(rt::Value("SCHEDULE.DBF")));
+    bool schedules = os::exists(DEFAULTDIR(core::CompanyFile::dbf(::names::tables_accounts::cls::SCHEDULE())));
     for (const A::Pair& p : A::kPairs) {
         rt::Value v = value_of(ctl(p.member()));
         rt::Value out;

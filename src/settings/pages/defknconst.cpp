@@ -1,4 +1,5 @@
 
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
@@ -28,6 +29,7 @@
 #include "settings/pages/names.msg.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/names.cls.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.upper.h"
 #include "util/context.h"
@@ -326,7 +328,7 @@ rt::Value DEFKNCONST::SYSTEMPARAMOK() {
     }
     if (rt::is_true(sys(names::SYSCONSTCLASS::Msg::MULTIGODOWN())) &&
         !same(PMULTIGODOWN, sys(names::SYSCONSTCLASS::Msg::MULTIGODOWN())) &&
-        os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF"))))
+        os::exists(DEFAULTDIR(core::CompanyFile::dbf(::names::tables_accounts::cls::ACCOUNT()))))
         rt::call_function(names::settings_pages::fn::STKLOCBALVALID(), {});
     return rt::Value(true);
 }

@@ -1,6 +1,7 @@
 // The first edition's "Posting A/c" page: the seven accounts the edition
 // posts side amounts to, each typed as a code or picked by name, and the
 // account-code check other settings windows use too.
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
@@ -103,7 +104,9 @@ constexpr rt::NameConstant kCopied[] = {
 namespace {
 namespace PO = SYSCONSTPOSTINGTAB_decl;
 
-bool accounts_exist() { return os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF"))); }
+bool accounts_exist() {
+    return os::exists(DEFAULTDIR(core::CompanyFile::dbf(::names::tables_accounts::cls::ACCOUNT())));
+}
 bool same_object(const rt::Value& a, const rt::Value& b) {
     return a.is_object() && b.is_object() && a.object_value() == b.object_value();
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
@@ -598,7 +600,7 @@ void PDCDTL::widen_bill_series() {
 Value PDCDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (PDCDTL_decl::renamed_amounts(old)) {
-        tables::OldFile previous(DEFAULTDIR(Value("PDCDTL.IMP")));
+        tables::OldFile previous(DEFAULTDIR(core::CompanyFiles::PDCDTL_IMP));
         tables::open_self_natural(*this);
         while (!eof()) {
             if (previous.go_to(static_cast<uint32_t>(recno()))) {

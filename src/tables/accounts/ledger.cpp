@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/filesystem.h"
 #include "core/globalconst.names.h"
@@ -234,7 +236,7 @@ Value close_held(const Value& held) {
 
 // Creates the narration table when the company folder has none.
 void ensure_narration_file(const std::string& caption) {
-    if (core::file_exists(DEFAULTDIR(Value("GLPART.DBF")))) return;
+    if (core::file_exists(DEFAULTDIR(core::CompanyFile::dbf(::names::tables_accounts::cls::GLPART())))) return;
     TBFILESYSTEM::static_class();
     rt::Array rows{Value(rt::Array{Value("GLPART"), Value("")})};
     rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {Value(rows)});
@@ -448,7 +450,7 @@ void GRLEDGER::widen_series() {
 void GRLEDGER::move_narrations(const Value& progress) {
     lg::ensure_narration_file("Appending GLPART");
     GLNARRATIONOPEN(Value(), Value(), Value());
-    tables::OldFile old(DEFAULTDIR(Value("GRLEDGER.IMP")));
+    tables::OldFile old(DEFAULTDIR(core::CompanyFiles::GRLEDGER_IMP));
     auto* store = GLNARTBL.is_object() ? dynamic_cast<GLPART*>(GLNARTBL.object_value()) : nullptr;
     while (store && old.next()) {
         const std::string part = old.text(names::tables_accounts::file::OLDLEDGER::GLPART());
@@ -1021,7 +1023,7 @@ Value VHEADER::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], names::tables_accounts::file::OLDVHEADER::VHPART())) return Value(true);
     lg::ensure_narration_file("Appending VHPART");
     VHNARRATIONOPEN(Value(), Value(), Value());
-    tables::OldFile old(DEFAULTDIR(Value("VHEADER.IMP")));
+    tables::OldFile old(DEFAULTDIR(core::CompanyFiles::VHEADER_IMP));
     while (old.next()) {
         const std::string part = old.text(names::tables_accounts::file::OLDVHEADER::VHPART());
         if (rt::alltrim(part).empty()) continue;

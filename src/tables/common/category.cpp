@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
 #include "core/serverhelp.h"
@@ -115,8 +117,8 @@ Value C_UNIT::POSTCHANGE(rt::Args a) {
         put(::names::C_UNIT::Fld::SELL_LOOSE(), Value(tables::num(get(::names::C_UNIT::Fld::CONVFACTOR())) > 1));
     });
     commit();
-    CREATEORDER({Value("OLDCD"), Value(DEFAULTDIR(Value("OLDCD.CDX"))), Value("OLDCD"), Value(rt::compile("OLDCD")),
-                 Value(false)});
+    CREATEORDER({Value("OLDCD"), Value(DEFAULTDIR(core::CompanyFiles::OLDCD_CDX)), Value("OLDCD"),
+                 Value(rt::compile("OLDCD")), Value(false)});
     lib_setorder(Value("OLDCD"));
     if (product) {
         tables::each_record(*product, [&] {

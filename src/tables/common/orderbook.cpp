@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
@@ -114,7 +116,7 @@ Value C_FDDTL::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::names::C_FD
 // Before the rows of a layout whose entry number was text are copied, the
 // numbers are kept in record order in the side file SEQFDD.DBF.
 Value C_FDDTL::PRECHANGE(rt::Args a) {
-    const std::string side = DEFAULTDIR(Value("SEQFDD.DBF"));
+    const std::string side = DEFAULTDIR(core::CompanyFiles::SEQFDD_DBF);
     if (tables::old_type(a[0], ::names::C_FDDTL::Fld::FDSEQNO()) != "C" || core::file_exists(side)) return Value(true);
     rt::Array layout{
         Value(rt::Array{Value(names::tables_common::file::SEQFDD::INVNO().name()), Value("N"), Value(6), Value(0)})};
@@ -171,7 +173,7 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
         }
         tables::close_self(*this);
     }
-    const std::string side = DEFAULTDIR(Value("SEQFDD.DBF"));
+    const std::string side = DEFAULTDIR(core::CompanyFiles::SEQFDD_DBF);
     if (tables::old_type(old, ::names::C_FDDTL::Fld::FDSEQNO()) == "C" && core::file_exists(side)) {
         rt::Ref<DBFSERVER> numbers = orderbook_cpp::plain(side);
         if (numbers && tables::open_self_natural(*this)) {

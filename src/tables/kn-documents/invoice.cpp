@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
@@ -528,7 +530,7 @@ Value INVHDRSERVER::sales_persons_and_modify_stamps(const Value& old, bool clock
 Value SIHDR::POSTCHANGE(rt::Args a) {
     if (tables::kn_flag(names::KNCONSTCLASS::Msg::CNFFLAG()) && tables::kn_flag(names::KNCONSTCLASS::Msg::ZUDFLAG()) &&
         !tables::had_field(a[0], ::names::INVHDRSERVER::Fld::SICDISCRT()))
-        (void)os::write_file(DEFAULTDIR(Value("ZUDOS2WN.DBF")), "");
+        (void)os::write_file(DEFAULTDIR(core::CompanyFiles::ZUDOS2WN_DBF), "");
     return sales_persons_and_modify_stamps(a[0], false);
 }
 

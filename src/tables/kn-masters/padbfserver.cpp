@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
@@ -168,7 +170,7 @@ rt::Array address_book_closing_list() {
     for (auto [name, kind] : {std::pair{"NAMEEXT", 1}, {"NAME", 1}, {"PLACE", 1}, {"PROF", 1}, {"LETMAST", 2},
                               {"LETHDR", 1}, {"LETDTL", 1}})
         row(name, kind);
-    if (!os::is_file(DEFAULTDIR(Value("LETHDR.DBF")))) return list;
+    if (!os::is_file(DEFAULTDIR(core::CompanyFile::dbf(::names::tables_kn_masters::cls::LETHDR())))) return list;
     rt::Ref<DBFSERVER> types = table_by_name(names::tables_kn_masters::cls::LETHDR());
     if (!types || !types->used()) return list;
     for (types->go_top(); !types->eof(); types->skip(1)) {
@@ -183,7 +185,7 @@ rt::Array address_book_closing_list() {
 
 bool index_letter_data_tables() {
     core::ui().run_progress(GOMAINWINDOW, "Indexing (Data Files)", true, [](core::Progress& p) {
-        if (!os::is_file(DEFAULTDIR(Value("LETHDR.DBF")))) return;
+        if (!os::is_file(DEFAULTDIR(core::CompanyFile::dbf(::names::tables_kn_masters::cls::LETHDR())))) return;
         rt::Ref<DBFSERVER> types = table_by_name(names::tables_kn_masters::cls::LETHDR());
         if (!types || !types->used()) return;
         types->lib_setorder(names::LETHDR::Tag::LH_CD());
@@ -232,7 +234,7 @@ struct Definition {
 // take, is passed over: it never reaches the structure or the index.
 std::vector<Definition> definitions() {
     std::vector<Definition> out;
-    const std::string path = DEFAULTDIR(Value("NameExt.DBF"));
+    const std::string path = DEFAULTDIR(core::CompanyFiles::NameExt_DBF);
     if (!os::is_file(path)) return out;
     tables::OldFile file(path);
     if (!file.is_open()) return out;

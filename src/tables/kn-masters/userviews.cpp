@@ -4,6 +4,8 @@
 #include "admin/urmenu.h"
 #include "admin/users.h"
 #include "admin/users.names.h"
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
@@ -41,7 +43,7 @@ Value postchange(rt::Object& o, rt::Args) {
     auto& users = dynamic_cast<USER&>(o);
     users.USERSERVER::OPEN({names::USERSERVER::Tag::UR_CD(), Value(), Value()});
     if (!users.used()) return Value(true);
-    const std::string old_file = DEFAULTDIR(Value("C_USER.DBF"));
+    const std::string old_file = DEFAULTDIR(core::CompanyFiles::C_USER_DBF);
     auto old_users = core::file_exists(old_file) ? core::make_table(::names::core::cls::DBFSERVER(), {.file = old_file})
                                                  : rt::Ref<DBFSERVER>();
     if (old_users && old_users->used()) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
@@ -179,7 +181,7 @@ Value C_NCDTL::PRECHANGE(rt::Args a) {
 
 Value C_NCDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    const std::string kept = dbf::resolve_path(DEFAULTDIR(Value("C_NCDTL.IMP")));
+    const std::string kept = dbf::resolve_path(DEFAULTDIR(core::CompanyFiles::C_NCDTL_IMP));
     if (tables::had_field(old, names::tables_second_edition_sales::file::OLDNCDTL::PDNAME()) &&
         dbf::file_exists(kept)) {
         rt::Ref<DBFSERVER> products = tables::table_by_name(names::tables_common::cls::PRODUCT());

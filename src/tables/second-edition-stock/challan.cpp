@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
@@ -297,7 +299,7 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
                                 !tables::had_field(old, ::names::C_PKDTL::Fld::TOTQTY1());
     const bool old_pending = tables::had_field(old, names::tables_second_edition_stock::file::OLDLINE::PENDQTY()) &&
                              !tables::had_field(old, ::names::C_PKDTL::Fld::PENDQTY1());
-    const std::string kept = dbf::resolve_path(DEFAULTDIR(Value("C_PKDTL.IMP")));
+    const std::string kept = dbf::resolve_path(DEFAULTDIR(core::CompanyFiles::C_PKDTL_IMP));
     if ((old_quantities || old_pending) && dbf::file_exists(kept)) {
         // The old records, paired with the rebuilt ones by record number.
         auto before = dbf::WorkArea::open(kept, dbf::OpenOptions{false, true, false, "C_PKDTL_IMP"});

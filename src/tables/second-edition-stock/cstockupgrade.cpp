@@ -3,6 +3,8 @@
 // form it converts.
 #include <string>
 
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/opentable.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/files.h"
@@ -149,7 +151,7 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
         CLOSE();
     }
 
-    const std::string kept = dbf::resolve_path(DEFAULTDIR(Value("C_STOCK.IMP")));
+    const std::string kept = dbf::resolve_path(DEFAULTDIR(core::CompanyFiles::C_STOCK_IMP));
     if (dbf::file_exists(kept)) {
         auto before = dbf::WorkArea::open(kept, dbf::OpenOptions{false, true, false, "C_STOCK_IMP"});
         rt::Array structure = before->structure();

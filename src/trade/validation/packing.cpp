@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -373,7 +375,7 @@ RepostResult repost_packing_slips(int32_t from, int32_t to) {
 }
 
 bool show_repost_errors(const std::vector<std::string>& errors) {
-    const std::string path = DEFAULTDIR(Value("ChkPkST.PRN"));
+    const std::string path = DEFAULTDIR(core::CompanyFiles::ChkPkST_PRN);
     const std::string linux_path = os::resolve(path);
     FILE* f = std::fopen((linux_path.empty() ? path : linux_path).c_str(), "wb");
     bool ok = f != nullptr;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -519,7 +521,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
     result.done = true;
     result.missing = missing.count();
     if (missing.count()) {
-        const std::string path = DEFAULTDIR(Value("ChKInv.PRN"));
+        const std::string path = DEFAULTDIR(core::CompanyFiles::ChKInv_PRN);
         const std::string linux_path = os::resolve(path);
         if (!missing.write(linux_path.empty() ? path : linux_path)) {
             core::ui().error_box(GOMAINWINDOW, "The list of stock lines without their document could not be written to " +

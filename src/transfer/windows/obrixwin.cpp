@@ -1,6 +1,8 @@
 // The OBRIX export window of the accounting products' menus and the rural
 // file viewers.
 
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/paramrows.h"
@@ -116,7 +118,7 @@ std::string restore_rural_text(const std::string& text) {
 }
 
 std::string VIEWOBRIXRURALFILESSEP::view_file() const { return "C:\\a.txt"; }
-std::string VIEWOBRIXRURALFILES::view_file() const { return DEFAULTDIR(Value("a.txt")); }
+std::string VIEWOBRIXRURALFILES::view_file() const { return DEFAULTDIR(core::CompanyFiles::a_txt); }
 
 Value VIEWOBRIXRURALFILESSEP::SHOW(rt::Args) {
     core::add_param_rows(Value(this), {{.row = 1,

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "admin/logtables.names.h"
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "platform/ado/ado.h"
 #include "platform/ado/classes.names.h"
 #include "platform/ado/names.cls.h"
@@ -65,7 +67,7 @@ Value RetailWindow::SHOW(rt::Args a) {
 
 void RetailWindow::restore_settings() {
     Value server, database, path, user, password;
-    if (os::is_file(DEFAULTDIR(Value("VRQRETAIL.DBF"))))
+    if (os::is_file(DEFAULTDIR(core::CompanyFiles::VRQRETAIL_DBF)))
         RESTPARAMSREP(Value("VRQRETAIL.DBF"), {&server, &database, &path, &user, &password});
     if (!server.is_nil()) set_text(*this, RetailCtl::ODCODBCDATASOURCE(), rt::string_or_empty(server));
     if (!database.is_nil()) set_text(*this, RetailCtl::ODCODBCDATANAME(), rt::string_or_empty(database));

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/value.h"
@@ -70,7 +72,7 @@ bool DEFBANKLET(const std::string& file) {
 }
 
 bool EDITBANKLETTER() {
-    const std::string file = DEFAULTDIR(rt::Value("WBankLT.DBF"));
+    const std::string file = DEFAULTDIR(core::CompanyFiles::WBankLT_DBF);
     if (!os::is_file(file)) DEFBANKLET(file);
     NOTEPADDISPLAY(rt::Value(file));
     return true;
