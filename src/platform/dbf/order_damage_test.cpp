@@ -178,6 +178,15 @@ TEST_F(OrderDamage, IntactIndexWalksEveryRecordOnce) {
         a->skip(-1);
         EXPECT_EQ(a->recno(), keys1.back().second);
         EXPECT_TRUE(a->seek(Value(keys1.back().first), false, true));
+        // Backwards from the end of the file, more than once: each walk
+        // starts there afresh.
+        for (int pass = 0; pass < 3; ++pass) {
+            a->go_to(kRecords + 1);
+            ASSERT_TRUE(a->eof());
+            n = 0;
+            for (a->skip(-1); !a->bof() && n <= kRecords; a->skip(-1)) ++n;
+            EXPECT_EQ(n, kRecords);
+        }
         a->close();
     }
 }

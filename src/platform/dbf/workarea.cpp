@@ -342,11 +342,12 @@ void WorkArea::go_to(uint32_t recno) {
     if (recno >= 1 && recno <= n) {
         load(recno);
         bof_ = false;
-        if (order_) orders_->sync_cursor(*this);
     } else {
         load_phantom();
         bof_ = n == 0;
     }
+    // The end of the file is a place too: a walk from it starts afresh.
+    if (order_) orders_->sync_cursor(*this);
     after_move();
 }
 
