@@ -384,12 +384,31 @@ Value DATASERVER::NOTIFY(Args a) {
     return Value();
 }
 
+namespace {
+
+// Before a stored text suspends or resets a server's notifications: the
+// count goes back with its run, and clients the run left unheard of are
+// told of the file, as a last reset tells them.
+void keep_suspension_for_stored_run(rt::Ref<DATASERVER> server, int& count, std::function<void()> tell) {
+    rt::stored_keep(&count, [server = std::move(server), &count, was = count, tell = std::move(tell)] {
+        const bool heard = count == 0;
+        count = was;
+        if (was == 0 && !heard) tell();
+    });
+}
+
+}  // namespace
+
 Value DATASERVER::SUSPENDNOTIFICATION(Args) {
+    if (rt::stored_keeping(&suspended_))
+        keep_suspension_for_stored_run(rt::Ref<DATASERVER>(this), suspended_, [this] { notify(kNotifyFileChange); });
     ++suspended_;
     return Value(true);
 }
 
 Value DATASERVER::RESETNOTIFICATION(Args) {
+    if (rt::stored_keeping(&suspended_))
+        keep_suspension_for_stored_run(rt::Ref<DATASERVER>(this), suspended_, [this] { notify(kNotifyFileChange); });
     if (suspended_ > 0 && --suspended_ == 0) notify(kNotifyFileChange);
     return Value(true);
 }

@@ -14,6 +14,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/stored.h"
@@ -651,4 +652,77 @@ TEST_F(Classes, AWalkThatDoesNotLookAtAFailedMoveEndsThere) {
         EXPECT_EQ(rt::alltrim(std::string(msg(gl, "FIELDGET", {sym("GLNARR")}).string_value())), "entry 4");
         msg(gl, "CLOSE");
     }
+}
+
+// Where a stored text leaves a table it was handed, and what it did to its
+// notifications, hold for the text's run and go back when the run ends, on
+// every road a text moves a table by; the program's own moves stay.
+TEST_F(Classes, WhereAStoredTextLeftATableGoesBackWithItsRun) {
+    TempDir dir;
+    std::string p = ledger(dir);
+    TESTCLIENT::static_class();
+    Value gl = Value(create("DBSERVER"_sym, {Value(p)}));
+    dyn::PrivateFrame frame;
+    frame.declare(Symbol("OGL"), gl);
+    CompileOptions o;
+    o.stored = stored_origin("print format 7, block Lines");
+    auto at = [&] {
+        return std::to_string(get(gl, "RECNO").as_int()) + (get(gl, "EOF").logical_value() ? " eof" : "") +
+               (get(gl, "BOF").logical_value() ? " bof" : "") + (get(gl, "FOUND").logical_value() ? " found" : "");
+    };
+    const char* moves[] = {"OGL:Skip(2)",          "GRLEDGER->(DBSKIP(2))",  "GRLEDGER->(DBGOTOP())",
+                           "OGL:GoBottom()",       "OGL:Seek('C03')",        "GRLEDGER->(DBSEEK('ZZZ'))",
+                           "GRLEDGER->(DBGOTO(99))", "OGL:Skip(-9)",         "GRLEDGER->(DBEVAL({|| .T.}))",
+                           "OGL:SetOrder(0), OGL:GoTo(5)"};
+    auto stand = [&](char start) {
+        msg(gl, "SETORDER", {1});
+        if (start == 'G') msg(gl, "GOTO", {3});
+        else if (start == 'S') msg(gl, "SEEK", {Value("B02")});
+        else msg(gl, "GOTO", {99});
+    };
+    for (char start : {'G', 'S', 'E'}) {
+        stand(start);
+        const std::string before = at();
+        for (const char* text : moves) {
+            SCOPED_TRACE(std::string(1, start) + ": " + text);
+            compile(text)->eval({});
+            const std::string moved = at();
+            stand(start);
+            compile(text, o)->eval({});
+            EXPECT_EQ(at(), before) << "a text's run of its own";
+            {
+                StoredRunScope run;
+                compile(text, o)->eval({});
+                EXPECT_EQ(at(), moved) << "the run's later texts see where it went";
+            }
+            EXPECT_EQ(at(), before);
+            EXPECT_EQ(get(gl, "INDEXORD").as_int(), 1);
+        }
+    }
+    // The program's own moves in a run are its own.
+    {
+        StoredRunScope run;
+        msg(gl, "GOTO", {2});
+    }
+    EXPECT_EQ(at(), "2");
+
+    // Notifications a text suspends, or the program's suspension a text
+    // resets, are as they were when its run ends.
+    Value client = Value(create("TESTCLIENT"_sym));
+    msg(gl, "REGISTERCLIENT", {client});
+    auto* c = static_cast<TESTCLIENT*>(client.object_value());
+    auto* server = static_cast<DATASERVER*>(gl.object_value());
+    compile("OGL:SuspendNotification(), OGL:SuspendNotification(), OGL:Skip()", o)->eval({});
+    EXPECT_EQ(server->suspended(), 0);
+    ASSERT_EQ(c->seen, std::vector<int>{kNotifyFileChange}) << "told once of the file, as a last reset tells";
+    msg(gl, "SKIP");
+    EXPECT_EQ(c->seen.size(), 2u) << "the program's clients hear of its moves again";
+    msg(gl, "SUSPENDNOTIFICATION");
+    compile("OGL:ResetNotification(), OGL:ResetNotification(), OGL:Skip()", o)->eval({});
+    EXPECT_EQ(server->suspended(), 1);
+    const size_t heard = c->seen.size();
+    msg(gl, "SKIP");
+    EXPECT_EQ(c->seen.size(), heard) << "the program's suspension holds again";
+    msg(gl, "RESETNOTIFICATION");
+    msg(gl, "UNREGISTERCLIENT", {client});
 }

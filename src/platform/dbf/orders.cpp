@@ -2076,10 +2076,16 @@ void WorkArea::keep_for_stored_run() {
         std::string filter_text;
         std::vector<std::pair<rt::Value, rt::Value>> scopes;
         std::vector<Relation> relations;
+        uint32_t recno;
+        bool eof, bof, found;
     };
     auto kept = std::make_shared<Kept>();
     kept->area = weak_from_this();
     kept->order = order_;
+    kept->recno = eof_ ? 0 : recno_;
+    kept->eof = eof_;
+    kept->bof = bof_;
+    kept->found = found_;
     kept->filter = filter_;
     kept->filter_text = filter_text_;
     for (const Order& o : orders_->impl->orders) kept->scopes.emplace_back(o.top, o.bottom);
@@ -2101,6 +2107,11 @@ void WorkArea::keep_for_stored_run() {
             w->order_ = kept->order;
             w->orders_->sync_cursor(*w);
         }
+        // The record it stood on (0: the end of the file), by number, so
+        // that the order it is read in does not matter.
+        if (w->eof_ != kept->eof || (!kept->eof && w->recno_ != kept->recno)) w->go_to(kept->recno);
+        w->bof_ = kept->bof;
+        w->found_ = kept->found;
     });
 }
 

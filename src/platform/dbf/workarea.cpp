@@ -317,6 +317,7 @@ void WorkArea::natural_edge(bool top) {
 void WorkArea::go_top() {
     VRQ_AREA_CHECK
     table();
+    if (rt::stored_text_running()) keep_for_stored_run();
     flush();
     found_ = false;
     // The order may vanish when another station removed its tag.
@@ -327,6 +328,7 @@ void WorkArea::go_top() {
 void WorkArea::go_bottom() {
     VRQ_AREA_CHECK
     table();
+    if (rt::stored_text_running()) keep_for_stored_run();
     flush();
     found_ = false;
     if (!order_ || !orders_->go_edge(*this, false)) natural_edge(false);
@@ -336,6 +338,7 @@ void WorkArea::go_bottom() {
 void WorkArea::go_to(uint32_t recno) {
     VRQ_AREA_CHECK
     table();
+    if (rt::stored_text_running()) keep_for_stored_run();
     flush();
     found_ = false;
     uint32_t n = recno > table_->count() ? lastrec() : table_->count();
@@ -354,6 +357,7 @@ void WorkArea::go_to(uint32_t recno) {
 void WorkArea::skip(int64_t n) {
     VRQ_AREA_CHECK
     table();
+    if (rt::stored_text_running()) keep_for_stored_run();
     flush();
     if (n == 0) {
         if (!eof_) load(recno_);
@@ -399,6 +403,7 @@ void WorkArea::natural_skip(int64_t n) {
 bool WorkArea::seek(const rt::Value& key, bool soft, bool last) {
     VRQ_AREA_CHECK
     table();
+    if (rt::stored_text_running()) keep_for_stored_run();
     flush();
     if (!order_) throw area_error(rt::EG_NOORDER, "DBSEEK", "No controlling order", path_);
     int r = orders_->seek(*this, key, soft, last);

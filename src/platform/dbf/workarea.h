@@ -294,11 +294,12 @@ public:
     std::vector<std::shared_ptr<WorkArea>> relation_children() const;
 
     // ---- Stored texts ------------------------------------------------------------
-    // Before the controlling order, the filter, a scope or the relations
-    // change while a stored text runs: the run is given how the area stands
-    // now, and sets it back so when it ends (rt::stored_keep). The order,
-    // filter, scopes and relations a stored text was handed are the
-    // program's; those of an area closed meanwhile are left.
+    // Before the area moves, or its controlling order, filter, a scope or
+    // the relations change while a stored text runs: the run is given how
+    // the area stands now, and sets it back so when it ends
+    // (rt::stored_keep). The record, order, filter, scopes and relations a
+    // stored text was handed are the program's; those of an area closed
+    // meanwhile are left.
     void keep_for_stored_run();
 
     // ---- Bulk passes -------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "accounts/windows/vouchers/voucherlist.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/robot.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/stored_testkit.h"
 #include "tables/testkit.h"
 #include "ui/grid/browser.h"
@@ -30,8 +31,10 @@ protected:
         for (const char* t : {"VNTYPE", "VHEADER", "GRLEDGER"}) check(t);
         auto types = open("VNTYPE");
         add(*types, {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL VOUCHER")}});
-        // A type whose own code block opens its vouchers: here it moves the ledger to its end.
-        add(*types, {{"VTSERIES", Value("XX ")}, {"VTWBLOCK", Value("{|m, a, b, c, l, w| l:GOBOTTOM()}")}});
+        // A type whose own code block opens its vouchers: here it notes the
+        // line it was handed and moves the ledger to its end.
+        add(*types, {{"VTSERIES", Value("XX ")},
+                     {"VTWBLOCK", Value("{|m, a, b, c, l, w| cHanded := l:GLVTSERIES + LTrim(Str(l:RecNo)), l:GOBOTTOM()}")}});
         types->CLOSE();
         auto vouchers = open("VHEADER");
         for (const char* no : {"000011", "000012"})
@@ -128,12 +131,16 @@ TEST_F(VoucherDrillDown, AVoucherTheListCannotFindIsRefused) {
 TEST_F(VoucherDrillDown, LinesWithoutSeriesOrOfATypeWithItsOwnBlock) {
     line("", "000012");
     EXPECT_FALSE(open_voucher());
-    // The type's block gets the ledger: it moves it to its last line.
+    // The type's block gets the ledger on the line; where it moves it ends
+    // with its run, and the ledger stands on the line again.
     line("XX ", "000001");
     line("ZZ ", "000001");
     ledger->go_to(2);
     ASSERT_TRUE(open_voucher());
-    EXPECT_EQ(shown(ledger->get("GLVTSERIES"_sym)), "ZZ");
+    EXPECT_EQ(rt::string_or_empty(rt::dyn::get("CHANDED"_sym)), "XX 2");
+    rt::dyn::release_public("CHANDED"_sym);
+    EXPECT_EQ(shown(ledger->get("GLVTSERIES"_sym)), "XX");
+    EXPECT_EQ(ledger->recno(), 2);
 }
 
 TEST_F(VoucherDrillDown, NothingAVoucherTypesOwnBlockCallsRuns) {
