@@ -380,6 +380,10 @@ void DATASERVER::notify(int kind, const Value& detail, const rt::Object* quiet) 
 }
 
 Value DATASERVER::NOTIFY(Args a) {
+    // Told that the table closed, a client lets go of it for good: a stored
+    // text gives back open what it was handed, and says so to nobody.
+    if (int_of(a[0]) == kNotifyClose)
+        rt::refuse_stored_use(names::DATASERVER::Msg::NOTIFY(), "telling the clients of a table that it closed");
     notify(int_of(a[0]), a[1]);
     return Value();
 }

@@ -724,5 +724,19 @@ TEST_F(Classes, WhereAStoredTextLeftATableGoesBackWithItsRun) {
     msg(gl, "SKIP");
     EXPECT_EQ(c->seen.size(), heard) << "the program's suspension holds again";
     msg(gl, "RESETNOTIFICATION");
+    // Nor does a text tell the clients that the table closed, which would
+    // have them let go of it; other news still reaches them.
+    c->seen.clear();
+    try {
+        compile("OGL:Notify(2)", o)->eval({});
+        ADD_FAILURE() << "no refusal";
+    } catch (const Error& e) {
+        EXPECT_TRUE(is_stored_refusal(e)) << e.description;
+        EXPECT_NE(e.description.find("print format 7, block Lines"), std::string::npos) << e.description;
+    }
+    compile("OGL:Notify(10)", o)->eval({});
+    EXPECT_EQ(c->seen, std::vector<int>{kNotifyFileChange});
+    msg(gl, "NOTIFY", {Value(static_cast<int64_t>(kNotifyClose))});
+    EXPECT_EQ(c->seen.back(), kNotifyClose) << "the program's own close is told";
     msg(gl, "UNREGISTERCLIENT", {client});
 }
