@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "declared_classes/platform_dbf.h"
 #include "platform/dbf/bulk.h"
@@ -170,6 +171,17 @@ bool FIELDSPEC::x_picture() const {
 Value FIELDSPEC::set_picture(const Value& p) {
     picture_ = p;
     return p;
+}
+
+void FIELDSPEC::keep_for_stored_run() {
+    if (!rt::stored_keeping(this)) return;
+    // What a spec's messages and assignments set.
+    auto settable = [](FIELDSPEC& f) {
+        return std::tie(f.hyperlabel_, f.picture_, f.length_, f.decimals_, f.min_, f.max_, f.range_label_, f.required_,
+                        f.required_label_, f.validation_, f.validation_label_, f.status_);
+    };
+    auto kept = std::apply([](const auto&... v) { return std::make_tuple(v...); }, settable(*this));
+    rt::stored_keep(this, [self = rt::Ref<FIELDSPEC>(this), settable, kept] { settable(*self) = kept; });
 }
 
 Value FIELDSPEC::TRANSFORM(Args a) {
@@ -997,7 +1009,13 @@ const rt::Class& DbServerDef::build() {
                         }
                         return Value(s.area()->field_alias(p));
                     }))
-            .method("FIELDSPEC", Fn([](DBSERVER& s, Args a) { return s.spec_of(s.field_pos(a[0])); }))
+            .method("FIELDSPEC", Fn([](DBSERVER& s, Args a) {
+                        Value spec = s.spec_of(s.field_pos(a[0]));
+                        if (rt::stored_text_running())
+                            if (auto* f = spec.is_object() ? dynamic_cast<FIELDSPEC*>(spec.object_value()) : nullptr)
+                                f->keep_for_stored_run();
+                        return spec;
+                    }))
             .method("FIELDINFO", Fn([](DBSERVER& s, Args a) {
                         size_t p = s.field_pos(a[1]);
                         if (!p) return Value();

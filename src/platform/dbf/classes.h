@@ -100,6 +100,11 @@ public:
     rt::Value SETDECIMALS(rt::Args a);
     rt::Value CLEARSTATUS(rt::Args);
 
+    // As a table hands the spec of one of its fields to a stored text: what
+    // the text sets of it (picture, length, range, validation ...) goes back
+    // when its run ends.
+    void keep_for_stored_run();
+
 protected:
     void define(const rt::Value& label, std::string type, int length, int decimals);
     bool fail(const std::string& why, const rt::Value& label);

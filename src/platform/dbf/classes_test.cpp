@@ -740,3 +740,42 @@ TEST_F(Classes, WhereAStoredTextLeftATableGoesBackWithItsRun) {
     EXPECT_EQ(c->seen.back(), kNotifyClose) << "the program's own close is told";
     msg(gl, "UNREGISTERCLIENT", {client});
 }
+
+// What a stored text sets of the spec of a table's field it was handed
+// holds for its run and goes back when the run ends: the table's windows
+// check and show the field as before. The program's own settings stay.
+TEST_F(Classes, WhatAStoredTextSetsOfATablesFieldSpecGoesBackWithItsRun) {
+    TempDir dir;
+    std::string p = ledger(dir);
+    Value gl = Value(create("DBSERVER"_sym, {Value(p)}));
+    dyn::PrivateFrame frame;
+    frame.declare(Symbol("OGL"), gl);
+    CompileOptions o;
+    o.stored = stored_origin("report definition PWN, note R");
+    Value spec = msg(gl, "FIELDSPEC", {Value(1)});
+    auto state = [&] {
+        return std::to_string(get(spec, "LENGTH").as_int()) + " " + std::string(get(spec, "PICTURE").as_string()) + " " +
+               (msg(spec, "PERFORMVALIDATIONS", {Value("A01")}).logical_value() ? "valid" : "refused");
+    };
+    const std::string before = state();
+    ASSERT_EQ(before, "6 XXXXXX valid");
+    const char* texts[] = {"OGL:FieldSpec(1):SetLength(1)", "OGL:FieldSpec('GLACISNO'):Picture := '!!'",
+                           "OGL:FieldSpec(1):SetValidation({|| .F.})", "OGL:FieldSpec(1):SetRequired(.T.), OGL:FieldSpec(1):SetRange('X', 'Y')"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        compile(text, o)->eval({});
+        EXPECT_EQ(state(), before);
+        {
+            StoredRunScope run;
+            compile(text, o)->eval({});
+            EXPECT_NE(state(), before) << "the run's later texts see what it set";
+        }
+        EXPECT_EQ(state(), before);
+    }
+    msg(spec, "SETLENGTH", {Value(3)});
+    {
+        StoredRunScope run;
+        compile("OGL:FieldSpec(1):SetLength(9)", o)->eval({});
+    }
+    EXPECT_EQ(get(spec, "LENGTH").as_int(), 3);
+}
