@@ -235,10 +235,12 @@ int main(int argc, char** argv) {
             return sales + inventory + dem;
         },
         [&] {
-            long lines = month_sales();
+            // Each product's lines from its first to the month's end by date
+            // (the month's sale lines kept there for the sales file), and
+            // the customers once for every locality's line.
+            long lines = 0;
             for (long p = 1; p <= Shape::products; ++p) lines += product_lines(*stock, "ST_DT", pd, "STDATE", p, "", upto);
-            for (long l = 0; l < Shape::localities; ++l) lines += walk(*customers, "CU_CD", "", Shape::customers, cu);
-            return lines;
+            return lines + walk(*customers, "CU_CD", "", Shape::customers, cu);
         });
     measure(
         "Hestrel scheme", [&] { return hestrel(1); },

@@ -16,6 +16,7 @@
 
 #include "core/dbfserver.h"
 #include "core/order.h"
+#include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -207,6 +208,148 @@ private:
     std::vector<std::unique_ptr<TextOut>> files_;
 };
 
+// The month's lines of the sale invoices (letters C, S and A) met in the
+// product walk, kept for the sales file with what each gives it, so that the
+// file is written without reading them again. An invoice's lines are found
+// by its key in the St_no order (in the order of its keys, records of one
+// key by record number), and taken from here only when every record of the
+// key was kept: otherwise (a line dated outside the month, of a product not
+// walked, a deleted line) the invoice's lines are read as its walk finds them.
+class SoldLines {
+public:
+    struct Sold {
+        uint32_t recno = 0, rate = 0, at = 0;
+        int32_t day = 0;
+        double seqno = 0;
+        char sr = 0, series = 0;
+        bool blank_party = true;
+    };
+    // The fields' widths as the file gives them, kept one after the other.
+    static constexpr size_t kCode = 18, kParty = 20, kCharged = 9, kAmount = 12, kFree = 11, kOut = 3;
+
+    // Keeps the line the ledger stands on when it is a sale invoice's (`sr`
+    // its letter as read).
+    void keep(DBFSERVER& st, const std::string& sr) {
+        if (sr != "C" && sr != "S" && sr != "A") return;
+        const std::string ser = tables::field_text(st, names::STOCK::Fld::STSERIES());
+        if (ser.size() != 1) return;
+        lines_.push_back(read(st, texts_));
+    }
+    // Ordered by record number, once each (a code the product table holds
+    // twice is walked twice).
+    void sort() {
+        std::stable_sort(lines_.begin(), lines_.end(), [](const Sold& a, const Sold& b) { return a.recno < b.recno; });
+        lines_.erase(std::unique(lines_.begin(), lines_.end(),
+                                 [](const Sold& a, const Sold& b) { return a.recno == b.recno; }),
+                     lines_.end());
+    }
+    // What the line the ledger stands on gives the file, its texts added to
+    // `texts`.
+    Sold read(DBFSERVER& st, std::string& texts) {
+        Sold s;
+        s.recno = static_cast<uint32_t>(st.recno());
+        const std::string sr = tables::field_text(st, names::STOCK::Fld::STSR());
+        const std::string ser = tables::field_text(st, names::STOCK::Fld::STSERIES());
+        s.sr = sr.size() == 1 ? sr[0] : 0;
+        s.series = ser.size() == 1 ? ser[0] : 0;
+        s.seqno = tables::num(st.get(names::STOCK::Fld::STSEQNO()));
+        const std::string party = tables::field_text(st, names::STOCK::Fld::STSTOCKIST());
+        s.blank_party = rt::alltrim(party).empty();
+        if (s.blank_party) return s;
+        s.day = hs_day(st, names::STOCK::Fld::STDATE());
+        const Num charged = hs_charged(st);
+        const std::string code = tables::field_text(st, names::STOCK::Fld::STPDCODE());
+        // The last purchase rate of a batch does not change during the
+        // run: looked up once per product and batch.
+        const Value bh = st.get(names::STOCK::Fld::STBHNO());
+        auto known = rate_ids_.try_emplace(code + "|" + rt::string_or_empty(bh), static_cast<uint32_t>(rates_.size()));
+        if (known.second) rates_.push_back(Rate{code, bh, Value(), false});
+        s.rate = known.first->second;
+        s.at = static_cast<uint32_t>(texts.size());
+        hestrel::append_field(texts, code, kCode);
+        hestrel::append_field(texts, party, kParty);
+        hestrel::append_field(texts, hs_num(charged), kCharged);
+        hestrel::append_field(texts, hs_num(hs_round2(charged.value * tables::num(st.get(names::STOCK::Fld::STRATE())))),
+                              kAmount);
+        hestrel::append_field(texts, hs_num(hs_field(st, names::STOCK::Fld::STFREEQTY())), kFree);
+        hestrel::append_field(texts, hs_num(hs_field(st, names::STOCK::Fld::STQTYOUT())), kOut);
+        return s;
+    }
+    const char* texts() const { return texts_.data(); }
+    // The kept lines of the invoice `letter` + `ser` + `number` as a walk of
+    // the St_no order (number `order`) from its key stands on them; FALSE
+    // when they are to be read.
+    bool invoice(DBFSERVER& st, size_t order, char letter, const std::string& ser, const Value& number,
+                 std::vector<const Sold*>& out) {
+        out.clear();
+        if (!order || ser.size() != 1 || !number.is_number()) return false;
+        const double n = tables::num(number);
+        if (!(n >= 0 && n <= 999999 && n == std::floor(n))) return false;
+        dbf::WorkArea* a = st.used() ? st.area() : nullptr;
+        const std::string key = std::string(1, letter) + ser + tables::six_digits(number);
+        if (!a || a->records_of_key(order, key, SIZE_MAX, records_) != 1) return false;
+        for (uint32_t r : records_) {
+            auto at = std::lower_bound(lines_.begin(), lines_.end(), r,
+                                       [](const Sold& s, uint32_t recno) { return s.recno < recno; });
+            if (at == lines_.end() || at->recno != r) return false;
+        }
+        for (uint32_t r : records_) {
+            const Sold& s = *std::lower_bound(lines_.begin(), lines_.end(), r,
+                                              [](const Sold& x, uint32_t recno) { return x.recno < recno; });
+            if (s.sr != letter || s.series != ser[0] || s.seqno != n) break;
+            out.push_back(&s);
+        }
+        return true;
+    }
+    // The file's line of a sale line of an invoice (`texts` where its texts
+    // were kept) into `out`.
+    void write(std::string& out, const Sold& s, const char* texts, const std::string& stockist,
+               const std::string& salesman, const std::string& net, trade::LastPurchases& purchases) {
+        Rate& rate = rates_[s.rate];
+        if (!rate.known) {
+            rate.value = purchases.detail(Value(rate.code), rate.bh, Value(false));
+            rate.known = true;
+        }
+        const char* t = texts + s.at;
+        out.clear();
+        hestrel::append_field(out, stockist, 10);
+        auto kept = [&](size_t width) {
+            out += '\t';
+            out.append(t, width);
+            t += width;
+        };
+        auto given = [&](std::string_view text, size_t width) {
+            out += '\t';
+            hestrel::append_field(out, text, width);
+        };
+        given(hestrel::month_text(s.day), 6);
+        kept(kCode);
+        kept(kParty);
+        given(salesman, 20);
+        kept(kCharged);
+        kept(kAmount);
+        kept(kFree);
+        given(rate.value.is_string() ? rt::alltrim(rate.value.string_value()) : hs_num(hs_val(rate.value)), 12);
+        kept(kOut);
+        given(net, 12);
+        given(hestrel::week_text(s.day), 8);
+        given(hestrel::date_text(s.day), 8);
+        out += "\r\n";
+    }
+
+private:
+    struct Rate {
+        std::string code;
+        Value bh, value;
+        bool known;
+    };
+    std::vector<Sold> lines_;
+    std::string texts_;
+    std::unordered_map<std::string, uint32_t> rate_ids_;
+    std::vector<Rate> rates_;
+    std::vector<uint32_t> records_;
+};
+
 void report(const std::string& what) {
     util::ui().error_box(GOMAINWINDOW, what + "\nThe Hestrel files were not written.");
 }
@@ -243,83 +386,14 @@ bool HestrelExport::export_transaction() {
         auto* stock = dynamic_cast<STOCK*>(stock_t.get());
         if (!stock) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
 
-        // Sales.
+        // The files are named in this order whatever order they are written in.
         TextOut& sales = files.add(folder + "\\Sales.TXT");
-        long sales_lines = 0;
-        progress.step(1, "Please Wait", "Genrating Sales Data...");
         const std::string from_key = rt::dtos(from);
-        std::map<std::string, Value> rates;
-        trade::LastPurchases last_purchases;
-        static const InvoiceKind kKinds[] = {
-            {&::names::tables_kn_documents::cls::CMHDR, names::CMHDR::Tag::CM_DT(), "C",
-             &names::SYSCONSTCLASS::Msg::WSALEPRMPT},
-            {&::names::tables_kn_documents::cls::SIHDR, names::SIHDR::Tag::SI_DT(), "S",
-             &names::SYSCONSTCLASS::Msg::DISTPRMPT},
-            {&::names::tables_kn_documents::cls::SI2HDR, names::SI2HDR::Tag::S2_DT(), "A",
-             &names::SYSCONSTCLASS::Msg::PKINVNAME},
-        };
-        for (size_t k = 0; k < std::size(kKinds); ++k) {
-            const InvoiceKind& kind = kKinds[k];
-            rt::Ref<DBFSERVER> header = vrq::source(kind.header(), kind.order);
-            const std::string caption = "Appending Data from " + tables::sys_text(kind.caption()) + "...";
-            progress.step(2 + static_cast<int>(k), "Please Wait", caption.c_str());
-            header->seek(Value(from_key), true);
-            core::Walk header_walk(*header, false);
-            for (; header_walk.on(); header_walk.next()) {
-                const int32_t date = hs_day(*header, names::INVHDRSERVER::Fld::SIDATE());
-                if (date > upto) break;
-                const std::string ser = tables::field_text(*header, ::names::INVHDRSERVER::Fld::SISERIES());
-                const Value number = header->get(::names::INVHDRSERVER::Fld::SINO());
-                const std::string salesman = tables::field_text(*header, ::names::INVHDRSERVER::Fld::SISPCODE());
-                const std::string net = hs_num(hs_field(*header, ::names::INVHDRSERVER::Fld::SINETAMT()));
-                stock->seek(Value(kind.letter + ser + tables::six_digits(number)), false);
-                core::Walk stock_walk(*stock, false);
-                for (; stock_walk.on(); stock_walk.next()) {
-                    if (tables::field_text(*stock, names::STOCK::Fld::STSR()) != kind.letter ||
-                        tables::num(stock->get(names::STOCK::Fld::STSEQNO())) != tables::num(number) ||
-                        tables::field_text(*stock, names::STOCK::Fld::STSERIES()) != ser)
-                        break;
-                    const std::string party = tables::field_text(*stock, names::STOCK::Fld::STSTOCKIST());
-                    if (rt::alltrim(party).empty()) continue;
-                    const int32_t day = hs_day(*stock, names::STOCK::Fld::STDATE());
-                    const Num charged = hs_charged(*stock);
-                    const std::string code = tables::field_text(*stock, names::STOCK::Fld::STPDCODE());
-                    // The last purchase rate of a batch does not change during
-                    // the run: looked up once per product and batch.
-                    const Value bh = stock->get(names::STOCK::Fld::STBHNO());
-                    const std::string rate_key = code + "|" + rt::string_or_empty(bh);
-                    auto known = rates.find(rate_key);
-                    if (known == rates.end())
-                        known = rates.emplace(rate_key, last_purchases.detail(Value(code), bh, Value(false))).first;
-                    const Value& rate = known->second;
-                    Line l;
-                    l.add(stockist, 10)
-                        .add(hestrel::month_text(day), 6)
-                        .add(code, 18)
-                        .add(party, 20)
-                        .add(salesman, 20)
-                        .add(hs_num(charged), 9)
-                        .add(hs_num(hs_round2(charged.value * tables::num(stock->get(names::STOCK::Fld::STRATE())))),
-                             12)
-                        .add(hs_num(hs_field(*stock, names::STOCK::Fld::STFREEQTY())), 11)
-                        .add(rate.is_string() ? rt::alltrim(rate.string_value()) : hs_num(hs_val(rate)), 12)
-                        .add(hs_num(hs_field(*stock, names::STOCK::Fld::STQTYOUT())), 3)
-                        .add(net, 12)
-                        .add(hestrel::week_text(day), 8)
-                        .add(hestrel::date_text(day), 8);
-                    sales.write(l.done(false));
-                    files.check(sales);
-                    ++sales_lines;
-                }
-                transfer::walk_ended(stock_walk, *stock);
-            }
-            transfer::walk_ended(header_walk, *header);
-            header->CLOSE();
-        }
+        SoldLines sold;
 
-        // Inventory.
+        // Inventory, keeping the month's sale lines for the sales file.
         TextOut& inventory = files.add(folder + "\\Inventory.TXT");
-        progress.step(5, "Please Wait", "Genrating Inventory Data...");
+        progress.step(1, "Please Wait", "Genrating Inventory Data...");
         vrq::use_order(*stock, "STOCK", names::transfer::tag::ST_DT());
         std::set<std::string> valued;
         KnProductLines year(*stock, from, upto);
@@ -352,6 +426,7 @@ bool HestrelExport::export_transaction() {
             bool lines = false;
             year.walk(code, opening, closing, [&] {
                 const std::string sr = tables::field_text(*stock, names::STOCK::Fld::STSR());
+                sold.keep(*stock, sr);
                 const double in = tables::num(stock->get(names::STOCK::Fld::STQTYIN()));
                 const Num free = hs_field(*stock, names::STOCK::Fld::STFREEQTY());
                 const double repl = tables::num(stock->get(names::STOCK::Fld::STREPLQTY()));
@@ -430,73 +505,145 @@ bool HestrelExport::export_transaction() {
             files.check(inventory);
         }
         transfer::walk_ended(product_walk, *product);
+        sold.sort();
 
-        // Distributor effectiveness.
+        // Sales: by invoice kind, date and number, each invoice's lines in
+        // the ledger's St_no order, from the lines kept where each of them
+        // was, else read from the ledger by the invoice's key.
+        long sales_lines = 0;
+        progress.step(2, "Please Wait", "Genrating Sales Data...");
+        vrq::use_order(*stock, "STOCK", names::STOCK::Tag::St_no());
+        const size_t st_no = transfer::number_order_on(*stock, names::STOCK::Tag::St_no());
+        trade::LastPurchases last_purchases;
+        std::vector<const SoldLines::Sold*> kept;
+        std::string read_texts, text;
+        static const InvoiceKind kKinds[] = {
+            {&::names::tables_kn_documents::cls::CMHDR, names::CMHDR::Tag::CM_DT(), "C",
+             &names::SYSCONSTCLASS::Msg::WSALEPRMPT},
+            {&::names::tables_kn_documents::cls::SIHDR, names::SIHDR::Tag::SI_DT(), "S",
+             &names::SYSCONSTCLASS::Msg::DISTPRMPT},
+            {&::names::tables_kn_documents::cls::SI2HDR, names::SI2HDR::Tag::S2_DT(), "A",
+             &names::SYSCONSTCLASS::Msg::PKINVNAME},
+        };
+        for (size_t k = 0; k < std::size(kKinds); ++k) {
+            const InvoiceKind& kind = kKinds[k];
+            rt::Ref<DBFSERVER> header = vrq::source(kind.header(), kind.order);
+            const std::string caption = "Appending Data from " + tables::sys_text(kind.caption()) + "...";
+            progress.step(3 + static_cast<int>(k), "Please Wait", caption.c_str());
+            header->seek(Value(from_key), true);
+            core::Walk header_walk(*header, false);
+            for (; header_walk.on(); header_walk.next()) {
+                const int32_t date = hs_day(*header, names::INVHDRSERVER::Fld::SIDATE());
+                if (date > upto) break;
+                const std::string ser = tables::field_text(*header, ::names::INVHDRSERVER::Fld::SISERIES());
+                const Value number = header->get(::names::INVHDRSERVER::Fld::SINO());
+                const std::string salesman = tables::field_text(*header, ::names::INVHDRSERVER::Fld::SISPCODE());
+                const std::string net = hs_num(hs_field(*header, ::names::INVHDRSERVER::Fld::SINETAMT()));
+                auto put = [&](const SoldLines::Sold& line, const char* texts) {
+                    if (line.blank_party) return;
+                    sold.write(text, line, texts, stockist, salesman, net, last_purchases);
+                    sales.write(text);
+                    files.check(sales);
+                    ++sales_lines;
+                };
+                if (sold.invoice(*stock, st_no, kind.letter[0], ser, number, kept)) {
+                    for (const SoldLines::Sold* line : kept) put(*line, sold.texts());
+                    continue;
+                }
+                stock->seek(Value(kind.letter + ser + tables::six_digits(number)), false);
+                core::Walk stock_walk(*stock, false);
+                for (; stock_walk.on(); stock_walk.next()) {
+                    if (tables::field_text(*stock, names::STOCK::Fld::STSR()) != kind.letter ||
+                        tables::num(stock->get(names::STOCK::Fld::STSEQNO())) != tables::num(number) ||
+                        tables::field_text(*stock, names::STOCK::Fld::STSERIES()) != ser)
+                        break;
+                    read_texts.clear();
+                    put(sold.read(*stock, read_texts), read_texts.data());
+                }
+                transfer::walk_ended(stock_walk, *stock);
+            }
+            transfer::walk_ended(header_walk, *header);
+            header->CLOSE();
+        }
+
+        // Distributor effectiveness: a line for each locality, in the
+        // locality table's order, of the customers there, their orders
+        // summed in the customer table's order in one pass over it.
         TextOut& dist = files.add(folder + "\\Disteffe.TXT");
         progress.step(6, "Please Wait", "Genrating DEM Data...");
         vrq::use_order(*batch, "BATCH", names::BATCH::Tag::BH_PX());
-        core::Walk locality_walk(*locality);
-        for (; locality_walk.on(); locality_walk.next()) {
-            const std::string name = tables::field_text(*locality, names::LOCALITY::Fld::LOCNAME());
+        struct Reach {
             long customers = 0, ordering = 0, lines = 0;
             double value = 0;
             std::string salesman, town, state;
-            core::Walk customer_walk(*customer);
-            for (; customer_walk.on(); customer_walk.next()) {
-                if (tables::field_text(*customer, names::CUSTOMER::Fld::CULOCALITY()) != name) continue;
-                ++customers;
-                const std::string cu = tables::field_text(*customer, names::CUSTOMER::Fld::CUCODE());
-                salesman = tables::field_text(*customer, names::CUSTOMER::Fld::CUSPCODE());
-                town = tables::field_text(*customer, names::CUSTOMER::Fld::CUSTATION());
-                state = station->seek(Value(rt::upper(town)), false)
-                            ? tables::field_text(*station, names::STATION::Fld::SNSTATE())
-                            : "";
-                bool first = true;
-                porder->seek(Value(cu + from_key), true);
-                core::Walk porder_walk(*porder, false);
-                for (; porder_walk.on(); porder_walk.next()) {
-                    if (tables::field_text(*porder, names::PORDER::Fld::POCUCODE()) != cu ||
-                        hs_day(*porder, names::PORDER::Fld::PODATE()) > upto)
-                        break;
-                    if (first) ++ordering;
-                    first = false;
-                    const std::string pd = tables::field_text(*porder, names::PORDER::Fld::POPDCODE());
-                    double price = 0;
-                    batch->seek(Value(pd), true);
-                    core::Walk batch_walk2(*batch, false);
-                    for (; batch_walk2.on(); batch_walk2.next()) {
-                        if (tables::field_text(*batch, names::BATCH::Fld::BHPDCODE()) != pd) break;
-                        price = tables::num(batch->get(names::BATCH::Fld::BHSPRICE()));
-                    }
-                    transfer::walk_ended(batch_walk2, *batch);
-                    ++lines;
-                    value += price * tables::num(porder->get(names::PORDER::Fld::POORDQTY())) /
-                             tables::at_least_one(porder->get(names::PORDER::Fld::POBOXSIZE()));
+        };
+        std::vector<std::string> localities;
+        std::unordered_map<std::string, Reach> reach;
+        core::Walk locality_walk(*locality);
+        for (; locality_walk.on(); locality_walk.next()) {
+            localities.push_back(tables::field_text(*locality, names::LOCALITY::Fld::LOCNAME()));
+            reach.emplace(localities.back(), Reach{});
+        }
+        transfer::walk_ended(locality_walk, *locality);
+        core::Walk customer_walk(*customer);
+        for (; customer_walk.on(); customer_walk.next()) {
+            auto at = reach.find(tables::field_text(*customer, names::CUSTOMER::Fld::CULOCALITY()));
+            if (at == reach.end()) continue;
+            Reach& r = at->second;
+            ++r.customers;
+            const std::string cu = tables::field_text(*customer, names::CUSTOMER::Fld::CUCODE());
+            r.salesman = tables::field_text(*customer, names::CUSTOMER::Fld::CUSPCODE());
+            r.town = tables::field_text(*customer, names::CUSTOMER::Fld::CUSTATION());
+            r.state = station->seek(Value(rt::upper(r.town)), false)
+                          ? tables::field_text(*station, names::STATION::Fld::SNSTATE())
+                          : "";
+            bool first = true;
+            porder->seek(Value(cu + from_key), true);
+            core::Walk porder_walk(*porder, false);
+            for (; porder_walk.on(); porder_walk.next()) {
+                if (tables::field_text(*porder, names::PORDER::Fld::POCUCODE()) != cu ||
+                    hs_day(*porder, names::PORDER::Fld::PODATE()) > upto)
+                    break;
+                if (first) ++r.ordering;
+                first = false;
+                const std::string pd = tables::field_text(*porder, names::PORDER::Fld::POPDCODE());
+                double price = 0;
+                batch->seek(Value(pd), true);
+                core::Walk batch_walk2(*batch, false);
+                for (; batch_walk2.on(); batch_walk2.next()) {
+                    if (tables::field_text(*batch, names::BATCH::Fld::BHPDCODE()) != pd) break;
+                    price = tables::num(batch->get(names::BATCH::Fld::BHSPRICE()));
                 }
-                transfer::walk_ended(porder_walk, *porder);
+                transfer::walk_ended(batch_walk2, *batch);
+                ++r.lines;
+                r.value += price * tables::num(porder->get(names::PORDER::Fld::POORDQTY())) /
+                           tables::at_least_one(porder->get(names::PORDER::Fld::POBOXSIZE()));
             }
-            transfer::walk_ended(customer_walk, *customer);
+            transfer::walk_ended(porder_walk, *porder);
+        }
+        transfer::walk_ended(customer_walk, *customer);
+        for (const std::string& name : localities) {
+            const Reach& r = reach.at(name);
             Line l;
             l.add(stockist, 10)
                 .add(month_upto, 6)
                 .add(rt::alltrim(name), 20)
                 .add("", 3)
                 .add("", 2)
-                .add(std::to_string(customers), 4)
+                .add(std::to_string(r.customers), 4)
                 .add("", 4)
-                .add(std::to_string(ordering), 4)
-                .add(std::to_string(lines), 4)
-                .add(hs_num(hs_round2(value)).substr(0, 4), 4)
+                .add(std::to_string(r.ordering), 4)
+                .add(std::to_string(r.lines), 4)
+                .add(hs_num(hs_round2(r.value)).substr(0, 4), 4)
                 .add("", 3)
                 .add("", 12)
                 .add("", 12)
-                .add(rt::alltrim(salesman), 20)
-                .add(rt::alltrim(town), 18)
-                .add(rt::alltrim(state), 20);
+                .add(rt::alltrim(r.salesman), 20)
+                .add(rt::alltrim(r.town), 18)
+                .add(rt::alltrim(r.state), 20);
             dist.write(l.done(true));
             files.check(dist);
         }
-        transfer::walk_ended(locality_walk, *locality);
         for (DBFSERVER* t :
              {batch.get(), stock_t.get(), product.get(), customer.get(), locality.get(), station.get(), porder.get()})
             t->CLOSE();
