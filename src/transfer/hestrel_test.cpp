@@ -423,6 +423,65 @@ TEST_F(HestrelMonth, TransactionFilesByteForByte) {
     recordedkit::expect_recorded("hestrel-month", {out + "/Sales.TXT", out + "/Inventory.TXT", out + "/Disteffe.TXT"});
 }
 
+// The sales file lists each invoice's lines in the ledger's order of the
+// invoice, whether the inventory's walk met them (P1's lines of the period)
+// or not: a line of a product discontinued before the period, of a code the
+// product table lacks, dated after the period on an invoice within it, or
+// beside a cancelled line of the invoice.
+TEST_F(HestrelMonth, SalesHoldEveryLineOfTheMonthsInvoicesInTheirOrder) {
+    auto header = [&](const char* table, const char* ser, int no, int32_t d) {
+        auto h = open(table, Value(2));
+        add(*h, {{"SISERIES", Value(ser)},
+                 {"SINO", Value(no)},
+                 {"SIDATE", Value::date(d)},
+                 {"SISTOCKIST", Value("C01")},
+                 {"SISPCODE", Value("s1")}});
+        h->CLOSE();
+    };
+    header("CMHDR", "A", 3, day(2014, 12, 22));
+    header("SIHDR", "B", 7, day(2015, 1, 5));
+    auto st = open("STOCK", Value(2));
+    auto line = [&](const char* sr, const char* ser, int no, int32_t d, const char* pd) {
+        add(*st, {{"STSR", Value(sr)},
+                  {"STSERIES", Value(ser)},
+                  {"STSEQNO", Value(no)},
+                  {"STDATE", Value::date(d)},
+                  {"STPDCODE", Value(pd)},
+                  {"STBHNO", Value("B1")},
+                  {"STSTOCKIST", Value("C01")},
+                  {"STQTYIN", Value(1)},
+                  {"STRATE", Value(60)},
+                  {"STBOXSIZE", Value(1)}});
+    };
+    line("C", "A", 3, day(2014, 12, 22), "P1");
+    line("S", "B", 5, day(2015, 1, 3), "P1");
+    ASSERT_TRUE(st->RECLOCK(Value()));
+    st->delete_record();  // cancelled
+    st->COMMITANDUNLOCK();
+    line("S", "B", 7, day(2015, 1, 5), "P9");
+    line("C", "A", 1, day(2014, 12, 20), "P2");
+    line("S", "B", 5, day(2015, 1, 20), "P1");
+    line("C", "A", 3, day(2014, 12, 23), "P1");
+    line("S", "B", 7, day(2015, 1, 5), "P1");
+    st->CLOSE();
+    ASSERT_TRUE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION())
+        << (ui.shown.empty() ? "" : ui.shown.back().text);
+    // Each line's product and date.
+    std::vector<std::string> got;
+    std::istringstream lines(slurp(out + "/Sales.TXT"));
+    for (std::string l; std::getline(lines, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        std::vector<std::string> f;
+        std::istringstream fields(l);
+        for (std::string x; std::getline(fields, x, '\t');) f.push_back(rt::alltrim(x));
+        ASSERT_EQ(f.size(), 13u) << l;
+        got.push_back(f[2] + " " + f[12]);
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"P1 20141220", "P2 20141220", "P1 20141222", "P1 20141223",
+                                             "P1 20150103", "P1 20150104", "P1 20150120", "P9 20150105",
+                                             "P1 20150105"}));
+}
+
 // A print format written by someone hostile, printed just before the
 // month's export: its lines set the runtime's switches (deleted rows shown,
 // another date form and epoch, exclusive opening, inexact comparison),

@@ -558,7 +558,8 @@ bool HestrelExport::export_transaction() {
                         tables::field_text(*stock, names::STOCK::Fld::STSERIES()) != ser)
                         break;
                     read_texts.clear();
-                    put(sold.read(*stock, read_texts), read_texts.data());
+                    const SoldLines::Sold line = sold.read(*stock, read_texts);
+                    put(line, read_texts.data());
                 }
                 transfer::walk_ended(stock_walk, *stock);
             }
