@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -217,15 +218,16 @@ private:
 // walked, a deleted line) the invoice's lines are read as its walk finds them.
 class SoldLines {
 public:
+    // The fields' widths as the file gives them.
+    static constexpr size_t kCharged = 9, kAmount = 12, kFree = 11, kOut = 3;
     struct Sold {
-        uint32_t recno = 0, rate = 0, at = 0;
+        uint32_t recno = 0, rate = 0, party = 0;
         int32_t day = 0;
-        double seqno = 0;
+        int32_t seqno = -1;  // -1: not a whole number of six digits
         char sr = 0, series = 0;
         bool blank_party = true;
+        char amounts[kCharged + kAmount + kFree + kOut];  // as the file writes them
     };
-    // The fields' widths as the file gives them, kept one after the other.
-    static constexpr size_t kCode = 18, kParty = 20, kCharged = 9, kAmount = 12, kFree = 11, kOut = 3;
 
     // Keeps the line the ledger stands on when it is a sale invoice's (`sr`
     // its letter as read).
@@ -233,26 +235,26 @@ public:
         if (sr != "C" && sr != "S" && sr != "A") return;
         const std::string ser = tables::field_text(st, names::STOCK::Fld::STSERIES());
         if (ser.size() != 1) return;
-        lines_.push_back(read(st, texts_));
+        lines_.push_back(read(st));
     }
     // Ordered by record number, once each (a code the product table holds
     // twice is walked twice).
     void sort() {
         std::stable_sort(lines_.begin(), lines_.end(), [](const Sold& a, const Sold& b) { return a.recno < b.recno; });
-        lines_.erase(std::unique(lines_.begin(), lines_.end(),
-                                 [](const Sold& a, const Sold& b) { return a.recno == b.recno; }),
-                     lines_.end());
+        lines_.erase(
+            std::unique(lines_.begin(), lines_.end(), [](const Sold& a, const Sold& b) { return a.recno == b.recno; }),
+            lines_.end());
     }
-    // What the line the ledger stands on gives the file, its texts added to
-    // `texts`.
-    Sold read(DBFSERVER& st, std::string& texts) {
+    // What the line the ledger stands on gives the file.
+    Sold read(DBFSERVER& st) {
         Sold s;
         s.recno = static_cast<uint32_t>(st.recno());
         const std::string sr = tables::field_text(st, names::STOCK::Fld::STSR());
         const std::string ser = tables::field_text(st, names::STOCK::Fld::STSERIES());
         s.sr = sr.size() == 1 ? sr[0] : 0;
         s.series = ser.size() == 1 ? ser[0] : 0;
-        s.seqno = tables::num(st.get(names::STOCK::Fld::STSEQNO()));
+        const double seqno = tables::num(st.get(names::STOCK::Fld::STSEQNO()));
+        if (seqno >= 0 && seqno <= 999999 && seqno == std::floor(seqno)) s.seqno = static_cast<int32_t>(seqno);
         const std::string party = tables::field_text(st, names::STOCK::Fld::STSTOCKIST());
         s.blank_party = rt::alltrim(party).empty();
         if (s.blank_party) return s;
@@ -262,20 +264,20 @@ public:
         // The last purchase rate of a batch does not change during the
         // run: looked up once per product and batch.
         const Value bh = st.get(names::STOCK::Fld::STBHNO());
-        auto known = rate_ids_.try_emplace(code + "|" + rt::string_or_empty(bh), static_cast<uint32_t>(rates_.size()));
-        if (known.second) rates_.push_back(Rate{code, bh, Value(), false});
-        s.rate = known.first->second;
-        s.at = static_cast<uint32_t>(texts.size());
-        hestrel::append_field(texts, code, kCode);
-        hestrel::append_field(texts, party, kParty);
-        hestrel::append_field(texts, hs_num(charged), kCharged);
-        hestrel::append_field(texts, hs_num(hs_round2(charged.value * tables::num(st.get(names::STOCK::Fld::STRATE())))),
-                              kAmount);
-        hestrel::append_field(texts, hs_num(hs_field(st, names::STOCK::Fld::STFREEQTY())), kFree);
-        hestrel::append_field(texts, hs_num(hs_field(st, names::STOCK::Fld::STQTYOUT())), kOut);
+        auto rate = rate_ids_.try_emplace(code + "|" + rt::string_or_empty(bh), static_cast<uint32_t>(rates_.size()));
+        if (rate.second) rates_.push_back(Rate{code, hestrel::field(code, 18), bh, Value(), false});
+        s.rate = rate.first->second;
+        auto who = party_ids_.try_emplace(party, static_cast<uint32_t>(parties_.size()));
+        if (who.second) parties_.push_back(hestrel::field(party, 20));
+        s.party = who.first->second;
+        char* to = s.amounts;
+        to = hestrel::put_field(to, hs_num(charged), kCharged);
+        to = hestrel::put_field(to, hs_num(hs_round2(charged.value * tables::num(st.get(names::STOCK::Fld::STRATE())))),
+                                kAmount);
+        to = hestrel::put_field(to, hs_num(hs_field(st, names::STOCK::Fld::STFREEQTY())), kFree);
+        hestrel::put_field(to, hs_num(hs_field(st, names::STOCK::Fld::STQTYOUT())), kOut);
         return s;
     }
-    const char* texts() const { return texts_.data(); }
     // The kept lines of the invoice `letter` + `ser` + `number` as a walk of
     // the St_no order (number `order`) from its key stands on them; FALSE
     // when they are to be read.
@@ -292,45 +294,48 @@ public:
             auto at = std::lower_bound(lines_.begin(), lines_.end(), r,
                                        [](const Sold& s, uint32_t recno) { return s.recno < recno; });
             if (at == lines_.end() || at->recno != r) return false;
+            out.push_back(&*at);
         }
-        for (uint32_t r : records_) {
-            const Sold& s = *std::lower_bound(lines_.begin(), lines_.end(), r,
-                                              [](const Sold& x, uint32_t recno) { return x.recno < recno; });
-            if (s.sr != letter || s.series != ser[0] || s.seqno != n) break;
-            out.push_back(&s);
-        }
+        // The walk ends at the first line of another invoice.
+        for (size_t i = 0; i < out.size(); ++i)
+            if (out[i]->sr != letter || out[i]->series != ser[0] || out[i]->seqno != static_cast<int32_t>(n)) {
+                out.resize(i);
+                break;
+            }
         return true;
     }
-    // The file's line of a sale line of an invoice (`texts` where its texts
-    // were kept) into `out`.
-    void write(std::string& out, const Sold& s, const char* texts, const std::string& stockist,
-               const std::string& salesman, const std::string& net, trade::LastPurchases& purchases) {
+    // The file's line of a sale line of an invoice into `out`.
+    void write(std::string& out, const Sold& s, const std::string& stockist, const std::string& salesman,
+               const std::string& net, trade::LastPurchases& purchases) {
         Rate& rate = rates_[s.rate];
         if (!rate.known) {
             rate.value = purchases.detail(Value(rate.code), rate.bh, Value(false));
             rate.known = true;
         }
-        const char* t = texts + s.at;
+        const char* amounts = s.amounts;
         out.clear();
         hestrel::append_field(out, stockist, 10);
-        auto kept = [&](size_t width) {
+        auto kept = [&](std::string_view text) {
             out += '\t';
-            out.append(t, width);
-            t += width;
+            out += text;
         };
         auto given = [&](std::string_view text, size_t width) {
             out += '\t';
             hestrel::append_field(out, text, width);
         };
+        auto amount = [&](size_t width) {
+            kept(std::string_view(amounts, width));
+            amounts += width;
+        };
         given(hestrel::month_text(s.day), 6);
-        kept(kCode);
-        kept(kParty);
+        kept(rate.text);
+        kept(parties_[s.party]);
         given(salesman, 20);
-        kept(kCharged);
-        kept(kAmount);
-        kept(kFree);
+        amount(kCharged);
+        amount(kAmount);
+        amount(kFree);
         given(rate.value.is_string() ? rt::alltrim(rate.value.string_value()) : hs_num(hs_val(rate.value)), 12);
-        kept(kOut);
+        amount(kOut);
         given(net, 12);
         given(hestrel::week_text(s.day), 8);
         given(hestrel::date_text(s.day), 8);
@@ -339,14 +344,14 @@ public:
 
 private:
     struct Rate {
-        std::string code;
+        std::string code, text;  // as the line holds it and as the file writes it
         Value bh, value;
         bool known;
     };
-    std::vector<Sold> lines_;
-    std::string texts_;
-    std::unordered_map<std::string, uint32_t> rate_ids_;
+    std::deque<Sold> lines_;
+    std::unordered_map<std::string, uint32_t> rate_ids_, party_ids_;
     std::vector<Rate> rates_;
+    std::vector<std::string> parties_;
     std::vector<uint32_t> records_;
 };
 
@@ -516,7 +521,7 @@ bool HestrelExport::export_transaction() {
         const size_t st_no = transfer::number_order_on(*stock, names::STOCK::Tag::St_no());
         trade::LastPurchases last_purchases;
         std::vector<const SoldLines::Sold*> kept;
-        std::string read_texts, text;
+        std::string text;
         static const InvoiceKind kKinds[] = {
             {&::names::tables_kn_documents::cls::CMHDR, names::CMHDR::Tag::CM_DT(), "C",
              &names::SYSCONSTCLASS::Msg::WSALEPRMPT},
@@ -539,15 +544,15 @@ bool HestrelExport::export_transaction() {
                 const Value number = header->get(::names::INVHDRSERVER::Fld::SINO());
                 const std::string salesman = tables::field_text(*header, ::names::INVHDRSERVER::Fld::SISPCODE());
                 const std::string net = hs_num(hs_field(*header, ::names::INVHDRSERVER::Fld::SINETAMT()));
-                auto put = [&](const SoldLines::Sold& line, const char* texts) {
+                auto put = [&](const SoldLines::Sold& line) {
                     if (line.blank_party) return;
-                    sold.write(text, line, texts, stockist, salesman, net, last_purchases);
+                    sold.write(text, line, stockist, salesman, net, last_purchases);
                     sales.write(text);
                     files.check(sales);
                     ++sales_lines;
                 };
                 if (sold.invoice(*stock, st_no, kind.letter[0], ser, number, kept)) {
-                    for (const SoldLines::Sold* line : kept) put(*line, sold.texts());
+                    for (const SoldLines::Sold* line : kept) put(*line);
                     continue;
                 }
                 stock->seek(Value(kind.letter + ser + tables::six_digits(number)), false);
@@ -557,9 +562,7 @@ bool HestrelExport::export_transaction() {
                         tables::num(stock->get(names::STOCK::Fld::STSEQNO())) != tables::num(number) ||
                         tables::field_text(*stock, names::STOCK::Fld::STSERIES()) != ser)
                         break;
-                    read_texts.clear();
-                    const SoldLines::Sold line = sold.read(*stock, read_texts);
-                    put(line, read_texts.data());
+                    put(sold.read(*stock));
                 }
                 transfer::walk_ended(stock_walk, *stock);
             }
