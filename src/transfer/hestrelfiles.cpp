@@ -238,9 +238,9 @@ public:
         lines_.push_back(read(st));
     }
     // Ordered by record number, once each (a code the product table holds
-    // twice is walked twice).
+    // twice is walked twice, its lines kept alike), sorted in place.
     void sort() {
-        std::stable_sort(lines_.begin(), lines_.end(), [](const Sold& a, const Sold& b) { return a.recno < b.recno; });
+        std::sort(lines_.begin(), lines_.end(), [](const Sold& a, const Sold& b) { return a.recno < b.recno; });
         lines_.erase(
             std::unique(lines_.begin(), lines_.end(), [](const Sold& a, const Sold& b) { return a.recno == b.recno; }),
             lines_.end());
