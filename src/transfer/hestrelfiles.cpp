@@ -235,7 +235,7 @@ public:
         if (sr != "C" && sr != "S" && sr != "A") return;
         const std::string ser = tables::field_text(st, names::STOCK::Fld::STSERIES());
         if (ser.size() != 1) return;
-        lines_.push_back(read(st));
+        lines_.push_back(read(st, sr, ser));
     }
     // Ordered by record number, once each (a code the product table holds
     // twice is walked twice, its lines kept alike), sorted in place.
@@ -245,12 +245,11 @@ public:
             std::unique(lines_.begin(), lines_.end(), [](const Sold& a, const Sold& b) { return a.recno == b.recno; }),
             lines_.end());
     }
-    // What the line the ledger stands on gives the file.
-    Sold read(DBFSERVER& st) {
+    // What the line the ledger stands on gives the file (`sr` and `ser` its
+    // letter and series as read).
+    Sold read(DBFSERVER& st, const std::string& sr, const std::string& ser) {
         Sold s;
         s.recno = static_cast<uint32_t>(st.recno());
-        const std::string sr = tables::field_text(st, names::STOCK::Fld::STSR());
-        const std::string ser = tables::field_text(st, names::STOCK::Fld::STSERIES());
         s.sr = sr.size() == 1 ? sr[0] : 0;
         s.series = ser.size() == 1 ? ser[0] : 0;
         const double seqno = tables::num(st.get(names::STOCK::Fld::STSEQNO()));
@@ -562,7 +561,7 @@ bool HestrelExport::export_transaction() {
                         tables::num(stock->get(names::STOCK::Fld::STSEQNO())) != tables::num(number) ||
                         tables::field_text(*stock, names::STOCK::Fld::STSERIES()) != ser)
                         break;
-                    put(sold.read(*stock));
+                    put(sold.read(*stock, kind.letter, ser));
                 }
                 transfer::walk_ended(stock_walk, *stock);
             }
