@@ -482,6 +482,26 @@ TEST_F(HestrelMonth, SalesHoldEveryLineOfTheMonthsInvoicesInTheirOrder) {
                                              "P1 20150105"}));
 }
 
+// A locality the table holds twice gets its line twice, each of all its
+// customers; a customer of a locality the table lacks counts nowhere.
+TEST_F(HestrelMonth, ALocalityHeldTwiceCountsItsCustomersOnEachLine) {
+    auto loc = open("LOCALITY", Value(2));
+    add(*loc, {{"LOCNAME", Value("market road")}});
+    loc->CLOSE();
+    ASSERT_TRUE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION())
+        << (ui.shown.empty() ? "" : ui.shown.back().text);
+    std::vector<std::string> market, others;
+    std::istringstream lines(slurp(out + "/Disteffe.TXT"));
+    for (std::string l; std::getline(lines, l);)
+        (l.find("market road") != std::string::npos ? market : others).push_back(l);
+    ASSERT_EQ(market.size(), 2u);
+    EXPECT_EQ(market[0], market[1]);
+    // Two customers, one of them ordering once in the period.
+    EXPECT_NE(market[0].find("\t   2\t    \t   1\t   1\t600.\t"), std::string::npos) << market[0];
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_NE(others[0].find("BEACH\t   \t  \t   0\t"), std::string::npos) << others[0];
+}
+
 // A print format written by someone hostile, printed just before the
 // month's export: its lines set the runtime's switches (deleted rows shown,
 // another date form and epoch, exclusive opening, inexact comparison),
