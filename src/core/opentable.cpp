@@ -11,7 +11,7 @@ std::vector<Value> init_args(const TableOptions& how) {
     return {how.file.empty() ? Value() : Value(how.file),
             how.shared ? Value(*how.shared) : Value(),
             how.readonly ? Value(true) : Value(),
-            Value(),
+            how.driver,
             how.order.value(),
             how.principal,
             Value(),
@@ -23,6 +23,11 @@ rt::Ref<DBFSERVER> make_table(rt::Symbol cls, const TableOptions& how) {
     if (!rt::is_class(cls)) return {};
     const std::vector<Value> args = init_args(how);
     return rt::ref_cast<DBFSERVER>(rt::try_create(cls, rt::Args(args)));
+}
+
+rt::Ref<DBFSERVER> create_table(rt::Symbol cls, const TableOptions& how) {
+    const std::vector<Value> args = init_args(how);
+    return rt::ref_cast<DBFSERVER>(rt::create(cls, rt::Args(args)));
 }
 
 rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const TableOptions& how) {

@@ -37,6 +37,8 @@ struct TableOptions {
     // exclusive setting says.
     std::optional<bool> shared{};
     bool readonly = false;
+    // The database driver's name, as INIT takes it; nil: the run's driver.
+    rt::Value driver{};
     // The order chosen once it is open; the natural order when none.
     Order order{};
     // The principal company whose prefix a principal-bound table takes;
@@ -52,7 +54,10 @@ struct TableOptions {
 // out (used() tells); null when the program has no such class or the
 // object is no table.
 rt::Ref<DBFSERVER> make_table(rt::Symbol cls, const TableOptions& how = {});
-// The same, null also when the table did not open.
+// The same for a class the program must have: throws when it has none, as
+// making an object of an unknown class by name does.
+rt::Ref<DBFSERVER> create_table(rt::Symbol cls, const TableOptions& how = {});
+// The same as make_table, null also when the table did not open.
 rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const TableOptions& how = {});
 // INIT's nine arguments for the options (for a caller that makes the
 // object itself).
