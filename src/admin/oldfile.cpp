@@ -5,6 +5,7 @@
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
+#include "platform/dbf/openserver.h"
 #include "platform/runtime/object.h"
 
 using rt::Value;
@@ -14,7 +15,7 @@ namespace admin {
 void take_over_old_rows(DBFSERVER& table, const std::string& old_name, std::initializer_list<rt::Symbol> fields) {
     const std::string old_file = table.pcomp_file(table.DBFPATH() + old_name);
     if (!core::file_exists(old_file)) return;
-    Value old(rt::create(names::platform_dbf::cls::DBSERVER(), {Value(old_file), Value(true), Value(true)}));
+    Value old(dbf::open_server(old_file, {.shared = true, .readonly = true}));
     Value fresh = rt::send(table, names::DBFSERVER::Msg::OPENNEW());
     auto* t = dynamic_cast<DBFSERVER*>(fresh.object_value());
     if (t && t->used() && rt::is_true(rt::send(old, dbf::msg::USED()))) {

@@ -11,6 +11,7 @@
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
+#include "platform/dbf/openserver.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
@@ -148,7 +149,7 @@ Value USER::POSTCHANGE(rt::Args) {
     if (!t || !t->used()) return Value(true);
     const std::string old_name = DBFPATH() + "C_USER.DBF";
     if (core::file_exists(old_name)) {
-        Value old(rt::create(names::platform_dbf::cls::DBSERVER(), {Value(old_name), Value(true), Value(true)}));
+        Value old(dbf::open_server(old_name, {.shared = true, .readonly = true}));
         if (rt::is_true(rt::send(old, dbf::msg::USED()))) {
             struct Pair {
                 rt::Symbol from;

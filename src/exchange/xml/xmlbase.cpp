@@ -16,6 +16,7 @@
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
+#include "platform/dbf/openserver.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/codepage.h"
@@ -366,8 +367,7 @@ struct XMLBASE::Writer {
 
 Value XMLBASE::OPENDBF(rt::Args a) {
     try {
-        OSERVER = Value(rt::create(::names::platform_dbf::cls::DBSERVER(),
-                                   {Value(SOURCEFILE()), Value(true), Value(true), Value("DBFCDX")}));
+        OSERVER = Value(dbf::open_server(SOURCEFILE(), {.shared = true, .readonly = true, .driver = "DBFCDX"}));
     } catch (rt::Error& e) {
         OSERVER = Value();
         fail("The table " + SOURCEFILE() + " cannot be opened: " + e.text());

@@ -11,6 +11,7 @@
 #include "formats/exchange/textimport.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
+#include "platform/dbf/openserver.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
@@ -186,7 +187,7 @@ Value TRANSFERFORMATDESC::START(rt::Args) {
             invoice_files();
             return;
         }
-        Value table(rt::create(names::platform_dbf::cls::DBSERVER(), {Value(file), Value(false), Value(true)}));
+        Value table(dbf::open_server(file, {.shared = false, .readonly = true}));
         for (rt::send(table, dbf::msg::GOTOP()); !rt::is_true(rt::access(table, dbf::msg::EOF_()));
              rt::send(table, dbf::msg::SKIP())) {
             auto field = [&](const rt::Symbol& name) { return rt::send(table, dbf::msg::FIELDGET(), {Value(name)}); };

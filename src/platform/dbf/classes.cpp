@@ -12,6 +12,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/dbf/names.value.h"
+#include "platform/dbf/openserver.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/block.h"
@@ -515,6 +516,12 @@ bool DBSERVER::open_file(const std::string& file, bool shared, bool readonly) {
             return false;
         }
     }
+}
+
+rt::Ref<DBSERVER> dbf::open_server(const std::string& path, const ServerOptions& how) {
+    const Value args[] = {Value(path), how.shared ? Value(*how.shared) : Value(), Value(how.readonly),
+                          how.driver.empty() ? Value() : Value(how.driver)};
+    return rt::ref_cast<DBSERVER>(rt::create(names::platform_dbf::cls::DBSERVER(), rt::Args(args, 4)));
 }
 
 Value DBSERVER::INIT(Args a) {
