@@ -12,6 +12,7 @@
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
+#include "core/opentable.h"
 #include "core/quietsharing.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
@@ -603,7 +604,10 @@ bool GLOBALTABLE::DELSTRUINDEXINGLOBAL(const Value& kind, const Value& company) 
 bool GLOBALOPEN(const Value& shared, const Value& readonly) {
     GLOBALCLOSE();
     GLOBALTABLE::static_class();
-    rt::Ref<rt::Object> t = rt::create(names::core::cls::GLOBALTABLE(), {Value(), shared, readonly});
+    rt::Ref<rt::Object> t =
+        core::create_table(names::core::cls::GLOBALTABLE(),
+                           {.shared = shared.is_logical() ? std::optional<bool>(shared.logical_value()) : std::nullopt,
+                            .readonly = readonly.is_logical() && readonly.logical_value()});
     GOGLOBALTABLE = Value(t);
     auto* g = dynamic_cast<GLOBALTABLE*>(t.get());
     return g && g->used();

@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -116,8 +117,7 @@ bool without_settings(const std::string& principal) {
     if (rt::is_function(::names::accounts::fn::CHKDEFCONST()))
         return rt::is_true(rt::call_function(::names::accounts::fn::CHKDEFCONST(), {Value(principal)}));
     const std::string code = principal.empty() ? "1" : principal;
-    auto t =
-        rt::ref_cast<DBFSERVER>(rt::try_create(::names::settings::cls::KNPARAM(), {Value(), Value(true), Value(true)}));
+    auto t = core::make_table(::names::settings::cls::KNPARAM(), {.shared = true, .readonly = true});
     if (!t || !t->used()) return true;
     t->lib_setorder(names::KNPARAM::Tag::PP_FP());
     int count = 0;

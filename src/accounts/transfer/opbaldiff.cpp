@@ -38,7 +38,7 @@ namespace accounts::transfer {
 
 std::string company_folder(const std::string& code) {
     if (rt::alltrim(code).empty()) return {};
-    rt::Ref<rt::Object> o = rt::try_create(names::admin::cls::COMPANY(), {Value(), Value(true), Value(true)});
+    rt::Ref<rt::Object> o = core::make_table(names::admin::cls::COMPANY(), {.shared = true, .readonly = true});
     core::TableOf<COMPANY>* companies = dynamic_cast<DBFSERVER*>(o.get());
     if (!companies || !companies->used()) return {};
     std::string folder;

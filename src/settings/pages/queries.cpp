@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/opentable.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
@@ -191,9 +192,8 @@ bool upgrade_details() {
     // The old index belongs to the old file; the new table gets its own.
     const core::CompanyFile index = core::CompanyFile::cdx(cls);
     if (company_file(index)) os::erase_file(DEFAULTDIR(rt::Value(index.name())));
-    rt::Ref<rt::Object> created = rt::try_create(
-        names::tables_common::cls::QUERYDTL(),
-        {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(2)});
+    rt::Ref<rt::Object> created =
+        core::make_table(names::tables_common::cls::QUERYDTL(), {.open = core::Opening::Checked});
     if (created) rt::send(*created, dbf::msg::CLOSE());
     return true;
 }

@@ -222,11 +222,14 @@ bool is_open(const Value& held) {
 Value narration_object(DBFSERVER& owner, const Value& file, const Value& order) {
     GLPART::static_class();
     dbf::WorkArea* area = owner.used() ? owner.area() : nullptr;
-    Value shared = area ? Value(area->shared()) : Value();
-    Value readonly = area ? Value(area->readonly()) : Value();
-    return Value(rt::create(names::tables_accounts::cls::GLPART(),
-                            {file, shared, readonly, Value(owner.driver_), order, Value(owner.prefix()), Value(),
-                             Value(true), Value(owner.DBFPATH())}));
+    return Value(core::create_table(names::tables_accounts::cls::GLPART(),
+                                    {.file = file.is_nil() ? std::string() : rt::string_or_name(file),
+                                     .shared = area ? std::optional<bool>(area->shared()) : std::nullopt,
+                                     .readonly = area && area->readonly(),
+                                     .driver = Value(owner.driver_),
+                                     .order = order,
+                                     .principal = Value(owner.prefix()),
+                                     .folder = owner.DBFPATH()}));
 }
 
 Value close_held(const Value& held) {
@@ -1195,9 +1198,9 @@ std::optional<double> tables::accounts::LineLinks::total(const std::string& line
     if (!tried_) {
         tried_ = true;
         LINK::static_class();
-        links_ = rt::ref_cast<DBFSERVER>(rt::create(
-            names::tables_accounts::cls::LINK(), {Value(), Value(), Value(), Value(), ::names::LINK::Tag::LINK_SR(),
-                                                  prefix_.empty() ? Value() : Value(prefix_), Value(), Value(true)}));
+        links_ = core::create_table(
+            names::tables_accounts::cls::LINK(),
+            {.order = ::names::LINK::Tag::LINK_SR(), .principal = prefix_.empty() ? Value() : Value(prefix_)});
     }
     if (!links_ || !links_->used()) return std::nullopt;
     links_->lib_setorder(reserved ? ::names::LINK::Tag::LINKD_SR() : ::names::LINK::Tag::LINK_SR());

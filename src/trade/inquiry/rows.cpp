@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -337,8 +338,7 @@ Value LASTTRNARRSERVER::INIT(rt::Args) {
 // A ledger table of the company when its file is there (no empty file is
 // made for a company that never had a stock history).
 static rt::Ref<DBFSERVER> open_if_there(const rt::Symbol& cls, const Value& order) {
-    auto t = rt::ref_cast<DBFSERVER>(
-        rt::try_create(cls, {Value(), Value(true), Value(true), Value(), order, Value(), Value(), Value(false)}));
+    auto t = core::make_table(cls, {.shared = true, .readonly = true, .order = order, .open = core::Opening::Closed});
     if (!t || !core::file_exists(t->pcomp_file(t->DBFPATH() + rt::string_or_name(t->CNAME)))) return {};
     rt::send(*t, names::DBFSERVER::Msg::OPEN(), {order});
     if (!t->used()) return {};

@@ -279,7 +279,7 @@ bool SETCOMPANY(const Value& number, Value& folder, Value& start, Value& end) {
     auto probe = core::make_table(names::core::upper::COMPANY(), {.open = core::Opening::Closed});
     if (!probe || !core::file_exists(probe->pcomp_file(probe->DBFPATH() + rt::string_or_name(probe->CNAME))))
         return true;
-    rt::Ref<rt::Object> list = rt::try_create(names::core::upper::COMPANY(), {Value(), Value(), Value(true)});
+    rt::Ref<rt::Object> list = core::make_table(names::core::upper::COMPANY(), {.readonly = true});
     core::TableOf<COMPANY>* t = dynamic_cast<DBFSERVER*>(list.get());
     if (!t || !t->used()) return true;
     rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());

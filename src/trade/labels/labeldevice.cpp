@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/printer.names.h"
@@ -108,7 +109,7 @@ std::string coordinate(int64_t v, char fill) {
 }
 
 rt::Value open_table(const rt::Symbol& cls, const core::Order& order) {
-    rt::Ref<rt::Object> t = rt::try_create(cls, {Value(), Value(), Value(), Value(), order.value()});
+    rt::Ref<rt::Object> t = core::make_table(cls, {.order = order.value()});
     return t ? Value(t) : Value();
 }
 

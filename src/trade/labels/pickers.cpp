@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
@@ -205,8 +206,7 @@ bool GETGPARR(const Value& groups, rt::Array& display, rt::Array& selection, con
     } else {
         rt::send(groups, dbf::msg::SETORDER(), {names::GROUP::Tag::GP_CD()});
         if (rt::Ref<rt::Object> t =
-                rt::try_create(names::tables_qx_masters::cls::C_DISMST(),
-                               {Value(), Value(), Value(), Value(), names::C_DISMST::Tag::DS_CD()})) {
+                core::make_table(names::tables_qx_masters::cls::C_DISMST(), {.order = names::C_DISMST::Tag::DS_CD()})) {
             const Value discounts(t);
             rt::send(discounts, dbf::msg::SEEK(), {Value(p.supplier), Value(true)});
             // The supplier code as given, short or padded to its field.
