@@ -16,6 +16,7 @@
 #include "core/globaltable.names.h"
 #include "core/maintlock.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "exchange/windows/names.msg.h"
 #include "platform/gui/messages.h"
@@ -63,8 +64,7 @@ Value app_object() { return core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS
 
 // The running version's row for the principal, once.
 void record_version(const std::string& code) {
-    Value table(rt::create(names::app::cls::VERINFO(),
-                           {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    Value table(core::create_table(names::app::cls::VERINFO(), {.open = core::Opening::Checked}));
     core::TableOf<VERINFO>* t = dynamic_cast<DBFSERVER*>(table.object_value());
     if (!t || !t->used()) return;
     const Value app = app_object();
@@ -115,8 +115,7 @@ using namespace allprincipals_cpp;
 std::vector<std::string> principal_codes() {
     if (!multi_principal()) return {""};
     std::vector<std::string> out;
-    rt::Ref<rt::Object> o = rt::try_create(names::admin::cls::PCOMPANY(),
-                                           {Value(), Value(), Value(), Value(), names::PCOMPANY::Tag::PC_CD()});
+    rt::Ref<rt::Object> o = core::make_table(names::admin::cls::PCOMPANY(), {.order = names::PCOMPANY::Tag::PC_CD()});
     core::TableOf<PCOMPANY>* t = dynamic_cast<DBFSERVER*>(o.get());
     if (!t || !t->used()) return out;
     for (t->go_top(); !t->eof(); t->skip(1))

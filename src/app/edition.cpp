@@ -25,6 +25,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -259,7 +260,7 @@ void append_series(const std::string& c) {
 
 bool DELURENTRIES() {
     if (!company_file(core::CompanyFile::dbf(::names::admin::cls::LOGDTL()))) return true;
-    Value t(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(), Value(), Value(), names::LOGDTL::Tag::LG_ID()}));
+    Value t(core::create_table(names::admin::cls::LOGDTL(), {.order = names::LOGDTL::Tag::LG_ID()}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
     Value today = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const int32_t limit = (today.is_date() ? today.date_value() : 0) - 30;

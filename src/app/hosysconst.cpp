@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.names.h"
 #include "platform/gui/event.h"
@@ -279,8 +280,8 @@ bool HOSYSCONSTWINDOW::check_account(const Value& edit, const Value& list) {
         rt::assign(list, gui::msg::VALUE(), Value(""));
         return true;
     }
-    Value accounts(rt::create(names::tables_accounts::cls::ACCOUNT(),
-                              {Value(), Value(), Value(true), Value(), names::ACCOUNT::Tag::AC_SR()}));
+    Value accounts(core::create_table(names::tables_accounts::cls::ACCOUNT(),
+                                      {.readonly = true, .order = names::ACCOUNT::Tag::AC_SR()}));
     const bool found = rt::is_true(rt::send(accounts, dbf::msg::USED())) &&
                        rt::is_true(rt::send(accounts, dbf::msg::SEEK(), {Value(code)}));
     Value number = found ? rt::send(accounts, dbf::msg::FIELDGET(), {Value(::names::ACCOUNT::Fld::ACISNO())}) : Value();

@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
@@ -113,11 +114,11 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
         int32_t limit = (today.is_date() ? today.date_value() : rt::today()) +
                         static_cast<int32_t>(days.is_number() ? days.number_value() : 0);
         rt::Array list;
-        Value batch(rt::create(names::tables_common::cls::BATCH(),
-                               {Value(), Value(), Value(true), Value(), names::BATCH::Tag::BH_PX()}));
+        Value batch(core::create_table(names::tables_common::cls::BATCH(),
+                                       {.readonly = true, .order = names::BATCH::Tag::BH_PX()}));
         Value product = company_table(core::CompanyFile::dbf(::names::tables_common::cls::PRODUCT()))
-                            ? Value(rt::create(names::tables_common::cls::PRODUCT(),
-                                               {Value(), Value(), Value(true), Value(), names::PRODUCT::Tag::PD_CD()}))
+                            ? Value(core::create_table(names::tables_common::cls::PRODUCT(),
+                                                       {.readonly = true, .order = names::PRODUCT::Tag::PD_CD()}))
                             : Value();
         if (rt::is_true(rt::send(batch, dbf::msg::USED()))) {
             // A move that fails ends the walk (its error was shown).
@@ -192,8 +193,7 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
 bool UPDLASTDTTM() {
     gui::pump_events();
     if (!company_table(core::CompanyFile::dbf(::names::admin::cls::LOGDTL()))) return true;
-    Value t(
-        rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), names::LOGDTL::Tag::LG_ID()}));
+    Value t(core::create_table(names::admin::cls::LOGDTL(), {.shared = true, .order = names::LOGDTL::Tag::LG_ID()}));
     if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
         char key[16];
         std::snprintf(key, sizeof key, "%06ld", num(names::GLOBALCONSTCLASS::Msg::USERLOGID()));

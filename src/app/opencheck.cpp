@@ -36,6 +36,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.msg.h"
+#include "core/opentable.h"
 #include "core/serverhelp.h"
 #include "core/walk.h"
 #include "exchange/windows/names.msg.h"
@@ -149,8 +150,7 @@ long long six(const std::string& id) {
 
 // The newest row of the version table for an edition: its id, or nothing.
 std::optional<std::string> last_version(const char* package) {
-    Value t(rt::create(::names::app::cls::VERINFO(),
-                       {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    Value t(core::create_table(::names::app::cls::VERINFO(), {.open = core::Opening::Checked}));
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     if (!s || !s->used()) return std::nullopt;
     std::optional<std::string> id;
@@ -252,8 +252,7 @@ bool CHECKBHWIDTH() {
 }
 
 bool ADDLOCALITYINMASTER() {
-    Value t(rt::create(::names::tables_accounts::cls::LOCALITY(),
-                       {Value(), Value(), Value(), Value(), names::LOCALITY::Tag::LOC_NM()}));
+    Value t(core::create_table(::names::tables_accounts::cls::LOCALITY(), {.order = names::LOCALITY::Tag::LOC_NM()}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
     if (rt::send(t, dbf::msg::RECCOUNT()).number_value() == 0) {
         for (const std::string& name : built_in_localities()) {
@@ -319,8 +318,8 @@ bool check_kn_data(const Value& mail_queued) {
         // The series lists of every principal.
         if (multi()) {
             if (in_company(core::CompanyFile::dbf(::names::admin::cls::PCOMPANY()))) {
-                Value t(rt::create(::names::admin::cls::PCOMPANY(),
-                                   {Value(), Value(), Value(true), Value(), names::PCOMPANY::Tag::PC_CD()}));
+                Value t(core::create_table(::names::admin::cls::PCOMPANY(),
+                                           {.readonly = true, .order = names::PCOMPANY::Tag::PC_CD()}));
                 bool moved = rt::is_true(rt::send(t, dbf::msg::GOTOP()));
                 while (moved && !rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
                     append_series(rt::string_or_empty(
@@ -514,7 +513,7 @@ bool check_qx_data() {
     to_main(::names::app::msg::CCREATEWHATSNEW());
     if (in_company(core::CompanyFile::dbf(::names::tables_accounts::cls::LINK())) &&
         core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::UPDFIRSTTIME())) {
-        Value link(rt::create(::names::tables_accounts::cls::LINK(), {Value(), Value(), Value(), Value(), Value(0)}));
+        Value link(core::create_table(::names::tables_accounts::cls::LINK(), {.order = Value(0)}));
         if (rt::is_true(rt::send(link, dbf::msg::USED()))) {
             UPDATELINKSR(link);
             rt::send(link, dbf::msg::CLOSE());
@@ -680,8 +679,7 @@ bool UPDATELINKSR(const Value& link) {
 }
 
 bool UPDATECOUNTERDATE() {
-    Value t(rt::create(::names::tables_second_edition_stock::cls::C_STOCK(),
-                       {Value(), Value(), Value(), Value(), Value(0)}));
+    Value t(core::create_table(::names::tables_second_edition_stock::cls::C_STOCK(), {.order = Value(0)}));
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     if (!s || !s->used()) return true;
     // A move that fails ends the update, the table named by its server.
@@ -703,7 +701,7 @@ bool UPDATECOUNTERDATE() {
 }
 
 bool UPDATETAXBEFOREDISCOUNT() {
-    Value t(rt::create(::names::tables_common::cls::TAXTYPE(), {Value(), Value(), Value(), Value(), Value(0)}));
+    Value t(core::create_table(::names::tables_common::cls::TAXTYPE(), {.order = Value(0)}));
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     if (!s || !s->used()) return true;
     for (core::Walk w(*s, core::server_tells); w.on(); w.next()) {

@@ -20,6 +20,7 @@
 #include "core/names.fn.h"
 #include "core/names.msg.h"
 #include "core/names.upper.h"
+#include "core/opentable.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
@@ -77,8 +78,8 @@ void bind(ui::TBTABLE& list, Value& prev, bool probe) {
             rt::send(t, dbf::msg::CLOSE());
         }
     }
-    Value s(rt::create(names::admin::cls::PCOMPANY(),
-                       {Value(), Value(), Value(list.READONLY), Value(), names::PCOMPANY::Tag::PC_NM()}));
+    Value s(core::create_table(names::admin::cls::PCOMPANY(),
+                               {.readonly = list.READONLY, .order = names::PCOMPANY::Tag::PC_NM()}));
     if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), s, PCOMPANYBROWSER_decl::kColumns);
     if (rt::is_true(rt::send(s, dbf::msg::USED()))) {
         rt::send(s, dbf::msg::SETORDER(), {names::PCOMPANY::Tag::PC_NM()});
@@ -139,8 +140,7 @@ namespace app {
 
 bool CHKVERUPD(const Value& code) {
     if (!data_file(core::CompanyFile::dbf(::names::app::cls::VERINFO()))) return false;
-    Value t(rt::create(names::app::cls::VERINFO(),
-                       {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    Value t(core::create_table(names::app::cls::VERINFO(), {.open = core::Opening::Checked}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return false;
     if (!data_file(core::CompanyFile::cdx(::names::app::cls::VERINFO())))
         rt::send(t, dbf::msg::CREATEORDER(),
@@ -169,8 +169,8 @@ rt::Array GETPCOMPANYARRAY() {
     if (!core::flag(GOSYSCONST, names::SYSCONSTCLASS::Msg::MULTIPCOMP()))
         return rt::Array{Value(rt::Array{Value("1"), Value("")})};
     rt::Array out;
-    Value t(rt::create(names::admin::cls::PCOMPANY(),
-                       {Value(), Value(), Value(true), Value(), names::PCOMPANY::Tag::PC_CD()}));
+    Value t(
+        core::create_table(names::admin::cls::PCOMPANY(), {.readonly = true, .order = names::PCOMPANY::Tag::PC_CD()}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return out;
     rt::send(t, dbf::msg::GOTOP());
     while (!rt::is_true(rt::send(t, dbf::msg::EOF_()))) {

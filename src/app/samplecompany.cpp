@@ -20,6 +20,7 @@
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/names.upper.h"
+#include "core/opentable.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -56,8 +57,7 @@ using Fields = std::vector<Field>;
 // A table of the company folder (or the company table), created or brought
 // up to date first, as the program opens its tables.
 rt::Ref<DBFSERVER> table(const rt::Symbol& cls) {
-    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    rt::Ref<DBFSERVER> t = core::create_table(cls, {.open = core::Opening::Checked});
     if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, "SAMPLE", "Can not open " + cls.name());
     return t;
 }

@@ -20,6 +20,7 @@
 #include "core/globaltable.names.h"
 #include "core/names.fn.h"
 #include "core/names.msg.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -87,8 +88,8 @@ bool counter_sales_allow_close(bool& checked) {
     if (core::flag(GOQXCONST, names::QXCONSTCLASS::Msg::USERCNTSALES())) {
         if (!default_file(core::CompanyFiles::C_Count_Dbf)) return true;
         checked = true;
-        Value tokens(rt::create(names::tables_second_edition_sales::cls::C_COUNT(),
-                                {Value(), Value(false), Value(), Value(), names::C_COUNT::Tag::CO_US()}));
+        Value tokens(core::create_table(names::tables_second_edition_sales::cls::C_COUNT(),
+                                        {.shared = false, .order = names::C_COUNT::Tag::CO_US()}));
         Value users =
             rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {names::USERSERVER::Tag::UR_CD()});
         bool super = rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value(user)})) &&
@@ -106,8 +107,8 @@ bool counter_sales_allow_close(bool& checked) {
     }
     if (!default_file(core::CompanyFile::dbf(::names::tables_second_edition_stock::cls::C_STOCK()))) return true;
     checked = true;
-    Value stock(rt::create(names::tables_second_edition_stock::cls::C_STOCK(),
-                           {Value(), Value(), Value(true), Value(), names::C_STOCK::Tag::St_no()}));
+    Value stock(core::create_table(names::tables_second_edition_stock::cls::C_STOCK(),
+                                   {.readonly = true, .order = names::C_STOCK::Tag::St_no()}));
     rt::Ymd now = rt::day_to_ymd(rt::today());
     char key[16];
     std::snprintf(key, sizeof key, "C %02d%02d%02d", now.year % 100, now.month, now.day);
@@ -129,8 +130,7 @@ bool UPDURLOGOUT(const Value&) {
     const std::string key = log_key();
     const std::string session =
         rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SESSIONID())));
-    Value dtl(
-        rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), names::LOGDTL::Tag::LG_ID()}));
+    Value dtl(core::create_table(names::admin::cls::LOGDTL(), {.shared = true, .order = names::LOGDTL::Tag::LG_ID()}));
     if (rt::is_true(rt::send(dtl, dbf::msg::USED()))) {
         if (rt::is_true(rt::send(dtl, dbf::msg::SEEK(), {Value(key)})) &&
             rt::alltrim(rt::string_or_empty(
@@ -139,8 +139,8 @@ bool UPDURLOGOUT(const Value&) {
         rt::send(dtl, dbf::msg::CLOSE());
     }
     if (default_file(core::CompanyFile::dbf(::names::admin::cls::LOGHIS()))) {
-        Value his(rt::create(names::admin::cls::LOGHIS(),
-                             {Value(), Value(true), Value(), Value(), names::LOGHIS::Tag::LH_ID()}));
+        Value his(
+            core::create_table(names::admin::cls::LOGHIS(), {.shared = true, .order = names::LOGHIS::Tag::LH_ID()}));
         if (rt::is_true(rt::send(his, dbf::msg::USED()))) {
             if (rt::is_true(rt::send(his, dbf::msg::SEEK(), {Value(key)})))
                 write_logoff(dynamic_cast<DBFSERVER&>(*his.object_value()), false);

@@ -10,6 +10,7 @@
 #include "core/dbfserver.names.h"
 #include "core/globaltable.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabledecl.h"
 #include "core/tableof.h"
 #include "core/walk.h"
@@ -133,7 +134,7 @@ Newest newest(core::TableOf<VERINFO>& t, bool windows, const std::string& princi
 bool empty_data_file(const Value& file) {
     const std::string name = rt::alltrim(rt::string_or_empty(file));
     if (name.empty()) return false;
-    Value data(rt::create(names::core::cls::DBFSERVER(), {Value(name), Value(), Value(true)}));
+    Value data(core::create_table(names::core::cls::DBFSERVER(), {.file = name, .readonly = true}));
     const bool empty = rt::is_true(rt::send(data, dbf::msg::USED())) &&
                        rt::send(data, names::DBFSERVER::Msg::COUNT()).number_value() == 0;
     rt::try_send(data, dbf::msg::CLOSE());
@@ -183,8 +184,7 @@ std::string version_display(const std::string& prefix, const std::string& id) {
 bool update_version_info(rt::Args a) {
     const std::string principal = a[5].is_nil() ? "1" : rt::string_or_empty(a[5]);
     const std::string package = a[6].is_nil() ? "AC" : rt::string_or_empty(a[6]);
-    Value table(rt::create(names::app::cls::VERINFO(),
-                           {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    Value table(core::create_table(names::app::cls::VERINFO(), {.open = core::Opening::Checked}));
     core::TableOf<VERINFO>* t = dynamic_cast<DBFSERVER*>(table.object_value());
     if (!t || !t->used()) return false;
     std::string prefix;
