@@ -39,6 +39,7 @@
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/names.upper.h"
+#include "core/opentable.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -188,9 +189,7 @@ bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
     rt::settings().default_dir = os::slash_ended(admin::program_folder());
     if (!company_file_exists(core::CompanyFile::dbf(::names::admin::cls::COMPANY()))) maintain_company_table("D");
     if (!company_file_exists(core::CompanyFile::cdx(::names::admin::cls::COMPANY()))) maintain_company_table("I");
-    auto open = [this] {
-        return Value(rt::create(names::core::upper::COMPANY(), {Value(), Value(), Value(READONLY)}));
-    };
+    auto open = [this] { return Value(core::create_table(names::core::upper::COMPANY(), {.readonly = READONLY})); };
     Value s = given.is_object() ? given : open();
     if (rt::is_true(rt::send(s, dbf::msg::USED())) &&
         rt::is_true(rt::send(s, names::DBFSERVER::Msg::ISSTRUCTURECHANGED(),

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/names.upper.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
@@ -25,7 +26,7 @@ Value COMPANYSLEBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::admin_windows::cls::COMPANYWINDOW());
     set_list_caption("Company List");
     Value s =
-        a[2].is_object() ? a[2] : Value(rt::create(names::core::upper::COMPANY(), {Value(), Value(), Value(READONLY)}));
+        a[2].is_object() ? a[2] : Value(core::create_table(names::core::upper::COMPANY(), {.readonly = READONLY}));
     if (ui::TBBROWSER* g = grid()) {
         ui::use_columns(Value(g), s, admin::company_columns());
         // The companies whose books hold the working date of the moment the

@@ -7,6 +7,7 @@
 #include "admin/users.names.h"
 #include "admin/windows/names.cls.h"
 #include "admin/windows/rights.names.h"
+#include "core/opentable.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.names.h"
@@ -234,8 +235,7 @@ Value USERACCESSWINDOW::INIT(rt::Args a) {
 }
 
 Value USERACCESSWINDOW::POSTINIT(rt::Args a) {
-    OURMENU = Value(rt::create(names::admin::cls::URMENU(),
-                               {Value(), Value(), Value(), Value(), names::URMENUSERVER::Tag::UM_CD()}));
+    OURMENU = Value(core::create_table(names::admin::cls::URMENU(), {.order = names::URMENUSERVER::Tag::UM_CD()}));
     Value users = admin::open_user_table(names::USERSERVER::Tag::UR_NM());
     for (rt::Symbol list :
          {::names::USERACCESSWINDOW::Ctl::ODCMUMNAME(), ::names::USERACCESSWINDOW::Ctl::ODCMUMCOPYNAME()}) {

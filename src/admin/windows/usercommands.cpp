@@ -18,6 +18,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
+#include "core/opentable.h"
 #include "core/serverhelp.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -42,9 +43,7 @@ using rt::Value;
 
 namespace {
 
-Value open_table(rt::Symbol cls, const Value& order) {
-    return Value(rt::create(cls, {Value(), Value(), Value(), Value(), order}));
-}
+Value open_table(rt::Symbol cls, const Value& order) { return Value(core::create_table(cls, {.order = order})); }
 
 bool super_session() {
     return core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::SUPERUSER()) &&

@@ -9,6 +9,7 @@
 #include "admin/windows/usermaster.names.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/listbox.names.h"
@@ -178,8 +179,7 @@ Value open_rights() {
         rt::try_send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {names::URMENUSERVER::Tag::UM_CD()})
             .value_or(Value());
     if (!m.is_object())
-        m = Value(rt::create(names::admin::cls::URMENU(),
-                             {Value(), Value(), Value(), Value(), names::URMENUSERVER::Tag::UM_CD()}));
+        m = Value(core::create_table(names::admin::cls::URMENU(), {.order = names::URMENUSERVER::Tag::UM_CD()}));
     return m;
 }
 

@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "designer/lists.h"
 #include "designer/windows/names.fn.h"
@@ -23,7 +24,7 @@ namespace listkit {
 
 Value open_heads(ui::TBTABLE& list, rt::Args a, const rt::Symbol& table, const core::Order& tag,
                  const rt::Symbol& form_class, const char* caption, std::span<const ui::ColumnDecl> columns) {
-    Value heads(rt::create(table, {Value(), Value(), Value(list.READONLY)}));
+    Value heads(core::create_table(table, {.readonly = list.READONLY}));
     rt::send(heads, dbf::msg::SETORDER(), {tag.value()});
     rt::send(heads, dbf::msg::GOTOP());
     if (rt::is_function(names::designer_windows::fn::GETMAINMENU()))

@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "designer/lists.h"
 #include "designer/report/tables.names.h"
@@ -92,7 +93,7 @@ Value open_rows(ui::TBTABLE& list, rt::Args a, const rt::Symbol& form_class, con
     list.DBLIBSTYLE = true;
     list.BROWSERPOS = 40;
     list.LSETRESOLUTION = false;
-    Value rows(rt::create(table, {Value(), Value(), Value(list.READONLY)}));
+    Value rows(core::create_table(table, {.readonly = list.READONLY}));
     if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), rows, kColumns);
     rt::send(rows, dbf::msg::SETORDER(), {tag.value()});
     Value r = list.ui::TBTABLE::POSTINIT({a[0], a[1], rows, Value(), Value(width), Value(300)});

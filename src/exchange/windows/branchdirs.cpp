@@ -4,6 +4,7 @@
 #include "admin/company.names.h"
 #include "admin/names.cls.h"
 #include "core/context.h"
+#include "core/opentable.h"
 #include "exchange/windows/branchdirs.names.h"
 #include "exchange/windows/names.cls.h"
 #include "exchange/windows/names.upper.h"
@@ -97,7 +98,7 @@ namespace exchange_windows {
 std::string GETCOMPANYNAME(const Value& code) {
     const std::string c = rt::string_or_empty(code);
     if (rt::alltrim(c).empty()) return std::string(40, ' ');
-    Value companies(rt::create(names::admin::cls::COMPANY(), {Value(), Value(true), Value(true)}));
+    Value companies(core::create_table(names::admin::cls::COMPANY(), {.shared = true, .readonly = true}));
     std::string name(50, ' ');
     if (!companies.is_object()) return name;
     rt::send(companies, dbf::msg::SETORDER(), {names::COMPANY::Tag::CO_SR()});

@@ -2,6 +2,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/group.names.h"
@@ -85,8 +86,8 @@ const char* transfer_refusal(const std::string& path, const rt::Value& from, con
 
 rt::Ref<DBFSERVER> open_groups() {
     using rt::Value;
-    auto group = rt::ref_cast<DBFSERVER>(rt::create(
-        ::names::tables_common::cls::GROUP(), {Value(), Value(), Value(true), Value(), names::GROUP::Tag::GP_CD()}));
+    auto group = core::create_table(::names::tables_common::cls::GROUP(),
+                                    {.readonly = true, .order = names::GROUP::Tag::GP_CD()});
     if (!group || !group->used()) return nullptr;
     return group;
 }

@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
@@ -321,7 +322,7 @@ bool VIEWFILEWINDOWSEP::fill(char letter, rt::Symbol cls, const rt::Array& cols)
     // The file as its table class when that is part of the program, else
     // with its own fields.
     rt::Symbol as = rt::is_class(cls) ? cls : names::core::cls::DBFSERVER();
-    auto t = rt::ref_cast<DBFSERVER>(rt::create(as, {Value(file)}));
+    auto t = core::create_table(as, {.file = file});
     if (!t || !t->used()) {
         util::error_box("File " + std::string(1, letter) + CFILENAME + " can not be opened", Value(this));
         return false;
@@ -355,7 +356,7 @@ bool VIEWFILEWINDOWSEP::FILLPURCHTRAN() {
     }
     rt::Symbol d_cls =
         rt::is_class(names::transfer::cls::VRQPPD()) ? names::transfer::cls::VRQPPD() : names::core::cls::DBFSERVER();
-    auto master = rt::ref_cast<DBFSERVER>(rt::create(d_cls, {Value(file_of('D'))}));
+    auto master = core::create_table(d_cls, {.file = file_of('D')});
     if (!master || !master->used()) {
         util::error_box("File D" + CFILENAME + " can not be opened", Value(this));
         return false;

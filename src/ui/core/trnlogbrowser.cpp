@@ -5,6 +5,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/paramrows.h"
 #include "core/trnlog.names.h"
 #include "platform/dbf/classes.names.h"
@@ -86,13 +87,11 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
     MSEQNO = rt::Value(key.empty() ? std::string() : rt::padl(key, 20));
     CTRNID = rt::Value(rt::padr(prefix + table, 10));
 
-    rt::Value log(rt::create(names::core::cls::TRNLOG(), {rt::Value(), rt::Value(true), rt::Value(READONLY)}));
+    rt::Value log(core::create_table(names::core::cls::TRNLOG(), {.shared = true, .readonly = READONLY}));
     // The logged table's record layout, from its class without opening it.
     rt::Value layout{rt::Array()};
     if (!table.empty()) {
-        rt::Ref<rt::Object> t =
-            rt::try_create(rt::Symbol(table), {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
-                                               rt::Value(), rt::Value(), rt::Value(false)});
+        rt::Ref<rt::Object> t = core::make_table(rt::Symbol(table), {.open = core::Opening::Closed});
         if (t && rt::is_access(*t, names::DBFSERVER::Msg::LOGFIELDDESCSTRU())) {
             layout = rt::access(rt::Value(t), names::DBFSERVER::Msg::LOGFIELDDESCSTRU());
             rt::send(rt::Value(t), dbf::msg::CLOSE());
@@ -300,12 +299,12 @@ rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
     auto* b = dynamic_cast<TRNLOGBROWSER*>(OTRNLOGBROWSER.is_object() ? OTRNLOGBROWSER.object_value() : nullptr);
     if (b && all) {
         rt::send(OTRNLOGBROWSER, names::ui::TBTABLE::Msg::TBEXIT());
-        rt::Value log(rt::create(names::core::cls::TRNLOG(), {rt::Value(), rt::Value(false)}));
+        rt::Value log(core::create_table(names::core::cls::TRNLOG(), {.shared = false}));
         bool used = rt::is_true(rt::access(log, dbf::msg::USED()));
         if (!used) {
             // Another user has the log open: row by row through a shared open.
             rt::send(log, dbf::msg::CLOSE());
-            log = rt::Value(rt::create(names::core::cls::TRNLOG(), {rt::Value(), rt::Value(true)}));
+            log = rt::Value(core::create_table(names::core::cls::TRNLOG(), {.shared = true}));
         }
         rt::send(log, dbf::msg::SUSPENDNOTIFICATION());
         if (used) {
@@ -323,7 +322,7 @@ rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
         rt::send(log, dbf::msg::RESETNOTIFICATION());
         rt::send(log, dbf::msg::CLOSE());
     } else if (b && (verified || type)) {
-        rt::Value log(rt::create(names::core::cls::TRNLOG(), {rt::Value(), rt::Value(true)}));
+        rt::Value log(core::create_table(names::core::cls::TRNLOG(), {.shared = true}));
         rt::send(log, dbf::msg::SUSPENDNOTIFICATION());
         rt::send(log, dbf::msg::SETORDER(), {names::TRNLOG::Tag::TL_SR()});
         const std::string id = rt::string_or_empty(b->CTRNID);
@@ -374,7 +373,7 @@ rt::Array VIEWGLOBAL::GETCOLS() {
 rt::Value VIEWGLOBAL::POSTINIT(rt::Args a) {
     // Its own shared, writable instance in record order, so that rows keep
     // their place while their state changes.
-    table_ = rt::Value(rt::create(names::core::cls::GLOBALTABLE(), {rt::Value(), rt::Value(true), rt::Value(false)}));
+    table_ = rt::Value(core::create_table(names::core::cls::GLOBALTABLE(), {.shared = true}));
     rt::send(table_, dbf::msg::SETORDER(), {rt::Value(0)});
     AUTOCLOSESERVER = false;
     TBWINDOWSYM = rt::Value(names::ui_core::value::USELESS());

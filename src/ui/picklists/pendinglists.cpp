@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
@@ -61,7 +62,7 @@ std::string six_of(const rt::Value& v) {
 }
 
 rt::Ref<DBFSERVER> open_ordered(const rt::Symbol& cls, const core::Order& order, bool readonly = false) {
-    rt::Ref<rt::Object> o = rt::create(cls, {rt::Value(), rt::Value(), rt::Value(readonly)});
+    rt::Ref<rt::Object> o = core::create_table(cls, {.readonly = readonly});
     auto t = rt::ref_cast<DBFSERVER>(o);
     if (t && t->used() && !order.natural()) t->SETORDER(order, rt::Value());
     return t;

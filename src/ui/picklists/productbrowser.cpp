@@ -1,6 +1,7 @@
 #include "ui/picklists/productbrowser.h"
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -78,7 +79,7 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
     if (!as<PD_GPGENBARRAY>(a[2]))
         throw rt::Error::arg("PRODUCTBARRAYBROWSER", {a[2]}, "the product list needs a PD_GPGENBARRAY server");
     OPD_GPGENBARRAY = a[2];
-    rt::Value categories(rt::create(names::tables_common::cls::CATMST(), {rt::Value(), rt::Value(), rt::Value(true)}));
+    rt::Value categories(core::create_table(names::tables_common::cls::CATMST(), {.readonly = true}));
     rt::send(categories, dbf::msg::SETORDER(), {names::CATMST::Tag::CT_CD()});
     rt::assign(OPD_GPGENBARRAY, names::ui::PD_GPGENBARRAY::Msg::PDTYPETBL(), categories);
     PDDTLTBL = rt::Value(rt::create(names::tables_qx_masters::cls::C_PDDTL()));

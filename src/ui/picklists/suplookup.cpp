@@ -3,6 +3,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
@@ -25,9 +26,8 @@ namespace ui {
 rt::Value EPREFEREDSUPARRSLE::PREINIT(rt::Args a) {
     TBTABLESYM = rt::Value(names::ui_picklists::cls::SUPPLIERARRAYBROWSER());
     CALLWINDOW = true;
-    rt::Ref<rt::Object> discounts =
-        rt::create(names::tables_qx_masters::cls::C_DISMST(),
-                   {rt::Value(), rt::Value(), rt::Value(true), rt::Value(), names::C_DISMST::Tag::DS_GS()});
+    rt::Ref<rt::Object> discounts = core::create_table(names::tables_qx_masters::cls::C_DISMST(),
+                                                       {.readonly = true, .order = names::C_DISMST::Tag::DS_GS()});
     DISCMSTTBL = rt::Value(discounts);
     send_if(DISCMSTTBL, dbf::msg::SUSPENDNOTIFICATION());
     return EMPTYTBTABLESLE::PREINIT(a);

@@ -17,6 +17,7 @@
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/paramrows.h"
 #include "core/tableof.h"
@@ -59,8 +60,7 @@ using tables::accounts::field_text;
 namespace pdcvoucher_cpp {
 
 rt::Ref<DBFSERVER> pv_open(const rt::Symbol& cls, const core::Order& order, bool readonly = false) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(readonly), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::create_table(cls, {.readonly = readonly, .order = order.value()});
 }
 DBFSERVER* pv_table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 int32_t pv_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }

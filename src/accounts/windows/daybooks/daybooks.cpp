@@ -17,6 +17,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
+#include "core/opentable.h"
 #include "core/paramrows.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -919,7 +920,7 @@ Value DAYBOOKBROWSER::POSTINIT(rt::Args a) {
     Value options =
         a[3].is_array() ? a[3] : Value(rt::Array{Value(true), Value(true), Value(), names::BKTYPE::Tag::BK_NM()});
     set_list_caption("Day Books");
-    Value s(rt::create(names::tables_accounts::cls::BKTYPE(), {Value(), Value(), Value(READONLY)}));
+    Value s(core::create_table(names::tables_accounts::cls::BKTYPE(), {.readonly = READONLY}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, DAYBOOKBROWSER_decl::kColumns);
     const int width = std::min(
         250, static_cast<int>(

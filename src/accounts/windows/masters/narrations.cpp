@@ -4,6 +4,7 @@
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/masters/narrations.names.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -236,7 +237,7 @@ Value NARRATIONBROWSER::POSTINIT(rt::Args a) {
     }
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::NARRATIONWINDOW());
     set_list_caption("Master Narrations");
-    Value s(rt::create(names::tables_accounts::cls::STDPART(), {Value(), Value(), Value(READONLY)}));
+    Value s(core::create_table(names::tables_accounts::cls::STDPART(), {.readonly = READONLY}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, NARRATIONBROWSER_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], extra, Value(width), Value(height)});
 }

@@ -11,6 +11,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.names.h"
@@ -110,9 +111,7 @@ long whole_number(const Value& v) {
 }
 
 rt::Ref<DBFSERVER> own_ledger() {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(names::tables_accounts::cls::GRLEDGER(),
-                   {Value(), Value(), Value(), Value(), names::GRLEDGER::Tag::GL_SR(), Value(), Value(), Value(true)}));
+    return core::create_table(names::tables_accounts::cls::GRLEDGER(), {.order = names::GRLEDGER::Tag::GL_SR()});
 }
 
 }  // namespace openingbillform_cpp
@@ -307,9 +306,7 @@ Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
         rt::send(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES()), gui::msg::SETFOCUS());
         return Value("Empty Bill Series");
     }
-    if (auto types = rt::ref_cast<DBFSERVER>(rt::create(
-            names::tables_accounts::cls::VNTYPE(),
-            {Value(), Value(), Value(), Value(), names::VNTYPE::Tag::VT_SR(), Value(), Value(), Value(true)}));
+    if (auto types = core::create_table(names::tables_accounts::cls::VNTYPE(), {.order = names::VNTYPE::Tag::VT_SR()});
         types && types->used()) {
         types->lib_setorder(names::VNTYPE::Tag::VT_SR());
         const bool known = types->seek(Value(s), false);

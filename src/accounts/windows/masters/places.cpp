@@ -6,6 +6,7 @@
 #include "accounts/windows/masters/places.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -70,7 +71,7 @@ Value open_list(ui::TBTABLE& list, rt::Args a, const rt::Symbol& form, const cha
                 const core::Order& order, std::span<const ui::ColumnDecl> columns) {
     list.TBWINDOWSYM = Value(form);
     rt::assign(Value(&list), gui::msg::CAPTION(), Value(caption));
-    Value s(rt::create(table, {Value(), Value(), Value(list.READONLY)}));
+    Value s(core::create_table(table, {.readonly = list.READONLY}));
     if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), s, columns);
     return list.ui::TBTABLE::POSTINIT({a[0], a[1], a[2], list_options(a[3], order)});
 }

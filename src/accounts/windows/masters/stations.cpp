@@ -6,6 +6,7 @@
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/masters/stations.names.h"
 #include "core/context.h"
+#include "core/opentable.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.names.h"
 #include "platform/gui/messages.h"
@@ -205,7 +206,7 @@ const rt::Class& STATIONWINDOW::static_class() {
 Value STATIONBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::STATIONWINDOW());
     set_list_caption("Station List");
-    Value s(rt::create(names::tables_accounts::cls::STATION(), {Value(), Value(), Value(READONLY)}));
+    Value s(core::create_table(names::tables_accounts::cls::STATION(), {.readonly = READONLY}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, STATIONBROWSER_decl::kColumns);
     Value options = a[3];
     if (!options.is_array() || options.array_value().empty())

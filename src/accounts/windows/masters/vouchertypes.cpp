@@ -9,6 +9,7 @@
 #include "accounts/windows/names.control.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.names.h"
@@ -452,7 +453,7 @@ Value VNTYPEBROWSER::POSTINIT(rt::Args a) {
     set_list_caption("Voucher Types Browser");
     Value s = a[2].is_object()
                   ? a[2]
-                  : Value(rt::create(names::tables_accounts::cls::VNTYPE(), {Value(), Value(), Value(READONLY)}));
+                  : Value(core::create_table(names::tables_accounts::cls::VNTYPE(), {.readonly = READONLY}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, VNTYPEBROWSER_decl::kColumns);
     return ui::TBTABLE::POSTINIT(a);
 }

@@ -11,6 +11,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
+#include "core/opentable.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -71,7 +72,7 @@ Value HISTORYWIN::SHOW(const Value& owner) {
 
 bool HISTORYWIN::POSTINIT(const Value& window) {
     if (!window.is_object()) return true;
-    OCOMPANY = Value(rt::try_create(names::admin::cls::COMPANY(), {Value(), Value(), Value(true)}));
+    OCOMPANY = Value(core::make_table(names::admin::cls::COMPANY(), {.readonly = true}));
     if (OCOMPANY.is_object()) rt::send(OCOMPANY, dbf::msg::SETORDER(), {names::COMPANY::Tag::CO_SR()});
     const Value lookup =
         rt::send(window, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::names::HISTORYWIN::Msg::MCOMPANY())});

@@ -5,6 +5,7 @@
 #include "accounts/windows/postings/purchasepost.names.h"
 #include "core/dbfserver.h"
 #include "core/names.msg.h"
+#include "core/opentable.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -22,9 +23,8 @@ using rt::Value;
 
 Value PIPOST::SHOW(const Value& owner) {
     OWNERWIN = owner;
-    auto headers = rt::ref_cast<DBFSERVER>(
-        rt::create(names::tables_second_edition_sales::cls::C_PIHDR(),
-                   {Value(), Value(), Value(), Value(), names::C_PIHDR::Tag::PH_NO(), Value(), Value(), Value(true)}));
+    auto headers =
+        core::create_table(names::tables_second_edition_sales::cls::C_PIHDR(), {.order = names::C_PIHDR::Tag::PH_NO()});
     PIHDRTBL = Value(headers.get());
     if (headers->used()) {
         rt::send(*headers, dbf::msg::GOBOTTOM());

@@ -4,6 +4,7 @@
 #include "accounts/windows/postings/receipts.names.h"
 #include "core/dbfserver.h"
 #include "core/names.msg.h"
+#include "core/opentable.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -46,9 +47,8 @@ bool REPOSTINACC::INITIALIZEVALUES(const Value& kind, const Value& title, const 
     MVHSERIES = rt::string_or_empty(voucher_series);
     MFINV = 1;
     if (MSERIES == "C") {
-        auto headers = rt::ref_cast<DBFSERVER>(rt::create(
-            names::tables_second_edition_sales::cls::C_RCHDR(),
-            {Value(), Value(), Value(), Value(), names::C_RCHDR::Tag::RCH_NO(), Value(), Value(), Value(true)}));
+        auto headers = core::create_table(names::tables_second_edition_sales::cls::C_RCHDR(),
+                                          {.order = names::C_RCHDR::Tag::RCH_NO()});
         if (headers->used()) {
             rt::send(*headers, dbf::msg::GOBOTTOM());
             MLINV = static_cast<int64_t>(tables::num(headers->get(names::C_RCHDR::Fld::RCNO())));

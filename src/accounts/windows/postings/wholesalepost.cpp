@@ -5,6 +5,7 @@
 #include "accounts/windows/postings/wholesalepost.names.h"
 #include "core/dbfserver.h"
 #include "core/names.msg.h"
+#include "core/opentable.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -21,9 +22,8 @@ using rt::Value;
 
 Value SIPOST::SHOW(const Value& owner) {
     OWNERWIN = owner;
-    auto headers = rt::ref_cast<DBFSERVER>(
-        rt::create(names::tables_second_edition_sales::cls::C_INVHDR(),
-                   {Value(), Value(), Value(), Value(), names::C_INVHDR::Tag::SI_NO(), Value(), Value(), Value(true)}));
+    auto headers = core::create_table(names::tables_second_edition_sales::cls::C_INVHDR(),
+                                      {.order = names::C_INVHDR::Tag::SI_NO()});
     INVHDRTBL = Value(headers.get());
     if (headers->used()) {
         rt::send(*headers, dbf::msg::GOBOTTOM());

@@ -11,6 +11,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/paramrows.h"
 #include "core/serverhelp.h"
@@ -55,8 +56,7 @@ Value control(const Value& dialog, const rt::Symbol& field) {
 class SharedTable {
 public:
     SharedTable(const rt::Symbol& cls, const core::Order& order)
-        : t_(rt::ref_cast<DBFSERVER>(
-              rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}))) {}
+        : t_(core::create_table(cls, {.order = order.value()})) {}
     ~SharedTable() {
         if (t_ && t_->used()) t_->CLOSE();
     }

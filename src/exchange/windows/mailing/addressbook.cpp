@@ -11,6 +11,7 @@
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/paramrows.h"
 #include "exchange/windows/mailing/addressbook.names.h"
@@ -469,7 +470,7 @@ Value MAILINGLISTBROWSER::POSTINIT(rt::Args a) {
     rt::Array cols = GETCOLARRAY(layout).array_value();
     TBWINDOWSYM = Value(names::exchange_windows_mailing::cls::MAILINGLISTWINDOW());
     set_list_caption("Mailing List");
-    Value s(rt::create(names::tables_kn_masters::cls::NAME(), {Value(), Value(), Value(READONLY)}));
+    Value s(core::create_table(names::tables_kn_masters::cls::NAME(), {.readonly = READONLY}));
     // A saved column whose field the address book no longer has is left out.
     if (!cols.empty() && s.is_object()) {
         rt::Array kept;

@@ -10,6 +10,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/names.msg.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "exchange/windows/mailing/fielddefs.names.h"
 #include "exchange/windows/mailing/names.cls.h"
@@ -198,9 +199,8 @@ bool NAMEEXTBROWSER::POSTCHANGE(const Value& server) {
     core::TableOf<NAMEEXT>* defs = server.is_object() ? dynamic_cast<DBFSERVER*>(server.object_value()) : nullptr;
     if (!defs || !defs->used()) return true;
     // Only the declaration is read: the address book's file need not exist.
-    rt::Ref<rt::Object> book =
-        rt::create(names::tables_kn_masters::cls::NAME(),
-                   {Value(), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)});
+    rt::Ref<rt::Object> book = core::create_table(names::tables_kn_masters::cls::NAME(),
+                                                  {.shared = true, .readonly = true, .open = core::Opening::Closed});
     const Value rows = book ? rt::access(*book, names::DBFSERVER::Msg::FIELDDESC()) : Value();
     if (!rows.is_array()) return true;
     defs->lib_setorder(names::NAMEEXT::Tag::NE_NM());
@@ -228,8 +228,8 @@ bool NAMEEXTBROWSER::POSTCHANGE(const Value& server) {
 
 Value NAMEEXTBROWSER::POSTINIT(rt::Args a) {
     // The definitions are made when the company has none yet.
-    Value s(rt::create(names::tables_kn_masters::cls::NAMEEXT(),
-                       {Value(), Value(), Value(READONLY), Value(), Value(), Value(), Value(), Value(2)}));
+    Value s(core::create_table(names::tables_kn_masters::cls::NAMEEXT(),
+                               {.readonly = READONLY, .open = core::Opening::Checked}));
     rt::send(s, dbf::msg::SETORDER(), {names::NAMEEXT::Tag::NE_NM()});
     TBWINDOWSYM = Value(names::exchange_windows_mailing::cls::NAMEEXTWINDOW());
     set_list_caption("Extra Fields List");

@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/globaltable.names.h"
+#include "core/opentable.h"
 #include "core/serverhelp.h"
 #include "exchange/mailing/addressbook.h"
 #include "exchange/windows/mailing/masters.names.h"
@@ -211,7 +212,7 @@ Value PROFBROWSER::POSTINIT(rt::Args a) {
     if (menu.is_object()) set_menu(menu);
     TBWINDOWSYM = Value(::names::exchange_windows_mailing::cls::PROFWINDOW());
     set_list_caption("Category List");
-    Value s(rt::create(::names::tables_kn_masters::cls::PROF(), {Value(), Value(), Value(READONLY)}));
+    Value s(core::create_table(::names::tables_kn_masters::cls::PROF(), {.readonly = READONLY}));
     rt::send(s, dbf::msg::SETORDER(), {Value(1)});
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, pf::kColumns);
     return ui::TBTABLE::POSTINIT(a);
@@ -300,7 +301,7 @@ const rt::Class& PLACEWINDOW::static_class() {
 Value PLACEBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(::names::exchange_windows_mailing::cls::PLACEWINDOW());
     set_list_caption("Station List");
-    Value s(rt::create(::names::tables_kn_masters::cls::PLACE(), {Value(), Value(), Value(READONLY)}));
+    Value s(core::create_table(::names::tables_kn_masters::cls::PLACE(), {.readonly = READONLY}));
     rt::send(s, dbf::msg::SETORDER(), {Value(1)});
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, pl::kColumns);
     return ui::TBTABLE::POSTINIT(a);
