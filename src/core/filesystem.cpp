@@ -506,7 +506,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                         };
                         if (repair) {
                             t->lib_setorder(Value(0));
-                            rt::send(*t, dbf::msg::GOBOTTOM());
+                            t->go_bottom();
                             t->go_top();
                             p.update(i, n, "Copying Records to File " + prefix + "TMP_" + stem + ".TMP", n == 1);
                             core::COPYDB(*t, {Value(H + ".TMP")});

@@ -40,11 +40,11 @@ rt::Value held_account_field(const Value& held, const Value* code, rt::Symbol fi
     return accounts->get(field);
 }
 
-Quiet::Quiet(DBFSERVER& s) : s_(s) { rt::send(s_, dbf::msg::SUSPENDNOTIFICATION()); }
-Quiet::~Quiet() { rt::send(s_, dbf::msg::RESETNOTIFICATION()); }
+Quiet::Quiet(DBFSERVER& s) : s_(s) { s_.SUSPENDNOTIFICATION({}); }
+Quiet::~Quiet() { s_.RESETNOTIFICATION({}); }
 
 KeepOrder::KeepOrder(DBFSERVER& s, bool record)
-    : s_(s), order_(rt::send(s, dbf::msg::INDEXORD())), recno_(record ? s.recno() : 0), record_(record) {}
+    : s_(s), order_(Value(s.indexord())), recno_(record ? s.recno() : 0), record_(record) {}
 
 KeepOrder::~KeepOrder() {
     if (!s_.used()) return;
@@ -62,7 +62,7 @@ BorrowedTable::BorrowedTable(const Value& given, const rt::Symbol& cls, const co
     if (!o || !rt::is_instance_of(*o, cls))
         throw rt::Error::arg("class check", {given}, "Argument error: object of class " + cls.name() + " expected");
     table_ = rt::Ref<DBFSERVER>(static_cast<DBFSERVER*>(o.get()));
-    order_ = rt::send(*table_, dbf::msg::INDEXORD());
+    order_ = Value(table_->indexord());
     table_->lib_setorder(order);
 }
 

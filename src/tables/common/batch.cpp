@@ -214,13 +214,13 @@ bool in_boxes() {
 }
 
 // The order of a table, to be set back.
-Value order_of(DBFSERVER& t) { return rt::send(t, dbf::msg::INDEXORD()); }
+Value order_of(DBFSERVER& t) { return Value(t.indexord()); }
 
 // Notifications of attached windows stopped while the table moves.
 struct QuietMoves {
     DBFSERVER& t;
-    explicit QuietMoves(DBFSERVER& table) : t(table) { rt::send(t, dbf::msg::SUSPENDNOTIFICATION()); }
-    ~QuietMoves() { rt::send(t, dbf::msg::RESETNOTIFICATION()); }
+    explicit QuietMoves(DBFSERVER& table) : t(table) { t.SUSPENDNOTIFICATION({}); }
+    ~QuietMoves() { t.RESETNOTIFICATION({}); }
     QuietMoves(const QuietMoves&) = delete;
     QuietMoves& operator=(const QuietMoves&) = delete;
 };

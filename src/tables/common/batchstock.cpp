@@ -219,7 +219,7 @@ rt::Array Valuation::from_receipts(double& qty) {
     if (!stock) return pieces;
     const bool positive_only = tables::sys_text(names::SYSCONSTCLASS::Msg::STOCKCTRL(), "1") == "1";
     auto more = [&] { return positive_only ? qty > 0 : qty != 0; };
-    const Value order = rt::send(*stock, dbf::msg::INDEXORD());
+    const Value order = Value(stock->indexord());
     stock->SETORDER(names::STOCK::Tag::St_pb(), Value());
     const std::string letters = a[12].is_nil() ? std::string("Pp") : rt::string_or_empty(a[12]);
     const bool as_on = a[8].is_date() && a[8].date_value() != 0;

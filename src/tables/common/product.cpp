@@ -263,8 +263,7 @@ struct KeepPlace {
     DBFSERVER& t;
     Value order;
     long record;
-    explicit KeepPlace(DBFSERVER& table)
-        : t(table), order(rt::send(table, dbf::msg::INDEXORD())), record(table.recno()) {}
+    explicit KeepPlace(DBFSERVER& table) : t(table), order(Value(table.indexord())), record(table.recno()) {}
     ~KeepPlace() {
         t.lib_setorder(order);
         t.go_to(record);
@@ -393,7 +392,7 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
 
 bool LASTBATCHINFONEW(DBFSERVER& product, core::TableOf<BATCH>& batches, const std::string& code, LastBatchInfo& out) {
     out.exduty = Value(0);
-    rt::send(batches, dbf::msg::SUSPENDNOTIFICATION());
+    batches.SUSPENDNOTIFICATION({});
     const long batch_record = batches.recno();
     const std::string padded = rt::padr(code, 12);
     std::string after = padded.substr(0, 11);
@@ -433,7 +432,7 @@ bool LASTBATCHINFONEW(DBFSERVER& product, core::TableOf<BATCH>& batches, const s
     }
     product.go_to(product_record);
     batches.go_to(batch_record);
-    rt::send(batches, dbf::msg::RESETNOTIFICATION());
+    batches.RESETNOTIFICATION({});
     return found;
 }
 

@@ -468,7 +468,7 @@ bool INVHDRSERVER::UPDATESPCODEBYCUSTOMER(const Value& old) {
     rt::Ref<DBFSERVER> customers =
         tables::open_checked(names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD(), true);
     if (!customers) return true;
-    rt::send(*customers, dbf::msg::SUSPENDNOTIFICATION());
+    customers->SUSPENDNOTIFICATION({});
     tables::each_record(*this, [&] {
         customers->seek(get(::names::INVHDRSERVER::Fld::SISTOCKIST()), false);
         if (!RECLOCK(Value())) return;

@@ -52,13 +52,13 @@ struct Keep {
     long record;
     bool quiet;
     Keep(DBFSERVER& table, bool suspend)
-        : t(table), order(rt::send(table, dbf::msg::INDEXORD())), record(table.recno()), quiet(suspend) {
-        if (quiet) rt::send(t, dbf::msg::SUSPENDNOTIFICATION());
+        : t(table), order(Value(table.indexord())), record(table.recno()), quiet(suspend) {
+        if (quiet) t.SUSPENDNOTIFICATION({});
     }
     ~Keep() {
         t.lib_setorder(order);
         t.go_to(record);
-        if (quiet) rt::send(t, dbf::msg::RESETNOTIFICATION());
+        if (quiet) t.RESETNOTIFICATION({});
     }
     Keep(const Keep&) = delete;
     Keep& operator=(const Keep&) = delete;

@@ -379,7 +379,7 @@ SchemeList::Settings SchemeList::Settings::now() {
 
 SchemeList::SchemeList(SCHMAS& t) : settings_(Settings::now()) {
     using SM = names::SCHMAS::Fld;
-    const Value order = rt::send(t, dbf::msg::INDEXORD());
+    const Value order = Value(t.indexord());
     const long at = t.recno();
     std::unordered_map<long, size_t> of_record;
     for (bool party : {true, false}) {

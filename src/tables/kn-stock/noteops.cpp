@@ -50,13 +50,13 @@ struct Keep {
     long record;
     bool restore_record;
     Keep(DBFSERVER& table, bool record_too)
-        : t(table), order(rt::send(table, dbf::msg::INDEXORD())), record(table.recno()), restore_record(record_too) {
-        rt::send(t, dbf::msg::SUSPENDNOTIFICATION());
+        : t(table), order(Value(table.indexord())), record(table.recno()), restore_record(record_too) {
+        t.SUSPENDNOTIFICATION({});
     }
     ~Keep() {
         t.lib_setorder(order);
         if (restore_record) t.go_to(record);
-        rt::send(t, dbf::msg::RESETNOTIFICATION());
+        t.RESETNOTIFICATION({});
     }
     Keep(const Keep&) = delete;
     Keep& operator=(const Keep&) = delete;

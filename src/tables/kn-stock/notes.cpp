@@ -655,7 +655,7 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
     // Walks the product's rows of a table in an order, the order put back.
     auto walk = [&](DBFSERVER& t, const core::Order& order, const std::string& key,
                     const std::function<bool()>& in_range, const std::function<void()>& body) {
-        const Value before = rt::send(t, dbf::msg::INDEXORD());
+        const Value before = Value(t.indexord());
         t.lib_setorder(order);
         t.seek(Value(key), true);
         for (; !t.eof() && in_range(); t.skip(1), tables::let_window_events_run()) body();
@@ -684,7 +684,7 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
                 if (find_row(bh) == 0) rows.add(Value(rt::Array{Value(bh), Value(0)}));
             });
     if (ledger) {
-        const Value before = rt::send(*ledger, dbf::msg::INDEXORD());
+        const Value before = Value(ledger->indexord());
         ledger->lib_setorder(names::STOCK::Tag::St_pb());
         for (size_t i = 1; i <= rows.size(); ++i) {
             const std::string bh = rt::string_or_empty(rows.get(i).array_value().get(1));

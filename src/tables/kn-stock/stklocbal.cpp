@@ -180,7 +180,7 @@ namespace tables {
 LocationOpening GETLOCOPSTK(const std::string& location, core::TableOf<STKLOC>& rows, core::TableOf<BATCH>& batch,
                             const Value& code, const Value& batch_no) {
     LocationOpening out;
-    const Value order = rt::send(rows, dbf::msg::INDEXORD());
+    const Value order = Value(rows.indexord());
     const long record = rows.recno();
     rows.lib_setorder(names::STKLOC::Tag::STK_PD());
     const std::string product = rt::string_or_empty(code), number = rt::alltrim(rt::string_or_empty(batch_no));
@@ -270,7 +270,7 @@ bool STKLOCBALVALID() {
         } else {
             try {
                 // Current quantities start from nothing; openings stay.
-                const Value order = rt::send(*rows, dbf::msg::INDEXORD());
+                const Value order = Value(rows->indexord());
                 rows->lib_setorder(Value(0));
                 for (rows->go_top(); !rows->eof(); rows->skip(1)) {
                     rows->put(names::STKLOC::Fld::CURQTY(), Value(0));

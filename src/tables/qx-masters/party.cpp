@@ -153,7 +153,7 @@ Value C_CUMST::DUEOPBAL() {
     double sum = tables::num(tables::attached_field(ACCOUNT, Value(account), names::ACCOUNT::Fld::ACOPBAL()));
     rt::Ref<DBFSERVER> lines = tables::table_by_name(names::tables_second_edition_sales::cls::C_RCDTL());
     if (lines && lines->used()) {
-        rt::send(*lines, dbf::msg::SUSPENDNOTIFICATION());
+        lines->SUSPENDNOTIFICATION({});
         lines->SETORDER(names::C_RCDTL::Tag::RCD_PT(), Value());
         lines->seek(Value(account + "OC"), true);
         for (; !lines->eof(); lines->skip(1)) {

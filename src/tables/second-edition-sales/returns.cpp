@@ -207,7 +207,7 @@ namespace qx_returns {
 void stock_discount_basis(DBFSERVER& headers, rt::Symbol series, rt::Symbol entry_series, rt::Symbol number) {
     rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), false);
     if (stock && stock->used() && stock->SETORDER(names::C_STOCK::Tag::St_no(), Value())) {
-        rt::send(*stock, dbf::msg::SUSPENDNOTIFICATION());
+        stock->SUSPENDNOTIFICATION({});
         tables::each_record_natural(headers, [&] {
             headers.put(names::RETURNHDRSERVER::Fld::CDISCBASIS(), Value("%"));
             const std::string sr = rt::string_or_empty(headers.get(series)),
