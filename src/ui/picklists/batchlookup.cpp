@@ -111,9 +111,8 @@ rt::Value EBATCHARRPXSLE::FILLBATCHES(rt::Args a) {
         list ? as<BATCH>(get_if(rt::Value(list), names::ui::FILTERARRAYBROWSER::Msg::ODBFSERVER())) : nullptr;
     if (batches && batches->used() && !rt::alltrim(code).empty()) {
         // The fill walks an order whose key begins with the product code.
-        if (int_of(rt::send(*batches, dbf::msg::INDEXORD())) == 0)
-            batches->SETORDER(names::BATCH::Tag::BH_PX(), rt::Value());
-        rt::send(*batches, dbf::msg::SUSPENDNOTIFICATION());
+        if (int_of(rt::Value(batches->indexord())) == 0) batches->SETORDER(names::BATCH::Tag::BH_PX(), rt::Value());
+        batches->SUSPENDNOTIFICATION({});
         batches->seek(rt::Value(code), true);
         const std::string want = rt::alltrim(code);
         while (!batches->eof() &&
@@ -121,7 +120,7 @@ rt::Value EBATCHARRPXSLE::FILLBATCHES(rt::Args a) {
             if (listed(*batches, given, mode, date, qty(a[4]), qty(a[5]))) rows->ADDREC();
             batches->skip(1);
         }
-        rt::send(*batches, dbf::msg::RESETNOTIFICATION());
+        batches->RESETNOTIFICATION({});
     }
     rows->USEREC();
     rows->create_order(rt::Value("BHEXPIRY"), false, "BHEXPIRY");

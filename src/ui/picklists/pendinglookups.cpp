@@ -382,7 +382,7 @@ rt::Value PendingLookup::FILLPENDINGCHALLAN(rt::Args a) {
     int count = 0;
     arr->CLEAR();
     if (lines && lines->used()) {
-        rt::send(*lines, dbf::msg::SUSPENDNOTIFICATION());
+        lines->SUSPENDNOTIFICATION({});
         const ChallanLineFields& f = *kind_->challan_lines;
         auto pass = [&](const std::string& seek, auto same_party) {
             lines->seek(rt::Value(seek), true);
@@ -398,7 +398,7 @@ rt::Value PendingLookup::FILLPENDINGCHALLAN(rt::Args a) {
         pass(party, [&](const std::string& p) { return rt::rtrim(p) == rt::rtrim(party); });
         if (purchase && rt::alltrim(party) != "EMPTY")
             pass("EMPTY  ", [](const std::string& p) { return rt::alltrim(p) == "EMPTY"; });
-        rt::send(*lines, dbf::msg::RESETNOTIFICATION());
+        lines->RESETNOTIFICATION({});
     }
     if (count > 0) {
         const std::string shown = purchase ? number6 : number;
@@ -424,9 +424,9 @@ rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
     int count = 0;
     arr->CLEAR();
     if (lines && headers) {
-        rt::send(*lines, dbf::msg::SUSPENDNOTIFICATION());
-        rt::send(*headers, dbf::msg::SUSPENDNOTIFICATION());
-        const rt::Value order = rt::send(*headers, dbf::msg::INDEXORD());
+        lines->SUSPENDNOTIFICATION({});
+        headers->SUSPENDNOTIFICATION({});
+        const rt::Value order = rt::Value(headers->indexord());
         if (!a[6].is_nil()) headers->SETORDER(a[6], rt::Value());
         headers->seek(rt::Value(party), true);
         const rt::Value h(headers);
@@ -454,8 +454,8 @@ rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
             }
             headers->skip(1);
         }
-        rt::send(*lines, dbf::msg::RESETNOTIFICATION());
-        rt::send(*headers, dbf::msg::RESETNOTIFICATION());
+        lines->RESETNOTIFICATION({});
+        headers->RESETNOTIFICATION({});
         if (show && count > 0 && (party != PSTOCKIST || series != PINVSSR || number != PINVNO)) {
             core::ui().info_box(GOMAINWINDOW, "Returns are Pending", "Please Clear Pending Returns");
             PSTOCKIST = party;
@@ -477,10 +477,9 @@ rt::Value PendingLookup::FILLPURCHASEORDER(rt::Args a) {
     core::TableOf<C_FHHDR>* headers = tables::table_of(a[1]);
     arr->CLEAR();
     if (lines && headers) {
-        rt::send(*lines, dbf::msg::SUSPENDNOTIFICATION());
-        rt::send(*headers, dbf::msg::SUSPENDNOTIFICATION());
-        const rt::Value line_order = rt::send(*lines, dbf::msg::INDEXORD()),
-                        header_order = rt::send(*headers, dbf::msg::INDEXORD());
+        lines->SUSPENDNOTIFICATION({});
+        headers->SUSPENDNOTIFICATION({});
+        const rt::Value line_order = rt::Value(lines->indexord()), header_order = rt::Value(headers->indexord());
         headers->SETORDER(names::C_FHHDR::Tag::FH_SUP(), rt::Value());
         lines->SETORDER(names::C_FDDTL::Tag::FD_NO(), rt::Value());
         const std::string supplier = rt::string_or_text(a[0]);
@@ -502,8 +501,8 @@ rt::Value PendingLookup::FILLPURCHASEORDER(rt::Args a) {
         }
         lines->lib_setorder(line_order);
         headers->lib_setorder(header_order);
-        rt::send(*lines, dbf::msg::RESETNOTIFICATION());
-        rt::send(*headers, dbf::msg::RESETNOTIFICATION());
+        lines->RESETNOTIFICATION({});
+        headers->RESETNOTIFICATION({});
     }
     return arr->USEREC();
 }
@@ -517,8 +516,8 @@ rt::Value PendingLookup::FILLPENDINGRETURN(rt::Args a) {
     DBFSERVER* headers = tables::table_of(list_table());
     arr->CLEAR();
     if (headers) {
-        rt::send(*headers, dbf::msg::SUSPENDNOTIFICATION());
-        const rt::Value order = rt::send(*headers, dbf::msg::INDEXORD());
+        headers->SUSPENDNOTIFICATION({});
+        const rt::Value order = rt::Value(headers->indexord());
         headers->SETORDER(purchase ? names::C_CNHDR::Tag::CN_ST() : names::C_RETHDR::Tag::RET_CU(), rt::Value());
         const std::string party = rt::string_or_text(a[0]), ssr = rt::string_or_text(a[1]);
         const double number = tables::num(a[2]);
@@ -536,7 +535,7 @@ rt::Value PendingLookup::FILLPENDINGRETURN(rt::Args a) {
             headers->skip(1);
         }
         headers->lib_setorder(order);
-        rt::send(*headers, dbf::msg::RESETNOTIFICATION());
+        headers->RESETNOTIFICATION({});
     }
     return arr->USEREC();
 }
@@ -547,8 +546,8 @@ rt::Value PendingLookup::FILLPENDINGSALESRETURN(rt::Args a) {
     core::TableOf<C_SRHDR>* returns = tables::table_of(list_table());
     arr->CLEAR();
     if (returns) {
-        rt::send(*returns, dbf::msg::SUSPENDNOTIFICATION());
-        const rt::Value order = rt::send(*returns, dbf::msg::INDEXORD());
+        returns->SUSPENDNOTIFICATION({});
+        const rt::Value order = rt::Value(returns->indexord());
         returns->SETORDER(names::C_SRHDR::Tag::SR_PD(), rt::Value());
         const std::string patient = rt::string_or_text(a[0]), ssr = rt::string_or_text(a[1]), number = six(a[2]);
         returns->seek(rt::Value(patient), true);
@@ -564,7 +563,7 @@ rt::Value PendingLookup::FILLPENDINGSALESRETURN(rt::Args a) {
             returns->skip(1);
         }
         returns->lib_setorder(order);
-        rt::send(*returns, dbf::msg::RESETNOTIFICATION());
+        returns->RESETNOTIFICATION({});
     }
     return arr->USEREC();
 }

@@ -221,7 +221,7 @@ rt::Value PRODUCTBARRAYBROWSER::KEYCTRLF9(rt::Args) {
     rt::Ref<rt::Object> made = rt::create(names::tables_common::cls::BATCH());
     core::TableOf<BATCH>* batches = dynamic_cast<DBFSERVER*>(made.get());
     if (batches && batches->used()) {
-        rt::send(*batches, dbf::msg::SUSPENDNOTIFICATION());
+        batches->SUSPENDNOTIFICATION({});
         batches->SETORDER(names::BATCH::Tag::BH_PB(), rt::Value());
         const std::string want = rt::rtrim(rt::string_or_empty(code));
         batches->seek(code, true);

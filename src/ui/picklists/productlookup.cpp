@@ -83,7 +83,7 @@ rt::Value EPRODUCTNAMEBARRAYSLE::GETDATA(rt::Args a) {
         rows->create_order(rt::Value("UPPER(PDNAME)"), false, "UPPER(PDNAME)");
         rows->set_order(2);
     }
-    const rt::Value order = rt::send(*products, dbf::msg::INDEXORD());
+    const rt::Value order = rt::Value(products->indexord());
     const long record = products->recno();
     products->lib_setorder(rt::Value(2));
     std::string want = rt::alltrim(value);
@@ -158,9 +158,9 @@ bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     std::string named;
     rt::Value batch_edit = get_if(owner(), names::ui_lookups::control::ODCMBHNO());
     if (batch_edit.is_object()) named = rt::alltrim(rt::string_or_text(rt::access(batch_edit, gui::msg::VALUE())));
-    const rt::Value batch_order = rt::send(*batches, dbf::msg::INDEXORD());
+    const rt::Value batch_order = rt::Value(batches->indexord());
     rt::Value product_order;
-    if (products) product_order = rt::send(*products, dbf::msg::INDEXORD());
+    if (products) product_order = rt::Value(products->indexord());
     batches->SETORDER(names::BATCH::Tag::BH_LN(), rt::Value());  // the caller's batch table: C_BATCH declares it alike
     if (products) products->SETORDER(names::PRODUCT::Tag::PD_CD(), rt::Value());
     const double number = std::atof(lot_text.c_str());

@@ -114,7 +114,7 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
         list ? tables::table_of(get_if(rt::Value(list), names::ui::FILTERARRAYBROWSER::Msg::ODBFSERVER())) : nullptr;
     core::TableOf<C_DISMST>* discounts = tables::table_of(DISCMSTTBL);
     if (!rows || !suppliers) return rt::Value(true);
-    const rt::Value order = rt::send(*suppliers, dbf::msg::INDEXORD());
+    const rt::Value order = rt::Value(suppliers->indexord());
     suppliers->SETORDER(names::SUPPLIER::Tag::SU_CD(), rt::Value());
     rows->CLEAR();
     auto take = [&](const std::string& code) {
@@ -122,7 +122,7 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
         rows->ADDREC();
     };
     if (discounts) {
-        rt::send(*discounts, dbf::msg::SUSPENDNOTIFICATION());
+        discounts->SUSPENDNOTIFICATION({});
         discounts->seek(rt::Value(group), true);
         while (!discounts->eof() &&
                rt::rtrim(rt::string_or_empty(discounts->get(names::C_DISMST::Fld::GPCD()))) == rt::rtrim(group)) {
@@ -145,7 +145,7 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
     rows->create_order(rt::Value("SUNAME"), false, "Server:FIELDGET('SUNAME')");
     suppliers->lib_setorder(order);
     SETORDER({TBINDEXORD});
-    if (discounts) rt::send(*discounts, dbf::msg::RESETNOTIFICATION());
+    if (discounts) discounts->RESETNOTIFICATION({});
     return rt::Value(true);
 }
 
