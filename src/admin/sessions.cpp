@@ -72,7 +72,7 @@ int32_t GENLOGID() {
     rt::Ref<DBFSERVER> t = open_session_log(names::admin::cls::LOGDTL(), names::LOGDTL::Tag::LG_ID());
     int32_t id = 1;
     if (t && t->used()) {
-        rt::send(*t, dbf::msg::GOBOTTOM());
+        t->go_bottom();
         double last = t->eof() ? 0 : t->get(names::LOGDTL::Fld::LOGID()).number_value();
         if (last > 0) id = static_cast<int32_t>(last) + 1;
         t->CLOSE();

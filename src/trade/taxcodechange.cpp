@@ -72,7 +72,7 @@ bool same_code(const Value& field, const std::string& code) {
 void rename_in(trade::CodeUnit& unit, DBFSERVER& t, rt::Symbol field, const std::string& old_code,
                const std::string& new_code) {
     if (!t.used()) return;
-    const Value order = rt::send(t, dbf::msg::INDEXORD());
+    const Value order = Value(t.indexord());
     t.lib_setorder(Value(0));
     core::Walk walk(t);
     for (; walk.on(); walk.next())
@@ -196,7 +196,7 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
                 progress.update(++done, 20, s.text, false);
                 if (s.table && !s.field) {
                     if (core::TableOf<FORMAT>* f = table(s.table)) {
-                        const Value order = rt::send(*f, dbf::msg::INDEXORD());
+                        const Value order = Value(f->indexord());
                         f->lib_setorder(Value(0));
                         core::Walk walk(*f);
                         for (; walk.on(); walk.next()) {

@@ -151,7 +151,7 @@ int update_tax_codes(const rt::Array& rows) {
                     if (o.first == f.table()) t = o.second.get();
                 if (!t || !t->used()) continue;
                 const rt::Symbol& field = f.field();
-                const Value order = rt::send(*t, dbf::msg::INDEXORD());
+                const Value order = Value(t->indexord());
                 t->lib_setorder(Value(0));
                 core::Walk walk(*t);
                 for (; walk.on(); walk.next())

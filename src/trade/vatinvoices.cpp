@@ -70,7 +70,7 @@ bool last_of_series(core::TableOf<VINVHDR>& t, const core::Order& order, const s
     after.back() = static_cast<char>(static_cast<unsigned char>(after.back()) + 1);
     t.seek(Value(after), true);
     if (t.eof())
-        rt::send(t, dbf::msg::GOBOTTOM());
+        t.go_bottom();
     else
         t.skip(-1);
     return !t.eof() && !t.bof() &&
@@ -119,7 +119,7 @@ Outcome update_invoice(core::TableOf<TAXTYPE>& taxes, core::TableOf<BATCH>& batc
     const std::string sr = principal() + inv.type;
     const std::string n6 = tables::six_digits(inv.number);
     const double n = tables::num(inv.number);
-    const Value order = rt::send(vih, dbf::msg::INDEXORD());
+    const Value order = Value(vih.indexord());
 
     vih.lib_setorder(names::VINVHDR::Tag::VIH_NO());
     vih.seek(Value(sr + inv.series + n6), false);
@@ -298,7 +298,7 @@ bool UPDALLVIHTBL() {
             if (suspended && i >= 4) rt::send(*need[i].table, dbf::msg::RESETNOTIFICATION());
             tables::close_table(need[i].table);
         }
-        if (suspended) rt::send(*vih, dbf::msg::RESETNOTIFICATION());
+        if (suspended) vih->RESETNOTIFICATION({});
         tables::close_table(vih);
     };
     for (Need& n : need) {
@@ -319,7 +319,7 @@ bool UPDALLVIHTBL() {
         return false;
     }
     for (size_t i = 4; i < std::size(need); ++i) rt::send(*need[i].table, dbf::msg::SUSPENDNOTIFICATION());
-    rt::send(*vih, dbf::msg::SUSPENDNOTIFICATION());
+    vih->SUSPENDNOTIFICATION({});
     suspended = true;
 
     core::TableOf<TAXTYPE>& taxes = *need[4].table;

@@ -76,7 +76,7 @@ BalanceTotals balance_totals(core::TableOf<ACCOUNT>& a, const BalanceQuery& q) {
     };
     if (rt::alltrim(q.account).empty()) {
         for (a.go_top(); !a.eof(); a.skip(1)) add();
-        rt::send(a, dbf::msg::GOBOTTOM());
+        a.go_bottom();
         return t;
     }
     const std::string code = rt::padr(q.account, 7);

@@ -964,7 +964,7 @@ namespace importdata_cpp {
 bool last_line_of(DBFSERVER& gl, const std::string& code) {
     gl.seek(Value(code + "99999999"), true);
     if (gl.eof())
-        rt::send(gl, dbf::msg::GOBOTTOM());
+        gl.go_bottom();
     else
         gl.skip(-1);
     return !gl.eof() && !gl.bof() && im_text(gl, names::GRLEDGER::Fld::GLACISNO()) == code;

@@ -307,8 +307,7 @@ bool take_last_years_result(const std::string& source) {
     double closing = 0;
     // The latest day's closing stock: a last move that cannot be made ends
     // the run as a walk does, before a result is made of a part of the table.
-    if (!rt::is_true(rt::send(*last_cl, dbf::msg::GOBOTTOM())))
-        throw core::UnfitIndex{core::unfit_index_text(*last_cl)};
+    if (!last_cl->go_bottom()) throw core::UnfitIndex{core::unfit_index_text(*last_cl)};
     if (!last_cl->eof()) {
         const Value latest = last_cl->get(names::CLDTL::Fld::ACDATE());
         const int32_t day = latest.is_date() ? latest.date_value() : 0;

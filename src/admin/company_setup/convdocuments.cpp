@@ -307,7 +307,7 @@ bool UPDATEDATAINKNPACKING() {
                     const Value invoice = old.get(names::C_SPKDTL::Fld::SISEQNO(), &r);
                     const bool invoiced = !trimmed(invoice).empty();
                     // The next line number of the packing lines.
-                    rt::send(*packing, dbf::msg::GOBOTTOM());
+                    packing->go_bottom();
                     const double line_no =
                         packing->eof() ? 1 : std::max(1.0, number(packing->get(names::PACKING::Fld::PKISEQNO())) + 1);
                     const auto [qty, free] = quantities(old, r);

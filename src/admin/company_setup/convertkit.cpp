@@ -491,7 +491,7 @@ Value OldTable::get(const rt::Symbol& field, ConversionReport* report) {
 bool OldTable::each(const std::function<void()>& body, ConversionReport& report) {
     // The rows in record order; the table keeps its own order for the
     // look-ups that follow.
-    const Value order = rt::send(*t_, dbf::msg::INDEXORD());
+    const Value order = Value(t_->indexord());
     t_->lib_setorder(Value(0));
     // Each old row done is a numbered step of the conversion.
     core::Walk w(*t_);
@@ -534,7 +534,7 @@ void copy_stock_fields(DBFSERVER& o, DBFSERVER& stock) {
 
 std::set<std::string> codes_of(DBFSERVER& t, rt::Symbol field) {
     std::set<std::string> out;
-    const Value order = rt::send(t, dbf::msg::INDEXORD());
+    const Value order = Value(t.indexord());
     t.lib_setorder(Value(0));
     for (core::Walk w(t, core::server_tells); w.on(); w.next()) out.insert(rt::alltrim(rt::string_or_empty(t.get(field))));
     t.lib_setorder(order);

@@ -141,7 +141,7 @@ bool run_master(const Master& m) {
     }
     std::set<std::string> present, taken;
     if (m.old_key && !fresh) {
-        const Value order = rt::send(*target, dbf::msg::INDEXORD());
+        const Value order = Value(target->indexord());
         target->lib_setorder(Value(0));
         core::Walk w(*target);
         for (; w.on(); w.next()) present.insert(m.target_key(*target));

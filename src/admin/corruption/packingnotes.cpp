@@ -495,7 +495,7 @@ double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& s
     using namespace packingnotes_cpp;
     double repl = 0, mrp = 0, amount = 0, tax = 0;
     const long hdr_at = headers.recno(), dtl_at = lines.recno();
-    const Value order = rt::send(lines, dbf::msg::INDEXORD());
+    const Value order = Value(lines.indexord());
     Table taxes(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO()),
         batches(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
     const Value purchase_types(rt::create(names::tables_kn_documents::cls::PMINFO()));
@@ -582,10 +582,10 @@ NoteConversion convert_packing_notes() {
 
 double GENSEQNONEW(DBFSERVER& server, const Value& order, const Value& filter, const std::string& key,
                    const rt::Symbol& key_field, const rt::Symbol& no_field, const std::string& prefix) {
-    rt::send(server, dbf::msg::SUSPENDNOTIFICATION());
+    server.SUSPENDNOTIFICATION({});
     const Value kept_filter = server.FILTERUSUAL();
     const long kept_record = server.recno();
-    const Value kept_order = rt::send(server, dbf::msg::INDEXORD());
+    const Value kept_order = Value(server.indexord());
     // A code block, a filter text, or none.
     auto set_filter = [&](const Value& f) {
         if (f.is_block())
@@ -599,7 +599,7 @@ double GENSEQNONEW(DBFSERVER& server, const Value& order, const Value& filter, c
         set_filter(kept_filter);
         server.lib_setorder(kept_order);
         server.go_to(kept_record);
-        rt::send(server, dbf::msg::RESETNOTIFICATION());
+        server.RESETNOTIFICATION({});
     };
     double next = 1;
     try {
@@ -610,7 +610,7 @@ double GENSEQNONEW(DBFSERVER& server, const Value& order, const Value& filter, c
         std::string limit = prefix + key;
         while (!limit.empty() && static_cast<unsigned char>(limit.back()) == 255) limit.pop_back();
         if (limit.empty()) {
-            rt::send(server, dbf::msg::GOBOTTOM());
+            server.go_bottom();
         } else {
             limit.back() = static_cast<char>(static_cast<unsigned char>(limit.back()) + 1);
             server.seek(Value(limit), true);

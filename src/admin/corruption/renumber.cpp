@@ -155,9 +155,9 @@ bool Renumbering::pass(const std::vector<Note>& all, const std::string& series, 
 
 int GETLASTNO(int base, core::TableOf<CRDRHDRSERVER>& headers) {
     const long kept_record = headers.recno();
-    const Value kept_order = rt::send(headers, dbf::msg::INDEXORD());
+    const Value kept_order = Value(headers.indexord());
     headers.lib_setorder(Value(1));
-    rt::send(headers, dbf::msg::GOBOTTOM());
+    headers.go_bottom();
     const Value last = headers.eof() ? Value() : headers.get(names::CRDRHDRSERVER::Fld::CHSEQNO());
     headers.lib_setorder(kept_order);
     headers.go_to(kept_record);
@@ -169,8 +169,7 @@ void NoteLines::read(core::TableOf<CRDRDTLSERVER>& dtl, core::TableOf<STOCK>& st
     using namespace renumber_cpp;
     lines.clear();
     stock.clear();
-    const Value dtl_order = rt::send(dtl, dbf::msg::INDEXORD()),
-                stock_order = rt::send(stock_table, dbf::msg::INDEXORD());
+    const Value dtl_order = Value(dtl.indexord()), stock_order = Value(stock_table.indexord());
     dtl.lib_setorder(Value(0));
     for (dtl.go_top(); !dtl.eof(); dtl.skip(1))
         lines[{tables::field_text(dtl, names::CRDRDTLSERVER::Fld::CDSTOCKIST()),

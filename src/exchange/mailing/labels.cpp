@@ -170,7 +170,7 @@ DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER
 Value open_read_only(const rt::Symbol& cls, const core::Order& order) {
     rt::Ref<DBFSERVER> t = tables::open_checked(cls, order, true);
     if (!t || !t->used()) return Value();
-    rt::send(*t, dbf::msg::SUSPENDNOTIFICATION());
+    t->SUSPENDNOTIFICATION({});
     return Value(t);
 }
 

@@ -76,7 +76,7 @@ bool write_exchange_table(FORMAT& fmt, int id, const std::string& folder) {
             core::ui().error_box(GOMAINWINDOW, "Can not create file " + target);
             return false;
         }
-        const Value order = rt::send(fmt, dbf::msg::INDEXORD());
+        const Value order = Value(fmt.indexord());
         fmt.lib_setorder(names::FORMAT::Tag::FMT_DTL());
         Value fields(fmt.FIELDCOPYARRAY());
         if (fmt.seek(Value(id_key(id)), false)) {

@@ -122,7 +122,7 @@ bool put_back(FORMAT& t, int id, const std::vector<StoredRow>& before) {
 std::vector<StoredRow> format_line_rows(FORMAT& t, int id) {
     using namespace formatguard_cpp;
     std::vector<StoredRow> rows;
-    const Value order = rt::send(t, dbf::msg::INDEXORD());
+    const Value order = Value(t.indexord());
     t.lib_setorder(names::FORMAT::Tag::FMT_DTL());
     if (t.seek(Value(id_key(id)), false)) {
         for (; !t.eof() && whole(t.get(names::FORMAT::Fld::FMTID())) == id; t.skip(1)) {

@@ -126,7 +126,7 @@ void append_stored_block(core::TableOf<FORMAT>& t, int id, const std::string& bl
 
 std::string listed_layout_text(core::TableOf<FORMAT>& t, int id, const rt::Array& blocks) {
     using namespace textexport_cpp;
-    const Value order = rt::send(t, dbf::msg::INDEXORD());
+    const Value order = Value(t.indexord());
     t.lib_setorder(names::FORMAT::Tag::FMT_CD());
     std::string comments;
     std::string first;
@@ -151,7 +151,7 @@ std::string listed_layout_text(core::TableOf<FORMAT>& t, int id, const rt::Array
 
 std::string old_layout_text(core::TableOf<FORMAT>& t, const std::string& doc_type, int id) {
     using namespace textexport_cpp;
-    const Value order = rt::send(t, dbf::msg::INDEXORD());
+    const Value order = Value(t.indexord());
     t.lib_setorder(names::FORMAT::Tag::FMT_CD());
     std::string comments;
     std::string first;

@@ -66,7 +66,7 @@ DBFSERVER& table_arg(const char* fn, const Value& v, const char* role) {
 // (also when it ends in an error).
 class KeepPlace {
 public:
-    explicit KeepPlace(DBFSERVER& t) : t_(t), order_(rt::send(t, dbf::msg::INDEXORD())), recno_(t.recno()) {}
+    explicit KeepPlace(DBFSERVER& t) : t_(t), order_(Value(t.indexord())), recno_(t.recno()) {}
     ~KeepPlace() {
         t_.lib_setorder(order_);
         t_.go_to(recno_);
@@ -139,8 +139,8 @@ Sums challan_lines(core::TableOf<STOCK>& st, const Value& date, const Value& cod
 // The stock table's notifications held back while it moves.
 struct QuietMoves {
     DBFSERVER& t;
-    explicit QuietMoves(DBFSERVER& table) : t(table) { rt::send(t, dbf::msg::SUSPENDNOTIFICATION()); }
-    ~QuietMoves() { rt::send(t, dbf::msg::RESETNOTIFICATION()); }
+    explicit QuietMoves(DBFSERVER& table) : t(table) { t.SUSPENDNOTIFICATION({}); }
+    ~QuietMoves() { t.RESETNOTIFICATION({}); }
     QuietMoves(const QuietMoves&) = delete;
     QuietMoves& operator=(const QuietMoves&) = delete;
 };
@@ -308,7 +308,7 @@ rt::Value CHECKBHSTATE(rt::Args a) {
     QuietMoves quiet(st);
     const long line = st.recno();
     {
-        const Value order = rt::send(st, dbf::msg::INDEXORD());
+        const Value order = Value(st.indexord());
         struct PutOrderBack {
             DBFSERVER& t;
             const Value& order;

@@ -68,7 +68,7 @@ Value SSLIST(Args a) {
     {
         ShortStock shortages;
         if (core::TableOf<SHORTSTK>* ss = shortages.table()) {
-            rt::send(*ss, dbf::msg::GOBOTTOM());
+            ss->go_bottom();
             // Newest documents first, down to the first one dated before the range.
             while (!ss->bof() && !ss->eof() && ss->get(::names::SHORTSTK::Fld::SSDATE()).date_value() >= from) {
                 if (ss->get(::names::SHORTSTK::Fld::SSDATE()).date_value() <= upto &&

@@ -86,7 +86,7 @@ DBFSERVER& table_arg(const Value& v, const char* role) {
 // (also when it ends in an error).
 class KeepPlace {
 public:
-    explicit KeepPlace(DBFSERVER& t) : t_(t), order_(rt::send(t, dbf::msg::INDEXORD())), recno_(t.recno()) {}
+    explicit KeepPlace(DBFSERVER& t) : t_(t), order_(Value(t.indexord())), recno_(t.recno()) {}
     ~KeepPlace() {
         t_.lib_setorder(order_);
         if (keep_record_) t_.go_to(recno_);
@@ -285,8 +285,7 @@ rt::Value VALIDQTY(rt::Args a) {
     using namespace stockcheck_cpp;
     std::vector<Place> places;
     for (size_t i : {22, 23, 24})
-        if (DBFSERVER* t = tables::table_of(a[i]))
-            places.push_back({t, rt::send(*t, dbf::msg::INDEXORD()), t->recno()});
+        if (DBFSERVER* t = tables::table_of(a[i])) places.push_back({t, Value(t->indexord()), t->recno()});
     try {
         return check_line(a);
     } catch (...) {

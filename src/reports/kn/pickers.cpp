@@ -76,7 +76,7 @@ private:
 // Keeps a table's index order over a walk in another order.
 class KeptOrder {
 public:
-    explicit KeptOrder(DBFSERVER& t) : t_(t), saved_(rt::send(t, dbf::msg::INDEXORD())) {}
+    explicit KeptOrder(DBFSERVER& t) : t_(t), saved_(Value(t.indexord())) {}
     ~KeptOrder() { t_.lib_setorder(saved_); }
     KeptOrder(const KeptOrder&) = delete;
     KeptOrder& operator=(const KeptOrder&) = delete;

@@ -280,7 +280,7 @@ Value TBWINREPORTKN::PBASMLIST(rt::Args) {
         s = rt::Array();
         const rt::Ref<DBFSERVER> dms = tables::attached(DMTBL);
         if (core::TableOf<DM>* t = dms.get()) {
-            const Value saved = rt::send(*t, dbf::msg::INDEXORD());
+            const Value saved = Value(t->indexord());
             t->lib_setorder(names::DM::Tag::Dm_nm());
             for (t->go_top(); !t->eof(); t->skip(1)) {
                 d.add(Value(rt::Array{t->get(names::DM::Fld::DMNAME())}));

@@ -330,7 +330,7 @@ rt::Array GETLASTPIDTL(rt::Args a) {
     w.limit = rt::is_true(util::setting_of(GOSYSCONST, names::SYSCONSTCLASS::Msg::PILAST3HIST(), Value(false))) ? 4 : 3;
 
     const long was = stock->recno();
-    const Value order = rt::send(*stock, dbf::msg::INDEXORD());
+    const Value order = Value(stock->indexord());
     stock->SETORDER(names::C_STOCK::Tag::St_dt(), Value());  // the caller's stock lines: PERDTL declares it alike
     auto batches = tables::open_checked(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), true);
     w.batches = batches.get();

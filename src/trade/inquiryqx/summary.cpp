@@ -65,7 +65,7 @@ using DocumentLines = std::unordered_map<std::string, std::vector<std::pair<std:
 
 DocumentLines product_lines(core::TableOf<C_STOCK>& stock, const std::string& code_trim, const std::string& letter) {
     DocumentLines lines;
-    const Value order = rt::send(stock, dbf::msg::INDEXORD());
+    const Value order = Value(stock.indexord());
     const long was = stock.recno();
     if (stock.SETORDER(names::C_STOCK::Tag::St_dt(), Value())) {  // the caller's stock lines: PERDTL declares it alike
         const std::string stored = rt::padr(code_trim, 12);

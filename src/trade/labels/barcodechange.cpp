@@ -36,7 +36,7 @@ std::string trim(const std::string& s) { return rt::alltrim(s); }
 // The order of a table given back when the scope ends.
 class KeepOrder {
 public:
-    explicit KeepOrder(DBFSERVER& t) : t_(t), order_(rt::send(t, dbf::msg::INDEXORD())) {}
+    explicit KeepOrder(DBFSERVER& t) : t_(t), order_(Value(t.indexord())) {}
     ~KeepOrder() { t_.SETORDER(order_, Value()); }
 
 private:

@@ -114,7 +114,7 @@ double GENBHLOTNO(const Value& batches, const Value& given) {
     if (batches.is_object()) {
         t = dynamic_cast<BATCH*>(batches.object_value());
         if (!t) throw rt::Error::arg("GENBHLOTNO", {batches}, "Argument error: object of class BATCH expected");
-        order = rt::send(*t, dbf::msg::INDEXORD());
+        order = Value(t->indexord());
         recno = t->recno();
         t->lib_setorder(names::BATCH::Tag::BH_LN());
     } else {

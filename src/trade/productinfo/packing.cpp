@@ -118,7 +118,7 @@ std::string packing_question(double old_factor, double new_factor) {
 UnitCode unit_code_for(core::TableOf<C_UNIT>& units, const std::string& upper, const std::string& lower,
                        double contents, bool sell_loose) {
     UnitCode out;
-    const rt::Value order = rt::send(units, dbf::msg::INDEXORD());
+    const rt::Value order = rt::Value(units.indexord());
     units.lib_setorder(names::C_UNIT::Tag::UN_NM());
     const std::string key =
         rt::upper(rt::padr(upper, 10)) + rt::upper(rt::padr(lower, 10)) + rt::str(rt::Value(contents), 9, 4);

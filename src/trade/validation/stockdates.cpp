@@ -365,7 +365,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
         bool number_done = false;
         // In record order: a date written moves the line in the orders by
         // date, and a walk in such an order would pass lines over.
-        const Value order = rt::send(stock, dbf::msg::INDEXORD());
+        const Value order = Value(stock.indexord());
         stock.lib_setorder(Value(0));
         // The line's fields, found by name once for the walk.
         using ex = names::EXSTOCK::Fld;

@@ -206,7 +206,7 @@ bool PurchaseLabelWindow<Base>::BARCODELABELS() {
     if (products && batches && device) {
         device->SETREPORTPARAM();
         const long product_at = products->recno(), batch_at = batches->recno();
-        const Value order = rt::send(*products, dbf::msg::INDEXORD());
+        const Value order = Value(products->indexord());
         products->lib_setorder(kFirstEdition ? names::PRODUCT::Tag::PD_CD() : names::C_PD1MST::Tag::PD_CD());
         device->ADDLABEL(PD1MSTTBL, BATCHTBL, Value(label_records()));
         products->SETORDER(order, Value());
