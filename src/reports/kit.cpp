@@ -239,25 +239,25 @@ void start(TBWINREPORT& r, const ReportDecl& d) {
         RunState* outer;
         ~Restore() { current = outer; }
     } restore{outer};
-    rt::send(r, names::TBWINREPORT::Msg::PRINTHEADING());
+    r.PRINTHEADING({});
     Rows rows(r);
     r.produce(rows);
     const bool totalled =
         std::any_of(d.columns.begin(), d.columns.end(), [](const ColumnDecl& c) { return c.total; });
     if (d.total_line && totalled && r.CONTINUED) rows.totals(state.level + 1);
-    rt::send(r, names::TBWINREPORT::Msg::PRINTOFF());
+    r.PRINTOFF({});
 }
 
 bool run_to(TBWINREPORT& r, int target, const std::string& file) {
     // The paper as a run without its window takes it: the printer's widest.
-    rt::send(r, names::TBWINREPORT::Msg::SETPRINTINGDEVICE());
+    r.SETPRINTINGDEVICE({});
     r.PRINTOPT = target;
     r.kit_output_file = file;
     struct Clear {
         TBWINREPORT& r;
         ~Clear() { r.kit_output_file.clear(); }
     } clear{r};
-    rt::send(r, names::TBWINREPORT::Msg::DIRECTRUN());
+    r.DIRECTRUN({});
     return r.PRINTOPT != 0;
 }
 
@@ -269,7 +269,7 @@ bool write_csv(TBWINREPORT& r, const std::string& file) {
         ~Clear() { r.kit_collect_only = false; }
     } clear{r};
     r.PRINTOPT = 4;
-    rt::send(r, names::TBWINREPORT::Msg::DIRECTRUN());
+    r.DIRECTRUN({});
     if (r.PRINTOPT == 0) return false;
 
     const std::string target = os::resolve(DEFAULTDIR(Value(rt::alltrim(file))));

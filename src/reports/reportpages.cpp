@@ -346,9 +346,9 @@ namespace reportpages_cpp {
 // Output on or off for the page range, at each new page.
 void switch_range(TBWINREPORT& r) {
     if (r.PAGECOUNT == r.STARTPAGE)
-        rt::send(r, ::names::TBWINREPORT::Msg::SETPRINTON());
+        r.SETPRINTON({});
     else if (r.PAGECOUNT > r.ENDPAGE)
-        rt::send(r, ::names::TBWINREPORT::Msg::SETPRINTOFF());
+        r.SETPRINTOFF({});
 }
 
 }  // namespace reportpages_cpp

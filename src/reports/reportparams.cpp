@@ -99,11 +99,11 @@ struct ParamRowSpec {
 };
 
 Value add_param_row(TBWINREPORT& r, const ParamRowSpec& w) {
-    return rt::send(r, names::TBWINREPORT::Msg::ADDPARAM(),
-                    {Value(w.row), Value(w.col), w.caption, Value(w.caption_width), param_sym(w.name), Value(w.width),
-                     w.value, w.spec, reports::param_kind(w.kind), w.items,
-                     w.extra_lines != 0 ? Value(w.extra_lines) : Value(), w.position > 0 ? Value(w.position) : Value(),
-                     reports::param_editor(w.editor), w.help ? Value(w.help) : Value()});
+    return r.ADDPARAM({Value(w.row), Value(w.col), w.caption, Value(w.caption_width), param_sym(w.name), Value(w.width),
+                       w.value, w.spec, reports::param_kind(w.kind), w.items,
+                       w.extra_lines != 0 ? Value(w.extra_lines) : Value(),
+                       w.position > 0 ? Value(w.position) : Value(), reports::param_editor(w.editor),
+                       w.help ? Value(w.help) : Value()});
 }
 
 Value param_field_spec(const rt::Symbol& cls) { return runkit::make_object(cls); }
