@@ -214,9 +214,7 @@ void print_entry(R& r, int64_t serial, const mailing::Party& p) {
     r.QOUTROW({});
 }
 
-void end_output(TBWINREPORT& r) {
-    rt::send(r, names::TBWINREPORT::Msg::PRINTOFF(), {Value(), Value(true), Value(false)});
-}
+void end_output(TBWINREPORT& r) { r.PRINTOFF({Value(), Value(true), Value(false)}); }
 
 bool ticked(const Value& row) {
     return row.is_array() && row.array_value().size() >= 2 && rt::is_true(row.array_value().get(2));

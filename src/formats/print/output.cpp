@@ -29,8 +29,7 @@ Value page_field(int32_t& field, const Value& v) {
 
 // A row of values as text, each at its own length.
 void values_on_row(TBWINFMTREPORT& r, Args a) {
-    for (const Value& v : a)
-        rt::send(r, names::TBWINREPORT::Msg::QQOUTROW(), {Value(v.is_string() ? v : Value(v.to_text()))});
+    for (const Value& v : a) r.QQOUTROW({Value(v.is_string() ? v : Value(v.to_text()))});
 }
 
 const formats::Callable kPrintFunctions[] = {

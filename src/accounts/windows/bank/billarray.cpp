@@ -36,12 +36,10 @@ namespace billarray_cpp {
 constexpr const auto& kBillFields = BILLARRAYSERVER_decl::kFields;
 
 double field_number(BILLARRAYSERVER& s, rt::Symbol f) {
-    const Value v = rt::send(s, dbf::msg::FIELDGET(), {Value(f)});
+    const Value v = s.field(s.field_index(f));
     return v.is_number() ? v.number_value() : 0.0;
 }
-std::string field_string(BILLARRAYSERVER& s, rt::Symbol f) {
-    return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(f)}));
-}
+std::string field_string(BILLARRAYSERVER& s, rt::Symbol f) { return rt::string_or_empty(s.field(s.field_index(f))); }
 Value column(const char* caption, const rt::Symbol& field, int width) {
     return Value(rt::Array{Value(caption), Value(field), Value(width)});
 }

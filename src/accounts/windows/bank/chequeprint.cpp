@@ -108,9 +108,7 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
 }
 
 namespace chequeprint_cpp {
-Value pp_control(PDCPRINT& r, const rt::Symbol& field) {
-    return rt::send(r, names::TBWINREPORT::Msg::GETCONTROL(), {Value(field)});
-}
+Value pp_control(PDCPRINT& r, const rt::Symbol& field) { return r.GETCONTROL({Value(field)}); }
 void pp_enable(const Value& c, bool on) {
     if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }

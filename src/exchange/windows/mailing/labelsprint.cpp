@@ -33,9 +33,7 @@ int64_t labelsprint_whole(const Value& v, int64_t dflt) {
     return v.is_number() ? static_cast<int64_t>(v.number_value()) : dflt;
 }
 
-Value labelsprint_param(TBWINREPORT& r, const rt::Symbol& name) {
-    return rt::send(r, names::TBWINREPORT::Msg::GETPARAMVALUE(), {Value(name)});
-}
+Value labelsprint_param(TBWINREPORT& r, const rt::Symbol& name) { return r.GETPARAMVALUE({Value(name)}); }
 
 // The selection window beside the parameter window; the lists are kept only
 // on OK.
