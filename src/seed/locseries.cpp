@@ -49,8 +49,7 @@ rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls) {
 void use_order(DBFSERVER& t, const core::CompanyFile& index_file, const core::Order& order, const char* key) {
     const std::string cdx = DEFAULTDIR(rt::Value(index_file.name()));
     if (!os::exists(cdx))
-        rt::send(t, dbf::msg::CREATEORDER(),
-                 {order.value(), rt::Value(cdx), rt::Value(key), rt::Value(rt::compile(key)), rt::Value(false)});
+        t.CREATEORDER({order.value(), rt::Value(cdx), rt::Value(key), rt::Value(rt::compile(key)), rt::Value(false)});
     t.SETORDER(order, rt::Value());
 }
 

@@ -21,7 +21,7 @@ rt::Ref<DBFSERVER> open_as_it_stands(rt::Symbol cls, const core::Order& order, s
     const Value& tag = order.value();
     const Value opened_in = tag.is_string() && tag.string_value().empty() ? Value() : tag;
     core::QuietSharingScope quiet;
-    rt::send(*s, names::DBFSERVER::Msg::OPEN(), {opened_in, Value(true), Value(false)});
+    s->OPEN({opened_in, Value(true), Value(false)});
     if (!s->used()) return {};
     return s;
 }

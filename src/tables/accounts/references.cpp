@@ -56,7 +56,7 @@ rt::Ref<DBFSERVER> open_if_present(const rt::Symbol& name, const Value& order, c
     auto s = core::make_table(
         name, {.file = rt::string_or_empty(file), .readonly = true, .order = order, .open = core::Opening::Closed});
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
-    rt::send(*s, names::DBFSERVER::Msg::OPEN(), {order});
+    s->OPEN({order});
     if (!s->used()) return {};
     return s;
 }
