@@ -16,7 +16,7 @@ void take_over_old_rows(DBFSERVER& table, const std::string& old_name, std::init
     const std::string old_file = table.pcomp_file(table.DBFPATH() + old_name);
     if (!core::file_exists(old_file)) return;
     Value old(dbf::open_server(old_file, {.shared = true, .readonly = true}));
-    Value fresh = rt::send(table, names::DBFSERVER::Msg::OPENNEW());
+    Value fresh = table.OPENNEW({});
     auto* t = dynamic_cast<DBFSERVER*>(fresh.object_value());
     if (t && t->used() && rt::is_true(rt::send(old, dbf::msg::USED()))) {
         rt::send(old, dbf::msg::GOTOP());

@@ -80,7 +80,7 @@ rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order, bool rea
     auto s =
         core::make_table(cls, {.shared = true, .readonly = readonly, .order = order, .open = core::Opening::Closed});
     if (!readonly) s->CREATEIFNOTEXIST();
-    rt::send(*s, names::DBFSERVER::Msg::OPEN(), {order.value(), Value(true), Value(readonly)});
+    s->OPEN({order.value(), Value(true), Value(readonly)});
     return s;
 }
 

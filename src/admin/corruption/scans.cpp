@@ -408,7 +408,7 @@ rt::Ref<DBFSERVER> open_exbatch() {
     if (!ex) return {};
     const std::string file = ex->pcomp_file(ex->DBFPATH() + rt::string_or_name(ex->CNAME));
     if (!core::file_exists(file)) return {};
-    rt::send(*ex, names::DBFSERVER::Msg::OPEN());
+    ex->OPEN({});
     return ex->used() ? ex : rt::Ref<DBFSERVER>();
 }
 

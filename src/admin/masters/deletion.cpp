@@ -109,7 +109,7 @@ rt::Ref<DBFSERVER> open_present(const rt::Symbol& cls, const std::string& princi
                                     .open = core::Opening::Closed});
     }
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
-    rt::send(*s, names::DBFSERVER::Msg::OPEN(), {ord});
+    s->OPEN({ord});
     if (!s->used()) return {};
     if (!order.natural()) s->SETORDER(order, Value());
     return s;

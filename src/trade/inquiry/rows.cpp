@@ -340,7 +340,7 @@ Value LASTTRNARRSERVER::INIT(rt::Args) {
 static rt::Ref<DBFSERVER> open_if_there(const rt::Symbol& cls, const Value& order) {
     auto t = core::make_table(cls, {.shared = true, .readonly = true, .order = order, .open = core::Opening::Closed});
     if (!t || !core::file_exists(t->pcomp_file(t->DBFPATH() + rt::string_or_name(t->CNAME)))) return {};
-    rt::send(*t, names::DBFSERVER::Msg::OPEN(), {order});
+    t->OPEN({order});
     if (!t->used()) return {};
     rt::try_send(Value(t.get()), dbf::msg::SUSPENDNOTIFICATION());
     return t;
