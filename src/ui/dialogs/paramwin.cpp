@@ -302,7 +302,7 @@ void auto_action(gui::WINDOW& w, ParamProtocol& p) {
     p.AUTOACTION = 0;
     if (act != 1 && act != 2) return;
     rt::Ref<gui::WINDOW> keep(&w);
-    rt::send(w, gui::msg::HIDE());
+    w.HIDE({});
     rt::send(w, act == 1 ? names::ui::PARAMETERDATAWINDOW::Msg::PUSHOKBUTTON()
                          : names::ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
 }
