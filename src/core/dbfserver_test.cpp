@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "core/dbfserver.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,13 +11,13 @@
 
 #include "core/appid.h"
 #include "core/dbfmaintain.h"
-#include "core/dbfserver.h"
-#include "core/tabletools.h"
-#include "core/walk.h"
 #include "core/globalconst.h"
+#include "core/opentable.h"
 #include "core/register.h"
+#include "core/tabletools.h"
 #include "core/testkit.h"
 #include "core/testtables.h"
+#include "core/walk.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
@@ -146,6 +147,36 @@ TEST_F(DbfServer, OpenWithStructureCheckCreatesTableAndIndexes) {
     ASSERT_TRUE(again->used());
     EXPECT_EQ(walk(*again), "A B C ");
     EXPECT_EQ(hook_log().size(), 1u);
+}
+
+// The typed open makes a table as INIT's places do: the same sharing,
+// read-only mode and first order as the positional list it stands for, a
+// table left closed when asked, and for a class the program lacks an error
+// from the throwing form where the other answers null.
+TEST_F(DbfServer, TheTypedOpenMakesTheTableItsPositionalListWould) {
+    cust()->CLOSE();
+    EXPECT_THROW(core::create_table("NOSUCHTABLE"_sym), rt::Error);
+    EXPECT_FALSE(core::make_table("NOSUCHTABLE"_sym));
+
+    auto typed = core::create_table(
+        "TESTCUST"_sym, {.shared = false, .readonly = true, .driver = Value("DBFCDX"), .order = Value("CU_NAME")});
+    ASSERT_TRUE(typed && typed->used());
+    const bool shared = typed->area()->shared(), readonly = typed->area()->readonly();
+    const int64_t order = typed->indexord();
+    typed->CLOSE();
+    auto placed = make("TESTCUST", {Value(), Value(false), Value(true), Value("DBFCDX"), Value("CU_NAME")});
+    ASSERT_TRUE(placed->used());
+    EXPECT_FALSE(shared);
+    EXPECT_TRUE(readonly);
+    EXPECT_GT(order, 1);
+    EXPECT_EQ(placed->area()->shared(), shared);
+    EXPECT_EQ(placed->area()->readonly(), readonly);
+    EXPECT_EQ(placed->indexord(), order);
+    placed->CLOSE();
+
+    auto closed = core::create_table("TESTCUST"_sym, {.open = core::Opening::Closed});
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(closed->used());
 }
 
 TEST_F(DbfServer, MissingOrDamagedTableLeavesTheServerClosed) {

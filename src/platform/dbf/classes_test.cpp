@@ -1,13 +1,14 @@
+#include "platform/dbf/classes.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
-#include "platform/dbf/classes.h"
 #include "platform/dbf/dbf.h"
+#include "platform/dbf/openserver.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/test_support.h"
 #include "platform/dbf/workarea.h"
@@ -362,6 +363,49 @@ TEST_F(Classes, FailedOpenLeavesTheServerUnused) {
     EXPECT_FALSE(get(missing, "USED").logical_value());
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[2], std::make_pair(int(EG_OPEN), 2));
+}
+
+// A file opened by its path through the typed call: shared or held alone,
+// read only and with the driver as named; the run's settings for what is
+// left out; a file that cannot be opened leaves the server unused, its
+// failure reported as INIT's is.
+TEST_F(Classes, ServerOpenedByPathTakesItsOptionsByName) {
+    TempDir dir;
+    const std::string p = ledger(dir);
+    {
+        Ref<DBSERVER> alone = dbf::open_server(p, {.shared = false, .readonly = true, .driver = " dbfcdx "});
+        ASSERT_TRUE(alone && alone->used());
+        EXPECT_FALSE(alone->area()->shared());
+        EXPECT_TRUE(alone->area()->readonly());
+        EXPECT_EQ(alone->driver_, "DBFCDX");
+        EXPECT_EQ(get(Value(alone), "RECCOUNT").as_int(), 6);
+        msg(Value(alone), "CLOSE");
+    }
+    settings().exclusive = true;
+    settings().driver = "DBFCDX";
+    {
+        Ref<DBSERVER> plain = dbf::open_server(p);
+        ASSERT_TRUE(plain && plain->used());
+        EXPECT_FALSE(plain->area()->shared());
+        EXPECT_FALSE(plain->area()->readonly());
+        msg(Value(plain), "CLOSE");
+    }
+    settings().exclusive = false;
+    {
+        Ref<DBSERVER> shared = dbf::open_server(p, {.readonly = true});
+        ASSERT_TRUE(shared && shared->used());
+        EXPECT_TRUE(shared->area()->shared());
+        msg(Value(shared), "CLOSE");
+    }
+    std::vector<int> errors;
+    ErrorHandlerScope h([&](Error& e) {
+        errors.push_back(e.oscode);
+        return Value(false);
+    });
+    Ref<DBSERVER> missing = dbf::open_server(dir.file("NOFILE.DBF"), {.shared = true, .readonly = true});
+    ASSERT_TRUE(missing);
+    EXPECT_FALSE(missing->used());
+    EXPECT_EQ(errors, std::vector<int>{2});
 }
 
 // Code that knows it holds a server calls the messages' typed members: on a
