@@ -1,6 +1,7 @@
 // An office's day: four stations save, change and remove vouchers of three
 // series, cash-book entries and post-dated cheques into one company at
-// once while one of them at a time is killed and started again; the
+// once, deposit cheques (each converted into its voucher) and remove the
+// vouchers so made, while one of them at a time is killed and started again; the
 // company opened afterwards holds every write answered "saved" whole, none
 // told "not saved", nothing twice, and balances and indexes whole, as
 // readers we did not write read them (office_testkit.h). The default run lasts

@@ -1,6 +1,7 @@
 // Tests only: an office's day over one company. Several stations (separate
 // processes) save, change and remove vouchers of three series, cash-book
-// entries and post-dated cheques into the company at once, while one
+// entries and post-dated cheques into the company at once, deposit cheques
+// (converted into vouchers) and remove those vouchers again, while one
 // station at a time is killed (kill -9) at a random moment and started
 // again. Each station tells a shared log what it begins and what it was
 // answered; afterwards the company is opened as the program opens it and
@@ -9,7 +10,8 @@
 // log: every write answered "saved" stands whole (or a later one over it),
 // no write told "not saved" stands, nothing is doubled, every voucher's
 // lines sum to zero and have their header, every balance is its opening
-// plus its lines, every index holds each live row once under its key.
+// plus its lines, every index holds each live row once under its key, a
+// presented cheque's bill links are its voucher's and a pending one's its own.
 #pragma once
 
 #include <fcntl.h>
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -36,13 +39,16 @@
 #include <vector>
 
 #include "accounts/bank/pdccheque.h"
+#include "accounts/bank/pdcconvert.h"
 #include "accounts/cashbook/cashbook.h"
 #include "accounts/vouchers/entry.h"
 #include "accounts/vouchers/trialkit.h"
+#include "accounts/windows/bank/pdcvoucher.h"
 #include "core/testkit.h"
 #include "platform/dbf/cdx_test_reader.h"
 #include "platform/runtime/checked.h"
 #include "platform/runtime/error.h"
+#include "tables/accounts/books.names.h"
 #include "util/seqno.h"
 #include "platform/os/config.h"
 #include "core/curcompany.h"
@@ -412,6 +418,42 @@ inline bool start_station(const std::string& log, int st, StationUi& user) {
     return false;
 }
 
+// The voucher a presented cheque of the receipt series names (series and
+// number), "" when the cheque is missing or pending.
+inline std::string cheque_voucher(int number) {
+    auto h = vouchertrials::open("PDCHDR", names::PDCHDR::Tag::PDC_NO());
+    std::string out;
+    if (h->seek(Value(accounts::pdc::cheque_key("Rp ", number)), false) &&
+        rt::is_true(h->get(names::PDCHDR::Fld::PDCPRESENT())))
+        out = rt::string_or_empty(h->get(names::PDCHDR::Fld::PDCGLVTSR())) +
+              rt::string_or_empty(h->get(names::PDCHDR::Fld::PDCGLVHNO()));
+    h->CLOSE();
+    return rt::alltrim(out).empty() ? std::string() : out;
+}
+
+inline constexpr const char* kDepositSeries = "BR ";
+inline Value deposit_day() { return Value::date(rt::ymd_to_day(2024, 5, 20)); }
+
+// The cheque deposited into the bank as the conversion window deposits
+// it, its voucher's number reserved in the number table under the
+// station's own machine id: TRUE when it was converted.
+inline bool deposit_cheque(int st, int number) {
+    auto w = rt::ref_cast<PDCVOUCHER>(rt::create("PDCVOUCHER"_sym));
+    w->MPDCMSR = "Rp ";
+    w->MFACTOR = 1;
+    w->VTSERIES = kDepositSeries;
+    w->PDCDATE = deposit_day();
+    w->MACHINEID = std::string(1, static_cast<char>('S' + 128)) + "T" + std::to_string(st);
+    accounts::pdc::Selection row;
+    row.account = "C1";
+    row.entry = number;
+    row.bank = "BANK1";
+    w->PDCRNGARRAY = rt::Array();
+    w->PDCRNGARRAY.add(accounts::pdc::row_of(row));
+    w->POSTVOUCHER();
+    return w->MSEQLIST.size() == 1;
+}
+
 inline int station(const std::string& log, const std::string& stop, int st, unsigned life) {
     StationUi user;
     core::UiScope telling(user);
@@ -475,21 +517,36 @@ inline int station(const std::string& log, const std::string& stop, int st, unsi
                 if (done && op != 0) entries[which].tag = tag;
             }
         } else {
-            // A post-dated cheque received against one or two bills, or
-            // one removed.
+            // A post-dated cheque received against one or two bills, one
+            // removed as its list removes it (never a presented one), one
+            // deposited (converted into its voucher) as the conversion
+            // window deposits it, or the voucher made from one removed in
+            // voucher entry, which makes the cheque pending again.
             ChequeSpec s;
             s.number = pick(1, kNumbers);
-            const bool removal = pick(0, 2) == 0;
+            const int op = pick(0, 8);
+            const char* kind = op < 2 ? "remove" : op < 6 ? "new" : op < 8 ? "convert" : "back";
             std::string bills;
-            if (!removal)
+            if (std::strcmp(kind, "new") == 0)
                 for (int b = pick(1, 2); b > 0; --b) {
                     s.bills.push_back({pick(1, kBills), pick(100, 99999)});
                     bills += " " + std::to_string(s.bills.back().first) + ":" + std::to_string(s.bills.back().second);
                 }
             if (s.bills.size() == 2 && s.bills[0].first == s.bills[1].first) s.bills.pop_back(), bills = bills.substr(0, bills.rfind(' '));
-            log_line(log, "A " + who + " Q " + std::to_string(s.number) + " " + (removal ? "remove" : "new") + bills);
-            done = removal ? accounts::bank::delete_cheque("Rp ", s.number, &error)
-                           : accounts::bank::save_new_cheque(cheque_of(s, seed), cheque_bills(s), &error);
+            log_line(log, "A " + who + " Q " + std::to_string(s.number) + " " + kind + bills);
+            const std::string voucher = cheque_voucher(s.number);
+            if (std::strcmp(kind, "remove") == 0) {
+                if (!voucher.empty()) error = "Can Not Delete ,Entry Exist";
+                else done = accounts::bank::delete_cheque("Rp ", s.number, &error);
+            } else if (std::strcmp(kind, "new") == 0) {
+                done = accounts::bank::save_new_cheque(cheque_of(s, seed), cheque_bills(s), &error);
+            } else if (std::strcmp(kind, "convert") == 0) {
+                done = deposit_cheque(st, s.number);
+            } else if (voucher.empty()) {
+                error = "no voucher";
+            } else {
+                done = accounts::vouchers::remove_voucher(voucher.substr(0, 3), voucher.substr(3), true, &error);
+            }
         }
         std::string said = user.text;
         if (!error.empty() && said.find(error) == std::string::npos) said += error + "\n";
@@ -979,11 +1036,23 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
             out += "bill " + vt::codes(key) + " reserves " + money(paise(L.number(r, "GLLINKED"))) + ", its links " +
                    money(-link_sum[key]) + "\n";
     }
+    // The deposits' vouchers: lines by serial, and which cheque names each.
+    const std::string party_item{static_cast<char>(128), static_cast<char>(129)};
+    const std::string bank_item{static_cast<char>(128), static_cast<char>(128)};
+    std::map<std::string, int> named_by;  // deposit voucher -> the cheque naming it
+    // The voucher removals of deposits (any cheque's): from the log's line on.
+    std::vector<const Attempt*> backs;
+    for (const Attempt& a : log)
+        if (a.kind == 'Q' && a.words.size() >= 2 && a.words[1] == "back" && !(a.answer == Attempt::Refused && !a.promised()))
+            backs.push_back(&a);
     for (int number = 1; number <= kNumbers; ++number) {
         std::vector<Version> writes{{0}};
         std::map<unsigned, const Attempt*> by_seed;
+        std::vector<const Attempt*> conversions;
         for (const Attempt& a : log) {
             if (a.kind != 'Q' || a.words.size() < 2 || std::atoi(a.words[0].c_str()) != number) continue;
+            if (a.words[1] == "convert") conversions.push_back(&a);
+            if (a.words[1] == "convert" || a.words[1] == "back") continue;
             const bool removal = a.words[1] == "remove";
             writes.push_back({removal ? 0u : a.seed, a.begun, a.ended, a.promised(),
                               a.answer == Attempt::Refused && !a.promised()});
@@ -1002,6 +1071,51 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
         for (const Version* w : lost(writes, found))
             out += name + " lost version " + std::to_string(w->state) + ", holds " +
                    (found ? "version " + std::to_string(found) : "nothing") + "\n";
+        // Presented: by a deposit begun after the version stood, the
+        // cheque naming a voucher of the deposits' series whose bank and
+        // party lines carry its amount; pending: naming none. A deposit
+        // answered done stands unless a later write of the cheque or a
+        // removal of a deposit's voucher may have undone it.
+        bool presented = false;
+        std::string voucher;
+        if (found) {
+            const Row& c = *row->second;
+            presented = C.text(c, "PDCPRESENT") == "T";
+            voucher = C.text(c, "PDCGLVTSR") + C.text(c, "PDCGLVHNO");
+            const long version_began = by_seed[found]->begun;
+            if (!presented && !rt::alltrim(voucher).empty())
+                out += name + " is pending and names voucher " + voucher + "\n";
+            if (presented) {
+                bool deposited = false;
+                for (const Attempt* d : conversions)
+                    deposited = deposited || (d->ended > version_began && !(d->answer == Attempt::Refused && !d->promised()));
+                if (!deposited) out += name + " is presented without a deposit of its version\n";
+                if (C.text(c, "PDCGLVTSR") != kDepositSeries || C.text(c, "PDCGLISNO") != party_item)
+                    out += name + " is presented and names line " + vt::codes(voucher + C.text(c, "PDCGLISNO")) + "\n";
+                if (named_by.count(voucher))
+                    out += name + " names voucher " + voucher + ", which cheque " + std::to_string(named_by[voucher]) +
+                           " names too\n";
+                named_by[voucher] = number;
+                const long long amount = paise(C.number(c, "PDCAMTRECD"));
+                std::map<std::string, std::string> have_lines, want_lines{
+                    {bank_item, "BANK1|" + money(-amount)}, {party_item, "C1|" + money(amount)}};
+                if (auto l = lines_of.find(voucher); l != lines_of.end())
+                    for (const Row* r : l->second)
+                        have_lines[L.text(*r, "GLISNO")] =
+                            rt::rtrim(L.text(*r, "GLACISNO")) + "|" + money(paise(L.number(*r, "GLAMOUNT")));
+                if (have_lines != want_lines)
+                    out += name + " is presented and its voucher " + voucher + " has " +
+                           std::to_string(have_lines.size()) + " lines other than its amount's\n";
+                if (!header_of.count(voucher)) out += name + "'s voucher " + voucher + " has no header\n";
+            }
+            for (const Attempt* d : conversions) {
+                if (presented || d->answer != Attempt::Done || d->begun < version_began) continue;
+                bool undone = false;
+                for (const Version& w : writes) undone = undone || (w.ended > d->begun && !w.refused_clean);
+                for (const Attempt* b : backs) undone = undone || b->ended > d->begun;
+                if (!undone) out += name + " was deposited (answered done) and is pending\n";
+            }
+        }
         std::set<std::string> want, have;
         if (found) {
             const Attempt& a = *by_seed[found];
@@ -1016,15 +1130,46 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
             if (paise(C.number(*row->second, "PDCAMTRECD")) != amount)
                 out += name + " holds " + money(paise(C.number(*row->second, "PDCAMTRECD"))) + ", asked " + money(amount) + "\n";
         }
+        // A pending cheque's bill rows each have their link keyed by the
+        // cheque line; a presented one's links are its voucher's party
+        // line's, one for each bill row.
+        std::multiset<std::string> rows_bills, voucher_links;
         for (const Row* r : bills_of[number]) {
             if (rt::rtrim(D.text(*r, "PD2SR")) != "Rp") continue;
             have.insert(D.text(*r, "PD2GLVHNO") + "|" + money(paise(D.number(*r, "PD2AMTRECD"))));
+            rows_bills.insert(D.text(*r, "PD2GLVHNO") + "|" + money(-paise(D.number(*r, "PD2AMTRECD"))));
             const std::string line = "Rp " + rt::padl(std::to_string(number), 6, '0') + D.text(*r, "PD2ISNO");
-            if (cheque_links[line] != -paise(D.number(*r, "PD2AMTRECD")))
+            if (presented) {
+                if (cheque_links.count(line)) out += name + " is presented and keeps link " + vt::codes(line) + "\n";
+            } else if (cheque_links[line] != -paise(D.number(*r, "PD2AMTRECD"))) {
                 out += name + " bill row " + vt::codes(D.text(*r, "PD2ISNO")) + " without its link\n";
+            }
+        }
+        if (presented) {
+            for (const Row& k : K.rows)
+                if (!k.deleted && K.text(k, "LINKGLSR") + K.text(k, "LINKGLVN") + K.text(k, "LINKGLIS") == voucher + party_item)
+                    voucher_links.insert(K.text(k, "LINKEDGLVN") + "|" + money(paise(K.number(k, "LINKAMOUNT"))));
+            if (voucher_links != rows_bills)
+                out += name + " is presented and its voucher's party line has " + std::to_string(voucher_links.size()) +
+                       " links, its bill rows " + std::to_string(rows_bills.size()) + "\n";
         }
         if (have != want) out += name + " has " + std::to_string(have.size()) + " bill rows, asked " + std::to_string(want.size()) + "\n";
     }
+    // Every deposit's voucher is named by its cheque, and each of its lines
+    // settles what its links hold.
+    std::map<std::string, long long> settling;  // line -> its links' amounts
+    for (const Row& k : K.rows)
+        if (!k.deleted) settling[K.text(k, "LINKGLSR") + K.text(k, "LINKGLVN") + K.text(k, "LINKGLIS")] += paise(K.number(k, "LINKAMOUNT"));
+    for (const auto& [v, rows] : lines_of) {
+        if (v.substr(0, 3) != kDepositSeries) continue;
+        if (!named_by.count(v)) out += "deposit voucher " + v + " is named by no cheque\n";
+        for (const Row* r : rows)
+            if (paise(L.number(*r, "GLLINK")) != settling[v + L.text(*r, "GLISNO")])
+                out += "deposit line " + vt::codes(v + L.text(*r, "GLISNO")) + " settles " +
+                       money(paise(L.number(*r, "GLLINK"))) + ", its links " + money(settling[v + L.text(*r, "GLISNO")]) + "\n";
+    }
+    for (const auto& [v, h] : header_of)
+        if (v.substr(0, 3) == kDepositSeries && !lines_of.count(v)) out += "deposit header " + v + " without lines\n";
     for (const auto& [line, amount] : cheque_links) {
         const int n = std::atoi(line.substr(3, 6).c_str());
         bool has = false;
