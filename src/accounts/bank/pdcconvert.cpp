@@ -203,6 +203,14 @@ bool pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std::s
     return !taken;
 }
 
+// Whether the voucher's header, when there is one, names the cheque.
+bool pc_header_names(PcTables& t, const std::string& series, const std::string& number, const std::string& reference) {
+    DBFSERVER& vh = *t.vouchers;
+    vh.lib_setorder(names::VHEADER::Tag::VH_SR());
+    return !vh.seek(Value(series + number), false) ||
+           rt::rtrim(pc_txt(vh, names::VHEADER::Fld::VHREFVNO())) == rt::rtrim(reference);
+}
+
 // The header a claim wrote, when the voucher has no lines.
 void pc_unclaim(PcTables& t, const std::string& series, const std::string& number, const std::string& reference) {
     DBFSERVER& vh = *t.vouchers;
@@ -433,11 +441,13 @@ static int finish_cut_short_walked() {
             h.unlock();
             continue;
         }
-        const bool written = pc_has_lines(gl, series, number);
+        const std::string reference = pc_txt(h, names::PDCHDR::Fld::PDCSR()) + "-" +
+                                      entry_text(static_cast<long>(pc_num(h, names::PDCHDR::Fld::PDCSEQNO())));
+        // Lines under a header that names another cheque are another
+        // deposit's, made with the number after this cheque's voucher went.
+        const bool written = pc_has_lines(gl, series, number) && pc_header_names(t, series, number, reference);
         if (!written) {
-            pc_unclaim(t, series, number,
-                       pc_txt(h, names::PDCHDR::Fld::PDCSR()) + "-" +
-                           entry_text(static_cast<long>(pc_num(h, names::PDCHDR::Fld::PDCSEQNO()))));
+            pc_unclaim(t, series, number, reference);
             pc_clear_voucher_name(h);
             h.COMMITANDUNLOCK();
             ++done;

@@ -9,9 +9,11 @@
 // FALSE; the voucher's lines are written whole by the ledger writer; the
 // header, the links and the presented mark follow. A row that names a
 // voucher but is not presented, and that nobody holds locked, belongs to a
-// conversion that was cut short: finish_cut_short_conversions() completes
-// it when the voucher's lines are there and otherwise takes the voucher's
-// name off the row again, so the cheque is as it was before.
+// conversion that was cut short (or to a removal of the voucher in voucher
+// entry, which marks its cheque so before it moves the links back):
+// finish_cut_short_conversions() completes it when the voucher's lines are
+// there under a header naming the cheque and otherwise takes the voucher's
+// name off the row again, so the cheque is pending with its links.
 #pragma once
 
 #include <functional>

@@ -13,9 +13,11 @@
 #include <set>
 
 #include "accounts/trialkit.h"
+#include "accounts/vouchers/entry.h"
 #include "accounts/windows/bank/pdcvoucher.h"
 #include "core/curcompany.h"
 #include "core/globaltable.h"
+#include "platform/dbf/table.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/vouchers.h"
 #include "tables/kit/values.h"
@@ -709,4 +711,117 @@ TEST_F(PdcConversionCutShort, ADiskFullAtEachWriteConvertsEachChequeOnce) {
     TrialCount n;
     EXPECT_EQ(disk_full_at_each_write(run, n, [&] { return cheque_faults(); }), "");
     EXPECT_GT(n.trials, 20);
+}
+
+// The vouchers two deposits made, removed in voucher entry by a run killed
+// at each of its steps: after the company is opened each cheque is either
+// presented with its voucher whole and the voucher's party line holding
+// the cheque's bill links, or pending again with its links and no voucher;
+// removing the rest gives the books of a run never cut short.
+TEST_F(PdcConversionCutShort, AVoucherRemovalKilledAtEachStepLeavesTheChequeWithItsVoucherOrPendingWithoutIt) {
+    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
+    cheque("Rp ", 61, "C1", 200, 0, 3, "B", {{"1CC", 1, 197}});
+    cheque("Rp ", 62, "C1", 150, 0, 0, "O", {}, date(2012, 5, 10), "654321");
+    {
+        auto w = window("Rp ");
+        select(*w, {row(60, 300), row(61, 200)});
+        ASSERT_TRUE(w->POSTVOUCHER());
+        ASSERT_EQ(w->MSEQLIST.size(), 2u);
+        GLOBALCLOSE();
+        ui.shown.clear();
+    }
+    ASSERT_EQ(pdc("Rp ", 60).substr(0, 11), "P|BR 000001");
+    ASSERT_EQ(pdc("Rp ", 61).substr(0, 11), "P|BR 000002");
+    auto run = [&] {
+        for (const char* number : {"000001", "000002"}) {
+            std::string error;
+            if (!accounts::vouchers::remove_voucher("BR ", number, true, &error) && !error.empty()) return false;
+        }
+        return true;
+    };
+    // Each voucher of the series named by its presented cheque.
+    auto faults = [&] {
+        std::string out = cheque_faults();
+        auto l = open("GRLEDGER");
+        std::set<std::string> vouchers;
+        for (l->go_top(); !l->eof(); l->skip(1))
+            if (text(*l, "GLVTSERIES") == "BR ") vouchers.insert(text(*l, "GLVHNO"));
+        l->CLOSE();
+        for (const std::string& v : vouchers) {
+            bool named = false;
+            for (int e : {60, 61}) named = named || pdc("Rp ", e).substr(0, 11) == "P|BR " + v;
+            if (!named) out += "voucher BR " + v + " stands for no presented cheque\n";
+        }
+        return out;
+    };
+    const TrialCount n = kill_at_each_step(run, faults, 1, [&] {
+        // Whole, the run leaves both cheques pending with their links.
+        EXPECT_EQ(pdc("Rp ", 60), "-||300.00|20120510");
+        EXPECT_EQ(pdc("Rp ", 61), "-||200.00|20120510");
+        EXPECT_EQ(links().find("BR "), std::string::npos) << links();
+        EXPECT_EQ(faults(), "");
+    });
+    EXPECT_GT(n.trials, 10);
+}
+
+// A deposit's voucher whose removal another station keeps from being whole:
+// with a bill link of the voucher held there nothing is removed and the
+// cheque keeps its deposit; with the voucher headers held there the lines
+// go, the opening completes the removal and the cheque is pending again
+// with its links.
+TEST_F(PdcConversionCutShort, AVoucherRemovalRefusedByAnotherStationLeavesTheChequeWithItsVoucherOrPending) {
+    struct Case {
+        const char* held;
+        bool removed;  // once the company is opened again
+    } cases[] = {{"LINK", false}, {"VHEADER", true}};
+    FolderSnapshot start(dir.str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        start.restore();
+        cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
+        {
+            auto w = window("Rp ");
+            select(*w, {row(60, 300)});
+            ASSERT_TRUE(w->POSTVOUCHER());
+            GLOBALCLOSE();
+            ui.shown.clear();
+        }
+        const std::string deposited = links();
+        ASSERT_EQ(deposited, "BR 000001/129>1CC000001 -100.00\nBR 000001/129>1CC000002 -205.00\n");
+        long link_row = 0;
+        {
+            auto k = open("LINK");
+            k->lib_setorder(Value("LINK_SR"));
+            ASSERT_TRUE(k->seek(Value("BR 000001" + items(129)), false));
+            k->skip(1);  // the second of the line's links
+            link_row = k->recno();
+            k->CLOSE();
+        }
+        const std::string file = dir.file(std::string(c.held) + ".DBF");
+        std::string error;
+        {
+            testkit::StationHolding station([&] {
+                // Kept until the station ends.
+                auto* t = dbf::Table::open(file, true, false).release();
+                return c.removed ? t->lock_file(1) : t->lock_record(static_cast<uint32_t>(link_row), 1);
+            });
+            ASSERT_TRUE(station.took());
+            rt::settings().lock_tries = 1;
+            EXPECT_FALSE(accounts::vouchers::remove_voucher("BR ", "000001", true, &error));
+            EXPECT_NE(error, "");
+            ui.shown.clear();
+        }
+        if (!c.removed) {
+            EXPECT_EQ(pdc("Rp ", 60), "P|BR 000001|300.00|20120510");
+            EXPECT_EQ(links(), deposited);
+            EXPECT_NE(header("BR 000001"), "none");
+        }
+        EXPECT_EQ(open_company(), "");
+        EXPECT_EQ(pdc("Rp ", 60), c.removed ? "-||300.00|20120510" : "P|BR 000001|300.00|20120510");
+        EXPECT_EQ(links(), c.removed ? "Rp 000060/128>1CC000001 -100.00\nRp 000060/129>1CC000002 -205.00\n" : deposited);
+        EXPECT_EQ(header("BR 000001") == "none", c.removed);
+        EXPECT_EQ(link_faults(), "");
+        EXPECT_EQ(ledger_faults(), "");
+        ui.shown.clear();
+    }
 }

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 
+#include "accounts/bank/pdcconvert.h"
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/numbertools.h"
@@ -29,6 +31,7 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/posting.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
@@ -425,6 +428,101 @@ bool save_voucher(const EntryVoucher& v, std::string* error, bool caller_shows) 
     return true;
 }
 
+namespace entry_cpp {
+
+// The post-dated cheques whose deposit made a voucher being removed. Each
+// is held locked from before the removal to its end. It is first marked
+// pending while it still names the voucher, which is how a deposit cut
+// short is marked, and its bill links go back from the voucher's line to
+// the cheque; then the voucher goes, and only then the cheque lets go of
+// its name. A writer that dies on the way leaves that mark, which the
+// company's opening settles by the voucher once the ledger's journals are
+// finished (accounts/bank/pdcconvert.h): while the voucher's lines stand
+// the deposit is finished again (the cheque presented, its links on the
+// voucher's line), once they are gone the cheque stays pending with its
+// links.
+class DepositCheques {
+public:
+    DepositCheques(std::string series, std::string number) : series_(std::move(series)), number_(std::move(number)) {}
+    DepositCheques(const DepositCheques&) = delete;
+    DepositCheques& operator=(const DepositCheques&) = delete;
+
+    // Every cheque naming a line of the voucher, locked. FALSE with the
+    // refusal, shown, when one is held at another station: nothing changed.
+    bool hold(const std::vector<StoredLine>& lines, std::string* error) {
+        for (const StoredLine& s : lines) {
+            auto pdc = std::make_unique<Held>(
+                open_entry_table(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_SR()), s.serial);
+            if (!pdc->table.used() || !pdc->table->seek(Value(series_ + number_ + s.serial), false)) continue;
+            if (!pdc->table->RECLOCK(Value())) {
+                const std::string text = "The post-dated cheque of voucher " + rt::alltrim(series_) + "-" +
+                                         rt::alltrim(number_) + " is in use at another station: it was not removed.";
+                core::ui().error_box(GOMAINWINDOW, text);
+                if (error) *error = text;
+                held_.clear();
+                return false;
+            }
+            pdc->table->refresh();
+            held_.push_back(std::move(pdc));
+        }
+        return true;
+    }
+
+    // Each cheque marked pending, its links moved back to it. FALSE when a
+    // link stayed on the voucher's line (held at another station).
+    bool take_links_back() {
+        bool whole = true;
+        for (const auto& h : held_) {
+            DBFSERVER& pdc = *h->table;
+            pdc.put(names::PDCHDR::Fld::PDCPRESENT(), Value(false));
+            pdc.commit();
+            tables::accounts::step_done("pdc pending");
+            MOVELINKSTOPDC({Value(series_), Value(number_), Value(h->serial),
+                            Value(field_text(pdc, names::PDCHDR::Fld::PDCSR())),
+                            Value(entry_number_text(tables::num(pdc.get(names::PDCHDR::Fld::PDCSEQNO()))))});
+            whole = whole && !links_left(h->serial);
+        }
+        return whole;
+    }
+
+    // The voucher stands: each cheque presented again with its links on
+    // the voucher's line, as the finishing of a deposit cut short leaves it.
+    void put_back() {
+        const bool marked = !held_.empty();
+        held_.clear();
+        if (marked) accounts::pdc::finish_cut_short_conversions();
+    }
+
+    // The voucher is gone: each cheque lets go of its name.
+    void let_go() {
+        for (const auto& h : held_) {
+            DBFSERVER& pdc = *h->table;
+            pdc.put(names::PDCHDR::Fld::PDCGLVTSR(), Value(std::string(3, ' ')));
+            pdc.put(names::PDCHDR::Fld::PDCGLVHNO(), Value(std::string(6, ' ')));
+            pdc.put(names::PDCHDR::Fld::PDCGLISNO(), Value(std::string(2, ' ')));
+            pdc.COMMITANDUNLOCK();
+        }
+        held_.clear();
+    }
+
+private:
+    struct Held {
+        Closing table;
+        std::string serial;
+        Held(rt::Ref<DBFSERVER> t, std::string s) : table(std::move(t)), serial(std::move(s)) {}
+    };
+
+    bool links_left(const std::string& serial) const {
+        Closing links(open_entry_table(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR()));
+        return links.used() && links->seek(Value(series_ + number_ + serial), false);
+    }
+
+    std::string series_, number_;
+    std::vector<std::unique_ptr<Held>> held_;
+};
+
+}  // namespace entry_cpp
+
 bool remove_voucher(const std::string& series_in, const std::string& number_in, bool header, std::string* error) {
     const std::string series = rt::padr(series_in, 3).substr(0, 3);
     const std::string number = six(Value(number_in));
@@ -434,13 +532,17 @@ bool remove_voucher(const std::string& series_in, const std::string& number_in, 
         LedgerSession session;
         finish_cut_short(session);
         if (!earlier_lines(session, series, number, true, false, key, lines, error)) return false;
-        // The lines a post-dated cheque made hand their links back first:
-        // the removal undoes every other link.
-        {
-            Closing pdc(open_entry_table(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_SR()));
-            for (const StoredLine& s : lines)
-                if (pdc.used() && pdc->seek(Value(series + number + s.serial), false))
-                    release_links(series, number, s.serial);
+        // The lines a post-dated cheque's deposit made hand their links back
+        // to the cheque first: the removal undoes every other link.
+        DepositCheques cheques(series, number);
+        if (!cheques.hold(lines, error)) return false;
+        if (!cheques.take_links_back()) {
+            cheques.put_back();
+            const std::string text = "A bill link of voucher " + rt::alltrim(series) + "-" + rt::alltrim(number) +
+                                     " is in use at another station: the voucher was not removed.";
+            core::ui().error_box(GOMAINWINDOW, text);
+            if (error) *error = text;
+            return false;
         }
         std::string refused;
         bool said = false;  // the ledger writer refused and said why
@@ -452,11 +554,14 @@ bool remove_voucher(const std::string& series_in, const std::string& number_in, 
                         },
                         &refused)) {
             // A removal that went on over failed writes is left to the next
-            // opening: the clerk is told so, once.
+            // opening: the clerk is told so, once. One refused with nothing
+            // removed gives the cheques their deposit back.
             if (!said) core::ui().error_box(GOMAINWINDOW, refused);
             if (error) *error = refused;
+            if (!voucher_in_journal(series, number)) cheques.put_back();
             return false;
         }
+        cheques.let_go();
         VRQ_CHECKED_ONLY(if (header) {
             PostVoucher gone;
             gone.series = series, gone.number = number, gone.removal = true;
@@ -563,6 +668,7 @@ bool MOVELINKSTOPDC(rt::Args a) {
         links->put(names::LINK::Fld::LINKGLVN(), Value(entry));
         links->put(names::LINK::Fld::LINKGLIS(), Value(item));
         links->COMMITANDUNLOCK();
+        tables::accounts::step_done("pdc link back");
     }
     return true;
 }

@@ -118,8 +118,10 @@ std::string fault(const EntryVoucher& v);
 bool save_voucher(const EntryVoucher& v, std::string* error = nullptr, bool caller_shows = false);
 // Removes the lines of a stored voucher (balances, links, narrations, cheque
 // leaves and post-dated cheque links undone). With `header` the header row
-// and the voucher narration go too, in the journal of the lines. FALSE with
-// the message when refused.
+// and the voucher narration go too, in the journal of the lines. A
+// post-dated cheque whose deposit made the voucher is pending again with its
+// links once the voucher is gone, and stays presented while it stands, also
+// after a kill on the way. FALSE with the message when refused.
 bool remove_voucher(const std::string& series, const std::string& number, bool header, std::string* error = nullptr);
 
 // The stored voucher read back (header, master account and ordinary
