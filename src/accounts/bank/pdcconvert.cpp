@@ -203,6 +203,11 @@ bool pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std::s
     return !taken;
 }
 
+bool pc_has_line(GRLEDGER& gl, const std::string& key) {
+    gl.lib_setorder(names::GRLEDGER::Tag::GL_SR());
+    return gl.seek(Value(key), false);
+}
+
 // Whether the voucher's header, when there is one, names the cheque.
 bool pc_header_names(PcTables& t, const std::string& series, const std::string& number, const std::string& reference) {
     DBFSERVER& vh = *t.vouchers;
@@ -444,8 +449,15 @@ static int finish_cut_short_walked() {
         const std::string reference = pc_txt(h, names::PDCHDR::Fld::PDCSR()) + "-" +
                                       entry_text(static_cast<long>(pc_num(h, names::PDCHDR::Fld::PDCSEQNO())));
         // Lines under a header that names another cheque are another
-        // deposit's, made with the number after this cheque's voucher went.
-        const bool written = pc_has_lines(gl, series, number) && pc_header_names(t, series, number, reference);
+        // deposit's, made with the number after this cheque's voucher went;
+        // a voucher without the line the cheque names had the line taken
+        // away by a change (a deposit of no party amount writes none).
+        const double party_amount = pc_num(h, names::PDCHDR::Fld::PDCAMTRECD()) +
+                                    pc_num(h, names::PDCHDR::Fld::PDCREBATE()) - pc_num(h, names::PDCHDR::Fld::PDCINTR());
+        const bool line_there =
+            std::fabs(party_amount) < tables::accounts::epsilon() || pc_has_line(gl, series + number + party_item);
+        const bool written =
+            line_there && pc_header_names(t, series, number, reference) && pc_has_lines(gl, series, number);
         if (!written) {
             pc_unclaim(t, series, number, reference);
             pc_clear_voucher_name(h);

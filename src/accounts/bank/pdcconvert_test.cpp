@@ -16,6 +16,8 @@
 #include "accounts/vouchers/entry.h"
 #include "accounts/windows/bank/pdcvoucher.h"
 #include "core/curcompany.h"
+#include "core/globalconst.h"
+#include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "platform/dbf/table.h"
 #include "tables/accounts/posting.h"
@@ -824,4 +826,47 @@ TEST_F(PdcConversionCutShort, AVoucherRemovalRefusedByAnotherStationLeavesTheChe
         EXPECT_EQ(ledger_faults(), "");
         ui.shown.clear();
     }
+}
+
+// A deposit's voucher changed so that its party line goes (its amount on a
+// line of another serial), the save killed at each of its steps: after the
+// company is opened the cheque is presented naming the party line, which
+// holds its links, or pending with its links; saving again gives the books
+// of a save never cut short.
+TEST_F(PdcConversionCutShort, AChangeTakingAwayTheDepositsPartyLineKilledAtEachStepLeavesTheChequeWholeOrPending) {
+    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
+    cheque("Rp ", 61, "C1", 200, 0, 3, "B", {{"1CC", 1, 197}});
+    cheque("Rp ", 62, "C1", 150, 0, 0, "O", {}, date(2012, 5, 10), "654321");
+    {
+        auto w = window("Rp ");
+        select(*w, {row(60, 300)});
+        ASSERT_TRUE(w->POSTVOUCHER());
+        GLOBALCLOSE();
+        ui.shown.clear();
+    }
+    accounts::vouchers::EntryVoucher v;
+    ASSERT_TRUE(accounts::vouchers::load_voucher("BR ", "000001", v));
+    for (auto& l : v.lines)
+        if (l.serial == items(129)) l.serial = items(140);
+    auto run = [&] {
+        // The year of the deposit, also once the opening has set the company's.
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY(), date(2012, 4, 1));
+        rt::assign(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::ENDFY(), date(2013, 3, 31));
+        std::string error;
+        return accounts::vouchers::save_voucher(v, &error);
+    };
+    auto faults = [&] {
+        std::string out = link_faults();
+        const std::string p = pdc("Rp ", 60);
+        if (p[0] == 'P' && line_field("BR 000001" + items(129), "GLAMOUNT") == -999999)
+            out += "cheque 60 presented on a line that is gone: " + p + "\n";
+        if (p[0] != 'P' && p.substr(0, 3) != "-||") out += "cheque 60 pending and naming a voucher: " + p + "\n";
+        if (p[0] != 'P' && links().find("Rp 000060") == std::string::npos) out += "cheque 60 pending without links\n";
+        return out;
+    };
+    const TrialCount n = kill_at_each_step(run, faults, 1, [&] {
+        EXPECT_EQ(pdc("Rp ", 60), "-||300.00|20120510");
+        EXPECT_EQ(faults(), "");
+    });
+    EXPECT_GT(n.trials, 5);
 }

@@ -356,6 +356,111 @@ std::string fault(const EntryVoucher& v) {
     return "";
 }
 
+namespace entry_cpp {
+
+// The post-dated cheques whose deposit made lines of a voucher that a
+// removal or a change takes away. Each is held locked from before the
+// write to its end. It is first marked pending while it still names its
+// line, which is how a deposit cut short is marked, and its bill links go
+// back from the line to the cheque; then the voucher is written, and only
+// then the cheque lets go of the line's name. A writer that dies on the
+// way leaves that mark, which the company's opening settles by the line
+// once the ledger's journals are finished (accounts/bank/pdcconvert.h):
+// while the line stands the deposit is finished again (the cheque
+// presented, its links on the line), once it is gone the cheque stays
+// pending with its links.
+class DepositCheques {
+public:
+    DepositCheques(std::string series, std::string number) : series_(std::move(series)), number_(std::move(number)) {}
+    DepositCheques(const DepositCheques&) = delete;
+    DepositCheques& operator=(const DepositCheques&) = delete;
+
+    // Every cheque naming one of the lines, locked. FALSE with the
+    // refusal (shown unless the caller shows it) when one is held at
+    // another station: nothing changed.
+    bool hold(const std::vector<StoredLine>& lines, bool removal, bool caller_shows, std::string* error) {
+        for (const StoredLine& s : lines) {
+            auto pdc = std::make_unique<Held>(
+                open_entry_table(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_SR()), s.serial);
+            if (!pdc->table.used() || !pdc->table->seek(Value(series_ + number_ + s.serial), false)) continue;
+            if (!pdc->table->RECLOCK(Value())) {
+                const std::string text = "The post-dated cheque of voucher " + rt::alltrim(series_) + "-" +
+                                         rt::alltrim(number_) + " is in use at another station: the voucher was not " +
+                                         (removal ? "removed." : "saved.");
+                if (!caller_shows) core::ui().error_box(GOMAINWINDOW, text);
+                if (error) *error = text;
+                held_.clear();
+                return false;
+            }
+            pdc->table->refresh();
+            held_.push_back(std::move(pdc));
+        }
+        return true;
+    }
+
+    // Each cheque marked pending, its links moved back to it. FALSE with
+    // the refusal (shown unless the caller shows it) when a link stayed on
+    // its line, held at another station: the cheques are put back.
+    bool take_links_back(bool removal, bool caller_shows, std::string* error) {
+        bool whole = true;
+        for (const auto& h : held_) {
+            DBFSERVER& pdc = *h->table;
+            pdc.put(names::PDCHDR::Fld::PDCPRESENT(), Value(false));
+            pdc.commit();
+            tables::accounts::step_done("pdc pending");
+            MOVELINKSTOPDC({Value(series_), Value(number_), Value(h->serial),
+                            Value(field_text(pdc, names::PDCHDR::Fld::PDCSR())),
+                            Value(entry_number_text(tables::num(pdc.get(names::PDCHDR::Fld::PDCSEQNO()))))});
+            whole = whole && !links_left(h->serial);
+        }
+        if (whole) return true;
+        put_back();
+        const std::string text = "A bill link of voucher " + rt::alltrim(series_) + "-" + rt::alltrim(number_) +
+                                 " is in use at another station: the voucher was not " +
+                                 (removal ? "removed." : "saved.");
+        if (!caller_shows) core::ui().error_box(GOMAINWINDOW, text);
+        if (error) *error = text;
+        return false;
+    }
+
+    // The voucher stands as it was: each cheque presented again with its
+    // links on its line, as the finishing of a deposit cut short leaves it.
+    void put_back() {
+        const bool marked = !held_.empty();
+        held_.clear();
+        if (marked) accounts::pdc::finish_cut_short_conversions();
+    }
+
+    // The lines are gone: each cheque lets go of its line's name.
+    void let_go() {
+        for (const auto& h : held_) {
+            DBFSERVER& pdc = *h->table;
+            pdc.put(names::PDCHDR::Fld::PDCGLVTSR(), Value(std::string(3, ' ')));
+            pdc.put(names::PDCHDR::Fld::PDCGLVHNO(), Value(std::string(6, ' ')));
+            pdc.put(names::PDCHDR::Fld::PDCGLISNO(), Value(std::string(2, ' ')));
+            pdc.COMMITANDUNLOCK();
+        }
+        held_.clear();
+    }
+
+private:
+    struct Held {
+        Closing table;
+        std::string serial;
+        Held(rt::Ref<DBFSERVER> t, std::string s) : table(std::move(t)), serial(std::move(s)) {}
+    };
+
+    bool links_left(const std::string& serial) const {
+        Closing links(open_entry_table(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR()));
+        return links.used() && links->seek(Value(series_ + number_ + serial), false);
+    }
+
+    std::string series_, number_;
+    std::vector<std::unique_ptr<Held>> held_;
+};
+
+}  // namespace entry_cpp
+
 bool save_voucher(const EntryVoucher& v, std::string* error, bool caller_shows) {
     const std::string series = rt::padr(v.series, 3).substr(0, 3);
     const std::string number = six(Value(v.number));
@@ -412,10 +517,20 @@ bool save_voucher(const EntryVoucher& v, std::string* error, bool caller_shows) 
         finish_cut_short(session);
         if (caller_shows) session.leave_refusals_to_caller();
         if (!earlier_lines(session, series, number, false, caller_shows, key, before, error)) return false;
+        // A line a post-dated cheque's deposit made that the change takes
+        // away hands its links back to the cheque first.
+        std::vector<StoredLine> going;
+        for (const StoredLine& s : before)
+            if (!now.count(s.serial) && static_cast<unsigned char>(s.serial[0]) != 254) going.push_back(s);
+        DepositCheques cheques(series, number);
+        if (!cheques.hold(going, false, caller_shows, error) || !cheques.take_links_back(false, caller_shows, error))
+            return false;
         if (!broken_off(series, number, false, [&] { return session.post(p, &refused); }, &refused)) {
             if (error) *error = refused;
+            if (!voucher_in_journal(series, number)) cheques.put_back();
             return false;
         }
+        cheques.let_go();
         VRQ_INVARIANT("voucher header", header_faults(session, p));
     }
     for (const StoredLine& s : before) {
@@ -428,100 +543,6 @@ bool save_voucher(const EntryVoucher& v, std::string* error, bool caller_shows) 
     return true;
 }
 
-namespace entry_cpp {
-
-// The post-dated cheques whose deposit made a voucher being removed. Each
-// is held locked from before the removal to its end. It is first marked
-// pending while it still names the voucher, which is how a deposit cut
-// short is marked, and its bill links go back from the voucher's line to
-// the cheque; then the voucher goes, and only then the cheque lets go of
-// its name. A writer that dies on the way leaves that mark, which the
-// company's opening settles by the voucher once the ledger's journals are
-// finished (accounts/bank/pdcconvert.h): while the voucher's lines stand
-// the deposit is finished again (the cheque presented, its links on the
-// voucher's line), once they are gone the cheque stays pending with its
-// links.
-class DepositCheques {
-public:
-    DepositCheques(std::string series, std::string number) : series_(std::move(series)), number_(std::move(number)) {}
-    DepositCheques(const DepositCheques&) = delete;
-    DepositCheques& operator=(const DepositCheques&) = delete;
-
-    // Every cheque naming a line of the voucher, locked. FALSE with the
-    // refusal, shown, when one is held at another station: nothing changed.
-    bool hold(const std::vector<StoredLine>& lines, std::string* error) {
-        for (const StoredLine& s : lines) {
-            auto pdc = std::make_unique<Held>(
-                open_entry_table(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_SR()), s.serial);
-            if (!pdc->table.used() || !pdc->table->seek(Value(series_ + number_ + s.serial), false)) continue;
-            if (!pdc->table->RECLOCK(Value())) {
-                const std::string text = "The post-dated cheque of voucher " + rt::alltrim(series_) + "-" +
-                                         rt::alltrim(number_) + " is in use at another station: it was not removed.";
-                core::ui().error_box(GOMAINWINDOW, text);
-                if (error) *error = text;
-                held_.clear();
-                return false;
-            }
-            pdc->table->refresh();
-            held_.push_back(std::move(pdc));
-        }
-        return true;
-    }
-
-    // Each cheque marked pending, its links moved back to it. FALSE when a
-    // link stayed on the voucher's line (held at another station).
-    bool take_links_back() {
-        bool whole = true;
-        for (const auto& h : held_) {
-            DBFSERVER& pdc = *h->table;
-            pdc.put(names::PDCHDR::Fld::PDCPRESENT(), Value(false));
-            pdc.commit();
-            tables::accounts::step_done("pdc pending");
-            MOVELINKSTOPDC({Value(series_), Value(number_), Value(h->serial),
-                            Value(field_text(pdc, names::PDCHDR::Fld::PDCSR())),
-                            Value(entry_number_text(tables::num(pdc.get(names::PDCHDR::Fld::PDCSEQNO()))))});
-            whole = whole && !links_left(h->serial);
-        }
-        return whole;
-    }
-
-    // The voucher stands: each cheque presented again with its links on
-    // the voucher's line, as the finishing of a deposit cut short leaves it.
-    void put_back() {
-        const bool marked = !held_.empty();
-        held_.clear();
-        if (marked) accounts::pdc::finish_cut_short_conversions();
-    }
-
-    // The voucher is gone: each cheque lets go of its name.
-    void let_go() {
-        for (const auto& h : held_) {
-            DBFSERVER& pdc = *h->table;
-            pdc.put(names::PDCHDR::Fld::PDCGLVTSR(), Value(std::string(3, ' ')));
-            pdc.put(names::PDCHDR::Fld::PDCGLVHNO(), Value(std::string(6, ' ')));
-            pdc.put(names::PDCHDR::Fld::PDCGLISNO(), Value(std::string(2, ' ')));
-            pdc.COMMITANDUNLOCK();
-        }
-        held_.clear();
-    }
-
-private:
-    struct Held {
-        Closing table;
-        std::string serial;
-        Held(rt::Ref<DBFSERVER> t, std::string s) : table(std::move(t)), serial(std::move(s)) {}
-    };
-
-    bool links_left(const std::string& serial) const {
-        Closing links(open_entry_table(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR()));
-        return links.used() && links->seek(Value(series_ + number_ + serial), false);
-    }
-
-    std::string series_, number_;
-    std::vector<std::unique_ptr<Held>> held_;
-};
-
-}  // namespace entry_cpp
 
 bool remove_voucher(const std::string& series_in, const std::string& number_in, bool header, std::string* error) {
     const std::string series = rt::padr(series_in, 3).substr(0, 3);
@@ -535,15 +556,7 @@ bool remove_voucher(const std::string& series_in, const std::string& number_in, 
         // The lines a post-dated cheque's deposit made hand their links back
         // to the cheque first: the removal undoes every other link.
         DepositCheques cheques(series, number);
-        if (!cheques.hold(lines, error)) return false;
-        if (!cheques.take_links_back()) {
-            cheques.put_back();
-            const std::string text = "A bill link of voucher " + rt::alltrim(series) + "-" + rt::alltrim(number) +
-                                     " is in use at another station: the voucher was not removed.";
-            core::ui().error_box(GOMAINWINDOW, text);
-            if (error) *error = text;
-            return false;
-        }
+        if (!cheques.hold(lines, true, false, error) || !cheques.take_links_back(true, false, error)) return false;
         std::string refused;
         bool said = false;  // the ledger writer refused and said why
         if (!broken_off(series, number, true,

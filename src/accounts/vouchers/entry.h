@@ -109,7 +109,9 @@ std::string fault(const EntryVoucher& v);
 // earlier posting of the same series and number, so that a writer killed
 // or broken off half way is finished whole at the next opening. Lines of
 // the earlier posting that are gone give their bill links back (or to the
-// post-dated cheque they came from) and free their cheque leaves; the
+// post-dated cheque whose deposit made them, which is pending again once
+// they are gone and stays presented while they stand, also after a kill on
+// the way) and free their cheque leaves; the
 // cheque leaves of the lines are tied. FALSE with the message when the
 // voucher was refused: then nothing changed (or, when the message says so,
 // the next opening completes it). The ledger writer's refusals are shown
