@@ -379,7 +379,12 @@ public:
     // refusal (shown unless the caller shows it) when one is held at
     // another station: nothing changed.
     bool hold(const std::vector<StoredLine>& lines, bool removal, bool caller_shows, std::string* error) {
+        if (lines.empty()) return true;
+        Closing finder(open_entry_table(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_SR()));
+        if (!finder.used()) return true;
         for (const StoredLine& s : lines) {
+            if (!finder->seek(Value(series_ + number_ + s.serial), false)) continue;
+            // A handle of its own for each cheque, which keeps its lock.
             auto pdc = std::make_unique<Held>(
                 open_entry_table(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_SR()), s.serial);
             if (!pdc->table.used() || !pdc->table->seek(Value(series_ + number_ + s.serial), false)) continue;
@@ -393,6 +398,12 @@ public:
                 return false;
             }
             pdc->table->refresh();
+            // Another station's write let go of the line meanwhile.
+            if (field_text(*pdc->table, names::PDCHDR::Fld::PDCGLVTSR()) +
+                    field_text(*pdc->table, names::PDCHDR::Fld::PDCGLVHNO()) +
+                    field_text(*pdc->table, names::PDCHDR::Fld::PDCGLISNO()) !=
+                series_ + number_ + s.serial)
+                continue;
             held_.push_back(std::move(pdc));
         }
         return true;
