@@ -1,6 +1,6 @@
 // Tests only: an office's day over one company. Several stations (separate
 // processes) save, change and remove vouchers of three series, cash-book
-// entries and post-dated cheques into the company at once, deposit cheques
+// entries and post-dated cheques into the company at once, cancel and deposit cheques
 // (converted into vouchers) and remove those vouchers again, while one
 // station at a time is killed (kill -9) at a random moment and started
 // again. Each station tells a shared log what it begins and what it was
@@ -418,17 +418,26 @@ inline bool start_station(const std::string& log, int st, StationUi& user) {
     return false;
 }
 
-// The voucher a presented cheque of the receipt series names (series and
-// number), "" when the cheque is missing or pending.
-inline std::string cheque_voucher(int number) {
+// A cheque of the receipt series as its lists show it: whether it is
+// there, cancelled, and the voucher a presented one names (series and
+// number, "" when pending).
+struct ChequeState {
+    bool found = false, cancelled = false;
+    std::string voucher;
+};
+inline ChequeState cheque_state(int number) {
     auto h = vouchertrials::open("PDCHDR", names::PDCHDR::Tag::PDC_NO());
-    std::string out;
-    if (h->seek(Value(accounts::pdc::cheque_key("Rp ", number)), false) &&
-        rt::is_true(h->get(names::PDCHDR::Fld::PDCPRESENT())))
-        out = rt::string_or_empty(h->get(names::PDCHDR::Fld::PDCGLVTSR())) +
-              rt::string_or_empty(h->get(names::PDCHDR::Fld::PDCGLVHNO()));
+    ChequeState c;
+    if (h->seek(Value(accounts::pdc::cheque_key("Rp ", number)), false)) {
+        c.found = true;
+        c.cancelled = rt::alltrim(rt::string_or_empty(h->get(names::PDCHDR::Fld::PDCACISNO()))) == "CANCL";
+        if (rt::is_true(h->get(names::PDCHDR::Fld::PDCPRESENT())))
+            c.voucher = rt::string_or_empty(h->get(names::PDCHDR::Fld::PDCGLVTSR())) +
+                        rt::string_or_empty(h->get(names::PDCHDR::Fld::PDCGLVHNO()));
+        if (rt::alltrim(c.voucher).empty()) c.voucher.clear();
+    }
     h->CLOSE();
-    return rt::alltrim(out).empty() ? std::string() : out;
+    return c;
 }
 
 inline constexpr const char* kDepositSeries = "BR ";
@@ -519,13 +528,14 @@ inline int station(const std::string& log, const std::string& stop, int st, unsi
         } else {
             // A post-dated cheque received against one or two bills, one
             // removed as its list removes it (never a presented one), one
-            // deposited (converted into its voucher) as the conversion
-            // window deposits it, or the voucher made from one removed in
+            // cancelled, one deposited (converted into its voucher) as the
+            // conversion window deposits what its list offers (never a
+            // cancelled one), or the voucher made from one removed in
             // voucher entry, which makes the cheque pending again.
             ChequeSpec s;
             s.number = pick(1, kNumbers);
-            const int op = pick(0, 8);
-            const char* kind = op < 2 ? "remove" : op < 6 ? "new" : op < 8 ? "convert" : "back";
+            const int op = pick(0, 9);
+            const char* kind = op < 2 ? "remove" : op < 6 ? "new" : op < 8 ? "convert" : op < 9 ? "back" : "cancel";
             std::string bills;
             if (std::strcmp(kind, "new") == 0)
                 for (int b = pick(1, 2); b > 0; --b) {
@@ -534,14 +544,18 @@ inline int station(const std::string& log, const std::string& stop, int st, unsi
                 }
             if (s.bills.size() == 2 && s.bills[0].first == s.bills[1].first) s.bills.pop_back(), bills = bills.substr(0, bills.rfind(' '));
             log_line(log, "A " + who + " Q " + std::to_string(s.number) + " " + kind + bills);
-            const std::string voucher = cheque_voucher(s.number);
+            const ChequeState was = cheque_state(s.number);
+            const std::string& voucher = was.voucher;
             if (std::strcmp(kind, "remove") == 0) {
                 if (!voucher.empty()) error = "Can Not Delete ,Entry Exist";
                 else done = accounts::bank::delete_cheque("Rp ", s.number, &error);
             } else if (std::strcmp(kind, "new") == 0) {
                 done = accounts::bank::save_new_cheque(cheque_of(s, seed), cheque_bills(s), &error);
+            } else if (std::strcmp(kind, "cancel") == 0) {
+                done = was.found && accounts::bank::cancel_cheque("Rp ", s.number, &error);
             } else if (std::strcmp(kind, "convert") == 0) {
-                done = deposit_cheque(st, s.number);
+                if (was.cancelled) error = "not offered";
+                else done = deposit_cheque(st, s.number);
             } else if (voucher.empty()) {
                 error = "no voucher";
             } else {
@@ -1048,11 +1062,12 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
     for (int number = 1; number <= kNumbers; ++number) {
         std::vector<Version> writes{{0}};
         std::map<unsigned, const Attempt*> by_seed;
-        std::vector<const Attempt*> conversions;
+        std::vector<const Attempt*> conversions, cancels;
         for (const Attempt& a : log) {
             if (a.kind != 'Q' || a.words.size() < 2 || std::atoi(a.words[0].c_str()) != number) continue;
             if (a.words[1] == "convert") conversions.push_back(&a);
-            if (a.words[1] == "convert" || a.words[1] == "back") continue;
+            if (a.words[1] == "cancel") cancels.push_back(&a);
+            if (a.words[1] == "convert" || a.words[1] == "back" || a.words[1] == "cancel") continue;
             const bool removal = a.words[1] == "remove";
             writes.push_back({removal ? 0u : a.seed, a.begun, a.ended, a.promised(),
                               a.answer == Attempt::Refused && !a.promised()});
@@ -1076,11 +1091,27 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
         // party lines carry its amount; pending: naming none. A deposit
         // answered done stands unless a later write of the cheque or a
         // removal of a deposit's voucher may have undone it.
-        bool presented = false;
+        bool presented = false, cancelled = false;
         std::string voucher;
         if (found) {
             const Row& c = *row->second;
             presented = C.text(c, "PDCPRESENT") == "T";
+            cancelled = rt::rtrim(C.text(c, "PDCACISNO")) == "CANCL";
+            // Cancelled by a cancellation begun after the version stood; one
+            // answered done stands unless a later write of the cheque may
+            // have followed it.
+            const long began = by_seed[found]->begun;
+            bool cancelling = false;
+            for (const Attempt* x : cancels) {
+                const bool clean = x->answer == Attempt::Refused && !x->promised();
+                cancelling = cancelling || (x->ended > began && !clean);
+                if (cancelled || x->answer != Attempt::Done || x->begun < began) continue;
+                bool later = false;
+                for (const Version& w : writes) later = later || (w.ended > x->begun && !w.refused_clean);
+                if (!later) out += name + " was cancelled (answered done) and is not\n";
+            }
+            if (cancelled && !cancelling) out += name + " is cancelled without a cancellation of its version\n";
+            if (cancelled && presented) out += name + " is cancelled and presented\n";
             voucher = C.text(c, "PDCGLVTSR") + C.text(c, "PDCGLVHNO");
             const long version_began = by_seed[found]->begun;
             if (!presented && !rt::alltrim(voucher).empty())
@@ -1153,7 +1184,10 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
                 out += name + " is presented and its voucher's party line has " + std::to_string(voucher_links.size()) +
                        " links, its bill rows " + std::to_string(rows_bills.size()) + "\n";
         }
-        if (have != want) out += name + " has " + std::to_string(have.size()) + " bill rows, asked " + std::to_string(want.size()) + "\n";
+        // A cancelled cheque keeps none of its bill rows.
+        if (cancelled && !have.empty()) out += name + " is cancelled and keeps " + std::to_string(have.size()) + " bill rows\n";
+        if (!cancelled && have != want)
+            out += name + " has " + std::to_string(have.size()) + " bill rows, asked " + std::to_string(want.size()) + "\n";
     }
     // Every deposit's voucher is named by its cheque, and each of its lines
     // settles what its links hold.
