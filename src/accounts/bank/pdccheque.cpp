@@ -88,6 +88,9 @@ bool locked(DBFSERVER& t, const std::string& what, std::string* error) {
     return false;
 }
 
+// The cheque row names the voucher of its deposit.
+bool names_voucher(DBFSERVER& h) { return !rt::alltrim(txt(h, names::PDCHDR::Fld::PDCGLVHNO())).empty(); }
+
 // The row, just locked (and so read again), was deleted by another station
 // since it was found.
 bool removed_meanwhile(DBFSERVER& t) { return t.area() && t.area()->deleted(); }
@@ -457,6 +460,13 @@ bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, std::string* error)
     if (!lines || !ledger || !links) return false;
     const long row = header.recno();
     const Cheque c = cheque_of(header);
+    // A presented cheque's bills belong to its voucher: it stays, as its
+    // list keeps it, also when it was deposited after the list was read; so
+    // does one whose deposit was cut short, until that is settled.
+    if (c.presented || names_voucher(header)) {
+        if (error) *error = "Can Not Delete ,Entry Exist";
+        return false;
+    }
     const std::string key = cheque_key(c.series, c.number);
     if (!remove_lines(log, *lines, *links, *ledger, key, error)) return false;
     if (side_factor(c.series) < 0) update_cheque_register(&log, c, true);
@@ -476,6 +486,13 @@ bool delete_cheque(const std::string& series, double number, std::string* error)
     core::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
     if (!header) return false;
     if (!header->seek(Value(cheque_key(series, number)), false)) return true;
+    // Held from here to its end, as its entry form holds it while it deletes
+    // it: a deposit at another station passes it over meanwhile.
+    if (!locked(*header, "The cheque", error)) return false;
+    if (removed_meanwhile(*header)) {
+        header->unlock();
+        return true;
+    }
     return delete_here(*header, true, error);
 }
 
@@ -493,23 +510,33 @@ bool cancel_cheque(const std::string& series, double number, std::string* error)
     if (!header || !lines || !ledger || !links) return false;
     const std::string key = cheque_key(series, number);
     if (!header->seek(Value(key), false)) return false;
+    // Read again under its lock: a deposit at another station cannot take
+    // it between the look and the cancellation.
+    if (!locked(*header, "The cheque", error)) return false;
+    if (removed_meanwhile(*header)) {
+        header->unlock();
+        return false;
+    }
     const Cheque c = cheque_of(*header);
     if (CANCELED(Value(c.account))) {
+        header->unlock();
         if (error) *error = "PDC Already Canceled";
         return false;
     }
-    // A presented cheque's bills belong to its voucher now.
-    if (c.presented) {
+    // A presented cheque's bills belong to its voucher now (and a deposit
+    // cut short is the voucher's until it is settled).
+    if (c.presented || names_voucher(*header)) {
+        header->unlock();
         if (error) *error = "Can Not Cancel ,Voucher Exist";
         return false;
     }
     UndoLog log;
     if (!log.ok()) {
+        header->unlock();
         if (error) *error = "The company folder takes no change log: the cheque was not cancelled.";
         return false;
     }
     if (side_factor(series) < 0) update_cheque_register(&log, c, true);
-    if (!locked(*header, "The cheque", error)) return false;
     log.put(*header, ::names::PDCHDR::Fld::PDCACISNO(), Value(padded("CANCL", 7)));
     log.put(*header, ::names::PDCHDR::Fld::PDCCHQNO(), Value(""));
     log.put(*header, ::names::PDCHDR::Fld::PDCCHQDT(), Value::empty_date());

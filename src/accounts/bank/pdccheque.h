@@ -64,8 +64,9 @@ bool post_cheque(DBFSERVER& header, bool header_appended, const Cheque& c, const
 // The same on a new PDCHDR row (the number must be free in its series).
 bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error);
 // Removes the cheque's lines, gives each bill back what its link reserved,
-// releases an issued cheque's leaf and deletes the cheque row. FALSE with
-// the message when a row cannot be locked (nothing changed).
+// releases an issued cheque's leaf and deletes the cheque row, the row held
+// locked from the start. FALSE with the message when a row cannot be locked
+// or the cheque is presented ("Can Not Delete ,Entry Exist"): nothing changed.
 bool delete_cheque(const std::string& series, double number, std::string* error);
 // The same for the cheque row where `header` stands (the entry form's row,
 // which it holds locked).

@@ -3,6 +3,7 @@
 // numbers reserved per series across stations, and conversions cut short
 // by a killed process finished or undone.
 #include "accounts/bank/pdcconvert.h"
+#include "accounts/bank/pdccheque.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -869,4 +870,87 @@ TEST_F(PdcConversionCutShort, AChangeTakingAwayTheDepositsPartyLineKilledAtEachS
         EXPECT_EQ(faults(), "");
     });
     EXPECT_GT(n.trials, 5);
+}
+
+// A cheque removed at one station while another deposits it, the removal
+// stopped after its first bill row went: the cheque is held by the removal
+// from its start, so the deposit passes it over and the removal takes it out
+// whole, its bills given back; and a cheque deposited before its removal
+// came to it stays with its voucher, as its list keeps a presented cheque.
+TEST_F(PdcConversion, ARemovalAndADepositOfOneChequeAtTwoStationsLeaveItWholeOnOneSide) {
+    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
+    GLOBALCLOSE();
+    rt::settings().lock_tries = 1;
+    {
+        testkit::SteppedWriter removal(
+            [] {
+                std::string error;
+                return accounts::bank::delete_cheque("Rp ", 60, &error) ? 0 : 1;
+            },
+            false, "cheque row#1");
+        ASSERT_TRUE(removal.stopped());
+        auto w = window("Rp ");
+        select(*w, {row(60, 300)});
+        ASSERT_TRUE(w->POSTVOUCHER());
+        EXPECT_NE(converted(*w).find("Entry No. 60: the cheque is in use on another station"), std::string::npos)
+            << w->converted_text;
+        GLOBALCLOSE();
+        while (removal.stopped()) removal.next();
+        EXPECT_EQ(removal.result(), 0);
+    }
+    EXPECT_EQ(pdc("Rp ", 60), "missing");
+    EXPECT_EQ(links(), "");
+    EXPECT_EQ(line_field("BR 000001" + items(129), "GLAMOUNT"), -999999) << "no voucher";
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
+
+    cheque("Rp ", 61, "C1", 200, 0, 0, "B", {{"1CC", 1, 200}});
+    auto w = window("Rp ");
+    select(*w, {row(61, 200)});
+    ASSERT_TRUE(w->POSTVOUCHER());
+    ui.shown.clear();
+    std::string error;
+    EXPECT_FALSE(accounts::bank::delete_cheque("Rp ", 61, &error));
+    EXPECT_EQ(error, "Can Not Delete ,Entry Exist");
+    EXPECT_EQ(pdc("Rp ", 61).substr(0, 11), "P|BR 000001");
+    EXPECT_EQ(links(), "BR 000001/129>1CC000001 -200.00\n");
+    EXPECT_EQ(link_faults(), "");
+}
+
+// A deposit killed once its voucher was written leaves its cheque naming
+// the voucher: until the deposit is settled the cheque is neither removed
+// nor cancelled, and settling it finishes the deposit whole.
+TEST_F(PdcConversion, AChequeWhoseDepositWasCutShortIsNeitherRemovedNorCancelledUntilSettled) {
+    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const pid_t child = testkit::spawn([&] {
+        ::close(told[0]);
+        stop_at = {"pdc posted", 1, told[1]};
+        tables::accounts::watch_steps(stop_and_wait);
+        auto w = window("Rp ");
+        select(*w, {row(60, 300)});
+        w->POSTVOUCHER();
+        return 0;
+    });
+    ::close(told[1]);
+    pollfd p{told[0], POLLIN, 0};
+    char c = 0;
+    ASSERT_TRUE(::poll(&p, 1, 60000) == 1 && ::read(told[0], &c, 1) == 1) << "the step was never reached";
+    ::close(told[0]);
+    ::kill(child, SIGKILL);
+    testkit::wait_for(child);
+    GLOBALCLOSE();
+    ASSERT_EQ(pdc("Rp ", 60), "-|BR 000001|300.00|20120510");
+    std::string error;
+    EXPECT_FALSE(accounts::bank::delete_cheque("Rp ", 60, &error));
+    EXPECT_EQ(error, "Can Not Delete ,Entry Exist");
+    error.clear();
+    EXPECT_FALSE(accounts::bank::cancel_cheque("Rp ", 60, &error));
+    EXPECT_EQ(error, "Can Not Cancel ,Voucher Exist");
+    EXPECT_EQ(accounts::pdc::finish_cut_short_conversions(), 1);
+    EXPECT_EQ(pdc("Rp ", 60), "P|BR 000001|300.00|20120510");
+    EXPECT_EQ(links(), "BR 000001/129>1CC000001 -100.00\nBR 000001/129>1CC000002 -205.00\n");
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
 }
