@@ -3,7 +3,6 @@
 // numbers reserved per series across stations, and conversions cut short
 // by a killed process finished or undone.
 #include "accounts/bank/pdcconvert.h"
-#include "accounts/bank/pdccheque.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -13,11 +12,11 @@
 #include <cstring>
 #include <set>
 
+#include "accounts/bank/pdccheque.h"
 #include "accounts/trialkit.h"
 #include "accounts/vouchers/entry.h"
 #include "accounts/windows/bank/pdcvoucher.h"
 #include "core/curcompany.h"
-#include "core/globalconst.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "platform/dbf/table.h"
