@@ -241,8 +241,13 @@ void update_cheque_register(UndoLog* log, const Cheque& c, bool release) {
 namespace pdccheque_cpp {
 
 bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, const std::vector<ChequeBill>& bills,
-                 bool bills_too, std::string* error) {
+                 bool bills_too, bool fresh, std::string* error) {
     const int factor = side_factor(c.series);
+    // The serials of the rows this save writes follow one another: from
+    // 128,128 for a new cheque, whose number's rows another station may be
+    // writing and taking out again in a save refused for the number, and on
+    // from the cheque's last row for one saved before.
+    std::string last_serial;
     const std::string key = cheque_key(c.series, c.number);
     OpenTables open;
     core::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO());
@@ -306,7 +311,10 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
                 ~Held() { t.COMMITANDUNLOCK(); }
             } bill_held{*ledger};
 
-            const std::string serial = next_line_serial(*lines, key);
+            const std::string serial = !last_serial.empty() ? NEXTISNO(Value(last_serial))
+                                       : fresh              ? NEXTISNO(Value("  "))
+                                                            : next_line_serial(*lines, key);
+            last_serial = serial;
             if (!log.append(*lines)) {
                 if (error) *error = "A line of the cheque could not be added: the cheque was not saved.";
                 return false;
@@ -372,9 +380,9 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
 // The same, ended at a move of a walk it cannot make (a table cut short):
 // rolled back, the error naming the table and Indexing.
 bool post_logged(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, const std::vector<ChequeBill>& bills,
-                 bool bills_too, std::string* error) {
+                 bool bills_too, bool fresh, std::string* error) {
     try {
-        return post_walked(log, header, c, bills, bills_too, error);
+        return post_walked(log, header, c, bills, bills_too, fresh, error);
     } catch (const core::UnfitIndex& u) {
         log.roll_back();
         if (error) *error = u.text + ": the cheque was not saved.";
@@ -392,7 +400,7 @@ bool post_cheque(core::TableOf<PDCHDR>& header, bool header_appended, const Cheq
         return false;
     }
     if (header_appended) log.appended(header);
-    if (!post_logged(log, header, c, bills, bills_too, error)) return false;
+    if (!post_logged(log, header, c, bills, bills_too, header_appended, error)) return false;
     log.commit();
     return true;
 }
@@ -417,7 +425,7 @@ bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std:
         if (error) *error = "The cheque could not be added.";
         return false;
     }
-    if (!post_logged(log, *header, c, bills, true, error)) return false;
+    if (!post_logged(log, *header, c, bills, true, true, error)) return false;
     // Another station may have saved the same number meanwhile: the number
     // is kept only when this row is its one row.
     OpenTables check;

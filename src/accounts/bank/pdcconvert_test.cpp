@@ -716,7 +716,7 @@ TEST_F(PdcConversionCutShort, ADiskFullAtEachWriteConvertsEachChequeOnce) {
 }
 
 // The vouchers two deposits made, removed in voucher entry by a run killed
-// at each of its steps: after the company is opened each cheque is either
+// at each of its steps or on a disk full from each of its writes: after the company is opened each cheque is either
 // presented with its voucher whole and the voucher's party line holding
 // the cheque's bill links, or pending again with its links and no voucher;
 // removing the rest gives the books of a run never cut short.
@@ -764,6 +764,10 @@ TEST_F(PdcConversionCutShort, AVoucherRemovalKilledAtEachStepLeavesTheChequeWith
         EXPECT_EQ(faults(), "");
     });
     EXPECT_GT(n.trials, 10);
+    // The same on a disk full from each write of the run on.
+    TrialCount full;
+    EXPECT_EQ(disk_full_at_each_write(run, full, faults), "");
+    EXPECT_GT(full.trials, 10);
 }
 
 // A deposit's voucher whose removal another station keeps from being whole:
@@ -829,10 +833,10 @@ TEST_F(PdcConversionCutShort, AVoucherRemovalRefusedByAnotherStationLeavesTheChe
 }
 
 // A deposit's voucher changed so that its party line goes (its amount on a
-// line of another serial), the save killed at each of its steps: after the
-// company is opened the cheque is presented naming the party line, which
-// holds its links, or pending with its links; saving again gives the books
-// of a save never cut short.
+// line of another serial), the save killed at each of its steps or on a disk
+// full from each of its writes: after the company is opened the cheque is
+// presented naming the party line, which holds its links, or pending with
+// its links; saving again gives the books of a save never cut short.
 TEST_F(PdcConversionCutShort, AChangeTakingAwayTheDepositsPartyLineKilledAtEachStepLeavesTheChequeWholeOrPending) {
     cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
     cheque("Rp ", 61, "C1", 200, 0, 3, "B", {{"1CC", 1, 197}});
@@ -869,6 +873,10 @@ TEST_F(PdcConversionCutShort, AChangeTakingAwayTheDepositsPartyLineKilledAtEachS
         EXPECT_EQ(faults(), "");
     });
     EXPECT_GT(n.trials, 5);
+    // The same on a disk full from each write of the save on.
+    TrialCount full;
+    EXPECT_EQ(disk_full_at_each_write(run, full, faults), "");
+    EXPECT_GT(full.trials, 5);
 }
 
 // A cheque removed at one station while another deposits it, the removal
@@ -950,6 +958,67 @@ TEST_F(PdcConversion, AChequeWhoseDepositWasCutShortIsNeitherRemovedNorCancelled
     EXPECT_EQ(accounts::pdc::finish_cut_short_conversions(), 1);
     EXPECT_EQ(pdc("Rp ", 60), "P|BR 000001|300.00|20120510");
     EXPECT_EQ(links(), "BR 000001/129>1CC000001 -100.00\nBR 000001/129>1CC000002 -205.00\n");
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+// Two stations saving the same new cheque number at once, one of them
+// stopped after its first bill row: whichever keeps the number, its bill
+// rows are numbered on from one another from 128,128, whatever rows the
+// other wrote and took out again; so once it is deposited, its voucher
+// removed and the cheque removed, no link of it is left reserving a bill.
+TEST_F(PdcConversion, TheSameNewChequeSavedAtTwoStationsKeepsItsLinesNumberedOnFromOneAnother) {
+    auto bill = [](int n, double received) {
+        accounts::bank::ChequeBill b;
+        b.series = "1CC";
+        b.voucher = rt::padl(std::to_string(n), 6, '0');
+        b.item = std::string{static_cast<char>(128), static_cast<char>(129)};
+        b.bill_no = n;
+        b.received = received;
+        return b;
+    };
+    accounts::bank::Cheque c;
+    c.number = 18;
+    c.date = date(2012, 5, 2);
+    c.account = "C1";
+    c.amount = 305;
+    c.cheque_no = "123456";
+    c.cheque_date = date(2012, 5, 10);
+    c.bank = "Canara Bank, Fort";
+    c.type = "B";
+    GLOBALCLOSE();
+    bool first_kept = false;
+    {
+        testkit::SteppedWriter first(
+            [&] {
+                std::string error;
+                return accounts::bank::save_new_cheque(c, {bill(1, 100), bill(2, 205)}, &error) ? 0 : 1;
+            },
+            false, "cheque row#2");
+        ASSERT_TRUE(first.stopped());
+        auto other = c;
+        other.amount = 50;
+        std::string error;
+        const bool other_kept = accounts::bank::save_new_cheque(other, {bill(2, 50)}, &error);
+        while (first.stopped()) first.next();
+        first_kept = first.result() == 0;
+        EXPECT_NE(first_kept, other_kept) << "one of the two keeps the number";
+    }
+    auto d = open("PDCDTL");
+    std::string serials;
+    for (d->go_top(); !d->eof(); d->skip(1))
+        serials += std::to_string(static_cast<unsigned char>(text(*d, "PD2ISNO")[1])) + " ";
+    d->CLOSE();
+    EXPECT_EQ(serials, first_kept ? "128 129 " : "128 ");
+    auto w = window("Rp ");
+    select(*w, {row(18, 305)});
+    ASSERT_TRUE(w->POSTVOUCHER());
+    GLOBALCLOSE();
+    ui.shown.clear();
+    std::string error;
+    ASSERT_TRUE(accounts::vouchers::remove_voucher("BR ", "000001", true, &error)) << error;
+    ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", 18, &error)) << error;
+    EXPECT_EQ(links(), "");
     EXPECT_EQ(link_faults(), "");
     EXPECT_EQ(ledger_faults(), "");
 }

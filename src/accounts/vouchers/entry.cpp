@@ -684,7 +684,11 @@ bool MOVELINKSTOPDC(rt::Args a) {
     const std::string entry = rt::string_or_empty(a[4]);
     std::string item = accounts::vouchers::master_serial();
     bool first = true;
+    std::set<long> moved;
     while (links->seek(Value(key), false)) {
+        // A link found again was not moved (its write refused on a full
+        // disk): the rest stay where they are.
+        if (!moved.insert(links->recno()).second) break;
         if (!first) item = NEXTISNO(Value(item));
         first = false;
         if (!links->RECLOCK(Value())) break;
