@@ -42,6 +42,8 @@ rt::Ref<DBFSERVER> pc_open(const rt::Symbol& cls, const core::Order& order) {
 }
 
 bool pc_usable(const rt::Ref<DBFSERVER>& t) { return t && t->used(); }
+// The row, just locked (and so read again), was deleted since it was found.
+bool pc_deleted(DBFSERVER& t) { return t.area() && t.area()->deleted(); }
 double pc_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
 std::string pc_txt(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 std::string pc_two(int a, int b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
@@ -367,6 +369,12 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
                 continue;
             }
             h.refresh();
+            // Removed at another station while this run waited for its lock.
+            if (pc_deleted(h)) {
+                h.unlock();
+                out.problems.push_back(which + ": the cheque is not found");
+                continue;
+            }
             if (rt::is_true(h.get(names::PDCHDR::Fld::PDCPRESENT())) ||
                 !rt::alltrim(pc_txt(h, names::PDCHDR::Fld::PDCGLVHNO())).empty()) {
                 h.unlock();
@@ -439,6 +447,10 @@ static int finish_cut_short_walked() {
         // A row its converter still holds is being converted now.
         if (!h.rlock_current()) continue;
         h.refresh();
+        if (pc_deleted(h)) {
+            h.unlock();
+            continue;
+        }
         const std::string series = pc_txt(h, names::PDCHDR::Fld::PDCGLVTSR()),
                           number = pc_txt(h, names::PDCHDR::Fld::PDCGLVHNO()),
                           party_item = pc_txt(h, names::PDCHDR::Fld::PDCGLISNO());

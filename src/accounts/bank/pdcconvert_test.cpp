@@ -9,8 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <set>
+#include <thread>
 
 #include "accounts/bank/pdccheque.h"
 #include "accounts/trialkit.h"
@@ -1018,6 +1020,39 @@ TEST_F(PdcConversion, TheSameNewChequeSavedAtTwoStationsKeepsItsLinesNumberedOnF
     std::string error;
     ASSERT_TRUE(accounts::vouchers::remove_voucher("BR ", "000001", true, &error)) << error;
     ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", 18, &error)) << error;
+    EXPECT_EQ(links(), "");
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+// A deposit that finds its cheque and then waits for the cheque's lock
+// while another station removes the cheque: once it has the lock the row is
+// gone, and it writes no voucher for it.
+TEST_F(PdcConversion, ADepositWaitingForAChequeThatAnotherStationRemovesWritesNoVoucher) {
+    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
+    GLOBALCLOSE();
+    testkit::SteppedWriter removal(
+        [] {
+            std::string error;
+            return accounts::bank::delete_cheque("Rp ", 60, &error) ? 0 : 1;
+        },
+        false, "cheque row#1");
+    ASSERT_TRUE(removal.stopped());
+    const pid_t deposit = testkit::spawn([&] {
+        rt::settings().lock_tries = 400;  // waits for the removal's lock
+        auto w = window("Rp ");
+        select(*w, {row(60, 300)});
+        w->POSTVOUCHER();
+        GLOBALCLOSE();
+        return w->MSEQLIST.size() == 0 ? 0 : 1;
+    });
+    // The deposit has found the cheque and waits for its lock.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    while (removal.stopped()) removal.next();
+    EXPECT_EQ(removal.result(), 0);
+    EXPECT_EQ(testkit::wait_for(deposit), 0) << "the deposit converted the removed cheque";
+    EXPECT_EQ(pdc("Rp ", 60), "missing");
+    EXPECT_EQ(line_field("BR 000001" + items(129), "GLAMOUNT"), -999999) << "no voucher";
     EXPECT_EQ(links(), "");
     EXPECT_EQ(link_faults(), "");
     EXPECT_EQ(ledger_faults(), "");

@@ -17,6 +17,7 @@
 #include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/checked.h"
 #include "platform/runtime/convert.h"
@@ -398,8 +399,10 @@ public:
                 return false;
             }
             pdc->table->refresh();
-            // Another station's write let go of the line meanwhile.
-            if (field_text(*pdc->table, names::PDCHDR::Fld::PDCGLVTSR()) +
+            // Another station's write let go of the line meanwhile (or took
+            // the cheque out).
+            if ((pdc->table->area() && pdc->table->area()->deleted()) ||
+                field_text(*pdc->table, names::PDCHDR::Fld::PDCGLVTSR()) +
                     field_text(*pdc->table, names::PDCHDR::Fld::PDCGLVHNO()) +
                     field_text(*pdc->table, names::PDCHDR::Fld::PDCGLISNO()) !=
                 series_ + number_ + s.serial)
