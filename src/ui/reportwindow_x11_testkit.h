@@ -270,20 +270,18 @@ inline void open_from_list(xdriver::Driver& d, const Case& c) {
             "the form's Print");
         return;
     }
-    gui::Rect row;
-    d.wait("the rows of the list for " + c.cls.name(), [&c, list, &row] {
-        ui::TBBROWSER* g = list->grid();
-        if (!g || !qtgui::widget_visible(*g)) return false;
-        const auto rows = qtgui::grid_texts(*g);
-        for (size_t i = 0; i < rows.size(); ++i)
-            for (const std::string& cell : rows[i])
-                if (c.list_row.empty() || rt::alltrim(cell) == c.list_row) {
-                    row = qtgui::grid_cell_rect(*g, static_cast<int>(i), 0);
-                    return row.width > 0;
-                }
-        return false;
-    });
-    d.click_at(row.x + row.width / 2, row.y + row.height / 2);
+    d.click_in(
+        [&c, list] {
+            ui::TBBROWSER* g = list->grid();
+            if (!g || !qtgui::widget_visible(*g)) return gui::Rect{};
+            const auto rows = qtgui::grid_texts(*g);
+            for (size_t i = 0; i < rows.size(); ++i)
+                for (const std::string& cell : rows[i])
+                    if (c.list_row.empty() || rt::alltrim(cell) == c.list_row)
+                        return qtgui::grid_cell_rect(*g, static_cast<int>(i), 0);
+            return gui::Rect{};
+        },
+        "the rows of the list for " + c.cls.name());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     d.click([list]() -> gui::Element* { return list->control("TBPRINT"_sym); }, "the list's Print");
 }
@@ -428,20 +426,18 @@ inline void walk(xdriver::Driver& d, const Case& c, const std::string& folder, c
                         if (w->alive() && qtgui::widget_visible(*w) && w->control("SELECTIONLIST"_sym)) return w;
                     return nullptr;
                 };
-                gui::Rect row;
-                d.wait("the row " + s.keys + " of the selection window", [&selection, &s, &row] {
+                auto row = [&selection, &s] {
                     gui::WINDOW* w = selection();
                     gui::CONTROL* g = w ? w->control("SELECTIONLIST"_sym) : nullptr;
-                    if (!g) return false;
+                    if (!g) return gui::Rect{};
                     const auto rows = qtgui::grid_texts(*g);
                     for (size_t i = 0; i < rows.size(); ++i)
                         for (size_t k = 0; k < rows[i].size(); ++k)
-                            if (rt::alltrim(rows[i][k]).rfind(s.keys, 0) == 0) {
-                                row = qtgui::grid_cell_rect(*g, static_cast<int>(i), static_cast<int>(k));
-                                return row.width > 0;
-                            }
-                    return false;
-                });
+                            if (rt::alltrim(rows[i][k]).rfind(s.keys, 0) == 0)
+                                return qtgui::grid_cell_rect(*g, static_cast<int>(i), static_cast<int>(k));
+                    return gui::Rect{};
+                };
+                d.wait("the row " + s.keys + " of the selection window", [&row] { return row().width > 0; });
                 // Only that row: the others' ticks taken off first.
                 d.click(
                     [&selection]() -> gui::Element* {
@@ -450,7 +446,7 @@ inline void walk(xdriver::Driver& d, const Case& c, const std::string& folder, c
                     },
                     "PBDESELECTALL");
                 std::this_thread::sleep_for(std::chrono::milliseconds(150));
-                d.click_at(row.x + row.width / 2, row.y + row.height / 2);
+                d.click_in(row, "the row " + s.keys + " of the selection window");
                 std::this_thread::sleep_for(std::chrono::milliseconds(150));
                 for (const char* b : {"PBSELECT", "PBOK"})
                     d.click(

@@ -50,24 +50,30 @@ void labels_of(xdriver::Driver& d, const std::string& party) {
         };
     };
     d.click(control("OCCSHOWDETAIL"), "Show Detail");
-    gui::Rect row;
-    d.wait("the party " + party + " in the query's rows", [query, &party, &row] {
+    // The party's row, clicked where it shows.
+    d.click_in(
+        [query, party] {
+            const Value g = ui::control(*query, "ODCQUERYDETAILBROWSER"_sym);
+            auto* e = g.is_object() ? dynamic_cast<gui::Element*>(g.object_value()) : nullptr;
+            if (!e) return gui::Rect{};
+            const auto rows = qtgui::grid_texts(*e);
+            for (size_t i = 0; i < rows.size(); ++i)
+                for (size_t k = 0; k < rows[i].size(); ++k)
+                    if (rt::alltrim(rows[i][k]).rfind(party, 0) == 0)
+                        return qtgui::grid_cell_rect(*e, static_cast<int>(i), static_cast<int>(k));
+            return gui::Rect{};
+        },
+        "the party " + party + " in the query's rows");
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    d.click(control("OCCPBSELECT"), "Select");
+    d.wait("the party " + party + " ticked", [query, party] {
         const Value g = ui::control(*query, "ODCQUERYDETAILBROWSER"_sym);
         auto* e = g.is_object() ? dynamic_cast<gui::Element*>(g.object_value()) : nullptr;
         if (!e) return false;
-        const auto rows = qtgui::grid_texts(*e);
-        for (size_t i = 0; i < rows.size(); ++i)
-            for (size_t k = 0; k < rows[i].size(); ++k)
-                if (rt::alltrim(rows[i][k]).rfind(party, 0) == 0) {
-                    row = qtgui::grid_cell_rect(*e, static_cast<int>(i), static_cast<int>(k));
-                    return row.width > 0;
-                }
+        for (const auto& cells : qtgui::grid_texts(*e))
+            if (cells.size() > 2 && rt::alltrim(cells[2]).rfind(party, 0) == 0) return rt::alltrim(cells[0]) == "[X]";
         return false;
     });
-    d.click_at(row.x + row.width / 2, row.y + row.height / 2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    d.click(control("OCCPBSELECT"), "Select");
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
     d.click(control("OCCPBPRINT"), "Print");
 }
 

@@ -43,6 +43,7 @@
 #include <QPageSize>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -1472,6 +1473,40 @@ bool widget_reachable_at(gui::Element& e, int x, int y) {
     QWidget* hit = QApplication::widgetAt(QPoint(x, y));
     return hit && (hit == w || w->isAncestorOf(hit));
 }
+
+namespace {
+
+class PointerWatch : public QObject {
+public:
+    using QObject::QObject;
+    long presses = 0;
+    QPoint last{-1, -1};
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // Once for each event, where the toolkit hands it to a window
+        // (before the window gives it on to its widgets).
+        const QEvent::Type t = e->type();
+        if ((t == QEvent::MouseButtonPress || t == QEvent::MouseMove) && e->spontaneous() && o->isWindowType()) {
+            last = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+            if (t == QEvent::MouseButtonPress) ++presses;
+        }
+        return false;
+    }
+};
+
+PointerWatch& pointer_watch() {
+    static QPointer<PointerWatch> watch;
+    if (!watch) {
+        watch = new PointerWatch(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watch);
+    }
+    return *watch;
+}
+
+}  // namespace
+
+long mouse_presses_seen() { return pointer_watch().presses; }
+
+bool pointer_seen_at(int x, int y) { return pointer_watch().last == QPoint(x, y); }
 
 bool window_active(gui::Element& window) {
     QWidget* w = widget_of(window);

@@ -151,6 +151,14 @@ std::optional<std::string> focused_line_text();
 // Whether a click at a point of the screen reaches the element's widget
 // (nothing else is drawn over it there, and it is on the screen).
 bool widget_reachable_at(gui::Element& e, int x, int y);
+// What the window system has handed to the program's windows of the
+// pointer, from the first call of either on: how many button presses, and
+// whether the last place it reported the pointer at (on the screen) is
+// x, y. The toolkit takes a window's moves from the same stream, so once
+// the pointer is seen where it was sent, where the toolkit puts the
+// program's windows is where the window system had them then.
+long mouse_presses_seen();
+bool pointer_seen_at(int x, int y);
 // Whether the window system gives the keyboard to the window (to the
 // frame it is shown in).
 bool window_active(gui::Element& window);

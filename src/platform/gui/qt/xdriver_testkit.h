@@ -20,6 +20,8 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/control.h"
@@ -75,6 +77,7 @@ public:
     // Real input through the X server.
     void xdo(std::vector<std::string> args) {
         args.insert(args.begin(), "xdotool");
+
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -95,8 +98,17 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
-    // One click, or `clicks` in a row (a double click: 2).
-    void click_at(int x, int y, int clicks = 1) {
+    // One click, or `clicks` in a row (a double click: 2), on the program's
+    // windows; returns once the program has had each press. The window
+    // manager takes a click on a window first (its button grab, to focus
+    // and raise the window) and holds the pointer until it has handled it:
+    // on a loaded machine that can be a second or more, and a click sent
+    // on or the pointer moved on meanwhile lost the click held (a list's
+    // Select then did nothing, and its Print printed no row). A click where
+    // the program has no window (the window manager's title bar): with
+    // `to_program` false, not waited for.
+    void click_at(int x, int y, int clicks = 1, bool to_program = true) {
+        const long before = to_program ? on_gui([] { return qtgui::mouse_presses_seen(); }).value_or(-1) : -1;
         // --sync waits for the pointer to move, forever when it is there
         // already (a second click on the same spot): it first steps beside
         // the spot.
@@ -106,6 +118,9 @@ public:
             xdo({"click", "1"});
         else
             xdo({"click", "--repeat", std::to_string(clicks), "--delay", "80", "1"});
+        if (before >= 0 &&
+            !try_wait([before, clicks] { return qtgui::mouse_presses_seen() >= before + clicks; }, 20000))
+            throw Stop("the click at " + std::to_string(x) + "," + std::to_string(y) + " did not reach the program");
     }
     void type(const std::string& text) { xdo({"type", "--delay", "25", text}); }
     void key(const std::string& keys) { xdo({"key", "--delay", "40", keys}); }
@@ -133,7 +148,53 @@ public:
             },
             5000);
         EXPECT_TRUE(reachable) << what << " cannot be clicked: covered or off the screen at " << x << "," << y;
+        std::tie(x, y) = settled(
+            [find]() -> std::optional<std::pair<int, int>> {
+                gui::Element* e = find();
+                if (!e || !qtgui::widget_visible(*e)) return std::nullopt;
+                const gui::Rect now = qtgui::widget_screen_rect(*e);
+                return std::pair{now.x + now.width / 2, now.y + std::min(now.height / 2, 10)};
+            },
+            x, y);
         click_at(x, y);
+    }
+    // A click in the middle of a place of the program's windows the caller
+    // finds on the GUI thread (empty while it is not there), such as a row
+    // of a grid.
+    void click_in(std::function<gui::Rect()> where, const std::string& what) {
+        gui::Rect r;
+        wait(what, [&r, where] {
+            r = where();
+            return r.width > 0 && r.height > 0;
+        });
+        const auto [x, y] = settled(
+            [where]() -> std::optional<std::pair<int, int>> {
+                const gui::Rect now = where();
+                if (now.width <= 0 || now.height <= 0) return std::nullopt;
+                return std::pair{now.x + now.width / 2, now.y + now.height / 2};
+            },
+            r.x + r.width / 2, r.y + r.height / 2);
+        click_at(x, y);
+    }
+
+private:
+    // The spot x, y of a window as the program last put it, checked once
+    // the program has taken every move of its windows the window system
+    // made before: a window just shown is placed by the window manager,
+    // and on a loaded machine the program may take that move late and
+    // tell a spot where the window no longer is (a click there would miss
+    // its button). The pointer is moved beside the spot; once the program has
+    // seen it there, the spot is found again, until it stays.
+    std::pair<int, int> settled(std::function<std::optional<std::pair<int, int>>()> spot, int x, int y) {
+        for (int round = 0; round < 5; ++round) {
+            const int bx = x > 0 ? x - 1 : x + 1;
+            xdo({"mousemove", std::to_string(bx), std::to_string(y)});
+            try_wait([bx, y] { return qtgui::pointer_seen_at(bx, y); }, 5000);
+            const std::optional<std::pair<int, int>> now = on_gui(spot).value_or(std::nullopt);
+            if (!now || *now == std::pair{x, y}) break;
+            std::tie(x, y) = *now;
+        }
+        return {x, y};
     }
 };
 
