@@ -143,7 +143,7 @@ public:
         auto in_place = roadscreen::placed(cls, active);
         if (active && !d_.try_wait(in_place, 10000))
             if (auto title = d_.on_gui([cls] { return roadscreen::title_to_click(cls); }).value_or(std::nullopt))
-                d_.click_at(title->first, title->second, 1, false);
+                d_.click_at(title->first, title->second);
         wait("a window " + cls, in_place);
     }
     void gone(const std::string& cls) {

@@ -312,7 +312,7 @@ public:
             if (auto title = on_gui([cls] { return roadscreen::title_to_click(cls); }).value_or(std::nullopt)) {
                 std::printf("[ road     ] no window had the focus with %s shown: its title clicked\n", cls.c_str());
                 std::fflush(stdout);
-                click_at(title->first, title->second, 1, false);
+                click_at(title->first, title->second);
             }
         }
         wait("a window " + cls, placed);

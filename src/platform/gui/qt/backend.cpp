@@ -1508,6 +1508,8 @@ long mouse_presses_seen() { return pointer_watch().presses; }
 
 bool pointer_seen_at(int x, int y) { return pointer_watch().last == QPoint(x, y); }
 
+bool program_window_at(int x, int y) { return QGuiApplication::topLevelAt(QPoint(x, y)) != nullptr; }
+
 bool window_active(gui::Element& window) {
     QWidget* w = widget_of(window);
     return w && w->isVisible() && w->window()->isActiveWindow();

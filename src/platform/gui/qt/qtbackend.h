@@ -159,6 +159,10 @@ bool widget_reachable_at(gui::Element& e, int x, int y);
 // program's windows is where the window system had them then.
 long mouse_presses_seen();
 bool pointer_seen_at(int x, int y);
+// Whether the window system shows one of the program's windows at a point
+// of the screen (not another program's, nor the frame the window manager
+// draws round a window).
+bool program_window_at(int x, int y);
 // Whether the window system gives the keyboard to the window (to the
 // frame it is shown in).
 bool window_active(gui::Element& window);

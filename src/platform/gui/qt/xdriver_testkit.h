@@ -98,17 +98,18 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
-    // One click, or `clicks` in a row (a double click: 2), on the program's
-    // windows; returns once the program has had each press. The window
-    // manager takes a click on a window first (its button grab, to focus
-    // and raise the window) and holds the pointer until it has handled it:
-    // on a loaded machine that can be a second or more, and a click sent
-    // on or the pointer moved on meanwhile lost the click held (a list's
-    // Select then did nothing, and its Print printed no row). A click where
-    // the program has no window (the window manager's title bar): with
-    // `to_program` false, not waited for.
-    void click_at(int x, int y, int clicks = 1, bool to_program = true) {
-        const long before = to_program ? on_gui([] { return qtgui::mouse_presses_seen(); }).value_or(-1) : -1;
+    // One click, or `clicks` in a row (a double click: 2); one on a window
+    // of the program returns once the program has had each press. The
+    // window manager takes a click on a window first (its button grab, to
+    // focus and raise the window) and holds the pointer until it has
+    // handled it: on a loaded machine that can be a second or more, and a
+    // click sent on or the pointer moved on meanwhile lost the click held
+    // (a list's Select then did nothing, and its Print printed no row). A
+    // click where the program has no window (the window manager's title
+    // bar, another program's window) is not waited for.
+    void click_at(int x, int y, int clicks = 1) {
+        const long before =
+            on_gui([x, y] { return qtgui::program_window_at(x, y) ? qtgui::mouse_presses_seen() : -1L; }).value_or(-1);
         // --sync waits for the pointer to move, forever when it is there
         // already (a second click on the same spot): it first steps beside
         // the spot.
@@ -118,9 +119,17 @@ public:
             xdo({"click", "1"});
         else
             xdo({"click", "--repeat", std::to_string(clicks), "--delay", "80", "1"});
-        if (before >= 0 &&
-            !try_wait([before, clicks] { return qtgui::mouse_presses_seen() >= before + clicks; }, 20000))
-            throw Stop("the click at " + std::to_string(x) + "," + std::to_string(y) + " did not reach the program");
+        if (before < 0) return;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (;;) {
+            // A program that does not answer is busy with what the click
+            // began (or has ended with it).
+            const std::optional<long> seen = on_gui([] { return qtgui::mouse_presses_seen(); });
+            if (!seen || *seen >= before + clicks) return;
+            if (std::chrono::steady_clock::now() > end)
+                throw Stop("the click at " + std::to_string(x) + "," + std::to_string(y) + " did not reach the program");
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
     }
     void type(const std::string& text) { xdo({"type", "--delay", "25", text}); }
     void key(const std::string& keys) { xdo({"key", "--delay", "40", keys}); }
