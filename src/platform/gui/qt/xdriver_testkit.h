@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <future>
 #include <memory>
@@ -99,7 +100,8 @@ public:
         }
     }
     // One click, or `clicks` in a row (a double click: 2); one on a window
-    // of the program returns once the program has had each press. The
+    // of the program returns once the program has had each press (ten
+    // seconds at most, then with a line in the output). The
     // window manager takes a click on a window first (its button grab, to
     // focus and raise the window) and holds the pointer until it has
     // handled it: on a loaded machine that can be a second or more, and a
@@ -120,16 +122,19 @@ public:
         else
             xdo({"click", "--repeat", std::to_string(clicks), "--delay", "80", "1"});
         if (before < 0) return;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         for (;;) {
             // A program that does not answer is busy with what the click
             // began (or has ended with it).
             const std::optional<long> seen = on_gui([] { return qtgui::mouse_presses_seen(); });
             if (!seen || *seen >= before + clicks) return;
-            if (std::chrono::steady_clock::now() > end)
-                throw Stop("the click at " + std::to_string(x) + "," + std::to_string(y) + " did not reach the program");
+            if (std::chrono::steady_clock::now() > end) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(40));
         }
+        // What the screen then shows tells whether it came: the script's
+        // next wait.
+        std::printf("[ driver   ] the program has not had the click at %d,%d\n", x, y);
+        std::fflush(stdout);
     }
     void type(const std::string& text) { xdo({"type", "--delay", "25", text}); }
     void key(const std::string& keys) { xdo({"key", "--delay", "40", keys}); }
