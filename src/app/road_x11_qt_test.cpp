@@ -555,14 +555,17 @@ public:
         click(r);
     }
 
-    // A message box shown now (or within the time): its caption and texts.
+    // A message box shown now (or within the time), with the keyboard: its
+    // caption and texts. A box the window manager has not given the
+    // keyboard yet takes no Return: with the window manager late, the key
+    // went elsewhere and the box stayed open.
     std::optional<std::string> box(int ms) {
         std::string seen;
         if (!try_wait(
                 [&seen] {
                     gui::WINDOW* b = shown_box();
                     if (b) seen = box_texts(*b);
-                    return b != nullptr;
+                    return b != nullptr && qtgui::window_active(*b);
                 },
                 ms))
             return std::nullopt;
