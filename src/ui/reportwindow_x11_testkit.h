@@ -18,9 +18,11 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/context.h"
@@ -493,10 +495,22 @@ inline void walk(xdriver::Driver& d, const Case& c, const std::string& folder, c
     // The run says where it wrote the file.
     answer_box(d, "The report was written to " + os::to_windows(path) + ".");
     if (c.stays) {
-        d.wait("the window of " + c.cls.name() + " again", [&c] {
+        auto active = [&c] {
             gui::WINDOW* w = param_window(c.cls);
             return w && qtgui::window_active(*w);
-        });
+        };
+        // With the window manager late, the keyboard went back to the main
+        // window when the box closed, not to this one: the clerk clicks its
+        // title.
+        if (!d.try_wait(active, 10000))
+            if (const auto title = d.on_gui([&c]() -> std::optional<std::pair<int, int>> {
+                                         gui::WINDOW* w = param_window(c.cls);
+                                         const gui::Rect r = w ? qtgui::widget_screen_rect(*w) : gui::Rect{};
+                                         if (r.width <= 0) return std::nullopt;
+                                         return std::pair{r.x + r.width / 2, std::max(r.y - 10, 0)};
+                                     }).value_or(std::nullopt))
+                d.click_at(title->first, title->second);
+        d.wait("the window of " + c.cls.name() + " again", active);
         d.click([&c]() -> gui::Element* { return control_of(c.cls, "PUSHREPEXITBUTTON"); }, "Exit");
     }
     d.wait("the window of " + c.cls.name() + " closed after its run", [&c] { return param_window(c.cls) == nullptr; });
