@@ -120,6 +120,18 @@ std::string week_text(int32_t day) {
     return month_text(day) + b;
 }
 
+std::span<const InvoiceKind> invoice_kinds() {
+    static const InvoiceKind kinds[] = {
+        {&::names::tables_kn_documents::cls::CMHDR, names::CMHDR::Tag::CM_DT(), "C",
+         &names::SYSCONSTCLASS::Msg::WSALEPRMPT},
+        {&::names::tables_kn_documents::cls::SIHDR, names::SIHDR::Tag::SI_DT(), "S",
+         &names::SYSCONSTCLASS::Msg::DISTPRMPT},
+        {&::names::tables_kn_documents::cls::SI2HDR, names::SI2HDR::Tag::S2_DT(), "A",
+         &names::SYSCONSTCLASS::Msg::PKINVNAME},
+    };
+    return kinds;
+}
+
 }  // namespace hestrel
 
 namespace hestrelfiles_detail {
@@ -159,13 +171,6 @@ public:
 private:
     std::string text_;
     int count_ = 0;
-};
-
-struct InvoiceKind {
-    rt::NameConstant header;
-    core::Order order;
-    const char* letter;
-    rt::NameConstant caption;
 };
 
 std::string series_text(const rt::Symbol& name, const char* fixed) { return tables::kn_text(name, fixed); }
@@ -521,16 +526,9 @@ bool HestrelExport::export_transaction() {
         trade::LastPurchases last_purchases;
         std::vector<const SoldLines::Sold*> kept;
         std::string text;
-        static const InvoiceKind kKinds[] = {
-            {&::names::tables_kn_documents::cls::CMHDR, names::CMHDR::Tag::CM_DT(), "C",
-             &names::SYSCONSTCLASS::Msg::WSALEPRMPT},
-            {&::names::tables_kn_documents::cls::SIHDR, names::SIHDR::Tag::SI_DT(), "S",
-             &names::SYSCONSTCLASS::Msg::DISTPRMPT},
-            {&::names::tables_kn_documents::cls::SI2HDR, names::SI2HDR::Tag::S2_DT(), "A",
-             &names::SYSCONSTCLASS::Msg::PKINVNAME},
-        };
-        for (size_t k = 0; k < std::size(kKinds); ++k) {
-            const InvoiceKind& kind = kKinds[k];
+        const std::span<const hestrel::InvoiceKind> kKinds = hestrel::invoice_kinds();
+        for (size_t k = 0; k < kKinds.size(); ++k) {
+            const hestrel::InvoiceKind& kind = kKinds[k];
             rt::Ref<DBFSERVER> header = vrq::source(kind.header(), kind.order);
             const std::string caption = "Appending Data from " + tables::sys_text(kind.caption()) + "...";
             progress.step(3 + static_cast<int>(k), "Please Wait", caption.c_str());

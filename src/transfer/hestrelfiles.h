@@ -12,9 +12,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "core/order.h"
+#include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
 
 namespace transfer {
@@ -26,6 +29,19 @@ int GETDAYOFYEAR(int32_t day);
 int WEEKOFYEAR(int32_t day);
 
 namespace hestrel {
+
+// A kind of sale invoice the month's files read: its header table and date
+// order, the letter its rows carry in the files, and the setting whose text
+// names it in the progress window.
+struct InvoiceKind {
+    rt::NameConstant header;
+    core::Order order;
+    const char* letter;
+    rt::NameConstant caption;
+};
+// The cash memos, the sales invoices and the second invoices, in the order
+// the files read them.
+std::span<const InvoiceKind> invoice_kinds();
 
 // A text right-aligned in the width with the fill in front, or cut to its
 // first characters; its tabs and line breaks written as blanks.

@@ -159,13 +159,6 @@ constexpr size_t kLineOwnWidths = 7 + 19 + 16 * 13 + 2;
 // The lines written in one step, at least.
 constexpr size_t kChunk = 256 * 1024;
 
-struct SchemeKind {
-    rt::NameConstant header;
-    core::Order order;
-    const char* letter;
-    rt::NameConstant caption;
-};
-
 }  // namespace hestrelscheme_detail
 
 bool HestrelExport::export_scheme() {
@@ -254,16 +247,9 @@ bool HestrelExport::export_scheme() {
         };
         std::string header_part;
         const std::string from_key = rt::dtos(from);
-        static const SchemeKind kSchemeKinds[] = {
-            {&::names::tables_kn_documents::cls::CMHDR, names::CMHDR::Tag::CM_DT(), "C",
-             &names::SYSCONSTCLASS::Msg::WSALEPRMPT},
-            {&::names::tables_kn_documents::cls::SIHDR, names::SIHDR::Tag::SI_DT(), "S",
-             &names::SYSCONSTCLASS::Msg::DISTPRMPT},
-            {&::names::tables_kn_documents::cls::SI2HDR, names::SI2HDR::Tag::S2_DT(), "A",
-             &names::SYSCONSTCLASS::Msg::PKINVNAME},
-        };
-        for (size_t k = 0; k < std::size(kSchemeKinds); ++k) {
-            const SchemeKind& kind = kSchemeKinds[k];
+        const std::span<const hestrel::InvoiceKind> kinds = hestrel::invoice_kinds();
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            const hestrel::InvoiceKind& kind = kinds[k];
             rt::Ref<DBFSERVER> header = vrq::source(kind.header(), kind.order);
             const std::string caption = "Appending Data from " + tables::sys_text(kind.caption()) + "...";
             progress.step(2 + static_cast<int>(k), "Please Wait", caption.c_str());
