@@ -100,8 +100,8 @@ public:
     rt::Value SETDECIMALS(rt::Args a);
     rt::Value CLEARSTATUS(rt::Args);
 
-    // As a table hands the spec of one of its fields to a stored text: what
-    // the text sets of it (picture, length, range, validation ...) goes back
+    // As a table hands the settings of one of its fields to a stored text:
+    // what the text sets of them (picture, length, range, validation ...) goes back
     // when its run ends.
     void keep_for_stored_run();
 

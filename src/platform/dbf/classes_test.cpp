@@ -785,7 +785,7 @@ TEST_F(Classes, WhereAStoredTextLeftATableGoesBackWithItsRun) {
     msg(gl, "UNREGISTERCLIENT", {client});
 }
 
-// What a stored text sets of the spec of a table's field it was handed
+// What a stored text sets of the settings of a table's field it was handed
 // holds for its run and goes back when the run ends: the table's windows
 // check and show the field as before. The program's own settings stay.
 TEST_F(Classes, WhatAStoredTextSetsOfATablesFieldSpecGoesBackWithItsRun) {
