@@ -176,7 +176,7 @@ Value FIELDSPEC::set_picture(const Value& p) {
 
 void FIELDSPEC::keep_for_stored_run() {
     if (!rt::stored_keeping(this)) return;
-    // What a spec's messages and assignments set.
+    // What the field settings' messages and assignments set.
     auto settable = [](FIELDSPEC& f) {
         return std::tie(f.hyperlabel_, f.picture_, f.length_, f.decimals_, f.min_, f.max_, f.range_label_, f.required_,
                         f.required_label_, f.validation_, f.validation_label_, f.status_);
