@@ -641,6 +641,18 @@ namespace {
 
 class PdcConversionCutShort : public PdcConversion {
 protected:
+    // The run killed at each of its steps, then cut short by a full disk
+    // from each of its writes on: no fault after any cut, and more than
+    // `least` cuts of each kind. `whole` reads the books the whole run left.
+    void killed_and_disk_full_at_each_write(const std::function<bool()>& run,
+                                            const std::function<std::string()>& faults, int least,
+                                            const std::function<void()>& whole) {
+        const TrialCount n = kill_at_each_step(run, faults, 1, whole);
+        EXPECT_GT(n.trials, least);
+        TrialCount full;
+        EXPECT_EQ(disk_full_at_each_write(run, full, faults), "");
+        EXPECT_GT(full.trials, least);
+    }
     std::string books() override {
         std::string out = TrialFixture::books() + links();
         auto h = open("VHEADER");
@@ -758,18 +770,13 @@ TEST_F(PdcConversionCutShort, AVoucherRemovalKilledAtEachStepLeavesTheChequeWith
         }
         return out;
     };
-    const TrialCount n = kill_at_each_step(run, faults, 1, [&] {
+    killed_and_disk_full_at_each_write(run, faults, 10, [&] {
         // Whole, the run leaves both cheques pending with their links.
         EXPECT_EQ(pdc("Rp ", 60), "-||300.00|20120510");
         EXPECT_EQ(pdc("Rp ", 61), "-||200.00|20120510");
         EXPECT_EQ(links().find("BR "), std::string::npos) << links();
         EXPECT_EQ(faults(), "");
     });
-    EXPECT_GT(n.trials, 10);
-    // The same on a disk full from each write of the run on.
-    TrialCount full;
-    EXPECT_EQ(disk_full_at_each_write(run, full, faults), "");
-    EXPECT_GT(full.trials, 10);
 }
 
 // A deposit's voucher whose removal another station keeps from being whole:
@@ -870,15 +877,10 @@ TEST_F(PdcConversionCutShort, AChangeTakingAwayTheDepositsPartyLineKilledAtEachS
         if (p[0] != 'P' && links().find("Rp 000060") == std::string::npos) out += "cheque 60 pending without links\n";
         return out;
     };
-    const TrialCount n = kill_at_each_step(run, faults, 1, [&] {
+    killed_and_disk_full_at_each_write(run, faults, 5, [&] {
         EXPECT_EQ(pdc("Rp ", 60), "-||300.00|20120510");
         EXPECT_EQ(faults(), "");
     });
-    EXPECT_GT(n.trials, 5);
-    // The same on a disk full from each write of the save on.
-    TrialCount full;
-    EXPECT_EQ(disk_full_at_each_write(run, full, faults), "");
-    EXPECT_GT(full.trials, 5);
 }
 
 // A cheque removed at one station while another deposits it, the removal
