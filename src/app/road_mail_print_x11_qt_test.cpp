@@ -120,8 +120,12 @@ public:
 
     [[noreturn]] void stop(const std::string& why) {
         shot("failed");
+        // What the window manager holds as focused beside what the program
+        // takes as its active window (the report's "active").
+        const std::string wm = vrqtest::run("xdotool getwindowfocus getwindowname 2>&1; xdotool getactivewindow getwindowname 2>&1");
         throw xdriver::Stop(why + "; on the screen:\n" +
-                            d_.on_gui([] { return screen_report(); }).value_or("  (no answer)\n"));
+                            d_.on_gui([] { return screen_report(); }).value_or("  (no answer)\n") +
+                            "  the window manager's focus and active window:\n" + wm);
     }
     void wait(const std::string& what, std::function<bool()> cond, int ms = 60000) {
         if (!d_.try_wait(std::move(cond), ms)) stop("the screen did not show " + what);

@@ -58,6 +58,7 @@
 #include <QSystemTrayIcon>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -470,6 +471,48 @@ void QtBackend::wake() {
 void QtBackend::guarded(const std::function<void()>& fn) {
     if (&gui::model().backend() != this) return;
     gui::model().guarded(fn);
+}
+
+void QtBackend::choose_menu(gui::Handle target, int id) {
+    bool sent = true;
+    guarded([&] {
+        if (gui::WINDOW* t = dynamic_cast<gui::WINDOW*>(gui::model().find(target))) sent = gui::model().menu_input(*t, id);
+    });
+    if (!sent) keyboard_to_modal(nullptr);
+}
+
+namespace {
+
+// Gives a window the keyboard once no pop-up menu is open. The window manager
+// is asked; when it already gave the window the focus while a pop-up held
+// the keyboard, the toolkit has the window as its focus window but kept the
+// window the menu belongs to as the active one (no further focus change
+// comes to put that right), and it is told. Looked at again a few times a
+// quarter of a second apart; a menu left open for a minute ends it.
+void activate_after_popups(QPointer<QWidget> back, int waits, int again) {
+    if (!back || !back->isVisible() || back->isActiveWindow()) return;
+    if (QApplication::activePopupWidget()) {
+        if (waits > 0) QTimer::singleShot(50, back, [back, waits, again] { activate_after_popups(back, waits - 1, again); });
+        return;
+    }
+    if (back->windowHandle() && QGuiApplication::focusWindow() == back->windowHandle()) {
+        QApplication::setActiveWindow(back);
+        return;
+    }
+    back->raise();
+    back->activateWindow();
+    if (again > 0) QTimer::singleShot(250, back, [back, again] { activate_after_popups(back, 1200, again - 1); });
+}
+
+}  // namespace
+
+void QtBackend::keyboard_to_modal(QWidget* clicked) {
+    gui::WINDOW* top = gui::model().modal_top();
+    QWidget* m = top ? widget(*top) : nullptr;
+    QPointer<QWidget> back = m ? m->window() : nullptr;
+    if (!back || back == clicked) return;
+    // Once the toolkit is done with the click in hand.
+    QTimer::singleShot(0, back, [back] { activate_after_popups(back, 1200, 4); });
 }
 
 // ---- loops -------------------------------------------------------------------------

@@ -545,11 +545,7 @@ void fill_menu(QMenu* menu, const std::vector<gui::MenuItem>& items, gui::Handle
         a->setChecked(m.checked);
         if (!m.description.empty()) a->setStatusTip(qs(m.description));
         int id = m.id;
-        QObject::connect(a, &QAction::triggered, menu, [&b, target, id] {
-            b.guarded([&] {
-                if (gui::WINDOW* w = dynamic_cast<gui::WINDOW*>(gui::model().find(target))) gui::model().menu_input(*w, id);
-            });
-        });
+        QObject::connect(a, &QAction::triggered, menu, [&b, target, id] { b.choose_menu(target, id); });
     }
 }
 
@@ -740,17 +736,8 @@ private:
             for (gui::WINDOW* x = win; x && !inside; x = x->owner_window()) inside = x == top;
             if (!inside) {
                 // A click on a window under the modal one (its menu bar, its
-                // title) gives the keyboard back to the modal window, which
-                // stays in front as the platform keeps it.
-                QWidget* m = b_.widget(*top);
-                QPointer<QWidget> back = m ? m->window() : nullptr;
-                if (back && back != w)
-                    QTimer::singleShot(0, back, [back] {
-                        if (back && back->isVisible()) {
-                            back->raise();
-                            back->activateWindow();
-                        }
-                    });
+                // title) gives the keyboard back to the modal window.
+                b_.keyboard_to_modal(w);
                 return;
             }
         }
@@ -1449,11 +1436,7 @@ void QtBackend::sync_menu(gui::WINDOW& w) {
             QAction* a = bar->addAction(qs(m.caption));
             a->setEnabled(m.enabled);
             int id = m.id;
-            QObject::connect(a, &QAction::triggered, bar, [this, target, id] {
-                guarded([&] {
-                    if (gui::WINDOW* t = dynamic_cast<gui::WINDOW*>(gui::model().find(target))) gui::model().menu_input(*t, id);
-                });
-            });
+            QObject::connect(a, &QAction::triggered, bar, [this, target, id] { choose_menu(target, id); });
         }
     }
 }
@@ -1492,11 +1475,7 @@ void QtBackend::sync_toolbar(gui::WINDOW& w, QMainWindow& frame) {
         a->setToolTip(qs(b.tip));
         a->setEnabled(b.enabled);
         int id = b.item_id;
-        QObject::connect(a, &QAction::triggered, bar, [this, target, id] {
-            guarded([&] {
-                if (gui::WINDOW* t = dynamic_cast<gui::WINDOW*>(gui::model().find(target))) gui::model().menu_input(*t, id);
-            });
-        });
+        QObject::connect(a, &QAction::triggered, bar, [this, target, id] { choose_menu(target, id); });
     }
 }
 

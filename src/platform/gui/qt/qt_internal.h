@@ -213,6 +213,14 @@ public:
     // Runs model code from a Qt call-back: exceptions are kept by the model
     // and reach the program where its loop returns.
     void guarded(const std::function<void()>& fn);
+    // A menu item or tool button chosen: sent to the window it acts on; when
+    // that window is under a modal one, nothing runs and the keyboard goes
+    // back to the modal window.
+    void choose_menu(gui::Handle target, int id);
+    // The keyboard back to the modal window on top (raised and activated
+    // once the toolkit is done with the input in hand), unless the window
+    // clicked is that one.
+    void keyboard_to_modal(QWidget* clicked);
     // Runs the model's waiting messages, jobs and due timers, then brings
     // the toolkit's state up to the model's.
     void pump();
