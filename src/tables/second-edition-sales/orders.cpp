@@ -11,6 +11,7 @@
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/orders.names.h"
+#include "tables/second-edition-sales/sihdr.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 
 namespace fsc = names::core::cls;
@@ -267,10 +268,13 @@ const rt::Class& CASHDTLC::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("CASHDTLC", DBFSERVER::static_class(), CASHDTLC_decl::kTable);
         def.declared();
-        for (const char* name : {"CASHRECD", "DISCOUNT", "DISCPR", "DTNAME", "DUEDT", "NETAMT", "OTHADJ", "PATIENT",
-                                 "POSTAC", "PYMTRECD", "SHDATE", "SHSSR", "SRNO", "SRSR", "SRSSR"}) {
-            const rt::Symbol f(name);
-            def.access(name, std::function<Value(T&)>([f](T& t) { return t.invoice_field(f); }));
+        // The invoice's own fields, read through the invoice it lists.
+        using I = ::names::C_SIHDR::Fld;
+        for (rt::NameConstant n :
+             {&I::CASHRECD, &I::DISCOUNT, &I::DISCPR, &I::DTNAME, &I::DUEDT, &I::NETAMT, &I::OTHADJ, &I::PATIENT,
+              &I::POSTAC, &I::PYMTRECD, &I::SHDATE, &I::SHSSR, &I::SRNO, &I::SRSR, &I::SRSSR}) {
+            const rt::Symbol f = n();
+            def.access(f.name(), std::function<Value(T&)>([f](T& t) { return t.invoice_field(f); }));
         }
         return def.build();
     }();

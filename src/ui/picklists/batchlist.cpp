@@ -357,10 +357,12 @@ const rt::Class& CBATCHARRAYBROWSER::static_class() {
         def.creatable()
             .declared()
             .method("KEYDOWN", on_event(&W::KEYDOWN));
-        for (const char* n : {"LOTQTY", "LOTFRQTY", "PLOTQTY", "PLOTFRQTY", "PLTPDCD", "PLTBHNO"}) {
-            rt::Symbol sym(n);
-            def.access(n, Getter<W>([sym](W& w) { return w.form_value(sym); }));
-            def.assign(n, Setter<W>([sym](W& w, const rt::Value& v) {
+        namespace var = ::names::ui_picklists::var;
+        for (rt::NameConstant n :
+             {&var::LOTQTY, &var::LOTFRQTY, &var::PLOTQTY, &var::PLOTFRQTY, &var::PLTPDCD, &var::PLTBHNO}) {
+            const rt::Symbol sym = n();
+            def.access(sym.name(), Getter<W>([sym](W& w) { return w.form_value(sym); }));
+            def.assign(sym.name(), Setter<W>([sym](W& w, const rt::Value& v) {
                            w.set_form_value(sym, v);
                            return v;
                        }));

@@ -153,8 +153,10 @@ namespace discount_cpp {
 constexpr const auto& kColumns = DISCSERVER_decl::kFields;
 
 // The order in which the columns' accesses and assigns are declared.
-constexpr const char* kPairs[] = {"CUCODE", "CATCODE",  "GPCODE", "DISCRATE", "TRATE",    "PART",   "CASHCR",
-                                  "CASHDISC", "CRDISC", "NEWDISC", "NCATCODE", "NCUCODE", "NGPCODE"};
+using DF = names::DISCSERVER::Fld;
+constexpr rt::NameConstant kPairs[] = {&DF::CUCODE,   &DF::CATCODE, &DF::GPCODE,   &DF::DISCRATE, &DF::TRATE,
+                                       &DF::PART,     &DF::CASHCR,  &DF::CASHDISC, &DF::CRDISC,   &DF::NEWDISC,
+                                       &DF::NCATCODE, &DF::NCUCODE, &DF::NGPCODE};
 
 Value ds_get(gui::BARRAYSERVER& s, rt::Symbol name) {
     const int i = s.field_index(name);
@@ -262,11 +264,11 @@ const rt::Class& DISCSERVER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("DISCSERVER", gui::BARRAYSERVER::static_class());
         def.creatable().declared();
-        for (const char* n : kPairs) {
-            const rt::Symbol sym(n);
-            def.access(n, std::function<Value(S&)>([sym](S& s) { return ds_get(s, sym); }));
-            def.assign(
-                n, std::function<Value(S&, const Value&)>([sym](S& s, const Value& v) { return ds_put(s, sym, v); }));
+        for (rt::NameConstant n : kPairs) {
+            const rt::Symbol sym = n();
+            def.access(sym.name(), std::function<Value(S&)>([sym](S& s) { return ds_get(s, sym); }));
+            def.assign(sym.name(), std::function<Value(S&, const Value&)>(
+                                       [sym](S& s, const Value& v) { return ds_put(s, sym, v); }));
         }
         return def.build();
     }();
