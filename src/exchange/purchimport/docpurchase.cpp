@@ -127,12 +127,6 @@ constexpr Caption kCaptions[] = {
 
 constexpr const char* kFixed[] = {"Selected", "RecSR", "RecNo", "RecISeqno", "RecID"};
 
-rt::Array fixed_names() {
-    rt::Array a;
-    for (const char* n : kFixed) a.add(Value(n));
-    return a;
-}
-
 // A table's columns by physical name, with their type letter and size.
 struct Col {
     rt::Symbol name;
@@ -285,6 +279,12 @@ using namespace docpurchase_cpp;
 
 // ---- Reading
 
+rt::Array fixed_columns() {
+    rt::Array a;
+    for (const char* n : kFixed) a.add(Value(n));
+    return a;
+}
+
 rt::Array caption_map() {
     rt::Array out;
     for (const Caption& c : kCaptions) {
@@ -336,8 +336,8 @@ rt::Ref<DBFSERVER> open_document_export(std::string& problem) {
 
 Bills read_bills(core::TableOf<DOCEXPO>& t, const rt::Array& map) {
     Bills b;
-    b.head_fields = fixed_names();
-    b.line_fields = fixed_names();
+    b.head_fields = fixed_columns();
+    b.line_fields = fixed_columns();
     const rt::Symbol FIELDID(names::DOCEXPO::Fld::FIELDID()), COLUMNID(names::DOCEXPO::Fld::COLUMNID()),
         DOCSR(names::DOCEXPO::Fld::DOCSR()), DOCSEQNO(names::DOCEXPO::Fld::DOCSEQNO()),
         DOCISEQNO(names::DOCEXPO::Fld::DOCISEQNO()), TRNTYPE(names::DOCEXPO::Fld::TRNTYPE()),

@@ -51,6 +51,10 @@ rt::Array caption_map();
 // the first match), "USELESS" when none.
 std::string field_of_caption(const rt::Array& map, const std::string& caption);
 
+// The five columns every bill's and line's row begins with: {Selected,
+// RecSR, RecNo, RecISeqno, RecID}.
+rt::Array fixed_columns();
+
 struct Bills {
     rt::Array head_fields, line_fields;  // column names, the five fixed first
     rt::Array heads, lines;              // rows over them

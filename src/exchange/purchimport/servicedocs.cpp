@@ -116,10 +116,8 @@ std::string service_bill_number(const ServiceDocument& d) {
 Bills service_bills(const std::vector<const ServiceDocument*>& documents) {
     Bills b;
     b.documents_named = false;
-    for (const char* n : {"Selected", "RecSR", "RecNo", "RecISeqno", "RecID"}) {
-        b.head_fields.add(Value(n));
-        b.line_fields.add(Value(n));
-    }
+    b.head_fields = fixed_columns();
+    b.line_fields = fixed_columns();
     for (const char* n : {"BILLNO", "BILLDT", "DUEDT", "NETAMT"}) b.head_fields.add(Value(n));
     for (const char* n : {"PDCD", "PDNAME", "PACKING", "BHNO", "EXPIRY", "TOTQTY1", "SCHBASEQTY", "SCHFREEQTY", "RATE",
                           "MRP", "CONVFACTOR", "DISCRT"})
