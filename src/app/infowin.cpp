@@ -251,9 +251,9 @@ Value open_info(W& w, const ui::WindowDecl& decl, rt::Args a, bool fixed_pitch) 
 
 template <class W>
 Value fill_info(W& w, rt::Args a, const core::CompanyFile& file, std::vector<std::string> (*lines)()) {
-    const std::string in_program = DEFAULTDIR(Value(file.name()), Value(program_folder()), Value(""));
+    const std::string in_program = DEFAULTDIR(file, Value(program_folder()), Value(""));
     const std::string folder = os::is_file(in_program) ? program_folder() : os::slash_ended(rt::string_or_empty(a[1]));
-    const std::string name = DEFAULTDIR(Value(file.name()), Value(folder), Value(""));
+    const std::string name = DEFAULTDIR(file, Value(folder), Value(""));
     write_lines(name, lines());
     auto text = os::read_file(name);
     rt::assign(ui::control(w, names::app::control::ODCMTEXT()), gui::msg::TEXTVALUE(),
@@ -263,29 +263,29 @@ Value fill_info(W& w, rt::Args a, const core::CompanyFile& file, std::vector<std
 
 }  // namespace infowin_parts
 
-#define INFO_WINDOW(CLS, DECL, FILE, LINES, FIXED, CREATOR)                                                            \
-    Value CLS::INIT(rt::Args a) { return open_info(*this, DECL, a, FIXED); }                                           \
-    Value CLS::POSTINIT(rt::Args a) { return fill_info(*this, a, FILE, LINES); }                                       \
-    Value CLS::SHOW(rt::Args) {                                                                                        \
-        ui::TBDIALOGWINDOW::SHOW({Value(3)});                                                                          \
-        return Value(true);                                                                                            \
-    }                                                                                                                  \
-    Value CLS::PBOK(rt::Args) {                                                                                        \
-        rt::Ref<CLS> keep(this);                                                                                       \
-        return DESTROY({});                                                                                            \
-    }                                                                                                                  \
-    const rt::Class& CLS::static_class() {                                                                             \
-        static const rt::Class& c =                                                                                    \
-            ui::window_class<CLS>(#CLS, ui::TBDIALOGWINDOW::static_class(), DECL)                                      \
-                .declared()                                                                                            \
-                .method(CREATOR, std::function<Value(CLS&, rt::Args)>([](CLS&, rt::Args x) {                           \
-                            write_lines(                                                                               \
-                                DEFAULTDIR(Value(core::CompanyFile(FILE).name()), Value(os::slash_ended(rt::string_or_empty(x[0]))), Value("")), \
-                                LINES());                                                                              \
-                            return Value(true);                                                                        \
-                        }))                                                                                            \
-                .build();                                                                                              \
-        return c;                                                                                                      \
+#define INFO_WINDOW(CLS, DECL, FILE, LINES, FIXED, CREATOR)                                                       \
+    Value CLS::INIT(rt::Args a) { return open_info(*this, DECL, a, FIXED); }                                      \
+    Value CLS::POSTINIT(rt::Args a) { return fill_info(*this, a, FILE, LINES); }                                  \
+    Value CLS::SHOW(rt::Args) {                                                                                   \
+        ui::TBDIALOGWINDOW::SHOW({Value(3)});                                                                     \
+        return Value(true);                                                                                       \
+    }                                                                                                             \
+    Value CLS::PBOK(rt::Args) {                                                                                   \
+        rt::Ref<CLS> keep(this);                                                                                  \
+        return DESTROY({});                                                                                       \
+    }                                                                                                             \
+    const rt::Class& CLS::static_class() {                                                                        \
+        static const rt::Class& c =                                                                               \
+            ui::window_class<CLS>(#CLS, ui::TBDIALOGWINDOW::static_class(), DECL)                                 \
+                .declared()                                                                                       \
+                .method(CREATOR, std::function<Value(CLS&, rt::Args)>([](CLS&, rt::Args x) {                      \
+                            write_lines(DEFAULTDIR(core::CompanyFile(FILE),                                       \
+                                                   Value(os::slash_ended(rt::string_or_empty(x[0]))), Value("")), \
+                                        LINES());                                                                 \
+                            return Value(true);                                                                   \
+                        }))                                                                                       \
+                .build();                                                                                         \
+        return c;                                                                                                 \
     }
 
 INFO_WINDOW(DEALERNETWORK, kDealer, core::CompanyFiles::Dealer_TXT, app::dealer_lines, true, "CREATEDEALERNETWORK")

@@ -29,6 +29,7 @@
 #include "core/appinfo.h"
 #include "core/companyfile.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -374,10 +375,10 @@ bool check_kn_data(const Value& mail_queued) {
                 to_main(::names::admin_windows::msg::CHECKLOGTBL(), {Value(1500), Value("SYSTEM->FACILITY->VIEWLOG")});
             const Release r = release_of_the_run();
             const core::CompanyFile products = core::CompanyFile(core::CompanyFiles::Product_DBF).prefixed(prefix);
-            new_version = answered_true(to_main(names::MAINWINDOW::Msg::UPDATEVERINFO(),
-                                                {r.info, r.version, r.released, Value(),
-                                                 Value(DEFAULTDIR(Value(products.name()), Value(), Value("DBF"))),
-                                                 principal, Value("KN"), r.installed}));
+            new_version = answered_true(
+                to_main(names::MAINWINDOW::Msg::UPDATEVERINFO(),
+                        {r.info, r.version, r.released, Value(), Value(DEFAULTDIR(products, Value(), Value("DBF"))),
+                         principal, Value("KN"), r.installed}));
         }
         if (new_version && rt::upper(rt::alltrim(rt::string_or_empty(
                                core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STATION())))) == kHomeTown)

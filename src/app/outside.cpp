@@ -5,6 +5,7 @@
 #include "core/appfolder.h"
 #include "core/companyfile.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -233,7 +234,7 @@ void add_outside_commands() {
     // The label printer's test label, sent raw to the default printer's
     // port; "Completed" only once the printer has it.
     add_main_command(names::app::msg::CREATEBARFMT(), [](rt::Object&, rt::Args) {
-        const std::string file = DEFAULTDIR(Value(core::CompanyFile(core::CompanyFiles::BarTest_dbf).name()));
+        const std::string file = DEFAULTDIR(core::CompanyFiles::BarTest_dbf);
         std::string error;
         if (!os::write_file(file, bar_test_label())) error = "The file " + file + " cannot be written.";
         if (error.empty()) {

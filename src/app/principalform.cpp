@@ -6,6 +6,7 @@
 #include "admin/pcompany.names.h"
 #include "app/principalform.names.h"
 #include "core/companyfile.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -177,7 +178,7 @@ Value PCOMPANYWINDOW::TBDEL(rt::Args a) {
         return Value(false);
     }
     auto here = [&code](const core::CompanyFile& file) {
-        return os::exists(DEFAULTDIR(Value(file.prefixed(code).name()), Value(), Value("")));
+        return os::exists(DEFAULTDIR(file.prefixed(code), Value(), Value("")));
     };
     if (here(core::CompanyFile::dbf(names::tables_kn_stock::cls::STOCK())) &&
         here(core::CompanyFile::dbf(names::tables_common::cls::PRODUCT()))) {

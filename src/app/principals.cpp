@@ -13,6 +13,7 @@
 #include "app/verinfo.names.h"
 #include "core/appinfo.h"
 #include "core/companyfile.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -56,7 +57,7 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 namespace principal_parts {
 
-bool data_file(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(Value(file.name()), Value(), Value(""))); }
+bool data_file(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(file, Value(), Value(""))); }
 
 void maintain(const char* op) {
     rt::Array rows{Value(rt::Array{Value("PCOMPANY"), Value("")})};

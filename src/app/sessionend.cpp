@@ -50,7 +50,7 @@ using rt::Value;
 namespace app {
 namespace {
 
-bool default_file(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(Value(file.name()))); }
+bool default_file(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(file)); }
 
 std::string log_key() {
     long id = static_cast<long>(

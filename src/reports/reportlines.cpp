@@ -13,6 +13,7 @@
 
 #include "core/companyfile.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/globalconst.h"
 #include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
@@ -159,7 +160,7 @@ double epsilon() {
 // copies that file byte for byte to the printer port. A failure is not
 // reported: the print run goes on without the codes.
 void send_raw_file(TBWINREPORT& r, const core::CompanyFile& name, const std::string& text) {
-    const std::string file = DEFAULTDIR(Value(name.name()), Value(), Value(""));
+    const std::string file = DEFAULTDIR(name, Value(), Value(""));
     const int h = rt::file_create(file);
     if (h < 0) return;
     const bool whole = rt::file_write(h, text) == static_cast<int64_t>(text.size());

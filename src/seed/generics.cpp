@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/companyfile.h"
+#include "core/companypath.h"
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
 #include "platform/runtime/strfuncs.h"
@@ -473,7 +474,7 @@ std::string generic_code(size_t n) {
 }
 
 rt::Ref<DBFSERVER> company_master(rt::Symbol cls) {
-    if (!core::file_exists(DEFAULTDIR(Value(core::CompanyFile::dbf(cls).name()), Value(), Value("DBF")))) return {};
+    if (!core::file_exists(DEFAULTDIR(core::CompanyFile::dbf(cls), Value(), Value("DBF")))) return {};
     rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
     if (!t || !t->used()) return {};
     return t;

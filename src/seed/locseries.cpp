@@ -47,7 +47,7 @@ rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls) {
 
 // Selects `order`, building it first when the table's index file is missing.
 void use_order(DBFSERVER& t, const core::CompanyFile& index_file, const core::Order& order, const char* key) {
-    const std::string cdx = DEFAULTDIR(rt::Value(index_file.name()));
+    const std::string cdx = DEFAULTDIR(index_file);
     if (!os::exists(cdx))
         t.CREATEORDER({order.value(), rt::Value(cdx), rt::Value(key), rt::Value(rt::compile(key)), rt::Value(false)});
     t.SETORDER(order, rt::Value());

@@ -3,6 +3,7 @@
 #include "admin/names.cls.h"
 #include "admin/pcompany.names.h"
 #include "core/companyfile.h"
+#include "core/companypath.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/names.cls.h"
@@ -76,7 +77,7 @@ namespace products_cpp {
 // A table of the company folder opened by its file name, in record order;
 // null when the file is missing or does not open.
 rt::Ref<DBFSERVER> by_name(const core::CompanyFile& file) {
-    const std::string path = DEFAULTDIR(Value(file.name()), Value(), Value("DBF"));
+    const std::string path = DEFAULTDIR(file, Value(), Value("DBF"));
     if (!core::file_exists(path)) return {};
     rt::Ref<DBFSERVER> t = core::open_table(::names::core::cls::DBFSERVER(), {.file = path});
     if (!t) return {};

@@ -2,6 +2,7 @@
 
 #include "core/companyfile.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "platform/os/files.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -142,7 +143,7 @@ std::vector<rt::Value> qx_const_values() {
 std::string message_file() {
     const core::CompanyFile file =
         core::CompanyFile(core::CompanyFiles::MSG_DBF).prefixed(GETPCODE(rt::Value(rt::alltrim(kn().PCOMP))));
-    return DEFAULTDIR(rt::Value(file.name()));
+    return DEFAULTDIR(file);
 }
 
 std::string read_standard_message(bool with_stock) {

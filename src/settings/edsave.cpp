@@ -4,6 +4,7 @@
 // edition, group by group.
 #include "core/companyfile.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "platform/os/files.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
@@ -25,7 +26,7 @@ int32_t working_date() {
 
 // Copies a constants file of the company folder to its backup name when it exists.
 void backup(const core::CompanyFile& file, const std::string& copy) {
-    std::string from = DEFAULTDIR(rt::Value(file.name()));
+    std::string from = DEFAULTDIR(file);
     if (os::is_file(from)) os::copy_file(from, DEFAULTDIR(rt::Value(copy)));
 }
 

@@ -46,9 +46,7 @@ const RowDef kKnServerRow[] = {
     {"MRWLSERVERQTYTYPE", ED_SYS(MRWLSERVERQTYTYPE)},
 };
 
-bool groupwriter_file_in_company(const core::CompanyFile& file) {
-    return os::is_file(DEFAULTDIR(rt::Value(file.name())));
-}
+bool groupwriter_file_in_company(const core::CompanyFile& file) { return os::is_file(DEFAULTDIR(file)); }
 
 // Whether a principal's constants file exists, asked once per file and call.
 class ConstFileTest {

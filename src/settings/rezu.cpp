@@ -7,6 +7,7 @@
 #include "core/appinfo.h"
 #include "core/companyfile.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/files.h"
@@ -164,7 +165,7 @@ rt::Value read_back(std::string_view text, RezuKind kind) {
     return rt::Value();
 }
 
-bool file_here(const core::CompanyFile& file) { return dbf::file_exists(DEFAULTDIR(rt::Value(file.name()))); }
+bool file_here(const core::CompanyFile& file) { return dbf::file_exists(DEFAULTDIR(file)); }
 
 std::string row_text(const rt::Array& row, int element) {
     const rt::Value& type = row.get(5);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/companyfile.h"
+#include "core/companypath.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
@@ -138,7 +139,7 @@ bool RuralExport::export_brask() {
         auto walk = [&](const core::CompanyFile& file, const core::Order& order, const core::Order& key_order,
                         const rt::Symbol& date_f, const rt::Symbol& series_f, const rt::Symbol& number_f,
                         const rt::Symbol& party_f, const char* letter, bool sales) {
-            const std::string name = DEFAULTDIR(Value(file.name()));
+            const std::string name = DEFAULTDIR(file);
             if (!os::is_file(name)) return;
             auto headers = rb_table(names::core::cls::DBFSERVER(), order, Value(name));
             if (!headers) {

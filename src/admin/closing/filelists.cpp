@@ -7,6 +7,7 @@
 #include "admin/tickets.names.h"
 #include "admin/users.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -241,7 +242,7 @@ rt::Array GETOTHERFILESKN(const Value& first_pass, const Value& prefix, const Va
             for (const Value& r : pa.array_value()) l.add(r);
     }
     const core::CompanyFile query_memos = core::CompanyFile::fpt(::names::tables_common::cls::QUERYDTL());
-    if (os::is_file(DEFAULTDIR(Value(query_memos.name())))) add_files(l, {query_memos}, 3);
+    if (os::is_file(DEFAULTDIR(query_memos))) add_files(l, {query_memos}, 3);
     add_matching(l, old, "*.xml", 3);
     return l;
 }
@@ -249,7 +250,7 @@ rt::Array GETOTHERFILESKN(const Value& first_pass, const Value& prefix, const Va
 bool CHKDEFCONST(const Value& code) {
     std::string c = rt::alltrim(rt::string_or_empty(code));
     if (c.empty()) c = "1";
-    if (!os::is_file(DEFAULTDIR(Value(core::CompanyFile::dbf(::names::settings::cls::KNPARAM()).name())))) return true;
+    if (!os::is_file(DEFAULTDIR(core::CompanyFile::dbf(::names::settings::cls::KNPARAM())))) return true;
     rt::Ref<DBFSERVER> params = tables::table_by_name(::names::settings::cls::KNPARAM());
     if (!params || !params->used()) return true;
     int count = 0;

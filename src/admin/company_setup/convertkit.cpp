@@ -8,6 +8,7 @@
 
 #include "admin/company_setup/setupkit.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
@@ -37,7 +38,7 @@ namespace company_setup {
 
 namespace convertkit_cpp {
 
-std::string company_file(const core::CompanyFile& file) { return DEFAULTDIR(Value(file.name()), Value(), Value("")); }
+std::string company_file(const core::CompanyFile& file) { return DEFAULTDIR(file, Value(), Value("")); }
 
 // The name up to its extension (the last point after the last folder).
 std::string without_extension(const std::string& path) {
@@ -149,7 +150,7 @@ std::vector<std::string> class_files(rt::Symbol cls) {
 }
 
 std::vector<std::string> table_files(const core::CompanyFile& file) {
-    const std::string table = DEFAULTDIR(Value(file.name()), Value(), Value("DBF"));
+    const std::string table = DEFAULTDIR(file, Value(), Value("DBF"));
     return {table, without_extension(table) + ".CDX", without_extension(table) + ".FPT"};
 }
 
@@ -170,9 +171,7 @@ std::string put_aside_table(const std::string& table) {
 }
 
 // The path of an old table in the company folder.
-std::string old_table_path(const core::CompanyFile& file) {
-    return DEFAULTDIR(Value(file.name()), Value(), Value("DBF"));
-}
+std::string old_table_path(const core::CompanyFile& file) { return DEFAULTDIR(file, Value(), Value("DBF")); }
 
 }  // namespace convertkit_cpp
 
@@ -543,7 +542,7 @@ std::set<std::string> codes_of(DBFSERVER& t, rt::Symbol field) {
 }
 
 rt::Ref<DBFSERVER> create_table(const core::CompanyFile& file, const std::vector<Column>& layout) {
-    const std::string windows = DEFAULTDIR(Value(file.name()), Value(), Value("DBF"));
+    const std::string windows = DEFAULTDIR(file, Value(), Value("DBF"));
     std::string path = os::resolve(windows);
     if (path.empty()) return {};
     // The table goes with its index and memo files: an index of the earlier

@@ -2,6 +2,7 @@
 
 #include "admin/company_setup/setupkit.h"
 #include "core/appfolder.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
@@ -41,7 +42,7 @@ std::string program_folder() {
 bool holds_records(const core::CompanyFile& file) {
     if (!in_company(file)) return false;
     rt::Ref<DBFSERVER> t =
-        core::open_table(::names::core::cls::DBFSERVER(), {.file = DEFAULTDIR(Value(file.name()), Value(), Value(""))});
+        core::open_table(::names::core::cls::DBFSERVER(), {.file = DEFAULTDIR(file, Value(), Value(""))});
     if (!t) return true;  // a table that does not open is not known to be empty
     const bool any = record_count(*t) > 0;
     t->CLOSE();

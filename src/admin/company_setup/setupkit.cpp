@@ -1,5 +1,6 @@
 #include "admin/company_setup/setupkit.h"
 
+#include "core/companypath.h"
 #include "core/dbfserver.h"
 #include "core/opentable.h"
 #include "core/order.h"
@@ -25,9 +26,7 @@ rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order, bool exc
 
 long record_count(DBFSERVER& t) { return static_cast<long>(rt::send(t, dbf::msg::RECCOUNT()).number_value()); }
 
-bool in_company(const core::CompanyFile& file) {
-    return core::file_exists(DEFAULTDIR(Value(file.name()), Value(), Value("")));
-}
+bool in_company(const core::CompanyFile& file) { return core::file_exists(DEFAULTDIR(file, Value(), Value(""))); }
 
 void status(const std::string& text, int kind) { tables::send_status(text, kind); }
 

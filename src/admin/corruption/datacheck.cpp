@@ -7,6 +7,7 @@
 #include "admin/corruption/scans.h"
 #include "core/companyfile.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
@@ -39,7 +40,7 @@ namespace corruption {
 
 namespace datacheck_cpp {
 
-std::string in_company(const core::CompanyFile& file) { return DEFAULTDIR(Value(file.name())); }
+std::string in_company(const core::CompanyFile& file) { return DEFAULTDIR(file); }
 bool exists(const core::CompanyFile& file) { return core::file_exists(in_company(file)); }
 
 std::string time_of_day() {

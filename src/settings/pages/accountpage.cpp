@@ -769,7 +769,7 @@ void fill_from_table(const rt::Value& list, rt::Symbol table, rt::Symbol text_fi
 std::string company_file(const core::CompanyFile& file) {
     rt::Value app = setting(names::GLOBALCONSTCLASS::Msg::APPID());
     rt::Value dir = app.is_object() ? rt::Value(core::executable_dir(app)) : rt::Value();
-    return DEFAULTDIR(rt::Value(file.name()), dir);
+    return DEFAULTDIR(file, dir);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/companyfile.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
@@ -177,7 +178,7 @@ std::vector<Query> built_in(const std::string& p) {
     };
 }
 
-bool company_file(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(rt::Value(file.name()))); }
+bool company_file(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(file)); }
 
 // Moves a detail table without memo file aside and creates the new one;
 // whether that happened. The old rows stay in QUERYDTL.OLD: when that name
@@ -186,12 +187,10 @@ bool upgrade_details() {
     const rt::Symbol& cls = names::tables_common::cls::QUERYDTL();
     const core::CompanyFile table = core::CompanyFile::dbf(cls), aside = core::CompanyFiles::QUERYDTL_OLD;
     if (!company_file(table) || company_file(core::CompanyFile::fpt(cls))) return false;
-    if (company_file(aside) ||
-        !os::rename_file(DEFAULTDIR(rt::Value(table.name())), DEFAULTDIR(rt::Value(aside.name()))).ok())
-        return false;
+    if (company_file(aside) || !os::rename_file(DEFAULTDIR(table), DEFAULTDIR(aside)).ok()) return false;
     // The old index belongs to the old file; the new table gets its own.
     const core::CompanyFile index = core::CompanyFile::cdx(cls);
-    if (company_file(index)) os::erase_file(DEFAULTDIR(rt::Value(index.name())));
+    if (company_file(index)) os::erase_file(DEFAULTDIR(index));
     rt::Ref<rt::Object> created =
         core::make_table(names::tables_common::cls::QUERYDTL(), {.open = core::Opening::Checked});
     if (created) rt::send(*created, dbf::msg::CLOSE());

@@ -1,5 +1,6 @@
 // The second edition's "System Constant" dialog, the page base its own
 // pages share, and the account-code check of its posting accounts.
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
@@ -112,7 +113,7 @@ void fill_list(const rt::Value& list, rt::Array choices) {
     if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {rt::Value(std::move(choices))});
 }
 
-bool company_file(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(rt::Value(file.name()))); }
+bool company_file(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(file)); }
 
 void fill_from_table(const rt::Value& list, const rt::Symbol& cls, const rt::Symbol& shown, const rt::Symbol& value,
                      const char* tax_kind) {

@@ -4,6 +4,7 @@
 // purchase and receipt entry).
 #include "core/companyfile.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "platform/dbf/classes.h"
@@ -451,7 +452,7 @@ std::string principal_prefix() {
                : std::string();
 }
 
-bool company_has(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(rt::Value(file.name()))); }
+bool company_has(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(file)); }
 
 // A list from a table: a blank first entry, then one per record.
 // A filter is a condition text over the table's fields.

@@ -4,6 +4,7 @@
 // seeds the company's locations, series and built-in queries.
 #include "core/companyfile.h"
 #include "core/companyfiles.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
@@ -447,7 +448,7 @@ std::string prompt(const rt::Symbol& setting) {
 std::string system_principal_prefix() {
     return GETPCODE(GOKNCONST.is_object() ? rt::access(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()) : rt::Value());
 }
-bool in_company(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(rt::Value(file.name()))); }
+bool in_company(const core::CompanyFile& file) { return os::exists(DEFAULTDIR(file)); }
 double number_of(const rt::Value& v) {
     return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
 }

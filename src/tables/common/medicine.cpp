@@ -3,6 +3,7 @@
 #include "admin/names.cls.h"
 #include "admin/pcompany.names.h"
 #include "core/companyfile.h"
+#include "core/companypath.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
 #include "core/tabledecl.h"
@@ -94,7 +95,7 @@ namespace medicine_cpp {
 // A plain server over a file of the company folder; null when the file is
 // missing or does not open.
 rt::Ref<DBFSERVER> plain(const core::CompanyFile& file, bool exclusive, const Value& order = {}) {
-    const std::string path = DEFAULTDIR(Value(file.name()));
+    const std::string path = DEFAULTDIR(file);
     if (!core::file_exists(path)) return {};
     return core::open_table(::names::core::cls::DBFSERVER(), {.file = path, .shared = !exclusive, .order = order});
 }
