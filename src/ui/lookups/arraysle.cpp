@@ -43,8 +43,6 @@ rt::Value first_non_data_window(const rt::Value& w) {
 
 TBTABLEBARRAY* TBTABLEBARRAYSLE::table() { return as<TBTABLEBARRAY>(OTABLE); }
 
-rt::Value TBTABLEBARRAYSLE::owner_window() { return owner(); }
-
 void TBTABLEBARRAYSLE::set_hyperlabel(const rt::Value& hl) {
     TBSINGLELINEEDIT::set_hyperlabel(hl);
     bind_handlers();
@@ -111,10 +109,7 @@ rt::Value TBTABLEBARRAYSLE::CREATETABLE(rt::Args a) {
     t->AUTOCLOSESERVER = false;
     OSERVER = t->server();
     t->ODBF = a[3];
-    PERFORMVALIDATION = true;
-    if (!is_a(fieldspec, dbf::msg::FIELDSPEC())) core::ui().error_box(owner(), "FieldSpec Required");
-    POSTCREATETABLE({});
-    return rt::Value(true);
+    return list_made(*this);
 }
 
 void TBTABLEBARRAYSLE::set_fieldspec(const rt::Value& spec) { give_lookup_field_spec(*this, spec, validating_spec_); }
@@ -221,24 +216,14 @@ rt::Value TBTABLEBARRAYSLE::FIELDPUT(rt::Args a) { return lookup_field_put(OSERV
 
 rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
     rt::Ref<TBTABLEBARRAYSLE> keep(this);
-    rt::Value self(this);
     bool force = truthy(a[0]);
-    PERFORMVALIDATION = false;
-    int caret_at = caret();
-    rt::Value w = owner_window();
-    send_if(w, gui::msg::SETFOCUS());
-    if (ALLOWNEW) post(gui::EM_SETSEL, static_cast<uintptr_t>(caret_at), caret_at);
-    PERFORMVALIDATION = true;
+    rt::Value w = focus_owner_for_list(*this);
     GETDATA({value(), rt::Value(true)});
     TBTABLEBARRAY* t = table();
     if (!t || !alive()) return rt::Value();
     if (!TBSEEK() || force) {
         PERFORMVALIDATION = false;
-        if (as<TBTABLEBARRAYSLE>(t->FOREIGNSLE) != this) {
-            t->FOREIGNSLE = self;
-            if (gui::Element* e = t->search_edit())
-                rt::assign(rt::Value(e), dbf::msg::FIELDSPEC(), fieldspec);
-        }
+        bind_list_to(*this, *t);
         NSAVEDORDER = TBINDEXORD.is_nil() ? server_order() : SETORDER({TBINDEXORD});
         if (focus_held_elsewhere(w, *this)) return rt::Value();
         rt::Ref<TBTABLEBARRAY> list(t);
@@ -248,17 +233,12 @@ rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
 }
 
 rt::Value TBTABLEBARRAYSLE::CLOSETABLE(rt::Args) {
-    PERFORMVALIDATION = true;
-    send_if(owner_window(), gui::msg::STATUSMESSAGE(), {rt::Value(""), rt::Value(1)});
+    list_closed(*this);
     if (OSERVER.is_object()) rt::send(OSERVER, dbf::msg::SETORDER(), {NSAVEDORDER});
     return rt::Value(true);
 }
 
-rt::Value TBTABLEBARRAYSLE::OPENINDIRECT(rt::Args) {
-    post(gui::WM_SETFOCUS);
-    post(gui::WM_KEYDOWN, gui::VK_F4, 0);
-    return rt::Value(true);
-}
+rt::Value TBTABLEBARRAYSLE::OPENINDIRECT(rt::Args) { return open_list_indirectly(*this); }
 
 rt::Value TBTABLEBARRAYSLE::GETDATA(rt::Args a) {
     if (table()) rt::send(OTABLE, names::ui::TBTABLEBARRAYSLE::Msg::GETDATA(), {a[0], a[1]});
@@ -268,11 +248,7 @@ rt::Value TBTABLEBARRAYSLE::GETDATA(rt::Args a) {
 bool TBTABLEBARRAYSLE::KEYF4(rt::Args) { return true; }
 
 rt::Value TBTABLEBARRAYSLE::CELLDOUBLECLICK(rt::Args) {
-    NRECNO = int_of(prop(OSERVER, dbf::msg::RECNO()));
-    if (LHASDOUBLECLICK)
-        rt::send(owner_window(), SYMDOUBLECLICK.symbol_value(),
-                 {rt::Value(lookup_upper(rt::string_or_text(value()))), rt::Value(this)});
-    return rt::Value(true);
+    return lookup_double_click(*this, lookup_upper(rt::string_or_text(value())));
 }
 
 // ---- validation ------------------------------------------------------------------------

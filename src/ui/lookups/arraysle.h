@@ -119,7 +119,6 @@ private:
     // Seeks v (upper-cased unless raw) in an order, then reads the key in
     // another; the server's order is restored.
     rt::Value seek_and_read(const rt::Value& v, const rt::Value& seek_order, const rt::Value& read_order, bool raw);
-    rt::Value owner_window();
     rt::Value validating_spec_;
     bool open_posted_ = false;    // a dialog's check has posted the open
     bool in_modal_list_ = false;  // the modal list is shown

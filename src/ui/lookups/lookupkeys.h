@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ui.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -257,6 +258,89 @@ inline rt::Value lookup_field_put(const rt::Value& server, int32_t row, rt::Args
     if (!server.is_object()) return rt::Value();
     back_to_lookup_row(server, row);
     return rt::send(server, dbf::msg::FIELDPUT(), {a[0], a[1]});
+}
+
+// The end of a lookup edit's CREATETABLE, its list made: the edit is
+// checked when it is left, a field spec is asked for, and the edit's
+// POSTCREATETABLE runs. TRUE.
+template <class Edit>
+rt::Value list_made(Edit& edit) {
+    edit.PERFORMVALIDATION = true;
+    if (!is_a(edit.fieldspec, dbf::msg::FIELDSPEC())) core::ui().error_box(edit.owner(), "FieldSpec Required");
+    edit.POSTCREATETABLE({});
+    return rt::Value(true);
+}
+
+// The first steps of a lookup edit's OPENTABLE: its window takes the focus
+// a moment (an edit that allows new keys keeps its caret where it was) and
+// the edit is checked again once it is left; the window is returned.
+template <class Edit>
+rt::Value focus_owner_for_list(Edit& edit) {
+    edit.PERFORMVALIDATION = false;
+    const int caret_at = edit.caret();
+    rt::Value w = edit.owner();
+    send_if(w, gui::msg::SETFOCUS());
+    if (edit.ALLOWNEW) edit.post(gui::EM_SETSEL, static_cast<uintptr_t>(caret_at), caret_at);
+    edit.PERFORMVALIDATION = true;
+    return w;
+}
+
+// A list shared by several edits serves the one that opens it last: the
+// list is bound to `edit` and its search edit takes the edit's field spec.
+template <class Edit, class List>
+void bind_list_to(Edit& edit, List& list) {
+    if (as<Edit>(list.FOREIGNSLE) == &edit) return;
+    list.FOREIGNSLE = rt::Value(&edit);
+    if (gui::Element* e = list.search_edit()) rt::assign(rt::Value(e), dbf::msg::FIELDSPEC(), edit.fieldspec);
+}
+
+// CLOSETABLE's first steps: the edit is checked again when it is left and
+// its window's status line is cleared.
+template <class Edit>
+void list_closed(Edit& edit) {
+    edit.PERFORMVALIDATION = true;
+    send_if(edit.owner(), gui::msg::STATUSMESSAGE(), {rt::Value(""), rt::Value(1)});
+}
+
+// OPENINDIRECT: the edit takes the focus, then F4 opens its list.
+inline rt::Value open_list_indirectly(gui::Element& edit) {
+    edit.post(gui::WM_SETFOCUS);
+    edit.post(gui::WM_KEYDOWN, gui::VK_F4, 0);
+    return rt::Value(true);
+}
+
+// CELLDOUBLECLICK: the edit keeps the row picked, and the owner's
+// double-click handler, where it has one, is given `text` and the edit.
+template <class Edit>
+rt::Value lookup_double_click(Edit& edit, const std::string& text) {
+    edit.NRECNO = int_of(prop(edit.OSERVER, dbf::msg::RECNO()));
+    if (edit.LHASDOUBLECLICK)
+        rt::send(edit.owner(), edit.SYMDOUBLECLICK.symbol_value(), {rt::Value(text), rt::Value(&edit)});
+    return rt::Value(true);
+}
+
+// TBINDEXORD assign: the search order, which the return order follows
+// while it is empty.
+template <class Edit>
+void set_lookup_index_order(Edit& edit, const rt::Value& v) {
+    edit.TBINDEXORD = v;
+    if (edit.TBINDEXORDFORRETURNVAL.is_empty()) edit.TBINDEXORDFORRETURNVAL = v;
+}
+
+// TBFILTER assign: the server's filter set (cleared by an empty value) and
+// the list's grid put back at its top.
+template <class Edit>
+rt::Value set_lookup_filter(Edit& edit, const rt::Value& v) {
+    if (v.is_empty())
+        send_if(edit.OSERVER, dbf::msg::CLEARFILTER());
+    else
+        send_if(edit.OSERVER, dbf::msg::SETFILTER(), {v});
+    if (auto* list = edit.table())
+        if (auto* g = list->grid()) {
+            rt::send(*g, dbf::msg::GOTOP());
+            g->REFRESH({});
+        }
+    return v;
 }
 
 }  // namespace ui

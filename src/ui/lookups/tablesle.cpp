@@ -122,8 +122,6 @@ struct QuietSeek {
 
 TBTABLE* TBTABLESLE::table() { return as<TBTABLE>(OTABLE); }
 
-rt::Value TBTABLESLE::owner_window() { return owner(); }
-
 std::string TBTABLESLE::text() {
     return rt::string_or_text(VALUE());
 }
@@ -193,10 +191,7 @@ rt::Value TBTABLESLE::CREATETABLE(rt::Args a) {
     OTABLE = list;
     if (!a[0].is_object()) t->FOREIGNSLE = self;
     OSERVER = t->server();
-    PERFORMVALIDATION = true;
-    if (!is_a(fieldspec, dbf::msg::FIELDSPEC())) core::ui().error_box(owner(), "FieldSpec Required");
-    POSTCREATETABLE({});
-    return rt::Value(true);
+    return list_made(*this);
 }
 
 void TBTABLESLE::set_fieldspec(const rt::Value& spec) { give_lookup_field_spec(*this, spec, validating_spec_); }
@@ -305,47 +300,22 @@ rt::Value TBTABLESLE::set_TAG(const rt::Value& v) {
     return v;
 }
 
-rt::Value TBTABLESLE::set_TBFILTER(const rt::Value& v) {
-    if (v.is_empty())
-        send_if(OSERVER, dbf::msg::CLEARFILTER());
-    else
-        send_if(OSERVER, dbf::msg::SETFILTER(), {v});
-    if (TBTABLE* l = table())
-        if (TBBROWSER* g = l->grid()) {
-            rt::send(*g, dbf::msg::GOTOP());
-            g->REFRESH({});
-        }
-    return v;
-}
+rt::Value TBTABLESLE::set_TBFILTER(const rt::Value& v) { return set_lookup_filter(*this, v); }
 
-void TBTABLESLE::set_index_order(const rt::Value& v) {
-    TBINDEXORD = v;
-    if (TBINDEXORDFORRETURNVAL.is_empty()) TBINDEXORDFORRETURNVAL = v;
-}
+void TBTABLESLE::set_index_order(const rt::Value& v) { set_lookup_index_order(*this, v); }
 
 // ---- the list ---------------------------------------------------------------------------
 
 rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
     rt::Ref<TBTABLESLE> keep(this);
-    rt::Value self(this);
     bool force = truthy(a[0]);
-    PERFORMVALIDATION = false;
-    int caret_at = caret();
-    rt::Value w = owner_window();
-    send_if(w, gui::msg::SETFOCUS());
-    if (ALLOWNEW) post(gui::EM_SETSEL, static_cast<uintptr_t>(caret_at), caret_at);
-    PERFORMVALIDATION = true;
+    rt::Value w = focus_owner_for_list(*this);
     TBTABLE* t = table();
     if (!t || !alive()) return rt::Value(0);
     bool found = TBSEEK();
     if (found && !force) return rt::Value(0);
     PERFORMVALIDATION = false;
-    if (as<TBTABLESLE>(t->FOREIGNSLE) != this) {
-        // A shared list serves the edit that opened it last.
-        t->FOREIGNSLE = self;
-        if (gui::Element* e = t->search_edit())
-            rt::assign(rt::Value(e), dbf::msg::FIELDSPEC(), fieldspec);
-    }
+    bind_list_to(*this, *t);
     NSAVEDORDER = set_order(TBINDEXORD);
     if (focus_held_elsewhere(w, *this)) return rt::Value(0);
     rt::Ref<TBTABLE> list(t);
@@ -356,26 +326,16 @@ rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
 }
 
 rt::Value TBTABLESLE::CLOSETABLE(rt::Args) {
-    PERFORMVALIDATION = true;
-    send_if(owner_window(), gui::msg::STATUSMESSAGE(), {rt::Value(""), rt::Value(1)});
+    list_closed(*this);
     set_order(NSAVEDORDER);
     return rt::Value(0);
 }
 
-rt::Value TBTABLESLE::OPENINDIRECT(rt::Args) {
-    post(gui::WM_SETFOCUS);
-    post(gui::WM_KEYDOWN, gui::VK_F4, 0);
-    return rt::Value(true);
-}
+rt::Value TBTABLESLE::OPENINDIRECT(rt::Args) { return open_list_indirectly(*this); }
 
 bool TBTABLESLE::KEYF4(rt::Args) { return true; }
 
-rt::Value TBTABLESLE::CELLDOUBLECLICK(rt::Args) {
-    NRECNO = int_of(prop(OSERVER, dbf::msg::RECNO()));
-    if (LHASDOUBLECLICK)
-        rt::send(owner_window(), SYMDOUBLECLICK.symbol_value(), {rt::Value(lookup_upper(text())), rt::Value(this)});
-    return rt::Value(true);
-}
+rt::Value TBTABLESLE::CELLDOUBLECLICK(rt::Args) { return lookup_double_click(*this, lookup_upper(text())); }
 
 // ---- validation ------------------------------------------------------------------------
 
@@ -499,8 +459,7 @@ const rt::Class& TBTABLEBARRAYSLE::static_class() {
                         return rt::Value(base + (base.empty() ? "" : "\r\n") + "Use F4 To View List");
                     }))
             .assign("TBINDEXORD", Setter<T>([](T& t, const rt::Value& v) {
-                        t.TBINDEXORD = v;
-                        if (t.TBINDEXORDFORRETURNVAL.is_empty()) t.TBINDEXORDFORRETURNVAL = v;
+                        set_lookup_index_order(t, v);
                         return v;
                     }))
             .assign("TAG", Setter<T>([](T& t, const rt::Value& v) {
@@ -509,18 +468,7 @@ const rt::Class& TBTABLEBARRAYSLE::static_class() {
                         t.CTAG = rt::string_or_text(v);
                         return v;
                     }))
-            .assign("TBFILTER", Setter<T>([](T& t, const rt::Value& v) {
-                        if (v.is_empty())
-                            send_if(t.OSERVER, dbf::msg::CLEARFILTER());
-                        else
-                            send_if(t.OSERVER, dbf::msg::SETFILTER(), {v});
-                        if (TBTABLEBARRAY* l = t.table())
-                            if (TBBROWSER* g = l->grid()) {
-                                rt::send(*g, dbf::msg::GOTOP());
-                                g->REFRESH({});
-                            }
-                        return v;
-                    }))
+            .assign("TBFILTER", Setter<T>([](T& t, const rt::Value& v) { return set_lookup_filter(t, v); }))
             .assign("RECNO", Setter<T>([](T& t, const rt::Value& v) {
                         go_to_record(t, v);
                         return v;

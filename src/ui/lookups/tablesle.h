@@ -131,7 +131,6 @@ protected:
     rt::Value server_seek(const rt::Value& key, const rt::Value& soft, const rt::Value& last = {});
 
 private:
-    rt::Value owner_window();
     // Seeks v (upper-cased unless raw) in one order and reads the key in
     // another (in the same one without it); the previous order comes back.
     rt::Value seek_and_read(const rt::Value& v, const rt::Value& seek_order, const rt::Value* read_order, bool raw);
