@@ -778,8 +778,9 @@ void add_cash_memo_commands(const rt::Class& command_class, const rt::Class& mai
     });
     auto& w = const_cast<rt::Class&>(main_window);
     const rt::Symbol name = command_class.name();
-    for (const char* command : {"CMPOST", "CMPOSTWSALE", "WHREPOST"}) {
-        const rt::Symbol selector(command);
+    for (rt::NameConstant command :
+         {&names::accounts::msg::CMPOST, &names::accounts::msg::CMPOSTWSALE, &names::accounts::msg::WHREPOST}) {
+        const rt::Symbol selector = command();
         w.add_method(selector, [name, selector](rt::Object&, rt::Args a) {
             if (!rt::is_class(name)) return Value(true);
             rt::Ref<rt::Object> target = rt::create(name);

@@ -33,6 +33,7 @@
 #include "trade/labels/pickers.h"
 #include "trade/names.msg.h"
 #include "trade/windows/labels/commands.h"
+#include "trade/windows/labels/names.cls.h"
 #include "trade/windows/labels/names.control.h"
 #include "trade/windows/names.control.h"
 #include "ui/controls/names.cls.h"
@@ -435,8 +436,9 @@ namespace trade_windows {
 
 void add_label_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
-    for (const char* name : {"BARCODEPRINT", "CBARCODEPRINT"}) {
-        const rt::Symbol command(name);
+    for (rt::NameConstant name :
+         {&names::trade_windows_labels::cls::BARCODEPRINT, &names::trade_windows_labels::cls::CBARCODEPRINT}) {
+        const rt::Symbol command = name();
         if (main.find_method(command)) continue;
         main.add_method(command, [command](rt::Object& m, rt::Args) {
             rt::Ref<rt::Object> w = rt::try_create(command, {Value(&m), Value(false), Value(false)});
