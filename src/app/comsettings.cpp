@@ -1,6 +1,7 @@
 #include "app/comsettings.h"
 
 #include <cstdlib>
+#include <span>
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
@@ -26,57 +27,57 @@ struct Key {
     Kind kind;
 };
 
-// Every key of the company-level and VELT settings, in their order.
-constexpr Key kKeys[] = {
-    {"BHNOWIDTH", &names::GLOBALCONSTCLASS::Msg::BHNOWIDTH, Kind::Whole},
-    {"REBATEAC", &names::GLOBALCONSTCLASS::Msg::REBATEAC, Kind::Text},
-    {"INTRAC", &names::GLOBALCONSTCLASS::Msg::INTRAC, Kind::Text},
-    {"LASTYEARCOIS", &names::GLOBALCONSTCLASS::Msg::LASTYEARCOIS, Kind::Text},
-    {"LAST2YEARCOIS", &names::GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS, Kind::Text},
-    {"LAST3YEARCOIS", &names::GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, Kind::Text},
-    {"LAST4YEARCOIS", &names::GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS, Kind::Text},
-    {"LAST5YEARCOIS", &names::GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS, Kind::Text},
-    {"SLASTYEARCO", &names::GLOBALCONSTCLASS::Msg::SLASTYEARCO, Kind::Text},
-    {"SSECLASTYEARCO", &names::GLOBALCONSTCLASS::Msg::SSECLASTYEARCO, Kind::Text},
-    {"STHILASTYEARCO", &names::GLOBALCONSTCLASS::Msg::STHILASTYEARCO, Kind::Text},
-    {"SFOULASTYEARCO", &names::GLOBALCONSTCLASS::Msg::SFOULASTYEARCO, Kind::Text},
-    {"SFIVLASTYEARCO", &names::GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO, Kind::Text},
-    {"TXRATE1", &names::GLOBALCONSTCLASS::Msg::TAXRATE1, Kind::Decimal},
-    {"TXRATE4", &names::GLOBALCONSTCLASS::Msg::TAXRATE4, Kind::Decimal},
-    {"TXRATE12", &names::GLOBALCONSTCLASS::Msg::TAXRATE12, Kind::Decimal},
-    {"GPCDWIDTH", &names::GLOBALCONSTCLASS::Msg::GPCDWIDTH, Kind::Whole},
-    {"PDCODEWIDTH", &names::GLOBALCONSTCLASS::Msg::PDCDWIDTH, Kind::Whole},
-};
+// Each key of the company-level and VELT settings: the key its row is
+// stored under, the global setting it holds and how its text is read.
+constexpr Key kBHNOWIDTH{"BHNOWIDTH", &names::GLOBALCONSTCLASS::Msg::BHNOWIDTH, Kind::Whole};
+constexpr Key kREBATEAC{"REBATEAC", &names::GLOBALCONSTCLASS::Msg::REBATEAC, Kind::Text};
+constexpr Key kINTRAC{"INTRAC", &names::GLOBALCONSTCLASS::Msg::INTRAC, Kind::Text};
+constexpr Key kLASTYEARCOIS{"LASTYEARCOIS", &names::GLOBALCONSTCLASS::Msg::LASTYEARCOIS, Kind::Text};
+constexpr Key kLAST2YEARCOIS{"LAST2YEARCOIS", &names::GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS, Kind::Text};
+constexpr Key kLAST3YEARCOIS{"LAST3YEARCOIS", &names::GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, Kind::Text};
+constexpr Key kLAST4YEARCOIS{"LAST4YEARCOIS", &names::GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS, Kind::Text};
+constexpr Key kLAST5YEARCOIS{"LAST5YEARCOIS", &names::GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS, Kind::Text};
+constexpr Key kSLASTYEARCO{"SLASTYEARCO", &names::GLOBALCONSTCLASS::Msg::SLASTYEARCO, Kind::Text};
+constexpr Key kSSECLASTYEARCO{"SSECLASTYEARCO", &names::GLOBALCONSTCLASS::Msg::SSECLASTYEARCO, Kind::Text};
+constexpr Key kSTHILASTYEARCO{"STHILASTYEARCO", &names::GLOBALCONSTCLASS::Msg::STHILASTYEARCO, Kind::Text};
+constexpr Key kSFOULASTYEARCO{"SFOULASTYEARCO", &names::GLOBALCONSTCLASS::Msg::SFOULASTYEARCO, Kind::Text};
+constexpr Key kSFIVLASTYEARCO{"SFIVLASTYEARCO", &names::GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO, Kind::Text};
+constexpr Key kTXRATE1{"TXRATE1", &names::GLOBALCONSTCLASS::Msg::TAXRATE1, Kind::Decimal};
+constexpr Key kTXRATE4{"TXRATE4", &names::GLOBALCONSTCLASS::Msg::TAXRATE4, Kind::Decimal};
+constexpr Key kTXRATE12{"TXRATE12", &names::GLOBALCONSTCLASS::Msg::TAXRATE12, Kind::Decimal};
+constexpr Key kGPCDWIDTH{"GPCDWIDTH", &names::GLOBALCONSTCLASS::Msg::GPCDWIDTH, Kind::Whole};
+constexpr Key kPDCODEWIDTH{"PDCODEWIDTH", &names::GLOBALCONSTCLASS::Msg::PDCDWIDTH, Kind::Whole};
 
-const Key* key_of(const char* key) {
-    for (const Key& k : kKeys)
-        if (std::string(k.key) == key) return &k;
-    return nullptr;
-}
+// The company-level keys, in the order of their rows.
+constexpr const Key* kCompanyKeys[] = {&kBHNOWIDTH,      &kLASTYEARCOIS,   &kLAST2YEARCOIS,  &kLAST3YEARCOIS,
+                                       &kLAST4YEARCOIS,  &kLAST5YEARCOIS,  &kSLASTYEARCO,    &kSSECLASTYEARCO,
+                                       &kSTHILASTYEARCO, &kSFOULASTYEARCO, &kSFIVLASTYEARCO, &kGPCDWIDTH};
+// The VELT keys, in the order of their rows.
+constexpr const Key* kVeltKeys[] = {&kREBATEAC, &kINTRAC, &kTXRATE1, &kTXRATE4, &kTXRATE12};
+// The keys a VELT table's rows are read back for.
+constexpr const Key* kVeltReadKeys[] = {
+    &kBHNOWIDTH,      &kREBATEAC,      &kINTRAC,      &kLASTYEARCOIS,   &kLAST2YEARCOIS,  &kLAST3YEARCOIS,
+    &kLAST4YEARCOIS,  &kLAST5YEARCOIS, &kSLASTYEARCO, &kSSECLASTYEARCO, &kSTHILASTYEARCO, &kSFOULASTYEARCO,
+    &kSFIVLASTYEARCO, &kTXRATE1,       &kTXRATE4,     &kTXRATE12,       &kGPCDWIDTH};
 
 Value row(const char* key, const Value& value, const char* type, const Value& principal, const Value& group) {
     return Value(rt::Array{Value(key), value, value, value, Value(type), principal, group});
 }
 
-Value setting_row(const char* key, const Value& principal, const Value& group) {
-    const Key* k = key_of(key);
-    return row(key, core::setting(GOGLOBALCONST, k->field()), k->kind == Kind::Text ? "S" : "N", principal, group);
+Value setting_row(const Key& k, const Value& principal, const Value& group) {
+    return row(k.key, core::setting(GOGLOBALCONST, k.field()), k.kind == Kind::Text ? "S" : "N", principal, group);
 }
 
 rt::Array company_rows(const Value& group) {
-    static const char* const keys[] = {"BHNOWIDTH",      "LASTYEARCOIS",   "LAST2YEARCOIS",  "LAST3YEARCOIS",
-                                       "LAST4YEARCOIS",  "LAST5YEARCOIS",  "SLASTYEARCO",    "SSECLASTYEARCO",
-                                       "STHILASTYEARCO", "SFOULASTYEARCO", "SFIVLASTYEARCO", "GPCDWIDTH"};
     Value principal = core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP());
     rt::Array rows;
-    for (const char* k : keys) rows.add(setting_row(k, principal, group));
+    for (const Key* k : kCompanyKeys) rows.add(setting_row(*k, principal, group));
     return rows;
 }
 
 rt::Array velt_rows(const Value& principal, const Value& group) {
     rt::Array rows;
-    for (const char* k : {"REBATEAC", "INTRAC", "TXRATE1", "TXRATE4", "TXRATE12"})
-        rows.add(setting_row(k, principal, group));
+    for (const Key* k : kVeltKeys) rows.add(setting_row(*k, principal, group));
     return rows;
 }
 
@@ -87,12 +88,11 @@ void add_multi_principal(rt::Array& rows) {
 }
 
 // Sets each listed key's setting from element 4 of its first row.
-void read_back(const rt::Array& rows, std::initializer_list<const char*> keys) {
-    for (const char* key : keys) {
-        const Key* k = key_of(key);
+void read_back(const rt::Array& rows, std::span<const Key* const> keys) {
+    for (const Key* k : keys) {
         for (size_t i = 1; i <= rows.size(); ++i) {
             rt::Array r = rows.get(i).array_value();
-            if (rt::string_or_empty(r.get(1)) != key) continue;
+            if (rt::string_or_empty(r.get(1)) != k->key) continue;
             std::string text = rt::string_or_text(r.get(4));
             Value v = k->kind == Kind::Text      ? Value(text)
                       : k->kind == Kind::Decimal ? Value(std::atof(rt::alltrim(text).c_str()))
@@ -103,17 +103,13 @@ void read_back(const rt::Array& rows, std::initializer_list<const char*> keys) {
     }
 }
 
-#define COMPANY_KEYS                                                                                                \
-    "BHNOWIDTH", "LASTYEARCOIS", "LAST2YEARCOIS", "LAST3YEARCOIS", "LAST4YEARCOIS", "LAST5YEARCOIS", "SLASTYEARCO", \
-        "SSECLASTYEARCO", "STHILASTYEARCO", "SFOULASTYEARCO", "SFIVLASTYEARCO", "GPCDWIDTH"
-
 }  // namespace
 
 rt::Array VELTKNCOMTABARRAY() { return company_rows(core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::CONSTDBF())); }
 
 rt::Array VELTQXCOMTABARRAY() {
     rt::Array rows = company_rows(core::setting(GOQXCONST, names::QXCONSTCLASS::Msg::CONSTDBF()));
-    rows.add(setting_row("PDCODEWIDTH", core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()),
+    rows.add(setting_row(kPDCODEWIDTH, core::setting(GOKNCONST, names::KNCONSTCLASS::Msg::PCOMP()),
                          core::setting(GOQXCONST, names::QXCONSTCLASS::Msg::CONSTDBF())));
     return rows;
 }
@@ -131,32 +127,28 @@ bool INITKNCOMVELTVAR() {
     rt::Array rows = VELTKNCOMTABARRAY();
     add_multi_principal(rows);
     UPDATEKNSYSPARAMETERS(rows);
-    read_back(rows, {COMPANY_KEYS});
+    read_back(rows, kCompanyKeys);
     return true;
 }
 
 bool INITQXCOMVELTVAR() {
     rt::Array rows = VELTQXCOMTABARRAY();
     UPDATEQXSYSPARAMETERS(rows);
-    read_back(rows, {COMPANY_KEYS});
+    read_back(rows, kCompanyKeys);
     return true;
 }
 
 bool INITKNVELTVAR() {
     rt::Array rows = VELTKNTABARRAY();
     UPDATEKNSYSPARAMETERS(rows);
-    read_back(rows, {"BHNOWIDTH", "REBATEAC", "INTRAC", "LASTYEARCOIS", "LAST2YEARCOIS", "LAST3YEARCOIS",
-                     "LAST4YEARCOIS", "LAST5YEARCOIS", "SLASTYEARCO", "SSECLASTYEARCO", "STHILASTYEARCO",
-                     "SFOULASTYEARCO", "SFIVLASTYEARCO", "TXRATE1", "TXRATE4", "TXRATE12", "GPCDWIDTH"});
+    read_back(rows, kVeltReadKeys);
     return true;
 }
 
 bool INITQXVELTVAR() {
     rt::Array rows = VELTQXTABARRAY();
     UPDATEQXSYSPARAMETERS(rows);
-    read_back(rows, {"BHNOWIDTH", "REBATEAC", "INTRAC", "LASTYEARCOIS", "LAST2YEARCOIS", "LAST3YEARCOIS",
-                     "LAST4YEARCOIS", "LAST5YEARCOIS", "SLASTYEARCO", "SSECLASTYEARCO", "STHILASTYEARCO",
-                     "SFOULASTYEARCO", "SFIVLASTYEARCO", "TXRATE1", "TXRATE4", "TXRATE12", "GPCDWIDTH"});
+    read_back(rows, kVeltReadKeys);
     return true;
 }
 
