@@ -4,57 +4,58 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/arraydecl.h"
+
+// The columns of the two servers.
+namespace PDSUPARRSERVER_decl {
+
+constexpr core::ArrayFieldDecl kFields[] = {{"SUPCD", "C", 7, 0},
+                                            {"SUNAME", "C", 35, 0},
+                                            {"STATION", "C", 15, 0},
+                                            {"PHONE", "C", 20, 0},
+                                            {"MOBILENO", "C", 15, 0}};
+
+}  // namespace PDSUPARRSERVER_decl
+
+namespace SCHEMEARRSERVER_decl {
+
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"IDATE", "D", 8, 0}, {"FDATE", "D", 8, 0}, {"BASEQTY", "N", 7, 2}, {"FREEQTY", "N", 7, 2}};
+
+}  // namespace SCHEMEARRSERVER_decl
+
 namespace productinfo_servers {
 
-struct Column {
-    const char* name;
-    const char* type;
-    int length;
-    int decimals;
-};
-
-rt::Value column_list(std::initializer_list<Column> list) {
-    rt::Array s;
-    for (const Column& c : list)
-        s.add(rt::Value(rt::Array{rt::Value(c.name), rt::Value(c.type), rt::Value(c.length), rt::Value(c.decimals)}));
-    return rt::Value(s);
+// A setter that writes the column `field` of the current row.
+template <class S>
+std::function<rt::Value(S&, const rt::Value&)> column_setter(rt::Symbol field) {
+    return [field](S& s, const rt::Value& v) {
+        if (const int i = s.field_index(field)) {
+            s.set_field(i, v);
+            s.notify(1);
+        }
+        return v;
+    };
 }
 
-// Setters named `property`, each writing the column `field` of the current
-// row.
+// A setter for each of the columns, named as the column.
 template <class S>
-void setters(rt::ClassDef<S>& def, std::initializer_list<std::pair<const char*, const char*>> names) {
-    for (const auto& [property, field] : names) {
-        const rt::Symbol sym(field);
-        def.assign(property, std::function<rt::Value(S&, const rt::Value&)>([sym](S& s, const rt::Value& v) {
-                       if (const int i = s.field_index(sym)) {
-                           s.set_field(i, v);
-                           s.notify(1);
-                       }
-                       return v;
-                   }));
-    }
+void setters(rt::ClassDef<S>& def, std::initializer_list<rt::NameConstant> fields) {
+    for (rt::NameConstant f : fields) def.assign(f().name(), column_setter<S>(f()));
 }
 
 }  // namespace productinfo_servers
 
 namespace trade {
 
-using productinfo_servers::column_list;
-
 rt::Value PDSUPARRSERVER::INIT(rt::Args) {
-    return gui::BARRAYSERVER::INIT({column_list({{"SUPCD", "C", 7, 0},
-                                                 {"SUNAME", "C", 35, 0},
-                                                 {"STATION", "C", 15, 0},
-                                                 {"PHONE", "C", 20, 0},
-                                                 {"MOBILENO", "C", 15, 0}}),
-                                    rt::Value(rt::Array())});
+    return gui::BARRAYSERVER::INIT(
+        {rt::Value(core::array_structure(PDSUPARRSERVER_decl::kFields)), rt::Value(rt::Array())});
 }
 
 rt::Value SCHEMEARRSERVER::INIT(rt::Args) {
     return gui::BARRAYSERVER::INIT(
-        {column_list({{"IDATE", "D", 8, 0}, {"FDATE", "D", 8, 0}, {"BASEQTY", "N", 7, 2}, {"FREEQTY", "N", 7, 2}}),
-         rt::Value(rt::Array())});
+        {rt::Value(core::array_structure(SCHEMEARRSERVER_decl::kFields)), rt::Value(rt::Array())});
 }
 
 const rt::Class& PDSUPARRSERVER::static_class() {
@@ -62,11 +63,9 @@ const rt::Class& PDSUPARRSERVER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("PDSUPARRSERVER", gui::BARRAYSERVER::static_class());
         def.creatable().declared();
-        productinfo_servers::setters(def, {{"SUPCD", "SUPCD"},
-                                           {"SUPNAME", "SUNAME"},
-                                           {"STATION", "STATION"},
-                                           {"PHONE", "PHONE"},
-                                           {"MOBILENO", "MOBILENO"}});
+        productinfo_servers::setters(def, {&Fld::SUPCD});
+        def.assign("SUPNAME", productinfo_servers::column_setter<S>(Fld::SUNAME()));
+        productinfo_servers::setters(def, {&Fld::STATION, &Fld::PHONE, &Fld::MOBILENO});
         return def.build();
     }();
     return c;
@@ -77,8 +76,7 @@ const rt::Class& SCHEMEARRSERVER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("SCHEMEARRSERVER", gui::BARRAYSERVER::static_class());
         def.creatable().declared();
-        productinfo_servers::setters(
-            def, {{"IDATE", "IDATE"}, {"FDATE", "FDATE"}, {"BASEQTY", "BASEQTY"}, {"FREEQTY", "FREEQTY"}});
+        productinfo_servers::setters(def, {&Fld::IDATE, &Fld::FDATE, &Fld::BASEQTY, &Fld::FREEQTY});
         return def.build();
     }();
     return c;

@@ -16,26 +16,40 @@ class SCHEMEARRSERVER;
 
 namespace names::trade {
 
-// PDSUPARRSERVER: its members.
+// PDSUPARRSERVER: its members, its fields.
 struct PDSUPARRSERVER {
     struct Msg {
         static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+        static const ::rt::Symbol& SUPNAME() { return "SUPNAME"_sym; }
     };
 
-    struct Fld;
+    struct Fld {
+        static const ::rt::Symbol& SUPCD() { return "SUPCD"_sym; }
+        static const ::rt::Symbol& SUNAME() { return "SUNAME"_sym; }
+        static const ::rt::Symbol& STATION() { return "STATION"_sym; }
+        static const ::rt::Symbol& PHONE() { return "PHONE"_sym; }
+        static const ::rt::Symbol& MOBILENO() { return "MOBILENO"_sym; }
+    };
+
     struct Ctl;
     struct Ids;
     struct Var;
     struct Tag;
 };
 
-// SCHEMEARRSERVER: its members.
+// SCHEMEARRSERVER: its members, its fields.
 struct SCHEMEARRSERVER {
     struct Msg {
         static const ::rt::Symbol& INIT() { return "INIT"_sym; }
     };
 
-    struct Fld;
+    struct Fld {
+        static const ::rt::Symbol& IDATE() { return "IDATE"_sym; }
+        static const ::rt::Symbol& FDATE() { return "FDATE"_sym; }
+        static const ::rt::Symbol& BASEQTY() { return "BASEQTY"_sym; }
+        static const ::rt::Symbol& FREEQTY() { return "FREEQTY"_sym; }
+    };
+
     struct Ctl;
     struct Ids;
     struct Var;
