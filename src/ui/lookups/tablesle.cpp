@@ -366,6 +366,12 @@ rt::Value TBTABLESLE::DRAWBUTTON(rt::Args) { return rt::Value(0); }
 
 // ---- registration ---------------------------------------------------------------------------
 
+// TOOLTIPTEXT of a lookup edit: its own tooltip, then how to see its list.
+rt::Value lookup_tooltip(const rt::Value& own) {
+    const std::string base = rt::string_or_empty(own);
+    return rt::Value(base + (base.empty() ? "" : "\r\n") + "Use F4 To View List");
+}
+
 // Moves a lookup edit's table to record `v` and keeps the record it is on.
 template <class T>
 void go_to_record(T& t, const rt::Value& v) {
@@ -427,10 +433,7 @@ const rt::Class& TBTABLESLE::static_class() {
         rt::ClassDef<T> d("TBTABLESLE", TBSINGLELINEEDIT::static_class());
         d.creatable()
             .declared()
-            .access("TOOLTIPTEXT", Getter<T>([](T& t) {
-                        std::string base = rt::string_or_empty(t.tooltip_);
-                        return rt::Value(base + (base.empty() ? "" : "\r\n") + "Use F4 To View List");
-                    }))
+            .access("TOOLTIPTEXT", Getter<T>([](T& t) { return lookup_tooltip(t.tooltip_); }))
             .access("VALUE", &T::VALUE)
             .assign("TBINDEXORD", Setter<T>([](T& t, const rt::Value& v) {
                         t.set_index_order(v);
@@ -454,10 +457,7 @@ const rt::Class& TBTABLEBARRAYSLE::static_class() {
         rt::ClassDef<T> d("TBTABLEBARRAYSLE", TBSINGLELINEEDIT::static_class());
         d.creatable()
             .declared()
-            .access("TOOLTIPTEXT", Getter<T>([](T& t) {
-                        std::string base = rt::string_or_empty(t.tooltip_);
-                        return rt::Value(base + (base.empty() ? "" : "\r\n") + "Use F4 To View List");
-                    }))
+            .access("TOOLTIPTEXT", Getter<T>([](T& t) { return lookup_tooltip(t.tooltip_); }))
             .assign("TBINDEXORD", Setter<T>([](T& t, const rt::Value& v) {
                         set_lookup_index_order(t, v);
                         return v;
