@@ -53,7 +53,10 @@ or a setting written first, before the class is tested:
 
 A row that does not parse, a form that does not exist, a command named
 twice, or a name that is not a plain name stops the build with the file and
-line.
+line. Every setting a row reads or writes is named in the output by its
+member's constant too (names::SYSCONSTCLASS::Msg::FIELD for GOSYSCONST, and
+so for GOKNCONST, GOQXCONST and GOGLOBALCONST), so that a misspelt setting
+does not compile.
 
 Usage: command_rows.py OUT.cpp FILE.rows...
 The output is written only when its text changes.
@@ -76,6 +79,13 @@ FORMS = {
     "hand": "Hand",
 }
 SETTINGS = ("GOSYSCONST", "GOKNCONST", "GOQXCONST", "GOGLOBALCONST")
+# The class of each settings object and the name header that declares its
+# members: the table names every setting it reads or writes by that
+# member's constant, so that a misspelt setting does not compile.
+SETTING_CLASSES = {"GOSYSCONST": ("SYSCONSTCLASS", "settings/sysconst.names.h"),
+                   "GOKNCONST": ("KNCONSTCLASS", "settings/knconst.names.h"),
+                   "GOQXCONST": ("QXCONSTCLASS", "settings/qxconst.names.h"),
+                   "GOGLOBALCONST": ("GLOBALCONSTCLASS", "core/globalconst.names.h")}
 RESULTS = {"": "True", "TRUE": "True", "SELF": "Self", "NIL": "Nil", "FALSE": "False", "LAST": "Last"}
 
 
@@ -433,6 +443,11 @@ class Writer:
     def __init__(self):
         self.arrays = []
         self.count = 0
+        self.settings = []  # "GLOBAL.FIELD" of each setting named, in the order met
+
+    def setting(self, text):
+        if text not in self.settings:
+            self.settings.append(text)
 
     def array(self, vals):
         """The name of a static array of these values' specs."""
@@ -457,6 +472,7 @@ class Writer:
         if kind == "New":
             return '{ArgKind::New, "%s", 0, nullptr, 0}' % x
         if kind == "Setting":
+            self.setting(x)
             return '{ArgKind::Setting, "%s", 0, nullptr, 0}' % x
         if kind == "Param":
             return "{ArgKind::Param, nullptr, %s, nullptr, 0}" % x
@@ -464,6 +480,7 @@ class Writer:
             name, n = self.array(x)
             return "{ArgKind::%s, nullptr, 0, %s, %d}" % (kind, name, n)
         if kind == "Choice":
+            self.setting(x[0])
             name, n = self.array(x[1])
             return '{ArgKind::Choice, "%s", 0, %s, %d}' % (x[0], name, n)
         if kind == "Array":
@@ -500,7 +517,10 @@ def generate(rows):
         caption = c_text(r["caption"]) if r["caption"] is not None else "nullptr"
         text = c_text(r["text"]) if r["text"] is not None else "nullptr"
         guard = '"%s"' % r["guard"][0] if r["guard"][0] else "nullptr"
+        if r["guard"][0]:
+            w.setting(r["guard"][0])
         if r["setting"]:
+            w.setting(r["setting"][0])
             sv, _ = w.array([r["setting"][1]])
             setting = '"%s", %s' % (r["setting"][0], sv)
         else:
@@ -508,9 +528,17 @@ def generate(rows):
         lines.append('    {"%s", Form::%s, %s, %s, %d, %s, %d, Result::%s, %s, %s, %s, Guard::%s, %s},' %
                      (r["name"], r["form"], target, a, na, m, nm, r["result"], caption, text, guard, r["guard"][1],
                       setting))
+    headers = sorted({SETTING_CLASSES[t.split(".")[0]][1] for t in w.settings})
     out = ["// Written by cmake/command_rows.py from src/app/commandrows/*.rows: edit those.",
-           '#include "app/commandtable.h"', "", "namespace app {", "namespace {", ""]
+           '#include "app/commandtable.h"', ""]
+    out += ['#include "%s"' % h for h in headers]
+    out += ["", "namespace app {", "namespace {", ""]
     out += w.arrays
+    if w.settings:
+        constants = ["&::names::%s::Msg::%s" % (SETTING_CLASSES[t.split(".")[0]][0], t.split(".")[1])
+                     for t in w.settings]
+        out += ["", "// The settings the rows read and write, each by its member's constant.",
+                "[[maybe_unused]] constexpr rt::NameConstant kSettings[] = {%s};" % ", ".join(constants)]
     out += ["", "}  // namespace", "", "const CommandRow kCommandRows[] = {"]
     out += lines
     out += ["};", "const std::size_t kCommandRowCount = %d;" % len(rows), "", "}  // namespace app", ""]

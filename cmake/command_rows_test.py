@@ -116,6 +116,18 @@ class Rows(unittest.TestCase):
             subprocess.run([sys.executable, script, out, rows], check=True)
             self.assertEqual(os.stat(out).st_mtime_ns, before)
 
+    def test_every_setting_is_named_by_its_members_constant_once(self):
+        rows = [command_rows.parse_row(line) for line in [
+            "A | open when GOSYSCONST.INVREMWIDTH > 0 | C | | EXPOSE(GOGLOBALCONST.FLAGG, IF(GOQXCONST.BRASKVAT, 1, 2))",
+            "B | open after GOKNCONST.PARNOFLAG := TRUE | C | | EXPOSE(GOGLOBALCONST.FLAGG)"]]
+        text = command_rows.generate(rows)
+        for header in ["core/globalconst.names.h", "settings/knconst.names.h", "settings/qxconst.names.h",
+                       "settings/sysconst.names.h"]:
+            self.assertIn('#include "%s"' % header, text)
+        self.assertIn("kSettings[] = {&::names::GLOBALCONSTCLASS::Msg::FLAGG, &::names::QXCONSTCLASS::Msg::BRASKVAT, "
+                      "&::names::SYSCONSTCLASS::Msg::INVREMWIDTH, &::names::KNCONSTCLASS::Msg::PARNOFLAG};", text)
+        self.assertNotIn("kSettings", command_rows.generate([command_rows.parse_row("C | open | D")]))
+
 
 if __name__ == "__main__":
     unittest.main()
