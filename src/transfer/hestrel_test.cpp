@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +20,7 @@
 #include "formats/register.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/menu.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -1035,6 +1038,67 @@ TEST_F(HestrelMonth, FullTargetDiskLeavesNoFile) {
             EXPECT_TRUE(name == "filler" || name == c.file) << name;
         }
     }
+}
+
+// A run killed at any of its writes the fault switch sees (the room taken
+// for the sales lines among them), or finding the disk full from any of
+// them on, leaves the files of the run before it as they were and nothing
+// beside them (its working files included); the run after it writes what
+// the run before wrote.
+TEST_F(HestrelMonth, AKillOrAFullDiskAtEachWriteLeavesTheEarlierFiles) {
+    const std::vector<std::string> files{"Sales.TXT", "Inventory.TXT", "Disteffe.TXT"};
+    ASSERT_TRUE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    std::map<std::string, std::string> earlier;
+    for (const std::string& f : files) earlier[f] = slurp(out + "/" + f);
+    // A killed run may leave its claim on a file and the file's working
+    // copy ("~" in front), which the next run takes over; nothing else.
+    auto as_before = [&](const std::string& how, bool killed = false) {
+        std::map<std::string, std::string> now;
+        for (const auto& e : std::filesystem::directory_iterator(out)) {
+            const std::string name = e.path().filename().string();
+            const bool left = killed && std::any_of(files.begin(), files.end(), [&](const std::string& f) {
+                                  return name == "~" + f || name == f + ".LCK";
+                              });
+            if (!left) now[name] = slurp(e.path().string());
+        }
+        EXPECT_EQ(now, earlier) << how;
+    };
+    const std::string folder = std::filesystem::canonical(out).string();
+    writefault::arm(folder, 0, writefault::Mode::Count);
+    ASSERT_TRUE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    const long writes = writefault::writes();
+    writefault::disarm();
+    as_before("an uninterrupted run");
+    ASSERT_GE(writes, 1);
+    for (long n = 1; n <= writes; ++n) {
+        const pid_t run = testkit::spawn([&] {
+            writefault::arm(folder, n, writefault::Mode::Kill);
+            return sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION() ? 0 : 1;
+        });
+        EXPECT_EQ(testkit::wait_for(run), 128 + SIGKILL) << "write " << n;
+        as_before("killed at write " + std::to_string(n), true);
+        ui.shown.clear();
+        writefault::arm(folder, n, writefault::Mode::Full);
+        EXPECT_FALSE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION()) << "write " << n;
+        writefault::disarm();
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_NE(ui.shown.back().text.find("No space left on device"), std::string::npos) << ui.shown.back().text;
+        as_before("the disk full from write " + std::to_string(n));
+    }
+}
+
+// A code the product table holds twice is walked twice: its sale lines
+// are listed once each, as when it is held once.
+TEST_F(HestrelMonth, AProductHeldTwiceListsItsSaleLinesOnce) {
+    ASSERT_TRUE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    const std::string once = slurp(out + "/Sales.TXT");
+    auto pd = open("PRODUCT", Value(2));
+    add(*pd, {{"PDCODE", Value("P1")}, {"PDNAME", Value("PARA AGAIN")}, {"PDOPQTY", Value(100)}});
+    pd->CLOSE();
+    ui.shown.clear();
+    ASSERT_TRUE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    EXPECT_EQ(slurp(out + "/Sales.TXT"), once);
+    EXPECT_EQ(std::count(once.begin(), once.end(), '\n'), 3);
 }
 
 TEST_F(HestrelMonth, InventoryByKindOfMovement) {

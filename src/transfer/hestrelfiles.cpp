@@ -3,22 +3,29 @@
 // (sales team, routes, customers).
 #include "transfer/hestrelfiles.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/dbfserver.h"
 #include "core/order.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -214,12 +221,79 @@ private:
     std::vector<std::unique_ptr<TextOut>> files_;
 };
 
+// A working file of fixed-size slots in a folder, nameless from the start
+// (made without a name, or named and unlinked at once): however the run
+// ends, a kill included, it leaves nothing in the folder. Its room is
+// taken on the disk when it is made, so that a full disk stops the run
+// there; it is written and read through a mapping where the folder's file
+// system gives one, else by positioned reads and writes.
+class SlotFile {
+public:
+    SlotFile() = default;
+    SlotFile(const SlotFile&) = delete;
+    SlotFile& operator=(const SlotFile&) = delete;
+    ~SlotFile() {
+        if (map_) ::munmap(map_, bytes_);
+        if (fd_ >= 0) ::close(fd_);
+    }
+    // Makes the file of `bytes` in the folder `dir` (a Linux path); the
+    // error's code (errno) when it cannot, 0 otherwise.
+    int open(const std::string& dir, size_t bytes) {
+        bytes_ = bytes;
+        fd_ = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
+            const std::string name =
+                dir + "/~slots" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+            fd_ = ::open(name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+            if (fd_ >= 0) ::unlink(name.c_str());
+            else if (errno != EEXIST) return errno;
+        }
+        if (fd_ < 0) return EEXIST;
+        if (bytes == 0) return 0;
+        if (::fallocate(fd_, 0, 0, static_cast<off_t>(bytes)) != 0) {
+            const int e = errno;
+            if (e != EOPNOTSUPP && e != ENOSYS) return e;
+            if (const int rc = ::posix_fallocate(fd_, 0, static_cast<off_t>(bytes)); rc != 0) return rc;
+        }
+        void* m = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+        map_ = m == MAP_FAILED ? nullptr : static_cast<char*>(m);
+        return 0;
+    }
+    // Writes `n` bytes at `at`; the first failure's code is kept.
+    void put(size_t at, const void* data, size_t n) {
+        if (map_) {
+            std::memcpy(map_ + at, data, n);
+            return;
+        }
+        if (!error_ && ::pwrite(fd_, data, n, static_cast<off_t>(at)) != static_cast<ssize_t>(n))
+            error_ = errno ? errno : EIO;
+    }
+    // Reads `n` bytes at `at`; FALSE when they could not be read.
+    bool get(size_t at, void* data, size_t n) const {
+        if (map_) {
+            std::memcpy(data, map_ + at, n);
+            return true;
+        }
+        return ::pread(fd_, data, n, static_cast<off_t>(at)) == static_cast<ssize_t>(n);
+    }
+    int error() const { return error_; }
+
+private:
+    int fd_ = -1;
+    char* map_ = nullptr;
+    size_t bytes_ = 0;
+    int error_ = 0;
+};
+
 // The month's lines of the sale invoices (letters C, S and A) met in the
 // product walk, kept for the sales file with what each gives it, so that the
-// file is written without reading them again. An invoice's lines are found
-// by its key in the St_no order (in the order of its keys, records of one
-// key by record number), and taken from here only when every record of the
-// key was kept: otherwise (a line dated outside the month, of a product not
+// file is written without reading them again. Before the walk each invoice
+// of the month that the sales file will list is given room for as many
+// lines as its key holds records in the St_no order; the walk puts each
+// sale line it meets into its invoice's room in a working file beside the
+// output (the process keeps no line). An invoice's lines are taken from
+// there, in the order of its key's records, only when every record of the
+// key was met: otherwise (a line dated outside the month, of a product not
 // walked, a deleted line) the invoice's lines are read as its walk finds them.
 class SoldLines {
 public:
@@ -231,33 +305,76 @@ public:
         int32_t seqno = -1;  // -1: not a whole number of six digits
         char sr = 0, series = 0;
         bool blank_party = true;
-        char amounts[kCharged + kAmount + kFree + kOut];  // as the file writes them
+        char amounts[kCharged + kAmount + kFree + kOut] = {};  // as the file writes them
     };
 
-    // Keeps the line the ledger stands on when it is a sale invoice's (`sr`
-    // its letter as read).
+    // Gives room to the invoice `letter` + `ser` + `number` of a header of
+    // the month, its key's records counted in the St_no order (number
+    // `order`); an invoice of no such key gets none.
+    void plan(DBFSERVER& st, size_t order, char letter, const std::string& ser, const Value& number) {
+        uint32_t key = 0;
+        if (!order || !invoice_key(letter, ser, number, key)) return;
+        dbf::WorkArea* a = st.used() ? st.area() : nullptr;
+        if (!a || a->records_of_key(order, std::string(1, letter) + ser + tables::six_digits(number), SIZE_MAX,
+                                    records_) != 1)
+            return;
+        rooms_.push_back(Room{key, 0, static_cast<uint32_t>(records_.size()), 0});
+    }
+    // The working file, in the folder of the output `file` (its name in the
+    // program's form), with the room planned; raises the error that stops
+    // the run when it cannot be made.
+    void open(const std::string& file) {
+        std::sort(rooms_.begin(), rooms_.end(), [](const Room& a, const Room& b) { return a.key < b.key; });
+        rooms_.erase(std::unique(rooms_.begin(), rooms_.end(),
+                                 [](const Room& a, const Room& b) { return a.key == b.key; }),
+                     rooms_.end());
+        rooms_.shrink_to_fit();
+        size_t slots = 0;
+        for (Room& r : rooms_) {
+            r.first = slots;
+            slots += r.size;
+        }
+        const std::string dir = std::filesystem::path(os::resolve(file)).parent_path().string();
+        const int e = slots_.open(dir, slots * sizeof(Sold));
+        if (e == ENOSPC || e == EDQUOT)
+            throw rt::Error::make(rt::EG_WRITE, file, "Write error: " + std::string(std::strerror(e)) + " (" + file + ")");
+        if (e != 0) throw rt::Error::make(rt::EG_CREATE, file, "Can not Create " + file + ": " + std::strerror(e));
+    }
+    // Puts the line the ledger stands on into its invoice's room when it is
+    // a sale invoice's (`sr` its letter as read). A line met twice (a code
+    // walked again) is not to be put again: the room would overflow, and an
+    // invoice whose room overflows is read from the ledger.
     void keep(DBFSERVER& st, const std::string& sr) {
         if (sr != "C" && sr != "S" && sr != "A") return;
         const std::string ser = tables::field_text(st, names::STOCK::Fld::STSERIES());
         if (ser.size() != 1) return;
-        lines_.push_back(read(st, sr, ser));
+        const Value seqno = st.get(names::STOCK::Fld::STSEQNO());
+        uint32_t key = 0;
+        if (!invoice_key(sr[0], ser, seqno, key)) return;
+        Room* room = find(key);
+        if (!room) return;
+        if (room->filled >= room->size) {
+            room->filled = room->size + 1;  // overflowed
+            return;
+        }
+        const Sold s = read(st, sr, ser, &seqno);
+        slots_.put((room->first + room->filled) * sizeof(Sold), &s, sizeof s);
+        ++room->filled;
     }
-    // Ordered by record number, once each (a code the product table holds
-    // twice is walked twice, its lines kept alike), sorted in place.
-    void sort() {
-        std::sort(lines_.begin(), lines_.end(), [](const Sold& a, const Sold& b) { return a.recno < b.recno; });
-        lines_.erase(
-            std::unique(lines_.begin(), lines_.end(), [](const Sold& a, const Sold& b) { return a.recno == b.recno; }),
-            lines_.end());
+    // Raises the error of a write to the working file that failed.
+    void check(const std::string& file) const {
+        if (slots_.error())
+            throw rt::Error::make(rt::EG_WRITE, file,
+                                  "Write error: " + std::string(std::strerror(slots_.error())) + " (" + file + ")");
     }
     // What the line the ledger stands on gives the file (`sr` and `ser` its
-    // letter and series as read).
-    Sold read(DBFSERVER& st, const std::string& sr, const std::string& ser) {
+    // letter and series as read, `number` its STSEQNO when read already).
+    Sold read(DBFSERVER& st, const std::string& sr, const std::string& ser, const Value* number = nullptr) {
         Sold s;
         s.recno = static_cast<uint32_t>(st.recno());
         s.sr = sr.size() == 1 ? sr[0] : 0;
         s.series = ser.size() == 1 ? ser[0] : 0;
-        const double seqno = tables::num(st.get(names::STOCK::Fld::STSEQNO()));
+        const double seqno = tables::num(number ? *number : st.get(names::STOCK::Fld::STSEQNO()));
         if (seqno >= 0 && seqno <= 999999 && seqno == std::floor(seqno)) s.seqno = static_cast<int32_t>(seqno);
         const std::string party = tables::field_text(st, names::STOCK::Fld::STSTOCKIST());
         s.blank_party = rt::alltrim(party).empty();
@@ -288,12 +405,18 @@ public:
     bool invoice(DBFSERVER& st, size_t order, char letter, const std::string& ser, const Value& number,
                  std::vector<const Sold*>& out) {
         out.clear();
-        if (!order || ser.size() != 1 || !number.is_number()) return false;
-        const double n = tables::num(number);
-        if (!(n >= 0 && n <= 999999 && n == std::floor(n))) return false;
+        uint32_t key = 0;
+        if (!order || !invoice_key(letter, ser, number, key)) return false;
+        const Room* room = find(key);
+        if (!room || room->filled != room->size) return false;
         dbf::WorkArea* a = st.used() ? st.area() : nullptr;
-        const std::string key = std::string(1, letter) + ser + tables::six_digits(number);
-        if (!a || a->records_of_key(order, key, SIZE_MAX, records_) != 1) return false;
+        const std::string text = std::string(1, letter) + ser + tables::six_digits(number);
+        if (!a || a->records_of_key(order, text, SIZE_MAX, records_) != 1 || records_.size() != room->size)
+            return false;
+        lines_.resize(room->size);
+        if (room->size && !slots_.get(room->first * sizeof(Sold), lines_.data(), room->size * sizeof(Sold)))
+            return false;
+        std::sort(lines_.begin(), lines_.end(), [](const Sold& x, const Sold& y) { return x.recno < y.recno; });
         for (uint32_t r : records_) {
             auto at = std::lower_bound(lines_.begin(), lines_.end(), r,
                                        [](const Sold& s, uint32_t recno) { return s.recno < recno; });
@@ -301,8 +424,9 @@ public:
             out.push_back(&*at);
         }
         // The walk ends at the first line of another invoice.
+        const int32_t n = static_cast<int32_t>(key % 1000000);
         for (size_t i = 0; i < out.size(); ++i)
-            if (out[i]->sr != letter || out[i]->series != ser[0] || out[i]->seqno != static_cast<int32_t>(n)) {
+            if (out[i]->sr != letter || out[i]->series != ser[0] || out[i]->seqno != n) {
                 out.resize(i);
                 break;
             }
@@ -352,7 +476,32 @@ private:
         Value bh, value;
         bool known;
     };
-    std::deque<Sold> lines_;
+    // An invoice's room: its first slot, its key's records, the lines put.
+    struct Room {
+        uint32_t key;
+        size_t first;
+        uint32_t size, filled;
+    };
+    // The invoice's key as one number (letter, series, number), FALSE when
+    // the number is not a whole number of six digits or the series not one
+    // character.
+    static bool invoice_key(char letter, const std::string& ser, const Value& number, uint32_t& key) {
+        if (ser.size() != 1 || !number.is_number()) return false;
+        const double n = tables::num(number);
+        if (!(n >= 0 && n <= 999999 && n == std::floor(n))) return false;
+        const uint32_t kind = letter == 'C' ? 0 : letter == 'S' ? 1 : letter == 'A' ? 2 : 3;
+        if (kind == 3) return false;
+        key = (kind * 256 + static_cast<unsigned char>(ser[0])) * 1000000u + static_cast<uint32_t>(n);
+        return true;
+    }
+    Room* find(uint32_t key) {
+        auto at = std::lower_bound(rooms_.begin(), rooms_.end(), key,
+                                   [](const Room& r, uint32_t k) { return r.key < k; });
+        return at != rooms_.end() && at->key == key ? &*at : nullptr;
+    }
+    std::vector<Room> rooms_;
+    SlotFile slots_;
+    std::vector<Sold> lines_;  // an invoice's, read back
     std::unordered_map<std::string, uint32_t> rate_ids_, party_ids_;
     std::vector<Rate> rates_;
     std::vector<std::string> parties_;
@@ -396,15 +545,36 @@ bool HestrelExport::export_transaction() {
         if (!stock) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
 
         // The files are named in this order whatever order they are written in.
-        TextOut& sales = files.add(folder + "\\Sales.TXT");
+        const std::string sales_name = folder + "\\Sales.TXT";
+        TextOut& sales = files.add(sales_name);
         const std::string from_key = rt::dtos(from);
+        const std::span<const hestrel::InvoiceKind> kKinds = hestrel::invoice_kinds();
+        const size_t st_no = transfer::number_order_on(*stock, names::STOCK::Tag::St_no());
+
+        // Room for the lines of each invoice the sales file will list.
         SoldLines sold;
+        std::vector<rt::Ref<DBFSERVER>> headers;
+        for (const hestrel::InvoiceKind& kind : kKinds) {
+            headers.push_back(vrq::source(kind.header(), kind.order));
+            DBFSERVER& header = *headers.back();
+            header.seek(Value(from_key), true);
+            core::Walk header_walk(header, false);
+            for (; header_walk.on(); header_walk.next()) {
+                if (hs_day(header, names::INVHDRSERVER::Fld::SIDATE()) > upto) break;
+                sold.plan(*stock, st_no, kind.letter[0],
+                          tables::field_text(header, ::names::INVHDRSERVER::Fld::SISERIES()),
+                          header.get(::names::INVHDRSERVER::Fld::SINO()));
+            }
+            transfer::walk_ended(header_walk, header);
+        }
+        sold.open(sales_name);
 
         // Inventory, keeping the month's sale lines for the sales file.
         TextOut& inventory = files.add(folder + "\\Inventory.TXT");
         progress.step(1, "Please Wait", "Genrating Inventory Data...");
         vrq::use_order(*stock, "STOCK", names::transfer::tag::ST_DT());
         std::set<std::string> valued;
+        std::unordered_set<std::string> walked;
         KnProductLines year(*stock, from, upto);
         // The products that are not discontinued outside the period.
         auto listed = [&] {
@@ -433,9 +603,11 @@ bool HestrelExport::export_transaction() {
             Value value_bh;
             double value_op = 0, value_price = 0;
             bool lines = false;
+            // A code the product table holds twice meets the same lines again.
+            const bool first_walk = walked.insert(code).second;
             year.walk(code, opening, closing, [&] {
                 const std::string sr = tables::field_text(*stock, names::STOCK::Fld::STSR());
-                sold.keep(*stock, sr);
+                if (first_walk) sold.keep(*stock, sr);
                 const double in = tables::num(stock->get(names::STOCK::Fld::STQTYIN()));
                 const Num free = hs_field(*stock, names::STOCK::Fld::STFREEQTY());
                 const double repl = tables::num(stock->get(names::STOCK::Fld::STREPLQTY()));
@@ -514,7 +686,7 @@ bool HestrelExport::export_transaction() {
             files.check(inventory);
         }
         transfer::walk_ended(product_walk, *product);
-        sold.sort();
+        sold.check(sales_name);
 
         // Sales: by invoice kind, date and number, each invoice's lines in
         // the ledger's St_no order, from the lines kept where each of them
@@ -522,14 +694,12 @@ bool HestrelExport::export_transaction() {
         long sales_lines = 0;
         progress.step(2, "Please Wait", "Genrating Sales Data...");
         vrq::use_order(*stock, "STOCK", names::STOCK::Tag::St_no());
-        const size_t st_no = transfer::number_order_on(*stock, names::STOCK::Tag::St_no());
         trade::LastPurchases last_purchases;
         std::vector<const SoldLines::Sold*> kept;
         std::string text;
-        const std::span<const hestrel::InvoiceKind> kKinds = hestrel::invoice_kinds();
         for (size_t k = 0; k < kKinds.size(); ++k) {
             const hestrel::InvoiceKind& kind = kKinds[k];
-            rt::Ref<DBFSERVER> header = vrq::source(kind.header(), kind.order);
+            rt::Ref<DBFSERVER>& header = headers[k];
             const std::string caption = "Appending Data from " + tables::sys_text(kind.caption()) + "...";
             progress.step(3 + static_cast<int>(k), "Please Wait", caption.c_str());
             header->seek(Value(from_key), true);
