@@ -255,7 +255,9 @@ public:
             if (e != EOPNOTSUPP && e != ENOSYS) return e;
             if (const int rc = ::posix_fallocate(fd_, 0, static_cast<off_t>(bytes)); rc != 0) return rc;
         }
-        void* m = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+        // Nearly every slot is written: the pages are mapped at once rather
+        // than a fault each.
+        void* m = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd_, 0);
         map_ = m == MAP_FAILED ? nullptr : static_cast<char*>(m);
         return 0;
     }
