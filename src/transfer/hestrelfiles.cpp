@@ -496,12 +496,28 @@ private:
         key = (kind * 256 + static_cast<unsigned char>(ser[0])) * 1000000u + static_cast<uint32_t>(n);
         return true;
     }
+    // The room of a key. A product's lines come by date, and so mostly in
+    // the order of their invoices' numbers: the search starts from the room
+    // found last and widens its step until it passes the key.
     Room* find(uint32_t key) {
-        auto at = std::lower_bound(rooms_.begin(), rooms_.end(), key,
-                                   [](const Room& r, uint32_t k) { return r.key < k; });
-        return at != rooms_.end() && at->key == key ? &*at : nullptr;
+        const auto less = [](const Room& r, uint32_t k) { return r.key < k; };
+        auto from = rooms_.begin(), to = rooms_.end();
+        if (last_ < rooms_.size() && rooms_[last_].key <= key) {
+            size_t lo = last_, step = 1;
+            while (lo + step < rooms_.size() && rooms_[lo + step].key < key) {
+                lo += step;
+                step *= 2;
+            }
+            from = rooms_.begin() + static_cast<std::ptrdiff_t>(lo);
+            to = rooms_.begin() + static_cast<std::ptrdiff_t>(std::min(rooms_.size(), lo + step + 1));
+        }
+        auto at = std::lower_bound(from, to, key, less);
+        if (at == rooms_.end() || at->key != key) return nullptr;
+        last_ = static_cast<size_t>(at - rooms_.begin());
+        return &*at;
     }
     std::vector<Room> rooms_;
+    size_t last_ = 0;  // the room found last
     SlotFile slots_;
     std::vector<Sold> lines_;  // an invoice's, read back
     std::unordered_map<std::string, uint32_t> rate_ids_, party_ids_;
