@@ -223,7 +223,8 @@ private:
 
 // A working file of fixed-size slots in a folder, nameless from the start
 // (made without a name, or named and unlinked at once): however the run
-// ends, a kill included, it leaves nothing in the folder. Its room is
+// ends, a kill included, it leaves nothing in the folder (where the file
+// system keeps the name of an open file, the name goes at the close). Its room is
 // taken on the disk when it is made, so that a full disk stops the run
 // there; it is written and read through a mapping where the folder's file
 // system gives one, else by positioned reads and writes.
@@ -235,6 +236,7 @@ public:
     ~SlotFile() {
         if (map_) ::munmap(map_, bytes_);
         if (fd_ >= 0) ::close(fd_);
+        if (!left_.empty()) ::unlink(left_.c_str());
     }
     // Makes the file of `bytes` in the folder `dir` (a Linux path); the
     // error's code (errno) when it cannot, 0 otherwise.
@@ -245,8 +247,13 @@ public:
             const std::string name =
                 dir + "/~slots" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
             fd_ = ::open(name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
-            if (fd_ >= 0) ::unlink(name.c_str());
-            else if (errno != EEXIST) return errno;
+            if (fd_ >= 0) {
+                // Where a file system refuses to unlink an open file, the
+                // name goes when the file is closed.
+                if (::unlink(name.c_str()) != 0) left_ = name;
+            } else if (errno != EEXIST) {
+                return errno;
+            }
         }
         if (fd_ < 0) return EEXIST;
         if (bytes == 0) return 0;
@@ -285,6 +292,7 @@ private:
     char* map_ = nullptr;
     size_t bytes_ = 0;
     int error_ = 0;
+    std::string left_;  // the name to unlink at the end, if any
 };
 
 // The month's lines of the sale invoices (letters C, S and A) met in the
