@@ -4,6 +4,7 @@
 // customers' and suppliers' credit/debit notes of the kinds that count.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/dbfserver.h"
 #include "core/order.h"
@@ -332,6 +333,10 @@ bool RuralExport::export_kn() {
             auto sales_tax = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxtype)}));
             const STOCK::SaleLineFields sale_fields(*stock);
             const Value taxtype_v(taxtype), batch_v(batch), extra(0);
+            // Each line's own tax, worked out once for the same code and
+            // numbers (the engine's items add up nothing here).
+            std::optional<SaleLineTaxes> line_taxes;
+            if (sales_tax) line_taxes.emplace(*sales_tax, taxtype_v, batch_v, extra);
             rt::Array calc;
             const double epsilon = SITAXSYSTEM::epsilon();  // read once for the run
             const rt::Symbol sale_date(names::INVHDRSERVER::Fld::SIDATE());
@@ -374,8 +379,7 @@ bool RuralExport::export_kn() {
                                                   });
                         const SourceRow::Record r = line.record();
                         // Each line's own tax: no document is totalled here.
-                        const double tax =
-                            sales_tax ? sales_tax->line_tax(taxtype_v, batch_v, tax_code(r), sl, extra) : 0.0;
+                        const double tax = line_taxes ? line_taxes->tax(tax_code(r), sl) : 0.0;
                         record(runs, *m, *b, units_of(r, &sl),
                                sl.array ? number_text(calc.at(2)) : field_number_text(l_free, sl.free),
                                sl.array ? number_text(calc.at(4)) : field_number_text(l_disc, sl.disc),
