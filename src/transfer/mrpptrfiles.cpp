@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 #include "core/companypath.h"
@@ -11,7 +10,6 @@
 #include "core/names.cls.h"
 #include "core/order.h"
 #include "platform/os/files.h"
-#include "platform/runtime/byteshash.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -33,6 +31,7 @@
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/names.cls.h"
+#include "transfer/codemap.h"
 #include "transfer/fieldrows.h"
 #include "transfer/vrqfiles.names.h"
 #include "transfer/vrqnames.h"
@@ -158,8 +157,8 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
         bool row_tried = false, row_kept = false;
     };
     // Asked at every line, never walked: kept by a hash of the code's bytes.
-    std::unordered_map<std::string, Master, rt::BytesHash, std::equal_to<>> masters;
-    std::unordered_map<std::string, Batch, rt::BytesHash, std::equal_to<>> batches;
+    CodeMap<Master> masters;
+    CodeMap<Batch> batches;
     std::string batch_id;
     // The products share a few groups and tax types: each sought once.
     struct Group {

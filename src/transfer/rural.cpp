@@ -13,7 +13,6 @@
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
-#include "platform/runtime/byteshash.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -241,8 +240,6 @@ void rural_scramble(char* p, size_t size) {
 }
 
 }  // namespace
-
-size_t CodeHash::operator()(std::string_view s) const noexcept { return rt::bytes_hash(s); }
 
 std::string rural_fitted(std::string_view text, int width) {
     std::string fitted(width > 0 ? static_cast<size_t>(width) : 0, ' ');

@@ -14,11 +14,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/os/archive.h"
 #include "platform/runtime/value.h"
+#include "transfer/codemap.h"
 
 class DBFSERVER;
 
@@ -70,14 +71,6 @@ std::string no_commas(const rt::Value& v);
 // and given to RuralFile::line as fitted.
 std::string rural_fitted(std::string_view text, int width);
 
-// The masters a rural export's lines name, looked up by a field's bytes as
-// they stand in the record (short codes), hashed eight bytes at a step.
-struct CodeHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const noexcept;
-};
-template <class T>
-using CodeMap = std::unordered_map<std::string, T, CodeHash, std::equal_to<>>;
 
 // What a run's files came to as they were written, for the archive step:
 // each file's records (by its name without the folder) and its deflate
