@@ -4,10 +4,9 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
-#include "platform/runtime/byteshash.h"
+#include "platform/runtime/bytesmap.h"
 #include "tables/kit/saleline.h"
 #include "trade/sales.names.h"
 #include "trade/taxline.h"
@@ -125,6 +124,6 @@ public:
 private:
     SITAXSYSTEM& engine_;
     const rt::Value taxes_, batches_, extra_;
-    std::unordered_map<std::string, double, rt::BytesHash, std::equal_to<>> known_;
+    rt::BytesMap<double> known_;
     std::string key_;
 };

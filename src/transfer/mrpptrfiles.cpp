@@ -10,6 +10,7 @@
 #include "core/names.cls.h"
 #include "core/order.h"
 #include "platform/os/files.h"
+#include "platform/runtime/bytesmap.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -31,7 +32,6 @@
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/names.cls.h"
-#include "transfer/codemap.h"
 #include "transfer/fieldrows.h"
 #include "transfer/vrqfiles.names.h"
 #include "transfer/vrqnames.h"
@@ -157,8 +157,8 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
         bool row_tried = false, row_kept = false;
     };
     // Asked at every line, never walked: kept by a hash of the code's bytes.
-    CodeMap<Master> masters;
-    CodeMap<Batch> batches;
+    rt::BytesMap<Master> masters;
+    rt::BytesMap<Batch> batches;
     std::string batch_id;
     // The products share a few groups and tax types: each sought once.
     struct Group {

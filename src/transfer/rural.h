@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "platform/os/archive.h"
+#include "platform/runtime/bytesmap.h"
 #include "platform/runtime/value.h"
-#include "transfer/codemap.h"
 
 class DBFSERVER;
 
@@ -71,6 +71,11 @@ std::string no_commas(const rt::Value& v);
 // and given to RuralFile::line as fitted.
 std::string rural_fitted(std::string_view text, int width);
 
+
+// The masters a rural export's lines name, looked up by a field's bytes as
+// they stand in the record (short codes).
+template <class T>
+using CodeMap = rt::BytesMap<T>;
 
 // What a run's files came to as they were written, for the archive step:
 // each file's records (by its name without the folder) and its deflate

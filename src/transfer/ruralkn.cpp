@@ -403,6 +403,9 @@ bool RuralExport::export_kn() {
                 rt::ref_cast<PITAXSYSTEM>(rt::create(names::trade::cls::PITAXSYSTEM(), {Value(taxtype)}));
             // (The run changes no tax type.)
             if (purchase_tax) purchase_tax->keep_tax_rows();
+            // A line's arguments to the tax rules: every line sets the same
+            // ones, the others stay empty.
+            std::vector<Value> a(34);
             for (const Kind& k : {Kind{::names::tables_kn_documents::cls::PIHDR(), names::PIHDR::Tag::PI_DT(), "P"},
                                   Kind{::names::tables_kn_documents::cls::TIHDR(), names::TIHDR::Tag::TI_DT(), "I"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
@@ -442,7 +445,6 @@ bool RuralExport::export_kn() {
                         const double box = tables::at_least_one(line.value_of(l_box, line.number(r, l_box)));
                         const Value line_v(stock_t);
                         const double extd = line.number(r, l_extd);
-                        std::vector<Value> a(34);
                         a[0] = Value(taxtype);
                         a[1] = Value(batch);
                         a[2] = tax_code(r);

@@ -1,5 +1,5 @@
-// A map of short codes to what they stand for, asked at every line of an
-// export's walk.
+// A map of short texts (codes, keys made of a few fields' bytes) to what
+// they stand for, asked at every line of a walk.
 #pragma once
 
 #include <algorithm>
@@ -12,17 +12,17 @@
 
 #include "platform/runtime/byteshash.h"
 
-namespace transfer {
+namespace rt {
 
-// The masters an export's lines name, looked up at every line by a field's
-// bytes as they stand in the record (short codes): open addressing
-// over a power of two of slots, each holding its code's hash (taken eight
+// Looked up by the bytes as they stand (a field's in its record, a key made
+// on the stack), without a text made for each look-up: open addressing over
+// a power of two of slots, each holding its code's hash (taken eight
 // bytes at a step), so that a look-up hashes the bytes asked once and
 // compares texts only where the hashes agree. An entry stays where it is
 // while the map lives. Found and added as a map's entries are (an entry's
 // `first` is its code, `second` its value; end() is null).
 template <class T>
-class CodeMap {
+class BytesMap {
 public:
     using value_type = std::pair<const std::string, T>;
     using iterator = value_type*;
@@ -30,7 +30,7 @@ public:
     iterator end() const noexcept { return nullptr; }
     iterator find(std::string_view code) noexcept {
         if (slots_.empty()) return nullptr;
-        const uint64_t h = rt::bytes_hash(code);
+        const uint64_t h = bytes_hash(code);
         for (size_t i = h & mask();; i = (i + 1) & mask()) {
             const Slot& s = slots_[i];
             if (!s.entry) return nullptr;
@@ -43,7 +43,7 @@ public:
         if (iterator known = find(code)) return {known, false};
         if ((entries_.size() + 1) * 2 > slots_.size()) grow();
         value_type& e = entries_.emplace_back(std::forward<K>(code), std::forward<V>(value));
-        place(rt::bytes_hash(e.first), static_cast<uint32_t>(entries_.size()));
+        place(bytes_hash(e.first), static_cast<uint32_t>(entries_.size()));
         return {&e, true};
     }
     size_t size() const noexcept { return entries_.size(); }
@@ -69,4 +69,4 @@ private:
     std::vector<Slot> slots_;
 };
 
-}  // namespace transfer
+}  // namespace rt

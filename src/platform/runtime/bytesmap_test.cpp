@@ -1,19 +1,19 @@
-// The masters' map of the rural and price exports: codes found by their
-// bytes as a record holds them, across the map's growth, near misses told
-// apart, every entry staying where it was added.
+// The map of short texts that the exports' walks ask at every line: codes
+// found by their bytes as a record holds them, across the map's growth,
+// near misses told apart, every entry staying where it was added.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "transfer/codemap.h"
+#include "platform/runtime/bytesmap.h"
 
 namespace {
 
-using transfer::CodeMap;
+using rt::BytesMap;
 
-TEST(CodeMap, FindsEveryCodeAcrossGrowthAndKeepsEntriesInPlace) {
-    CodeMap<long> map;
+TEST(BytesMap, FindsEveryCodeAcrossGrowthAndKeepsEntriesInPlace) {
+    BytesMap<long> map;
     EXPECT_EQ(map.find("P1"), map.end());
     // Product codes padded to their field, batch keys of a product and a
     // batch, and codes that differ only past their first eight bytes or in
