@@ -105,11 +105,16 @@ struct Edition {
     core::Order h_key_order;  // their order by series and number
 };
 
+// The batch-number width of the settings.
+long batch_width() {
+    Value w = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
+    return w.is_number() ? w.as_long() : 10;
+}
+
 // The batch key: product + batch number trimmed and padded on the left
 // with blanks to the batch-number width.
-std::string batch_key(const std::string& product, const std::string& batch) {
-    Value w = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
-    return product + rt::padl(rt::alltrim(batch), w.is_number() ? w.as_long() : 10);
+std::string batch_key(const std::string& product, const std::string& batch, long width) {
+    return product + rt::padl(rt::alltrim(batch), width);
 }
 
 }  // namespace
@@ -160,6 +165,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     rt::BytesMap<Master> masters;
     rt::BytesMap<Batch> batches;
     std::string batch_id;
+    const long bh_width = batch_width();  // read once for the run
     // The products share a few groups and tax types: each sought once.
     struct Group {
         Value name, code;
@@ -197,7 +203,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
         auto known = batches.find(batch_id);
         if (known != batches.end()) return known->second;
         Batch b;
-        batch->seek(Value(batch_key(pd, std::string(bh))), false);
+        batch->seek(Value(batch_key(pd, std::string(bh), bh_width)), false);
         b.lti = rt::is_true(batch->get(B::BHLTI()));
         b.expiry = batch->eof() ? Value::empty_date() : batch->get(B::BHEXPIRY());
         b.pprice = num(*batch, B::BHPPRICE());
