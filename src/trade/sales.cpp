@@ -207,7 +207,11 @@ double SaleLineTaxes::tax(const Value& code, const SaleItemLine& line) {
     uint32_t n = 0;
     const double t = engine_.line_tax(taxes_, batches_, code, line, extra_, &n);
     const SITAXSYSITEM* const it = n ? engine_.sale_item(n) : nullptr;
-    if (it && !it->TXABTONMRP && it->TXPROMORT == 0 && !it->TXMRPFLAG) known_.emplace(std::string(k), t);
+    // (A month of lines that share little is held to a bound: past it each
+    // new line is worked out and not kept.)
+    constexpr size_t kKnownLines = size_t(1) << 16;
+    if (it && !it->TXABTONMRP && it->TXPROMORT == 0 && !it->TXMRPFLAG && known_.size() < kKnownLines)
+        known_.emplace(std::string(k), t);
     return t;
 }
 

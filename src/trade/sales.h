@@ -113,8 +113,10 @@ private:
 // discounts. A line whose item takes its taxable value from the rules that
 // read the product, batch and date (abatement or tax on the MRP, a
 // promotion), or that reads the EPSILON setting for itself, is worked out
-// each time. The engine's items must not change while it is used; the
-// engine's current item is the one of the last line worked out.
+// each time. At most 65,536 taxes are kept; a line past them that matches
+// none is worked out each time. The engine's items must not change while
+// it is used; the engine's current item is the one of the last line worked
+// out.
 class SaleLineTaxes {
 public:
     SaleLineTaxes(SITAXSYSTEM& engine, rt::Value taxes, rt::Value batches, rt::Value extra)
