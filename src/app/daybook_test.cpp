@@ -10,6 +10,7 @@
 #include "platform/gui/element.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/stored_testkit.h"
@@ -30,8 +31,13 @@ protected:
     testkit::TempDir company;
     std::unique_ptr<Robot> robot;
     std::unique_ptr<ui::WindowBoxes> boxes;
+    std::string seen;  // what the book's block told the program
 
     void SetUp() override {
+        rt::dyn::set_public("BSEEN"_sym, Value(rt::make_block([this](rt::Args a) {
+            seen = a[0].to_text();
+            return Value();
+        }, "{|c| seen(c)}", 1)));
         rt::register_library();
         app::register_start();
         robot = std::make_unique<Robot>();
@@ -46,11 +52,13 @@ protected:
         rt::send(t, "FIELDPUT"_sym, {Value("BKNAME"), Value("SALES BOOK")});
         rt::send(t, "FIELDPUT"_sym, {Value("BKTYPE"), Value("M")});
         rt::send(t, "FIELDPUT"_sym, {Value("BKVTSERIES"), Value("SS\\")});
-        rt::send(t, "FIELDPUT"_sym, {Value("BKWBLOCK"), Value("{|n,c,s,k,x,o| BOOKRAN := AllTrim(n)+'/'+c }")});
+        rt::send(t, "FIELDPUT"_sym, {Value("BKWBLOCK"), Value("{|n,c,s,k,x,o| BOOKRAN := AllTrim(n)+'/'+c, Eval(BSEEN, BOOKRAN) }")});
         rt::send(t, "COMMITANDUNLOCK"_sym);
         rt::send(t, "CLOSE"_sym);
     }
     void TearDown() override {
+        rt::dyn::release_public("BSEEN"_sym);
+        rt::dyn::release_public("BOOKRAN"_sym);
         for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST}) *g = Value();
         boxes.reset();
         robot.reset();
@@ -70,7 +78,8 @@ TEST_F(DayBook, AnUnknownCodeIsReported) {
 TEST_F(DayBook, AMultiColumnBookRunsItsOwnCodeBlock) {
     rt::dyn::set("BOOKRAN"_sym, Value(""));
     EXPECT_TRUE(app::BK_PRINT(Value("M1"), Value()));
-    EXPECT_EQ(rt::dyn::get("BOOKRAN"_sym).to_text(), "SALES BOOK/M1");
+    EXPECT_EQ(seen, "SALES BOOK/M1");
+    EXPECT_EQ(rt::dyn::get("BOOKRAN"_sym).to_text(), "") << "what the block set of the variables ended with it";
 }
 
 // Chosen in the list the print command opens, a book prints through the
@@ -82,7 +91,7 @@ TEST_F(DayBook, ABookChosenInTheListPrintsAndTheListStays) {
     rt::Ref<rt::Object> list = rt::create("DAYBOOKBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), options});
     rt::send(*list, "SHOW"_sym);
     rt::send(*list, "TBSELECT"_sym);
-    EXPECT_EQ(rt::dyn::get("BOOKRAN"_sym).to_text(), "SALES BOOK/M1");
+    EXPECT_EQ(seen, "SALES BOOK/M1");
     auto* shown = dynamic_cast<gui::Element*>(list.get());
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->alive() && shown->visible());

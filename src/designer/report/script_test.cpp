@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 
 #include "designer/register.h"
 #include "designer/report/textserver.h"
@@ -38,6 +39,9 @@ protected:
         for (const char* n : {"NTOT", "NA", "NB", "CLOG", "OTBR"}) vars.declare(rt::Symbol(n), Value());
     }
     rt::dyn::PrivateFrame vars;
+    // The definition's run the notes are part of: what a note sets is seen
+    // by the test as by the definition's later notes.
+    std::optional<rt::StoredRunScope> definition_run{std::in_place};
     std::vector<Seen> errors;
     rt::ErrorHandlerScope handler{[this](rt::Error& e) {
         errors.push_back({e.description, rt::proc_name(0), rt::proc_line(0), e.gencode, e.canretry});
@@ -53,6 +57,21 @@ TEST_F(ScriptTest, OneLineScriptIsAnExpression) {
     EXPECT_TRUE(run("").is_nil());
     EXPECT_TRUE(run("\r\n   \r\n* only a comment\r\n// another\r\n&& and one more").is_nil());
     EXPECT_EQ(MYCOMPILER::make("\r\n* x\r\n")->TOTALLINES, 0);
+}
+
+// What a note sets of the variables ends with the definition's run.
+TEST_F(ScriptTest, WhatANoteSetsEndsWithTheRun) {
+    rt::dyn::set(rt::Symbol("NA"), Value(5));
+    definition_run.reset();
+    run("nA := 1\r\nnMade := nA + 1");
+    EXPECT_EQ(var("NA").number_value(), 5);
+    EXPECT_FALSE(rt::dyn::exists(rt::Symbol("NMADE")));
+    definition_run.emplace();
+    run("nA := 1\r\nnMade := nA + 1");
+    EXPECT_EQ(rt::dyn::get(rt::Symbol("NMADE")).number_value(), 2);
+    definition_run.reset();
+    EXPECT_EQ(var("NA").number_value(), 5);
+    EXPECT_FALSE(rt::dyn::exists(rt::Symbol("NMADE")));
 }
 
 TEST_F(ScriptTest, IfElseTakesOneBranch) {

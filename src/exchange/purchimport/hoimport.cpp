@@ -28,6 +28,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/sysconst.names.h"
@@ -194,9 +195,15 @@ std::string GENPDCODE(core::TableOf<PRODUCT>& products, const std::string& name,
     rt::dyn::set(names::exchange_purchimport::var::PREFIX(),
                  Value(cat.substr(0, std::min<size_t>(1, cat.size())) + ONLYALPHA(Value(nm)).substr(0, 2) +
                        ONLYALPHA(Value(gp)).substr(0, 2)));
-    if (block.is_block()) rt::eval(block, {Value(nm), Value(cat), Value(gp)});
-    const std::string prefix = rt::upper(rt::string_or_text(rt::dyn::get(names::exchange_purchimport::var::PREFIX())));
-    const long length = static_cast<long>(num(rt::dyn::get(names::exchange_purchimport::var::PDCODELEN())));
+    std::string prefix;
+    long length = 0;
+    {
+        // What the rule sets is read within its run, which ends with it.
+        rt::StoredRunScope run;
+        if (block.is_block()) rt::eval(block, {Value(nm), Value(cat), Value(gp)});
+        prefix = rt::upper(rt::string_or_text(rt::dyn::get(names::exchange_purchimport::var::PREFIX())));
+        length = static_cast<long>(num(rt::dyn::get(names::exchange_purchimport::var::PDCODELEN())));
+    }
     const long n = static_cast<long>(prefix.size());
     const std::string blank(
         static_cast<size_t>(std::max(1, tables::global_int(names::GLOBALCONSTCLASS::Msg::PDCDWIDTH(), 12))), ' ');

@@ -24,6 +24,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "tables/accounts/names.cls.h"
@@ -423,6 +424,9 @@ bool DosConversion::user_pairs(const Value& owner) {
     // A line that raises as it runs is said, and none of the file is used
     // either: the user's pairs are taken whole or not at all.
     const size_t before = pairs_.size();
+    // The file's lines are one run: what each sets is read within it, and
+    // ends with it.
+    rt::StoredRunScope run;
     for (const Value& block : blocks) {
         if (!block.is_block()) continue;
         try {

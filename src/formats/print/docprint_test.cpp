@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -288,6 +289,54 @@ TEST_F(DocumentPrintLoop, ALineThatRaisesHalfWayLeavesNoOutput) {
     r->MFMTID = 5;
     ASSERT_TRUE(print_to(*r, "AGAIN.TXT"));
     EXPECT_EQ(docprint_kit::dos_pages(dir.file("AGAIN.TXT"), kLength).size(), 8u);
+}
+
+// What a format's lines set they share for the whole print: a count its
+// first bill begins, a count of the bill's lines its head begins. When the
+// print ends, also in an error, what the format made is gone and a program
+// variable it assigned has its value again.
+TEST_F(DocumentPrintLoop, WhatTheFormatSetsItsLinesShareAndThePrintsEndPutsBack) {
+    const char* head = R"(iif(BILLSR=="A".and.BILLNO==1, nRun := 0, nil), nRun := nRun + 1, nLines := 0, )"
+                       R"(cProgram := "hostile", ROut("Bill "+LTrim(Str(BILLNO)),30))";
+    store_format({{"Head", head},
+                  {"Items", R"(nLines := nLines + 1, ROut(ITEM,30))"},
+                  {"Foot", R"(ROut("Lines "+LTrim(Str(nLines))+" run "+LTrim(Str(nRun))+" "+cProgram,30))"}},
+                 8);
+    // The same, its third bill's item line dividing by zero.
+    store_format({{"Head", head},
+                  {"Items", R"(nLines := nLines + 1, ROut(ITEM+Str(1/iif(BILLSR=="A".and.BILLNO==2,0,1)),30))"},
+                  {"Foot", R"(ROut("Lines "+LTrim(Str(nLines)),30))"}},
+                 9);
+    set_sys("MULTISERIES"_sym, Value(false));
+    rt::dyn::set_public("CPROGRAM"_sym, Value("mine"));
+    auto as_before = [] {
+        EXPECT_EQ(rt::dyn::get("CPROGRAM"_sym).as_string(), "mine");
+        for (rt::Symbol made : {"NRUN"_sym, "NLINES"_sym}) EXPECT_FALSE(rt::dyn::exists(made)) << made.name();
+    };
+    auto r = bill_print<KNBILLPRINT>("KNBILLPRINT", one_day(), 1);
+    r->MFMTID = 8;
+    r->FIRSTNO = 1;
+    r->LASTNO = 2;
+    ASSERT_TRUE(print_to(*r, "SHARED.TXT"));
+    const Pages pages = docprint_kit::dos_pages(dir.file("SHARED.TXT"), kLength);
+    ASSERT_EQ(pages.size(), 4u);
+    const char* feet[] = {"Lines 2 run 1 hostile", "Lines 1 run 2 hostile", "Lines 1 run 3 hostile",
+                          "Lines 3 run 4 hostile"};
+    for (size_t i = 0; i < 4; ++i) {
+        const auto& lines = pages[i];
+        const auto foot = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) {
+            return !rt::rtrim(l).empty();
+        });
+        ASSERT_NE(foot, lines.rend());
+        EXPECT_EQ(rt::rtrim(*foot), feet[i]) << "bill " << i + 1;
+    }
+    as_before();
+    r->MFMTID = 9;
+    EXPECT_FALSE(print_to(*r, "BROKEN.TXT"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].description, "Zero divisor");
+    as_before();
+    rt::dyn::release_public("CPROGRAM"_sym);
 }
 
 TEST_F(DocumentPrintLoop, AFormatThatDoesNotLoadPrintsNothingInEitherEdition) {

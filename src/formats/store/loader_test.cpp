@@ -9,6 +9,7 @@
 #include "formats/store/writer.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
+#include "platform/runtime/stored.h"
 
 namespace loader_test {
 
@@ -118,8 +119,13 @@ TEST_F(FormatLoader, ALineThatDoesNotCompileNamesItsBlockAndLine) {
     ASSERT_TRUE(items.get(1).is_block());
     ASSERT_TRUE(items.get(2).is_block());
     EXPECT_EQ(items.get(2).block_value()->text().find(";\r\n"), std::string::npos);
-    rt::eval(items.get(1));
-    EXPECT_EQ(rt::dyn::get("NCALLS"_sym).as_int(), 1);
+    {
+        // Within a print's run; what the line set ends with it.
+        rt::StoredRunScope print;
+        rt::eval(items.get(1));
+        EXPECT_EQ(rt::dyn::get("NCALLS"_sym).as_int(), 1);
+    }
+    EXPECT_EQ(rt::dyn::get("NCALLS"_sym).as_int(), 0);
     // An expression list that does not compile is refused as a block is.
     add_rows({master("PK", 11, "Packing Slip 3"), line("PK", 11, "Lines", 1, "ROut(mName,;\r\n")});
     EXPECT_TRUE(formats::LOADONEFORMAT(Value("PK"), Value(11)).empty());
@@ -136,8 +142,11 @@ TEST_F(FormatLoader, ALineThatDoesNotCompileNamesItsBlockAndLine) {
     const Value code = loaded.get(1).array_value().get(2).array_value().get(1);
     ASSERT_TRUE(code.is_block());
     EXPECT_EQ(rt::dyn::get("NCALLS"_sym).as_int(), 0);
-    EXPECT_EQ(rt::eval(code).as_int(), 1);
-    EXPECT_EQ(rt::dyn::get("NCALLS"_sym).as_int(), 1);
+    {
+        rt::StoredRunScope print;
+        EXPECT_EQ(rt::eval(code).as_int(), 1);
+        EXPECT_EQ(rt::dyn::get("NCALLS"_sym).as_int(), 1);
+    }
     EXPECT_EQ(ui.shown.size(), 2u);
     // A format without rows: nothing, and no message.
     EXPECT_TRUE(formats::LOADONEFORMAT(Value("PK"), Value(77)).empty());

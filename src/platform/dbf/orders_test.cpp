@@ -24,6 +24,7 @@
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
@@ -1388,6 +1389,31 @@ TEST_F(Orders, KeysConditionsAndFiltersFromFilesCompileOnlyThroughTheStoredSet) 
         }
         EXPECT_TRUE(storedtest::nothing_ran(p));
     }
+}
+
+// A filter condition given as text is run once for each record it looks
+// at: what it sets of the variables ends with that run, a variable it made
+// gone and one of the program's it assigned as it was.
+TEST_F(Orders, WhatAConditionSetsOfTheVariablesEndsWithItsRun) {
+    TempDir dir;
+    const std::string file = dir.file("cond.dbf");
+    Table::create(file, {{"NAME", 'C', 10, 0}});
+    auto a = use(file, false);
+    for (const char* name : {"shah", "mehta", "shah"}) {
+        a->append();
+        a->put(1, Value(name));
+        a->commit();
+    }
+    rt::dyn::set_public("CPROGRAM"_sym, Value("mine"));
+    const std::string text = "(nSeen := 1, cProgram := 'hostile', NAME = 'shah')";
+    a->set_filter(compile_condition(text, a.get()), text);
+    int shown = 0;
+    for (a->go_top(); !a->eof(); a->skip(1)) ++shown;
+    EXPECT_EQ(shown, 2) << "the condition still filters";
+    EXPECT_FALSE(rt::dyn::exists("NSEEN"_sym));
+    EXPECT_EQ(rt::dyn::get("CPROGRAM"_sym).as_string(), "mine");
+    a->set_filter(Value(), "");
+    rt::dyn::release_public("CPROGRAM"_sym);
 }
 
 namespace {

@@ -23,7 +23,8 @@
 // Assigning NAME := v goes to the same place by the same order; when no
 // parameter, claimed variable, field or dynamic variable of that name
 // exists, the assignment creates a public dynamic variable (rt::dyn::set),
-// so that the caller reads it by name afterwards.
+// so that the caller reads it by name afterwards (a stored text's until
+// its run ends, stored.h).
 //   M->NAME, MEMVAR->NAME     the claimed variable or dynamic variable only
 //   FIELD->NAME, _FIELD->NAME a field of the current work area only
 //   ALIAS->NAME               a field of the area open under ALIAS

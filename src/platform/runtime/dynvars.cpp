@@ -53,14 +53,21 @@ struct Journal {
         bool had;
         Var previous;
     };
+    // A place of a name, kept once a run.
+    struct Key {
+        Symbol name;
+        Place place;
+        size_t shadow;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept {
+            return std::hash<Symbol>()(k.name) ^ (std::hash<size_t>()(k.shadow * 4 + static_cast<size_t>(k.place)) << 1);
+        }
+    };
     std::vector<Entry> entries;
-    std::unordered_set<uint64_t> seen;
+    std::unordered_set<Key, KeyHash> seen;
     std::shared_ptr<Journal> outer;  // the journal of a run this one is paused inside
-
-    static uint64_t key(Symbol name, Place place, size_t shadow) {
-        return std::hash<const void*>()(name.rep()) * 31 + (static_cast<uint64_t>(shadow) << 2) +
-               static_cast<uint64_t>(place);
-    }
 };
 
 thread_local std::shared_ptr<Journal> t_journal;
@@ -118,7 +125,7 @@ size_t first_declaration(const Store& s, Symbol name) {
 }
 
 void keep(Journal& j, Symbol name, Journal::Place place, size_t shadow, bool had, const Var& previous) {
-    if (!j.seen.insert(Journal::key(name, place, shadow)).second) return;
+    if (!j.seen.insert(Journal::Key{name, place, shadow}).second) return;
     j.entries.push_back({name, place, shadow, had, previous});
 }
 
@@ -127,7 +134,8 @@ void keep_visible(Store& s, Symbol name) {
     Journal* j = journal();
     if (!j) return;
     auto it = s.vars.find(name);
-    if (it != s.vars.end() && it->second.is_private) keep(*j, name, Journal::Place::Private, declaration(s, name), true, it->second);
+    if (it != s.vars.end() && it->second.is_private)
+        keep(*j, name, Journal::Place::Private, declaration(s, name), true, it->second);
     else if (it != s.vars.end()) keep(*j, name, Journal::Place::Public, 0, true, it->second);
     else keep(*j, name, Journal::Place::Public, 0, false, Var{});
 }

@@ -1,6 +1,8 @@
 // Named dynamic variables, public and private, kept per thread. A private
 // variable lives for the frame that declared it and hides an outer variable
 // of the same name meanwhile; compiled text reads and assigns them by name.
+// What a stored text makes or assigns, directly or through a routine it
+// calls, lasts until its run ends (stored.h, StoredRunScope).
 #pragma once
 
 #include <vector>

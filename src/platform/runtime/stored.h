@@ -17,8 +17,8 @@
 //
 // Every run is bounded (StoredBounds): past its memory, or past its time
 // when no watch lives, the run stops with an error naming the text. What a
-// run changes of the thread's settings and of the tables it was handed
-// ends with it (StoredRunScope).
+// run changes of the thread's settings, of the tables it was handed and of
+// the memory variables ends with it (StoredRunScope).
 //
 // The set is an allow-list. Every function of the function table and
 // every message a stored text can send is judged once, here: allowed or
@@ -145,9 +145,12 @@ private:
 // (its format's lines, evaluated once a record), a definition's run, a
 // letter's script. While it lives on the thread the texts evaluated there
 // share its memory budget, and when it ends what they changed is put back:
-// the thread's settings (stored_keep_settings) and what the program handed
-// them (stored_keep: a table's order, filter, scopes and relations). Runs
-// nest: an inner one is part of the outer.
+// the thread's settings (stored_keep_settings), what the program handed
+// them (stored_keep: a table's order, filter, scopes and relations) and the
+// memory variables (rt::dyn: one a text made is gone, one it assigned has
+// its value again). Runs nest: an inner one is part of the outer. A
+// caller that reads what its texts set (a format's counts, a rule's
+// result) reads it before the run ends.
 class StoredRunScope {
 public:
     StoredRunScope() noexcept;

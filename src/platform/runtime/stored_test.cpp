@@ -230,15 +230,16 @@ TEST_F(StoredTexts, ARunThatNeverEndsIsStoppedByItsWatchWithinASecond) {
         return false;
     });
     bool stopped = false;
+    long turns = 0;
     try {
-        for (;;) step->eval({});
+        for (;; ++turns) step->eval({});
     } catch (const Break& b) {
         stopped = b.value.is_symbol() && b.value.symbol_value() == stored_stop();
     }
     EXPECT_TRUE(stopped);
     EXPECT_TRUE(watch.stopped());
     EXPECT_LT(std::chrono::steady_clock::now() - stop_at, std::chrono::seconds(1));
-    EXPECT_GT(dyn::get(Symbol("NTURNS")).number_value(), 1000);
+    EXPECT_GT(turns, 1000);
 }
 
 TEST_F(StoredTexts, AKeyComputesFromFieldsAndFunctionsAndNothingElse) {
@@ -336,14 +337,108 @@ TEST_F(StoredTexts, AStoredTextWritesNoFieldOfATable) {
     }
     EXPECT_EQ(t["NAME"].as_string(), "ANAND");
     EXPECT_EQ(t["AMT"].number_value(), 12.5);
-    // Variables are the text's own to write: a memory variable, and a name
-    // that is no field.
-    compile("M->NAME := 'mine', nTotal := AMT * 2", stored())->eval({});
-    EXPECT_EQ(dyn::get(Symbol("NAME")).as_string(), "mine");
-    EXPECT_EQ(dyn::get(Symbol("NTOTAL")).number_value(), 25);
+    // Variables are the text's own to write for its run: a memory variable,
+    // and a name that is no field.
+    {
+        StoredRunScope run;
+        compile("M->NAME := 'mine', nTotal := AMT * 2", stored())->eval({});
+        EXPECT_EQ(dyn::get(Symbol("NAME")).as_string(), "mine");
+        EXPECT_EQ(dyn::get(Symbol("NTOTAL")).number_value(), 25);
+    }
+    EXPECT_FALSE(dyn::exists(Symbol("NAME")) || dyn::exists(Symbol("NTOTAL")));
     EXPECT_EQ(t["NAME"].as_string(), "ANAND");
-    dyn::release_public(Symbol("NAME"));
-    dyn::release_public(Symbol("NTOTAL"));
+}
+
+// The memory variables a stored text makes or assigns hold for its run, so
+// that its later texts (a format's next lines) read them, and go back when
+// it ends: one it made is gone, one it changed has its value again, on every
+// road a variable changes by and when the run ends in an error. What the
+// program itself sets in a run is its own.
+TEST_F(StoredTexts, TheVariablesATextMakesOrChangesGoBackWhenItsRunEnds) {
+    dyn::set_public(Symbol("CPGM"), Value("mine"));
+    frame.declare(Symbol("NPRV"), Value(1));
+    // Routines of the program a text calls, which change variables for it.
+    frame.declare(Symbol("BPUBLIC"), Value(make_block([](Args a) {
+        dyn::set_public(Symbol(a[0].as_string()), a[1]);
+        return Value();
+    }, "{|c, v| public(c, v)}", 2)));
+    frame.declare(Symbol("BRELEASE"), Value(make_block([](Args a) {
+        dyn::release_public(Symbol(a[0].as_string()));
+        return Value();
+    }, "{|c| release(c)}", 1)));
+    auto as_before = [&] {
+        EXPECT_FALSE(dyn::exists(Symbol("NNEW")));
+        EXPECT_EQ(dyn::get(Symbol("CPGM")).as_string(), "mine");
+        EXPECT_EQ(dyn::get(Symbol("NPRV")).number_value(), 1);
+    };
+    const char* const texts[] = {
+        "nNew := 5, cPgm := 'hostile', nPrv := 99",
+        "M->nNew := 5, MEMVAR->cPgm := 'hostile', &('nPrv') := 99",
+        "Eval({|| nNew := 5, cPgm := 'hostile', nPrv := 99})",
+        "&('nNew := 5, cPgm := [hostile], nPrv := 99')",
+        "Eval(bPublic, 'NNEW', 5), Eval(bPublic, 'CPGM', 'hostile'), nPrv := 99",
+        "nNew := 5, Eval(bRelease, 'CPGM'), nPrv := 99",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        compile(text, stored())->eval({});
+        as_before();
+        {
+            StoredRunScope run;
+            compile(text, stored())->eval({});
+            compile("nNew := nNew + 1, nPrv := nPrv + 1", stored())->eval({});
+            EXPECT_EQ(dyn::get(Symbol("NNEW")).number_value(), 6) << "the run's later texts see what it set";
+            EXPECT_EQ(dyn::get(Symbol("NPRV")).number_value(), 100);
+        }
+        as_before();
+    }
+    // A run that ends in an error puts back too.
+    EXPECT_THROW(compile("nNew := 1, cPgm := 'hostile', nPrv := 2, nNowhere + 1", stored())->eval({}), Error);
+    as_before();
+    {
+        StoredRunScope run;
+        try {
+            compile("nNew := 1, cPgm := 'hostile'", stored())->eval({});
+            compile("nPrv := 2, nNowhere + 1", stored())->eval({});
+            ADD_FAILURE() << "no error";
+        } catch (const Error&) {
+        }
+    }
+    as_before();
+    // The program's own frames within the run: a private it declares there
+    // ends with its frame; a public a text makes while it hides the name,
+    // and a public the text makes beneath the program's private, are gone.
+    {
+        dyn::PrivateFrame outer;
+        outer.declare(Symbol("CHID"), Value("program"));
+        {
+            StoredRunScope run;
+            for (int document = 1; document <= 2; ++document) {
+                dyn::PrivateFrame each;
+                each.declare(Symbol("NDOC"), Value(document));
+                each.declare(Symbol("NNEW"), Value(0));
+                compile("nDoc := nDoc * 10, nNew := 7, cMade := 'x', Eval(bPublic, 'NDOC', 3)", stored())->eval({});
+                compile("Eval(bPublic, 'CHID', 'beneath'), cHid := 'hostile'", stored())->eval({});
+                EXPECT_EQ(dyn::get(Symbol("NDOC")).number_value(), document * 10);
+            }
+            EXPECT_EQ(dyn::get(Symbol("NDOC")).number_value(), 3) << "the public made beneath the document's";
+        }
+        EXPECT_FALSE(dyn::exists(Symbol("NDOC")) || dyn::exists(Symbol("CMADE")));
+        EXPECT_EQ(dyn::get(Symbol("CHID")).as_string(), "program");
+    }
+    EXPECT_FALSE(dyn::exists(Symbol("CHID"))) << "no public was left beneath the program's private";
+    as_before();
+    // What the program sets in a run, and what it sets of what a text made,
+    // stays.
+    {
+        StoredRunScope run;
+        compile("cPgm := 'hostile'", stored())->eval({});
+        dyn::set(Symbol("NOWN"), Value(4));
+    }
+    EXPECT_EQ(dyn::get(Symbol("NOWN")).number_value(), 4);
+    as_before();
+    dyn::release_public(Symbol("NOWN"));
+    dyn::release_public(Symbol("CPGM"));
 }
 
 TEST_F(StoredTexts, ARunPastItsMemoryOrItsTimeStopsNamingTheText) {
@@ -375,14 +470,16 @@ TEST_F(StoredTexts, ARunPastItsMemoryOrItsTimeStopsNamingTheText) {
     // A script driven step by step by the program (a DO WHILE) is one run.
     Ref<Block> step = compile("nTurns := nTurns + 1", stored("report definition LOOP, note L"));
     frame.declare(Symbol("NTURNS"), Value(0));
+    long turns = 0;
     try {
         StoredSpan span;
-        for (;;) step->eval({});
+        for (;; ++turns) step->eval({});
     } catch (const Error& e) {
         EXPECT_EQ(e.gencode, EG_LIMIT);
         EXPECT_NE(e.text().find("report definition LOOP, note L"), std::string::npos) << e.text();
     }
-    EXPECT_GT(dyn::get(Symbol("NTURNS")).number_value(), 1000);
+    EXPECT_GT(turns, 1000);
+    EXPECT_EQ(dyn::get(Symbol("NTURNS")).number_value(), 0) << "what the script counted ended with it";
     // The program's own text is not bounded.
     EXPECT_EQ(compile("Len(Space(100000000))")->eval({}).number_value(), 100000000);
     dyn::release_public(Symbol("AKEEP"));

@@ -14,6 +14,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/sysconst.names.h"
@@ -409,11 +410,15 @@ bool CBARLABELDEVICE::CREATEFMTARR() {
     // The dimension line outside a run: its values are set again by each run.
     rt::dyn::PrivateFrame frame;
     declare_run_variables(frame, *this);
+    rt::StoredRunScope run;
     eval_line(1, {});
     return true;
 }
 
 int32_t CBARLABELDEVICE::INITFROMFMT() {
+    // The dimension line's counts are read within its run (a part of the
+    // label print's run when it makes one).
+    rt::StoredRunScope run;
     eval_line(1, {});
     const int64_t lines = format_count(names::trade::var::LINES());
     const int64_t head = format_count(names::trade::var::HEADLINES());
@@ -509,6 +514,10 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
     placed_ = 0;
     rt::dyn::PrivateFrame frame;
     declare_run_variables(frame, *this);
+    // The label file's lines, evaluated for every record, are one run: what
+    // its dimension line sets the detail lines read, and all of it ends
+    // with the print.
+    rt::StoredRunScope run;
     const Value suppliers = open_table(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_CD());
     const bool first_ed = first_edition();
     const Value short_list =

@@ -8,6 +8,7 @@
 #include "accounts/windows/vouchers/voucherlist.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/robot.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/stored_testkit.h"
 #include "tables/testkit.h"
@@ -31,10 +32,12 @@ protected:
         for (const char* t : {"VNTYPE", "VHEADER", "GRLEDGER"}) check(t);
         auto types = open("VNTYPE");
         add(*types, {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL VOUCHER")}});
-        // A type whose own code block opens its vouchers: here it notes the
-        // line it was handed and moves the ledger to its end.
+        // A type whose own code block opens its vouchers: here it tells the
+        // line it was handed through a variable of its own, assigns one of
+        // the program's and moves the ledger to its end.
         add(*types, {{"VTSERIES", Value("XX ")},
-                     {"VTWBLOCK", Value("{|m, a, b, c, l, w| cHanded := l:GLVTSERIES + LTrim(Str(l:RecNo)), l:GOBOTTOM()}")}});
+                     {"VTWBLOCK", Value("{|m, a, b, c, l, w| cHanded := l:GLVTSERIES + LTrim(Str(l:RecNo)), "
+                                        "cProgram := 'hostile', Eval(bHanded, cHanded), l:GOBOTTOM()}")}});
         types->CLOSE();
         auto vouchers = open("VHEADER");
         for (const char* no : {"000011", "000012"})
@@ -136,9 +139,19 @@ TEST_F(VoucherDrillDown, LinesWithoutSeriesOrOfATypeWithItsOwnBlock) {
     line("XX ", "000001");
     line("ZZ ", "000001");
     ledger->go_to(2);
+    // What the block set of the variables ends with its run too.
+    std::string handed;
+    rt::dyn::set_public("BHANDED"_sym, Value(rt::make_block([&](rt::Args a) {
+        handed = rt::string_or_empty(a[0]);
+        return Value();
+    }, "{|c| handed(c)}", 1)));
+    rt::dyn::set_public("CPROGRAM"_sym, Value("mine"));
     ASSERT_TRUE(open_voucher());
-    EXPECT_EQ(rt::string_or_empty(rt::dyn::get("CHANDED"_sym)), "XX 2");
-    rt::dyn::release_public("CHANDED"_sym);
+    EXPECT_EQ(handed, "XX 2");
+    EXPECT_FALSE(rt::dyn::exists("CHANDED"_sym));
+    EXPECT_EQ(rt::string_or_empty(rt::dyn::get("CPROGRAM"_sym)), "mine");
+    rt::dyn::release_public("BHANDED"_sym);
+    rt::dyn::release_public("CPROGRAM"_sym);
     EXPECT_EQ(shown(ledger->get("GLVTSERIES"_sym)), "XX");
     EXPECT_EQ(ledger->recno(), 2);
 }
