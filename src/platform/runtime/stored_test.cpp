@@ -428,6 +428,27 @@ TEST_F(StoredTexts, TheVariablesATextMakesOrChangesGoBackWhenItsRunEnds) {
     }
     EXPECT_FALSE(dyn::exists(Symbol("CHID"))) << "no public was left beneath the program's private";
     as_before();
+    // A window the run's text asks through: what the window's own texts
+    // set ends with their runs, and the asking run's with it.
+    {
+        StoredRunScope run;
+        compile("nNew := 1", stored())->eval({});
+        {
+            StoredPause asking;
+            compile("cPgm := 'window'", stored())->eval({});
+            EXPECT_EQ(dyn::get(Symbol("CPGM")).as_string(), "mine");
+            {
+                StoredRunScope window_run;
+                compile("cPgm := 'window', nPrv := nNew + 1", stored())->eval({});
+                EXPECT_EQ(dyn::get(Symbol("NPRV")).number_value(), 2);
+            }
+            EXPECT_EQ(dyn::get(Symbol("CPGM")).as_string(), "mine");
+            EXPECT_EQ(dyn::get(Symbol("NPRV")).number_value(), 1);
+        }
+        EXPECT_EQ(dyn::get(Symbol("NNEW")).number_value(), 1) << "the asking run's own is kept meanwhile";
+        compile("cPgm := 'hostile'", stored())->eval({});
+    }
+    as_before();
     // What the program sets in a run, and what it sets of what a text made,
     // stays.
     {
