@@ -34,10 +34,11 @@ protected:
     std::string seen;  // what the book's block told the program
 
     void SetUp() override {
-        rt::dyn::set_public("BSEEN"_sym, Value(rt::make_block([this](rt::Args a) {
+        auto tell = [this](rt::Args a) {
             seen = a[0].to_text();
             return Value();
-        }, "{|c| seen(c)}", 1)));
+        };
+        rt::dyn::set_public("BSEEN"_sym, Value(rt::make_block(tell, "{|c| seen(c)}", 1)));
         rt::register_library();
         app::register_start();
         robot = std::make_unique<Robot>();
@@ -52,7 +53,8 @@ protected:
         rt::send(t, "FIELDPUT"_sym, {Value("BKNAME"), Value("SALES BOOK")});
         rt::send(t, "FIELDPUT"_sym, {Value("BKTYPE"), Value("M")});
         rt::send(t, "FIELDPUT"_sym, {Value("BKVTSERIES"), Value("SS\\")});
-        rt::send(t, "FIELDPUT"_sym, {Value("BKWBLOCK"), Value("{|n,c,s,k,x,o| BOOKRAN := AllTrim(n)+'/'+c, Eval(BSEEN, BOOKRAN) }")});
+        rt::send(t, "FIELDPUT"_sym,
+                 {Value("BKWBLOCK"), Value("{|n,c,s,k,x,o| BOOKRAN := AllTrim(n)+'/'+c, Eval(BSEEN, BOOKRAN) }")});
         rt::send(t, "COMMITANDUNLOCK"_sym);
         rt::send(t, "CLOSE"_sym);
     }

@@ -324,9 +324,8 @@ TEST_F(DocumentPrintLoop, WhatTheFormatSetsItsLinesShareAndThePrintsEndPutsBack)
                           "Lines 3 run 4 hostile"};
     for (size_t i = 0; i < 4; ++i) {
         const auto& lines = pages[i];
-        const auto foot = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) {
-            return !rt::rtrim(l).empty();
-        });
+        const auto foot =
+            std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return !rt::rtrim(l).empty(); });
         ASSERT_NE(foot, lines.rend());
         EXPECT_EQ(rt::rtrim(*foot), feet[i]) << "bill " << i + 1;
     }

@@ -62,7 +62,8 @@ struct Journal {
     };
     struct KeyHash {
         size_t operator()(const Key& k) const noexcept {
-            return std::hash<Symbol>()(k.name) ^ (std::hash<size_t>()(k.shadow * 4 + static_cast<size_t>(k.place)) << 1);
+            return std::hash<Symbol>()(k.name) ^
+                   (std::hash<size_t>()(k.shadow * 4 + static_cast<size_t>(k.place)) << 1);
         }
     };
     std::vector<Entry> entries;
@@ -77,8 +78,8 @@ thread_local char t_journal_anchor;
 void put_back(Store& s, const Journal& j) {
     for (auto it = j.entries.rbegin(); it != j.entries.rend(); ++it) {
         const Journal::Entry& e = *it;
-        const bool declared = e.place != Journal::Place::Public && e.shadow < s.shadows.size() &&
-                              s.shadows[e.shadow].name == e.name;
+        const bool declared =
+            e.place != Journal::Place::Public && e.shadow < s.shadows.size() && s.shadows[e.shadow].name == e.name;
         if (e.place == Journal::Place::Private) {
             if (declared) s.vars[e.name] = e.previous;
         } else if (e.place == Journal::Place::Beneath && declared) {
@@ -89,8 +90,10 @@ void put_back(Store& s, const Journal& j) {
             // it hid there).
             auto at = s.vars.find(e.name);
             if (at != s.vars.end() && at->second.is_private) continue;
-            if (e.had) s.vars[e.name] = e.previous;
-            else if (at != s.vars.end()) s.vars.erase(at);
+            if (e.had)
+                s.vars[e.name] = e.previous;
+            else if (at != s.vars.end())
+                s.vars.erase(at);
         }
     }
 }
@@ -136,8 +139,10 @@ void keep_visible(Store& s, Symbol name) {
     auto it = s.vars.find(name);
     if (it != s.vars.end() && it->second.is_private)
         keep(*j, name, Journal::Place::Private, declaration(s, name), true, it->second);
-    else if (it != s.vars.end()) keep(*j, name, Journal::Place::Public, 0, true, it->second);
-    else keep(*j, name, Journal::Place::Public, 0, false, Var{});
+    else if (it != s.vars.end())
+        keep(*j, name, Journal::Place::Public, 0, true, it->second);
+    else
+        keep(*j, name, Journal::Place::Public, 0, false, Var{});
 }
 
 }  // namespace

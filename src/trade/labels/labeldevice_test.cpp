@@ -175,6 +175,27 @@ TEST_F(LabelDevice, DefaultLabelFilesAreWrittenOnceAndLoaded) {
     EXPECT_EQ(d->FMTARR.size(), 23u);
 }
 
+// The counts a label file's first line sets are read within the label
+// run; what the file set of the variables ends with it, a program variable
+// it assigned as it was.
+TEST_F(LabelDevice, WhatALabelFileSetsOfTheVariablesEndsWithItsRun) {
+    auto d = device();
+    d->MPRINTERNAME = "TSC";
+    d->LBLFILENAME = "own";
+    {
+        std::ofstream out(dir.file("own.PRN"), std::ios::binary);
+        out << "{|| Lines:=4,HeadLines:=1,Footer:=1,Detail:=1,cProgram:='hostile',nMade:=1}\r\n"
+               "{|| 'a'}\r\n{|| 'b'}\r\n{|| 'c'}\r\n";
+    }
+    rt::dyn::set_public("CPROGRAM"_sym, Value("mine"));
+    ASSERT_TRUE(d->CREATEFMTARR());
+    EXPECT_EQ(d->INITFROMFMT(), 3) << "the first detail line after the head, from the counts the file set";
+    EXPECT_EQ(rt::dyn::get("CPROGRAM"_sym).as_string(), "mine");
+    for (rt::Symbol made : {"NMADE"_sym, "LINES"_sym, "HEADLINES"_sym})
+        EXPECT_FALSE(rt::dyn::exists(made)) << made.name();
+    rt::dyn::release_public("CPROGRAM"_sym);
+}
+
 // The counts a label file's first line sets (its lines, widths, margins)
 // past what a label holds are refused, naming the count, before anything
 // loops over them.
