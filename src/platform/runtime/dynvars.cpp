@@ -14,6 +14,7 @@ namespace {
 struct Var {
     Value value;
     bool is_private = false;
+    uint32_t declared = 0;  // a private's declaration: its place among the shadows
 };
 
 // What a private declaration hid, so that the frame's end restores it.
@@ -113,13 +114,6 @@ Journal* journal() {
     return j.get();
 }
 
-// The last declaration of the name, which a visible private is.
-size_t declaration(const Store& s, Symbol name) {
-    for (size_t i = s.shadows.size(); i-- > 0;)
-        if (s.shadows[i].name == name) return i;
-    return s.shadows.size();
-}
-
 // The first declaration of the name, beneath which its public lives.
 size_t first_declaration(const Store& s, Symbol name) {
     for (size_t i = 0; i < s.shadows.size(); ++i)
@@ -138,7 +132,7 @@ void keep_visible(Store& s, Symbol name) {
     if (!j) return;
     auto it = s.vars.find(name);
     if (it != s.vars.end() && it->second.is_private)
-        keep(*j, name, Journal::Place::Private, declaration(s, name), true, it->second);
+        keep(*j, name, Journal::Place::Private, it->second.declared, true, it->second);
     else if (it != s.vars.end())
         keep(*j, name, Journal::Place::Public, 0, true, it->second);
     else
@@ -227,7 +221,7 @@ void PrivateFrame::declare(Symbol name, const Value& v) {
     Shadow sh{name, it != s.vars.end(), it != s.vars.end() ? it->second : Var{}};
     s.shadows.push_back(std::move(sh));
     ++s.privates;
-    s.vars[name] = Var{v, true};
+    s.vars[name] = Var{v, true, static_cast<uint32_t>(s.shadows.size() - 1)};
 }
 
 }  // namespace rt::dyn
