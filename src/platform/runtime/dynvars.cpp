@@ -126,11 +126,11 @@ void keep(Journal& j, Symbol name, Journal::Place place, size_t shadow, bool had
     j.entries.push_back({name, place, shadow, had, previous});
 }
 
-// Before the visible variable of the name is assigned, made or released.
-void keep_visible(Store& s, Symbol name) {
+// Before the visible variable of the name (it, found in the store) is
+// assigned, made or released.
+void keep_visible(Store& s, Symbol name, std::unordered_map<Symbol, Var>::iterator it) {
     Journal* j = journal();
     if (!j) return;
-    auto it = s.vars.find(name);
     if (it != s.vars.end() && it->second.is_private)
         keep(*j, name, Journal::Place::Private, it->second.declared, true, it->second);
     else if (it != s.vars.end())
@@ -157,9 +157,9 @@ Value get(Symbol name) {
 
 void set(Symbol name, const Value& v) {
     Store& s = store();
-    if (stored_text_running()) [[unlikely]]
-        keep_visible(s, name);
     auto it = s.vars.find(name);
+    if (stored_text_running()) [[unlikely]]
+        keep_visible(s, name, it);
     if (it != s.vars.end()) it->second.value = v;
     else s.vars[name] = Var{v, false};
 }
@@ -169,7 +169,7 @@ void set_public(Symbol name, const Value& v) {
     auto it = s.vars.find(name);
     if (it == s.vars.end() || !it->second.is_private) {
         if (stored_text_running()) [[unlikely]]
-            keep_visible(s, name);
+            keep_visible(s, name, it);
         s.vars[name] = Var{v, false};
         return;
     }
@@ -188,10 +188,8 @@ void release_public(Symbol name) {
     Store& s = store();
     auto it = s.vars.find(name);
     if (it == s.vars.end() || it->second.is_private) return;
-    if (stored_text_running()) [[unlikely]] {
-        keep_visible(s, name);
-        it = s.vars.find(name);
-    }
+    if (stored_text_running()) [[unlikely]]
+        keep_visible(s, name, it);
     s.vars.erase(it);
 }
 
