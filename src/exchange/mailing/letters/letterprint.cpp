@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "core/dbfserver.h"
@@ -146,6 +147,11 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
         const bool dos = DOSBASED;
         DOSBASED = true;
         if (rt::is_true(PRINTON({Value(3), Value(PRNFILE)}))) {
+            // The script's lines and the print's end are one run: one memory
+            // budget, the script's variables seen by the lines after it and
+            // by the page's end, and what it changes of the variables,
+            // settings and tables ends with it.
+            std::optional<rt::StoredRunScope> run;
             rt::Ref<DBFSERVER> data =
                 core::make_table(names::core::cls::DBFSERVER(), {.file = data_file, .shared = true, .readonly = true});
             const bool row = data && data->used() && (data->lib_setorder(Value(code)), true) &&
@@ -162,9 +168,7 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
                 // line does not compile.
                 Value blocks(rt::Array{});
                 if (LOADFMT(Value(script), blocks, OOWNER) > 0) {
-                    // The script's lines are one run: one memory budget, and
-                    // what they change of the settings and tables ends with it.
-                    rt::StoredRunScope run;
+                    run.emplace();
                     for (const Value& b : blocks.array_value()) {
                         if (!CONTINUED) break;
                         rt::eval(b);
@@ -176,6 +180,7 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
                 render_fault = "Letter Type " + code + " holds no values for this letter.";
             }
             PRINTOFF({Value(false), Value(), Value(false)});
+            run.reset();
             if (data && data->used()) data->CLOSE();
         }
         DOSBASED = dos;
