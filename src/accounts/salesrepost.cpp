@@ -1,6 +1,7 @@
 #include "accounts/salesrepost.h"
 
 #include <cmath>
+#include <memory>
 
 #include "accounts/histupdate.h"
 #include "accounts/ledgerpost.h"
@@ -16,6 +17,7 @@
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
@@ -23,6 +25,7 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
+#include "tables/common/postdue.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -111,6 +114,7 @@ bool repost_sales(SalesReposting& req) {
     auto note_lines = open_repost_table(names::tables_kn_stock::cls::CRDRDTL(), names::CRDRDTL::Tag::CD_SINO());
     auto info = rt::create(names::tables_kn_documents::cls::PMINFO());
     std::string prefix = rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP()));
+    bool finished = true;
     if (headers->used() && stock->used() && taxes->used()) {
         accounts::RunScope run;
         auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
@@ -120,7 +124,7 @@ bool repost_sales(SalesReposting& req) {
             if (MSR != "C" && MSR != "S" && MSR != "A" && !rt::is_true(h.get(names::INVHDRSERVER::Fld::SIPOSTING()))) {
                 core::ui().status_text("Deleting From Ledger");
                 DELETEGLVOUCHER(Value(prefix + MSR + s), Value(rp_six(no)));
-                return;
+                return true;
             }
             ts->INITWITHZERO();
             core::ui().status_text("Posting  Invoice No. " + s + rt::padl(std::to_string(no), 6) + "  Please Wait....");
@@ -182,7 +186,29 @@ bool repost_sales(SalesReposting& req) {
             inv.cash_discount = rp_num(h, names::INVHDRSERVER::Msg::SICASHDISCAMT());
             inv.invoice_discount = round2(t.gross - t.after_discount);
             inv.note_rows = rows;
-            accounts::post_sale_invoice(*ts, inv);
+            return accounts::post_sale_invoice(*ts, inv);
+        };
+        // The wholesale memos' days are kept in the pending register of
+        // their posting by date, whose day voucher their own vouchers
+        // replace: a day is pending from before its voucher goes until its
+        // last memo is posted, and the run holds the day's posting turn
+        // meanwhile, so that a run killed half way leaves the day offered
+        // for posting again and no posting of the day at another station
+        // falls between its memos.
+        const bool keeps_days = MSR == "C";
+        rt::Ref<DBFSERVER> due;
+        if (keeps_days)
+            due = core::make_table(names::tables_common::cls::POSTDUE(),
+                                   {.order = names::POSTDUE::Tag::Pp_sr(), .open = core::Opening::Checked});
+        auto mark_day = [&](int32_t day, const char* status) {
+            if (due && due->used()) rt::send(*due, names::POSTDUE::Msg::UPDATESTATUS(), {Value::date(day), Value(status)});
+        };
+        std::unique_ptr<PostingDay> turn;
+        int32_t turn_day = 0;
+        bool day_whole = true;
+        auto end_day = [&] {
+            if (turn && day_whole) mark_day(turn_day, "F");
+            turn.reset();
         };
         for (const Value& r : MSRRNGARRAY) {
             if (!r.is_array() || !rt::is_true(r.array_value().get(2))) continue;
@@ -197,22 +223,40 @@ bool repost_sales(SalesReposting& req) {
                  !headers->eof() && rp_day(headers->get(names::INVHDRSERVER::Fld::SIDATE())) <= rp_day(LDATE);
                  headers->skip(1)) {
                 if (rp_text(*headers, names::INVHDRSERVER::Fld::SISERIES()) != s) continue;
-                DELETEGLVOUCHER(Value(prefix + MSR + s),
-                                Value(rt::dtos(rp_day(headers->get(names::INVHDRSERVER::Fld::SIDATE()))).substr(2)));
-                post_one(s);
+                const int32_t day = rp_day(headers->get(names::INVHDRSERVER::Fld::SIDATE()));
+                if (keeps_days && (!turn || day != turn_day)) {
+                    end_day();
+                    turn = std::make_unique<PostingDay>(day);
+                    turn_day = day, day_whole = true;
+                    if (!turn->held()) {
+                        turn.reset();
+                        core::ui().error_box(GOMAINWINDOW, "The re-posting was not completed: " +
+                                                               rt::dtoc(day, rt::settings().date_format) +
+                                                               " is being posted at another station. Run the "
+                                                               "re-posting again from that day to finish it.");
+                        finished = false;
+                        break;
+                    }
+                    mark_day(day, "P");
+                }
+                DELETEGLVOUCHER(Value(prefix + MSR + s), Value(rt::dtos(day).substr(2)));
+                day_whole = post_one(s) && day_whole;
             }
+            end_day();
+            if (!finished) break;
         }
+        if (due && due->used()) due->CLOSE();
         ts->ATAXTYPE = rt::Array();
     }
     for (auto* t : {&headers, &stock, &taxes, &batches, &customers, &note_headers, &note_lines})
         if (*t && (*t)->used()) (*t)->CLOSE();
-    if (MINVICENO == 0 && tables::kn_flag(names::KNCONSTCLASS::Msg::HISTORY()) && LDIRECTFLAG)
+    if (finished && MINVICENO == 0 && tables::kn_flag(names::KNCONSTCLASS::Msg::HISTORY()) && LDIRECTFLAG)
         HISTORYWINDOW({Value(true),
                        util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date()),
                        Value::date(rp_day(LDATE) - tables::sys_int(names::SYSCONSTCLASS::Msg::HISTNODAYS(), 0))});
-    if (!LDIRECTFLAG) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    if (finished && !LDIRECTFLAG) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     core::ui().status_text("");
-    return true;
+    return finished;
 }
 
 }  // namespace accounts

@@ -3,7 +3,11 @@
 // the chosen series has its taxes and net amount worked out again from its
 // stock lines and the notes adjusted in it, the net written back, and its
 // voucher written again; a transfer-out invoice not to be posted loses its
-// voucher. Its parameter window SALESPOST is in accounts/windows/postings.
+// voucher. The wholesale memos ("C") replace their day's voucher of the
+// posting by date: each day is held under its posting turn and listed as
+// pending in POSTDUE until its last memo is posted. FALSE when a day was
+// being posted at another station and was left (said in an error box). Its
+// parameter window SALESPOST is in accounts/windows/postings.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,12 @@
 // date-wise day voucher removed, a transfer-out invoice unposted.
 #include "accounts/salesrepost.h"
 
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "accounts/ledgerpost.h"
 #include "accounts/trialkit.h"
 
 using namespace accountstest;
@@ -55,6 +61,28 @@ protected:
                   {"STRATE", Value(100)},
                   {"STBOXSIZE", Value(1)}});
         st->CLOSE();
+    }
+    // Two wholesale memos of May 3 for the first principal, posted by date.
+    void wholesale_day() {
+        check("CMHDR");
+        check("POSTDUE");
+        set_kn("PCOMP"_sym, Value("1"));
+        set_sys("WPOSTMETHOD"_sym, Value("B"));
+        invoice("CMHDR", "C", 7, 0);
+        invoice("CMHDR", "C", 8, 0);
+        ASSERT_TRUE(LEDGERPOST({Value("1CA"), Value("240503"), date(2024, 5, 3),
+                                Value(rt::Array{Value("C1"), Value("SALES")}),
+                                Value(rt::Array{Value(-2200.0), Value(2200.0)})}));
+    }
+    // Whether the pending register lists May 3 as pending.
+    bool pending() {
+        auto due = open("POSTDUE");
+        bool found = false;
+        for (due->go_top(); !due->eof(); due->skip(1))
+            found = found || (text(*due, "PPSR") == "P" && due->get("PPDATE"_sym).is_date() &&
+                              due->get("PPDATE"_sym).date_value() == date(2024, 5, 3).date_value());
+        due->CLOSE();
+        return found;
     }
     void repost(const char* kind) {
         rt::call_function("SALEPOST"_sym, {Value(kind), Value(true), date(2024, 5, 1), date(2024, 5, 31)});
@@ -166,4 +194,68 @@ TEST_F(SalesReposting, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) 
         return true;
     });
     EXPECT_GT(n.trials, 10);
+}
+
+// Wholesale memos re-posted bill by bill take the place of their day's
+// voucher of the posting by date: a re-posting killed between two memos of
+// the day, after the day's voucher went, leaves the day listed as pending
+// so that it is posted again; a whole one leaves it posted.
+TEST_F(SalesReposting, AWholesaleRepostingKilledHalfWayThroughADayLeavesTheDayPending) {
+    wholesale_day();
+    const std::string before = ledger_text();
+    std::string whole;
+    const TrialCount n = kill_at_each_step(
+        [&] {
+            repost("C");
+            return true;
+        },
+        [&] {
+            const std::string now = ledger_text();
+            return now == before || now == whole || pending() ? ""
+                                                              : "May 3 is half posted and not listed as pending:\n" + now;
+        },
+        1,
+        [&] {
+            whole = ledger_text();
+            EXPECT_FALSE(pending());
+        });
+    EXPECT_GT(n.trials, 10);
+}
+
+// A posting of the day at another station and the re-posting of its memos
+// take turns: while the other station holds the day's turn the re-posting
+// leaves the day alone, and it posts the day once the turn is free.
+TEST_F(SalesReposting, AWholesaleRepostingWaitsForTheDaysPostingAtAnotherStation) {
+    wholesale_day();
+    const std::string before = ledger_text();
+    OtherWriters others;
+    int hold[2], release[2];
+    ASSERT_EQ(::pipe(hold), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t other = testkit::spawn([&] {
+        accounts::PostingDay turn(date(2024, 5, 3).date_value());
+        char c = turn.held() ? 'h' : 'n';
+        if (::write(hold[1], &c, 1) != 1) return 2;
+        if (::read(release[0], &c, 1) != 1) return 3;
+        return 0;
+    });
+    char c = 0;
+    ASSERT_EQ(::read(hold[0], &c, 1), 1);
+    ASSERT_EQ(c, 'h');
+    const pid_t reposting = testkit::spawn([&] {
+        repost("C");
+        return 0;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(ledger_text(), before);
+    c = 'r';
+    ASSERT_EQ(::write(release[1], &c, 1), 1);
+    EXPECT_EQ(testkit::wait_for(other), 0);
+    EXPECT_EQ(testkit::wait_for(reposting), 0);
+    for (int fd : {hold[0], hold[1], release[0], release[1]}) ::close(fd);
+    const std::string after = ledger_text();
+    EXPECT_EQ(after.find("1CA|240503"), std::string::npos) << after;
+    EXPECT_NE(after.find("1CA|000008|128,129|C1|-1100.00"), std::string::npos) << after;
+    EXPECT_FALSE(pending());
+    EXPECT_EQ(ledger_faults(), "");
 }
