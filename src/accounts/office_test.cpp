@@ -17,14 +17,9 @@ using namespace accountstest;
 
 namespace office_test {
 
-int env_number(const char* name, int otherwise) {
-    const char* v = std::getenv(name);
-    return v && *v ? std::atoi(v) : otherwise;
-}
-
 class Office : public PostingFixture {
 protected:
-    testkit::TempDir company, aside;
+    testkit::TempDir company;
 
     void SetUp() override {
         PostingFixture::SetUp();
@@ -35,52 +30,12 @@ protected:
     // Runs of `stations` stations, each from the company as built; the
     // faulty runs (each fault told).
     int runs(int stations) {
-        const int kills = testkit::random_trials();
-        const int count = kills > 0 ? std::max(1, env_number("VRQ_STATION_RUNS", 1)) : 1;
-        const double seconds = env_number("VRQ_STATION_SECONDS", 6);
-        int faulty = 0, killed = 0;
-        for (int run = 1; run <= count; ++run) {
-            vouchertrials::copy_folder(company.str(), dir.str());
-            const std::string log = aside.str() + "/office.log";
-            office::RunCounts c =
-                office::run_office(stations, seconds, kills, log, testkit::trial_draws(), office::station);
-            killed += c.kills;
-            // The company opened once as the program opens it, then read.
-            if (!office::open_company()) c.faults += "the company did not open\n";
-            GLOBALCLOSE();
-            const std::vector<office::Attempt> attempts = office::read_log(log, c.attempts, c.done, c.faults);
-            c.faults += office::judge(dir.str(), attempts);
-            c.faults += vouchertrials::faults();
-            for (const auto& shown : ui.shown) c.faults += "the opening showed: " + shown.text + "\n";
-            ui.shown.clear();
-            for (const auto& e : errors) c.faults += "error: " + e.text() + "\n";
-            errors.clear();
-            if (c.done == 0) c.faults += "no write was answered done\n";
-            if (!c.faults.empty()) {
-                ++faulty;
-                // The log and the books of a faulty run kept where asked.
-                if (const char* keep = std::getenv("VRQ_OFFICE_KEEP")) {
-                    const std::string to = std::string(keep) + "/run" + std::to_string(run);
-                    std::filesystem::create_directories(to + "/books");
-                    std::filesystem::copy_file(log, to + "/office.log", std::filesystem::copy_options::overwrite_existing);
-                    vouchertrials::copy_folder(dir.str(), to + "/books");
-                }
-                ADD_FAILURE() << "run " << run << " (" << c.kills << " kills, " << c.attempts << " writes, "
-                              << c.done << " answered done):\n"
-                              << c.faults.substr(0, 20000);
-            }
-            if (kills > 0 || std::getenv("VRQ_TRIAL_COUNTS")) {
-                const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-                std::printf("random trials %s.%s run %d (%d stations, %ld writes, %ld done): %d killed, %d faulty\n",
-                            t->test_suite_name(), t->name(), run, stations, c.attempts, c.done, c.kills,
-                            c.faults.empty() ? 0 : 1);
-                std::fputs(office::told_texts(attempts).c_str(), stdout);
-                std::fflush(stdout);
-            }
-        }
-        // A run that killed no station tried nothing.
-        EXPECT_GT(killed, 0);
-        return faulty;
+        return office::station_trials(
+            stations, dir.str(), [&] { vouchertrials::copy_folder(company.str(), dir.str()); }, office::station,
+            [&](const std::vector<office::Attempt>& attempts) {
+                return office::judge(dir.str(), attempts) + vouchertrials::faults() + office::opening_faults(ui, errors);
+            },
+            "writes");
     }
 };
 

@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -1220,6 +1221,159 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
                    " told two things:\n" + a.told;
     }
     return out;
+}
+
+// ---- writers over ranges of days ----------------------------------------------------------
+
+// A station's life for writers that work over ranges of days (postings,
+// re-postings, deletions): one of `kinds` drawn, then a range of days from
+// `first` to `last`, told to the log as "P <kind> <from> <upto>" and run by
+// `write`, whose answer (TRUE: it did all it was asked; it may weigh what
+// the station was told meanwhile) goes to the log with those texts.
+using RangeWrite = std::function<bool(const std::string& kind, int from, int upto, const StationUi& user)>;
+inline Station range_station(const std::vector<std::string>& kinds, int first, int last, const RangeWrite& write) {
+    return [kinds, first, last, write](const std::string& log, const std::string& stop, int st, unsigned life) {
+        StationUi user;
+        core::UiScope telling(user);
+        rt::ErrorHandlerScope handler([&user](rt::Error& e) -> Value {
+            user.text += e.text() + "\n";
+            return Value(false);
+        });
+        if (!start_station(log, st, user)) return 2;
+        std::mt19937 rng(life * 7919u + static_cast<unsigned>(st));
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        for (unsigned n = 1; n < 100000 && ::access(stop.c_str(), F_OK) != 0; ++n) {
+            const unsigned seed = life * 100000u + n;
+            const std::string& kind = kinds[static_cast<size_t>(pick(0, static_cast<int>(kinds.size()) - 1))];
+            const int from = pick(first, last), upto = pick(from, last);
+            const std::string who = std::to_string(st) + " " + std::to_string(seed);
+            log_line(log, "A " + who + " P " + kind + " " + std::to_string(from) + " " + std::to_string(upto));
+            user.text.clear();
+            user.questions = 0;
+            const bool done = write(kind, from, upto, user);
+            log_line(log, "E " + who + " " + (done ? "done" : "refused") + " " + hex(user.text));
+        }
+        return 0;
+    };
+}
+
+// The writes of a range writer's log over the day, each with the state of
+// the day a whole write of its kind leaves (`state_of`, 0 for a kind that
+// leaves the day alone), after the state before the log. A write answered
+// refused counts as refused with nothing written when `refusals_clean`,
+// else as cut short (it may have written part of its days).
+inline std::vector<Version> day_writes(const std::vector<Attempt>& log, int day, unsigned initial,
+                                       const std::function<unsigned(const std::string& kind)>& state_of,
+                                       bool refusals_clean) {
+    std::vector<Version> writes{{initial}};
+    for (const Attempt& a : log) {
+        if (a.kind != 'P' || a.words.size() < 3 || std::atoi(a.words[1].c_str()) > day ||
+            std::atoi(a.words[2].c_str()) < day)
+            continue;
+        if (const unsigned state = state_of(a.words[0]))
+            writes.push_back({state, a.begun, a.ended, a.promised(),
+                              refusals_clean && a.answer == Attempt::Refused && !a.promised()});
+    }
+    return writes;
+}
+
+// The books of the folder after a run as the readers read them: each of
+// `tables` whole to dbfread and its indexes whole to the CDX reader; every
+// voucher summing to zero and every balance its opening plus its lines
+// (GRLEDGER and ACCOUNT among the tables). `dump` gets the tables read,
+// `lines_of` each voucher's live lines. "" when every check holds.
+inline std::string read_books(const std::string& folder, const std::vector<std::string>& tables,
+                              std::map<std::string, TableDump>& dump,
+                              std::map<std::string, std::vector<const Row*>>& lines_of) {
+    std::string out;
+    dump = dump_by_dbfread(folder, tables);
+    for (const std::string& t : tables) {
+        if (!dump[t].failure.empty()) out += t + " not read by dbfread: " + dump[t].failure + "\n";
+        out += index_faults(folder, t, dump[t]);
+    }
+    out += ledger_read_faults(dump["GRLEDGER"], dump["ACCOUNT"], lines_of);
+    return out;
+}
+
+// The end of one run of stations: its faults told as a test failure (the
+// log and the books kept in a folder of VRQ_OFFICE_KEEP when it names
+// one), and with VRQ_RANDOM_TRIALS or VRQ_TRIAL_COUNTS its counts and what
+// the stations told printed for scripts/kill-trials. `writes` names what
+// the stations did. TRUE when the run was faulty.
+inline bool report_run(int run, int stations, const RunCounts& c, const std::vector<Attempt>& attempts,
+                       const std::string& log, const std::string& folder, const std::string& writes) {
+    if (!c.faults.empty()) {
+        if (const char* keep = std::getenv("VRQ_OFFICE_KEEP")) {
+            const std::string to = std::string(keep) + "/run" + std::to_string(run);
+            std::filesystem::create_directories(to + "/books");
+            std::filesystem::copy_file(log, to + "/office.log", std::filesystem::copy_options::overwrite_existing);
+            vouchertrials::copy_folder(folder, to + "/books");
+        }
+        ADD_FAILURE() << "run " << run << " (" << c.kills << " kills, " << c.attempts << " " << writes << ", "
+                      << c.done << " answered done):\n"
+                      << c.faults.substr(0, 20000);
+    }
+    if (testkit::random_trials() > 0 || std::getenv("VRQ_TRIAL_COUNTS")) {
+        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::printf("random trials %s.%s run %d (%d stations, %ld %s, %ld done): %d killed, %d faulty\n",
+                    t->test_suite_name(), t->name(), run, stations, c.attempts, writes.c_str(), c.done, c.kills,
+                    c.faults.empty() ? 0 : 1);
+        std::fputs(told_texts(attempts).c_str(), stdout);
+        std::fflush(stdout);
+    }
+    return !c.faults.empty();
+}
+
+// The runs a trial of stations makes: one, or VRQ_STATION_RUNS with
+// VRQ_RANDOM_TRIALS; and the seconds each lasts without a kill count
+// (VRQ_STATION_SECONDS, 6 by default).
+inline int station_runs() {
+    const char* asked = std::getenv("VRQ_STATION_RUNS");
+    return testkit::random_trials() > 0 && asked && *asked ? std::max(1, std::atoi(asked)) : 1;
+}
+inline double station_seconds() {
+    const char* asked = std::getenv("VRQ_STATION_SECONDS");
+    return asked && *asked ? std::atof(asked) : 6;
+}
+
+// What the company's opening after a run showed and the errors it met, as
+// faults; both emptied.
+inline std::string opening_faults(testkit::RecordingUi& ui, std::vector<rt::Error>& errors) {
+    std::string out;
+    for (const auto& shown : ui.shown) out += "the opening showed: " + shown.text + "\n";
+    ui.shown.clear();
+    for (const auto& e : errors) out += "error: " + e.text() + "\n";
+    errors.clear();
+    return out;
+}
+
+// Runs of `stations` stations on the company of `folder` (the default
+// folder), each from the books `restore` puts back (station_runs() of them,
+// each station_seconds() long or to VRQ_RANDOM_TRIALS kills): after each the
+// company is opened once as the program opens it and `judge` answers the
+// faults of its books against the log. Each run reported (report_run);
+// the faulty runs.
+inline int station_trials(int stations, const std::string& folder, const std::function<void()>& restore,
+                          const Station& station, const std::function<std::string(const std::vector<Attempt>&)>& judge,
+                          const std::string& writes) {
+    const int kills = testkit::random_trials();
+    testkit::TempDir aside;
+    int faulty = 0, killed = 0;
+    for (int run = 1; run <= station_runs(); ++run) {
+        restore();
+        const std::string log = aside.str() + "/office.log";
+        RunCounts c = run_office(stations, station_seconds(), kills, log, testkit::trial_draws(), station);
+        killed += c.kills;
+        if (!open_company()) c.faults += "the company did not open\n";
+        GLOBALCLOSE();
+        const std::vector<Attempt> attempts = read_log(log, c.attempts, c.done, c.faults);
+        c.faults += judge(attempts);
+        if (c.done == 0) c.faults += "no write was answered done\n";
+        if (report_run(run, stations, c, attempts, log, folder, writes)) ++faulty;
+    }
+    // A run that killed no station tried nothing.
+    EXPECT_GT(killed, 0);
+    return faulty;
 }
 
 }  // namespace office

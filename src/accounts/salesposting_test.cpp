@@ -401,103 +401,40 @@ TEST_F(SalesPostingCutShort, FourStationsPostingAtOnceWhileOneAtATimeIsKilled) {
     start.restore();
     ui.shown.clear();
 
-    const int kills = testkit::random_trials();
-    const char* runs_asked = std::getenv("VRQ_STATION_RUNS");
-    const int runs = kills > 0 && runs_asked ? std::max(1, std::atoi(runs_asked)) : 1;
-    const char* seconds_asked = std::getenv("VRQ_STATION_SECONDS");
-    const double seconds = seconds_asked ? std::atof(seconds_asked) : 6;
-    testkit::TempDir aside;
-    int faulty = 0;
-    for (int r = 1; r <= runs; ++r) {
-        start.restore();
-        const std::string log = aside.str() + "/office.log";
-        office::RunCounts c = office::run_office(
-            4, seconds, kills, log, testkit::trial_draws(),
-            [&](const std::string& log, const std::string& stop, int st, unsigned life) {
-                office::StationUi user;
-                core::UiScope telling(user);
-                rt::ErrorHandlerScope handler([&user](rt::Error& e) -> Value {
-                    user.text += e.text() + "\n";
-                    return Value(false);
-                });
-                if (!office::start_station(log, st, user)) return 2;
-                std::mt19937 rng(life * 7919u + static_cast<unsigned>(st));
-                auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-                for (unsigned n = 1; n < 100000 && ::access(stop.c_str(), F_OK) != 0; ++n) {
-                    const unsigned seed = life * 100000u + n;
-                    const bool by_bill = pick(0, 1) == 1;
-                    const int from = pick(kFirst, kLast), upto = pick(from, kLast);
-                    const std::string who = std::to_string(st) + " " + std::to_string(seed);
-                    office::log_line(log, "A " + who + " P " + (by_bill ? "bills " : "days ") + std::to_string(from) +
-                                              " " + std::to_string(upto));
-                    user.text.clear();
-                    user.questions = 0;
-                    const bool done = run(by_bill, from, upto);
-                    // A run that was not whole says so at its end.
-                    const bool whole_run = done && user.text.find("not completed") == std::string::npos;
-                    office::log_line(log, "E " + who + " " + (whole_run ? "done" : "refused") + " " +
-                                              office::hex(user.text));
-                }
-                return 0;
-            });
-        // The company opened once as the program opens it, then read.
-        if (!office::open_company()) c.faults += "the company did not open\n";
-        GLOBALCLOSE();
-        const std::vector<office::Attempt> attempts = office::read_log(log, c.attempts, c.done, c.faults);
-        auto dump = office::dump_by_dbfread(dir.str(), {"GRLEDGER", "ACCOUNT"});
-        for (const char* t : {"GRLEDGER", "ACCOUNT"}) {
-            if (!dump[t].failure.empty()) c.faults += std::string(t) + " not read by dbfread: " + dump[t].failure + "\n";
-            c.faults += office::index_faults(dir.str(), t, dump[t]);
-        }
+    const office::Station station = office::range_station(
+        {"days", "bills"}, kFirst, kLast,
+        [&](const std::string& kind, int from, int upto, const office::StationUi& user) {
+            // A run that was not whole says so at its end.
+            return run(kind == "bills", from, upto) && user.text.find("not completed") == std::string::npos;
+        });
+    auto judge = [&](const std::vector<office::Attempt>& attempts) {
+        std::map<std::string, office::TableDump> dump;
         std::map<std::string, std::vector<const office::Row*>> lines_of;
-        c.faults += office::ledger_read_faults(dump["GRLEDGER"], dump["ACCOUNT"], lines_of);
-        c.faults += blank_rows();
+        std::string faults = office::read_books(dir.str(), {"GRLEDGER", "ACCOUNT"}, dump, lines_of);
+        faults += blank_rows();
         // Each day: one whole posting's, or pending; and the kind the log allows.
         for (int d = kFirst; d <= kLast; ++d) {
             const std::string now = day_lines(d);
             const unsigned state = now == bills[d] ? 1 : now == days[d] ? 2 : now == unposted[d] ? 0 : 3;
             if (state == 3) {
-                if (!pending(d)) c.faults += "May " + std::to_string(d) + " is half posted and not listed as pending\n";
+                if (!pending(d)) faults += "May " + std::to_string(d) + " is half posted and not listed as pending\n";
                 continue;
             }
-            std::vector<office::Version> writes{{0}};
-            for (const office::Attempt& a : attempts) {
-                if (a.kind != 'P' || a.words.size() < 3 || std::atoi(a.words[1].c_str()) > d ||
-                    std::atoi(a.words[2].c_str()) < d)
-                    continue;
-                writes.push_back({a.words[0] == "bills" ? 1u : 2u, a.begun, a.ended, a.promised(),
-                                  a.answer == office::Attempt::Refused && !a.promised()});
-            }
+            const std::vector<office::Version> writes = office::day_writes(
+                attempts, d, 0, [](const std::string& kind) { return kind == "bills" ? 1u : 2u; }, true);
             if (!office::may_stand(writes, state) || !office::lost(writes, state).empty())
-                c.faults += "May " + std::to_string(d) + " stands as " +
-                            (state == 1 ? "posted bill by bill" : state == 2 ? "posted by day" : "never posted") +
-                            ", which its postings do not allow:\n" + office::writes_text(writes);
+                faults += "May " + std::to_string(d) + " stands as " +
+                          (state == 1 ? "posted bill by bill" : state == 2 ? "posted by day" : "never posted") +
+                          ", which its postings do not allow:\n" + office::writes_text(writes);
         }
-        for (const auto& shown : ui.shown) c.faults += "the opening showed: " + shown.text + "\n";
-        ui.shown.clear();
-        for (const auto& e : errors) c.faults += "error: " + e.text() + "\n";
-        errors.clear();
+        faults += office::opening_faults(ui, errors);
         // One posting by day now leaves the books of one posting alone.
-        if (!run(false, kFirst, kLast)) c.faults += "the posting after the run was refused\n";
-        if (books() != whole) c.faults += "a posting after the run leaves other books:\n" + books() + "\n---\n" + whole;
+        if (!run(false, kFirst, kLast)) faults += "the posting after the run was refused\n";
+        if (books() != whole) faults += "a posting after the run leaves other books:\n" + books() + "\n---\n" + whole;
         ui.shown.clear();
-        if (c.done == 0) c.faults += "no posting was answered done\n";
-        if (!c.faults.empty()) {
-            ++faulty;
-            ADD_FAILURE() << "run " << r << " (" << c.kills << " kills, " << c.attempts << " postings, " << c.done
-                          << " done):\n"
-                          << c.faults.substr(0, 20000);
-        }
-        if (kills > 0 || std::getenv("VRQ_TRIAL_COUNTS")) {
-            std::printf("random trials SalesPostingCutShort.FourStationsPostingAtOnceWhileOneAtATimeIsKilled run %d "
-                        "(4 stations, %ld postings, %ld done): %d killed, %d faulty\n",
-                        r, c.attempts, c.done, c.kills, c.faults.empty() ? 0 : 1);
-            std::fputs(office::told_texts(attempts).c_str(), stdout);
-            std::fflush(stdout);
-        }
-        EXPECT_GT(c.kills, 0);
-    }
-    EXPECT_EQ(faulty, 0);
+        return faults;
+    };
+    EXPECT_EQ(office::station_trials(4, dir.str(), [&] { start.restore(); }, station, judge, "postings"), 0);
 }
 
 // Posted on a disk full from each of its writes on, every error answered
