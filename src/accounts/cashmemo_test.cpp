@@ -29,25 +29,8 @@ protected:
              {"CMHDR", "STOCK", "TAXTYPE", "BATCH", "CUSTOMER", "CRDRHDR", "CRDRDTL", "POSTDUE", "CASHDTL", "HISTORY"})
             check(cls);
         for (const char* c : {"CASH", "C1", "SALES", "VAT", "OTH", "RND"}) account(c);
-        set_global("CASH"_sym, Value("CASH"));
+        first_edition_sales("1");
         set_global("CURRENTDATE"_sym, date(2014, 4, 15));
-        for (const char* s : {"OTH_AC", "DISC_AC", "CDISC_AC", "ROUND_AC", "FREIGHT_AC", "OCT_AC", "WPOSTMETHOD"})
-            set_sys(rt::Symbol(s), Value(""));
-        for (const char* s : {"ROUNDIT", "MULTISERIES", "POSTINSPAC", "CASHCOUNTER"})
-            set_sys(rt::Symbol(s), Value(false));
-        set_sys("HISTNODAYS"_sym, Value(0));
-        set_kn("PCOMP"_sym, Value("1"));
-        for (const char* s : {"DBLINVOPT", "HISTORY", "PACKINGOCTROI"}) set_kn(rt::Symbol(s), Value(false));
-        auto taxes = open("TAXTYPE");
-        add(*taxes, {{"TXSEQNO", Value("V")},
-                     {"TXFLAG", Value("S")},
-                     {"TXRSTRATE", Value(10)},
-                     {"TXPOSTAC", Value("SALES")},
-                     {"TXTAXAC", Value("VAT")}});
-        taxes->CLOSE();
-        auto customers = open("CUSTOMER");
-        add(*customers, {{"CUCODE", Value("K1")}, {"CUACISNO", Value("C1")}});
-        customers->CLOSE();
     }
     // A memo of series A: 10 at `rate` (10% tax), its stored net and cash.
     void memo(long no, int day, double rate, double net, double cash, const char* customer = "K1",

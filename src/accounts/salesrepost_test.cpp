@@ -22,24 +22,8 @@ protected:
         for (const char* cls : {"SIHDR", "TOHDR", "STOCK", "TAXTYPE", "BATCH", "CUSTOMER", "CRDRHDR", "CRDRDTL"})
             check(cls);
         for (const char* c : {"CASH", "C1", "SALES", "VAT"}) account(c);
-        set_global("CASH"_sym, Value("CASH"));
-        for (const char* s : {"OTH_AC", "DISC_AC", "CDISC_AC", "ROUND_AC", "FREIGHT_AC", "OCT_AC", "DEFAULTSSR"})
-            set_sys(rt::Symbol(s), Value(""));
+        first_edition_sales("");
         set_sys("DEFAULTSSR"_sym, Value("A"));
-        for (const char* s : {"ROUNDIT", "MULTIPCOMP", "MULTISERIES", "POSTINSPAC"})
-            set_sys(rt::Symbol(s), Value(false));
-        set_kn("PCOMP"_sym, Value(""));
-        for (const char* s : {"DBLINVOPT", "HISTORY", "PACKINGOCTROI"}) set_kn(rt::Symbol(s), Value(false));
-        auto taxes = open("TAXTYPE");
-        add(*taxes, {{"TXSEQNO", Value("V")},
-                     {"TXFLAG", Value("S")},
-                     {"TXRSTRATE", Value(10)},
-                     {"TXPOSTAC", Value("SALES")},
-                     {"TXTAXAC", Value("VAT")}});
-        taxes->CLOSE();
-        auto customers = open("CUSTOMER");
-        add(*customers, {{"CUCODE", Value("K1")}, {"CUACISNO", Value("C1")}});
-        customers->CLOSE();
     }
     void invoice(const char* table, const char* kind, long no, double stored_net, bool posting = true) {
         auto h = open(table);

@@ -108,6 +108,34 @@ struct TrialCount {
 
 class TrialFixture : public PostingFixture {
 protected:
+    // The first edition's sales settings as its postings of sale documents
+    // read them: one series, no rounding, history, salesperson accounts,
+    // cash counter or accounts of the adjustments; the principal company
+    // `principal` (no multi-company prefixes); the cash account CASH; the tax
+    // type V of 10% (posted to SALES, its returns to `returns` when given,
+    // its tax to VAT) and the customer K1 of account C1.
+    void first_edition_sales(const char* principal, const char* returns = "") {
+        set_global("CASH"_sym, Value("CASH"));
+        for (const char* s : {"OTH_AC", "DISC_AC", "CDISC_AC", "ROUND_AC", "FREIGHT_AC", "OCT_AC", "WPOSTMETHOD"})
+            set_sys(rt::Symbol(s), Value(""));
+        for (const char* s : {"ROUNDIT", "MULTIPCOMP", "MULTISERIES", "POSTINSPAC", "CASHCOUNTER"})
+            set_sys(rt::Symbol(s), Value(false));
+        set_sys("HISTNODAYS"_sym, Value(0));
+        set_kn("PCOMP"_sym, Value(principal));
+        for (const char* s : {"DBLINVOPT", "HISTORY", "PACKINGOCTROI"}) set_kn(rt::Symbol(s), Value(false));
+        Row tax{{"TXSEQNO", Value("V")},
+                {"TXFLAG", Value("S")},
+                {"TXRSTRATE", Value(10)},
+                {"TXPOSTAC", Value("SALES")},
+                {"TXTAXAC", Value("VAT")}};
+        if (*returns) tax.push_back({"TXRPOSTAC", Value(returns)});
+        auto taxes = open("TAXTYPE");
+        add(*taxes, tax);
+        taxes->CLOSE();
+        auto customers = open("CUSTOMER");
+        add(*customers, {{"CUCODE", Value("K1")}, {"CUACISNO", Value("C1")}});
+        customers->CLOSE();
+    }
     // Every account's code and current balance, one a line.
     std::string balances() {
         auto a = open("ACCOUNT");
