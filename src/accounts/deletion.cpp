@@ -83,7 +83,13 @@ long delete_postings(const std::string& code, const Value& from_given, const Val
         return 0;
     }
     RunScope run;
+    // The days of the sales and returns postings are kept in the pending
+    // register: each is pending before its first voucher goes, so that a
+    // deletion cut short leaves it offered for posting again, and a
+    // posting of the day under way finishes first.
+    const bool keeps_days = code == "rS" || code == "rR";
     const long days = std::max<long>(1, to - from + 1);
+    long removed = 0, left = 0;
     core::ui().run_progress(GOMAINWINDOW, "Deleting Posting . . .", false, [&](core::Progress& p) {
         long counter = 0;
         int32_t last_day = -1;
@@ -93,10 +99,21 @@ long delete_postings(const std::string& code, const Value& from_given, const Val
                 p.update(++counter, days, "Deleting Posting of Date :" + rt::dtoc(f.day, rt::settings().date_format),
                          false);
             }
+            PostingDay turn(f.day);
+            if (!turn.held()) {
+                ++left;
+                continue;
+            }
+            if (keeps_days) mark_date_pending(Value::date(f.day));
             run.session().remove(f.series, f.number);
+            ++removed;
         }
     });
-    return static_cast<long>(found.size());
+    if (left > 0)
+        core::ui().error_box(GOMAINWINDOW, "The deletion was not completed: " + std::to_string(left) +
+                                               " voucher(s) of days being posted at another station were left. Run "
+                                               "the deletion again to finish it.");
+    return removed;
 }
 
 bool mark_date_pending(const Value& date) {

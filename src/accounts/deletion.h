@@ -15,7 +15,10 @@
 namespace accounts {
 
 // The second edition's deletion (code "rS", "rR", "rC", "rP" or "rI"):
-// the number of vouchers removed ("No Posting Data Exist" when none).
+// the number of vouchers removed ("No Posting Data Exist" when none). Each
+// voucher goes under its day's posting turn; a day of the sales or returns
+// postings is marked pending first. Vouchers of days being posted at
+// another station are left, said in an error box.
 long delete_postings(const std::string& code, const rt::Value& from, const rt::Value& to);
 
 // The first edition's deletion: the wholesale vouchers of the series

@@ -110,3 +110,31 @@ TEST_F(DeletingPostings, AFirstEditionDeletionKilledAtEachStepLeavesEveryDateItT
         check);
     EXPECT_GT(n.trials, 10);
 }
+
+// The second edition's postings of sales go day by day as the first
+// edition's do: each date is marked pending before its first voucher goes,
+// so that a deletion killed at any step leaves every date it touched
+// offered for posting again.
+TEST_F(DeletingPostings, ASecondEditionDeletionKilledAtEachStepLeavesEveryDateItTouchedPending) {
+    voucher("rSA", "000001", date(2024, 5, 1), 100);
+    voucher("rSA", "000002", date(2024, 5, 1), 200);
+    voucher("rSB", "240503", date(2024, 5, 3), 300);
+    auto check = [&] {
+        std::string out;
+        auto due = open("POSTDUE");
+        const std::string pending = column(*due, "PPDATE");
+        due->CLOSE();
+        for (const auto& [v, day] : {std::pair{"rSA000001", "20240501"}, {"rSA000002", "20240501"}, {"rSB240503", "20240503"}})
+            if (vouchers().find(v) == std::string::npos && pending.find(day) == std::string::npos)
+                out += std::string("voucher ") + v + " gone, its date not pending\n";
+        return out;
+    };
+    const TrialCount n = kill_at_each_step(
+        [&] {
+            const long gone = accounts::delete_postings("rS", date(2024, 5, 1), date(2024, 5, 31));
+            ui.shown.clear();
+            return gone >= 0;
+        },
+        check);
+    EXPECT_GT(n.trials, 5);
+}
