@@ -3,6 +3,7 @@
 // a day posted again or posted by day after bill by bill.
 #include "accounts/salesposting.h"
 
+#include "accounts/deletion.h"
 #include "accounts/office_testkit.h"
 #include "accounts/postingrange.h"
 #include "accounts/trialkit.h"
@@ -267,6 +268,79 @@ protected:
         invoice(9, 1, 30, 31.5, 31.5, "", "A", 3);
         sale_return(3, "C", 1, 30, "", 3);
     }
+    // An office posting its sales at once: four stations run `kinds` over
+    // ranges of days ("bills": posting bill by bill, "days": by day,
+    // "delete": the postings of sales and returns deleted), again and again
+    // while one of them at a time is killed and started again
+    // (office_testkit.h). The company opened afterwards holds balances equal
+    // to their lines and whole indexes, as readers we did not write read
+    // them; each day is as one whole run of a kind leaves it (the kind of the
+    // last run answered done over it, or of one still under way when that
+    // ended) or listed as pending; and one posting by day then leaves the
+    // books of one posting alone.
+    void four_stations(const std::vector<std::string>& kinds) {
+        // Four days more, with bills and returns of both kinds.
+        for (int day = 4; day <= 7; ++day) {
+            invoice(10 + day, 1, 10.0 * day, 10.5 * day, 10.5 * day, "", "A", day);
+            invoice(20 + day, 2, 7.0 * day, 14.7 * day, 0, "P0001", "A", day);
+            invoice(30 + day, 1, 11.0 * day, 11.55 * day, 11.55 * day, "", "B", day);
+            sale_return(10 + day, day % 2 ? "A" : "C", 1, 5.0 * day, day % 2 ? "P0001" : "", day);
+        }
+        constexpr int kFirst = 2, kLast = 7;
+        GLOBALCLOSE();
+        FolderSnapshot start(dir.str());
+        // The days as each kind of whole posting leaves them.
+        std::map<int, std::string> unposted, bills, days;
+        for (int d = kFirst; d <= kLast; ++d) unposted[d] = day_lines(d);
+        ASSERT_TRUE(run(true, kFirst, kLast));
+        for (int d = kFirst; d <= kLast; ++d) bills[d] = day_lines(d);
+        ASSERT_TRUE(run(false, kFirst, kLast));
+        for (int d = kFirst; d <= kLast; ++d) days[d] = day_lines(d);
+        const std::string whole = books();
+        start.restore();
+        ui.shown.clear();
+
+        const office::Station station = office::range_station(
+            kinds, kFirst, kLast, [&](const std::string& kind, int from, int upto, const office::StationUi& user) {
+                if (kind == "delete") {
+                    accounts::delete_postings("rS", date(2024, 5, from), date(2024, 5, upto));
+                    accounts::delete_postings("rR", date(2024, 5, from), date(2024, 5, upto));
+                } else if (!run(kind == "bills", from, upto)) {
+                    return false;
+                }
+                // A run that was not whole says so at its end.
+                return user.text.find("not completed") == std::string::npos;
+            });
+        auto judge = [&](const std::vector<office::Attempt>& attempts) {
+            std::map<std::string, office::TableDump> dump;
+            std::map<std::string, std::vector<const office::Row*>> lines_of;
+            std::string faults = office::read_books(dir.str(), {"GRLEDGER", "ACCOUNT"}, dump, lines_of);
+            faults += blank_rows();
+            // Each day: one whole posting's, or pending; and the kind the log allows.
+            for (int d = kFirst; d <= kLast; ++d) {
+                const std::string now = day_lines(d);
+                const unsigned state = now == bills[d] ? 1 : now == days[d] ? 2 : now == unposted[d] ? 4 : 3;
+                if (state == 3) {
+                    if (!pending(d)) faults += "May " + std::to_string(d) + " is half posted and not listed as pending\n";
+                    continue;
+                }
+                const std::vector<office::Version> writes = office::day_writes(
+                    attempts, d, 4,
+                    [](const std::string& kind) { return kind == "bills" ? 1u : kind == "days" ? 2u : 4u; }, true);
+                if (!office::may_stand(writes, state) || !office::lost(writes, state).empty())
+                    faults += "May " + std::to_string(d) + " stands as " +
+                              (state == 1 ? "posted bill by bill" : state == 2 ? "posted by day" : "not posted") +
+                              ", which its postings do not allow:\n" + office::writes_text(writes);
+            }
+            faults += office::opening_faults(ui, errors);
+            // One posting by day now leaves the books of one posting alone.
+            if (!run(false, kFirst, kLast)) faults += "the posting after the run was refused\n";
+            if (books() != whole) faults += "a posting after the run leaves other books:\n" + books() + "\n---\n" + whole;
+            ui.shown.clear();
+            return faults;
+        };
+        EXPECT_EQ(office::station_trials(4, dir.str(), [&] { start.restore(); }, station, judge, "postings"), 0);
+    }
     // The ledger lines dated on the day of May.
     std::string day_lines(int day) {
         auto l = open("GRLEDGER");
@@ -371,70 +445,9 @@ TEST_F(SalesPostingCutShort, TwoStationsPostingTheSamePeriodKeepEveryBalanceWith
     }
 }
 
-// An office posting its sales at once: four stations post ranges of days,
-// bill by bill or by day, again and again while one of them at a time is
-// killed and started again (office_testkit.h). The company opened
-// afterwards holds balances equal to their lines and whole indexes, as
-// readers we did not write read them; each day is as one whole posting of
-// either kind leaves it (the kind of the last posting answered done over
-// it, or of one still under way when that ended) or listed as pending; and
-// one posting by day then leaves the books of one posting alone.
-TEST_F(SalesPostingCutShort, FourStationsPostingAtOnceWhileOneAtATimeIsKilled) {
-    // Four days more, with bills and returns of both kinds.
-    for (int day = 4; day <= 7; ++day) {
-        invoice(10 + day, 1, 10.0 * day, 10.5 * day, 10.5 * day, "", "A", day);
-        invoice(20 + day, 2, 7.0 * day, 14.7 * day, 0, "P0001", "A", day);
-        invoice(30 + day, 1, 11.0 * day, 11.55 * day, 11.55 * day, "", "B", day);
-        sale_return(10 + day, day % 2 ? "A" : "C", 1, 5.0 * day, day % 2 ? "P0001" : "", day);
-    }
-    constexpr int kFirst = 2, kLast = 7;
-    GLOBALCLOSE();
-    FolderSnapshot start(dir.str());
-    // The days as each kind of whole posting leaves them.
-    std::map<int, std::string> unposted, bills, days;
-    for (int d = kFirst; d <= kLast; ++d) unposted[d] = day_lines(d);
-    ASSERT_TRUE(run(true, kFirst, kLast));
-    for (int d = kFirst; d <= kLast; ++d) bills[d] = day_lines(d);
-    ASSERT_TRUE(run(false, kFirst, kLast));
-    for (int d = kFirst; d <= kLast; ++d) days[d] = day_lines(d);
-    const std::string whole = books();
-    start.restore();
-    ui.shown.clear();
-
-    const office::Station station = office::range_station(
-        {"days", "bills"}, kFirst, kLast,
-        [&](const std::string& kind, int from, int upto, const office::StationUi& user) {
-            // A run that was not whole says so at its end.
-            return run(kind == "bills", from, upto) && user.text.find("not completed") == std::string::npos;
-        });
-    auto judge = [&](const std::vector<office::Attempt>& attempts) {
-        std::map<std::string, office::TableDump> dump;
-        std::map<std::string, std::vector<const office::Row*>> lines_of;
-        std::string faults = office::read_books(dir.str(), {"GRLEDGER", "ACCOUNT"}, dump, lines_of);
-        faults += blank_rows();
-        // Each day: one whole posting's, or pending; and the kind the log allows.
-        for (int d = kFirst; d <= kLast; ++d) {
-            const std::string now = day_lines(d);
-            const unsigned state = now == bills[d] ? 1 : now == days[d] ? 2 : now == unposted[d] ? 0 : 3;
-            if (state == 3) {
-                if (!pending(d)) faults += "May " + std::to_string(d) + " is half posted and not listed as pending\n";
-                continue;
-            }
-            const std::vector<office::Version> writes = office::day_writes(
-                attempts, d, 0, [](const std::string& kind) { return kind == "bills" ? 1u : 2u; }, true);
-            if (!office::may_stand(writes, state) || !office::lost(writes, state).empty())
-                faults += "May " + std::to_string(d) + " stands as " +
-                          (state == 1 ? "posted bill by bill" : state == 2 ? "posted by day" : "never posted") +
-                          ", which its postings do not allow:\n" + office::writes_text(writes);
-        }
-        faults += office::opening_faults(ui, errors);
-        // One posting by day now leaves the books of one posting alone.
-        if (!run(false, kFirst, kLast)) faults += "the posting after the run was refused\n";
-        if (books() != whole) faults += "a posting after the run leaves other books:\n" + books() + "\n---\n" + whole;
-        ui.shown.clear();
-        return faults;
-    };
-    EXPECT_EQ(office::station_trials(4, dir.str(), [&] { start.restore(); }, station, judge, "postings"), 0);
+TEST_F(SalesPostingCutShort, FourStationsPostingAtOnceWhileOneAtATimeIsKilled) { four_stations({"days", "bills"}); }
+TEST_F(SalesPostingCutShort, FourStationsPostingAndDeletingAtOnceWhileOneAtATimeIsKilled) {
+    four_stations({"days", "bills", "delete"});
 }
 
 // Posted on a disk full from each of its writes on, every error answered
