@@ -348,7 +348,21 @@ VoucherLock::~VoucherLock() {
 
 // Under a key no voucher has: a series of three characters never begins
 // with a control character.
-PostingDay::PostingDay(int32_t day) : key_(std::string("\x01PD"), rt::dtos(day)) {}
+namespace ledgerpost_cpp {
+extern LedgerSession* running;
+}
+
+PostingDay::PostingDay(int32_t day) : key_(std::string("\x01PD"), rt::dtos(day)) {
+    // A writer that died holding the day (while this one waited for it) may
+    // have left a voucher of the day in its journal: it is finished now,
+    // before the day is read and written again, so that no later opening
+    // brings it back over what this run writes.
+    if (!key_.held()) return;
+    if (ledgerpost_cpp::running)
+        finish_cut_short(*ledgerpost_cpp::running);
+    else
+        finish_cut_short_on_opening();
+}
 
 // ---- BalanceTurn ---------------------------------------------------------------------------
 

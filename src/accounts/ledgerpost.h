@@ -210,7 +210,10 @@ private:
 // pending and takes a voucher out: two such runs of one day take turns, so
 // that a run killed half way leaves the day listed as pending and no other
 // run's end marks it posted over what the killed one left half done. A
-// byte of "LEDGER.LCK" as a voucher's key is, waited for as that is.
+// byte of "LEDGER.LCK" as a voucher's key is, waited for as that is. Once
+// had, the vouchers of writers that died are finished (journal.h), so that
+// a voucher a killed run of the day left in its journal is whole before
+// the day is read and written again, never after.
 class PostingDay {
 public:
     explicit PostingDay(int32_t day);

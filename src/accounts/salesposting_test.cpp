@@ -3,6 +3,9 @@
 // a day posted again or posted by day after bill by bill.
 #include "accounts/salesposting.h"
 
+#include <chrono>
+#include <thread>
+
 #include "accounts/deletion.h"
 #include "accounts/office_testkit.h"
 #include "accounts/postingrange.h"
@@ -448,6 +451,45 @@ TEST_F(SalesPostingCutShort, TwoStationsPostingTheSamePeriodKeepEveryBalanceWith
 TEST_F(SalesPostingCutShort, FourStationsPostingAtOnceWhileOneAtATimeIsKilled) { four_stations({"days", "bills"}); }
 TEST_F(SalesPostingCutShort, FourStationsPostingAndDeletingAtOnceWhileOneAtATimeIsKilled) {
     four_stations({"days", "bills", "delete"});
+}
+
+// A posting killed in the middle of a voucher while another station waits
+// for its day: the other, once it has the day, finds the dead station's
+// voucher finished before it posts the day again, so that no opening of
+// the company later brings that voucher back beside the day's new posting.
+// The posting bill by bill is stopped at each of its steps in turn, the
+// other station's posting by day started meanwhile, the stopped one killed;
+// then the company is opened: each day is as a posting by day leaves it,
+// or pending.
+TEST_F(SalesPostingCutShort, ADayTakenOverFromAKilledPostingKeepsNoVoucherOfItsLater) {
+    GLOBALCLOSE();
+    FolderSnapshot start(dir.str());
+    ASSERT_TRUE(run(false, 2, 3));
+    const std::map<int, std::string> by_day{{2, day_lines(2)}, {3, day_lines(3)}};
+    OtherWriters others;
+    int trials = 0;
+    for (int step = 1;; ++step) {
+        start.restore();
+        GLOBALCLOSE();
+        testkit::StoppedWriter killed("#" + std::to_string(step), [&] { return run(true, 2, 3) ? 0 : 1; });
+        if (!killed.stopped()) break;
+        ++trials;
+        const pid_t other = testkit::spawn([&] { return run(false, 2, 3) ? 0 : 1; });
+        // The other station reaches the day the stopped one holds, or ends.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        killed.kill();
+        EXPECT_EQ(testkit::wait_for(other), 0) << "step " << step;
+        EXPECT_EQ(open_company(), "") << "step " << step;
+        for (const auto& [d, lines] : by_day)
+            if (day_lines(d) != lines && !pending(d))
+                ADD_FAILURE() << "killed at step " << step << ": May " << d << " holds other lines and is not pending:\n"
+                              << day_lines(d) << "---\n"
+                              << lines;
+        ui.shown.clear();
+        errors.clear();
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(trials, 10);
 }
 
 // Posted on a disk full from each of its writes on, every error answered
