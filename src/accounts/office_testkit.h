@@ -1296,8 +1296,8 @@ inline std::string read_books(const std::string& folder, const std::vector<std::
 }
 
 // The end of one run of stations: its faults told as a test failure (the
-// log and the books kept in a folder of VRQ_OFFICE_KEEP when it names
-// one), and with VRQ_RANDOM_TRIALS or VRQ_TRIAL_COUNTS its counts and what
+// log and the books of `folder` kept in a folder of VRQ_OFFICE_KEEP when it
+// names one), and with VRQ_RANDOM_TRIALS or VRQ_TRIAL_COUNTS its counts and what
 // the stations told printed for scripts/kill-trials. `writes` names what
 // the stations did. TRUE when the run was faulty.
 inline bool report_run(int run, int stations, const RunCounts& c, const std::vector<Attempt>& attempts,
@@ -1367,9 +1367,15 @@ inline int station_trials(int stations, const std::string& folder, const std::fu
         if (!open_company()) c.faults += "the company did not open\n";
         GLOBALCLOSE();
         const std::vector<Attempt> attempts = read_log(log, c.attempts, c.done, c.faults);
+        // The books as the run left them, kept before the judge works on them.
+        const std::string books = aside.str() + "/books";
+        if (std::getenv("VRQ_OFFICE_KEEP")) {
+            std::filesystem::create_directories(books);
+            vouchertrials::copy_folder(folder, books);
+        }
         c.faults += judge(attempts);
         if (c.done == 0) c.faults += "no write was answered done\n";
-        if (report_run(run, stations, c, attempts, log, folder, writes)) ++faulty;
+        if (report_run(run, stations, c, attempts, log, books, writes)) ++faulty;
     }
     // A run that killed no station tried nothing.
     EXPECT_GT(killed, 0);
