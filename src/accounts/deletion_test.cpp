@@ -3,6 +3,8 @@
 // dates marked pending.
 #include "accounts/deletion.h"
 
+#include <set>
+
 #include "accounts/trialkit.h"
 #include "tables/accounts/links.h"
 
@@ -32,6 +34,21 @@ protected:
             last = v;
         }
         l->CLOSE();
+        return out;
+    }
+    // Of the vouchers (series and number) with their dates, those gone
+    // whose date is not listed as pending, one a line.
+    std::string gone_and_not_pending(std::initializer_list<std::pair<const char*, const char*>> vouchers_days) {
+        std::set<std::string> pending;
+        auto due = open("POSTDUE");
+        for (due->go_top(); !due->eof(); due->skip(1))
+            if (text(*due, "PPSR") == "P") pending.insert(rt::dtos(due->get("PPDATE"_sym).date_value()));
+        due->CLOSE();
+        const std::string now = vouchers();
+        std::string out;
+        for (const auto& [v, day] : vouchers_days)
+            if (now.find(v) == std::string::npos && !pending.count(day))
+                out += std::string("voucher ") + v + " gone, its date not pending\n";
         return out;
     }
 };
@@ -90,15 +107,7 @@ TEST_F(DeletingPostings, AFirstEditionDeletionKilledAtEachStepLeavesEveryDateItT
     voucher("1CC", "000003", date(2024, 5, 3), 300);
     // A date whose voucher is gone is pending: its invoices are posted again.
     auto check = [&] {
-        std::string out;
-        auto due = open("POSTDUE");
-        const std::string pending = column(*due, "PPDATE");
-        due->CLOSE();
-        for (const auto& [no, day] : {std::pair{"000001", "20240501"}, {"000002", "20240501"}, {"000003", "20240503"}})
-            if (vouchers().find(std::string("1CC") + no) == std::string::npos &&
-                pending.find(day) == std::string::npos)
-                out += std::string("voucher ") + no + " gone, its date not pending\n";
-        return out;
+        return gone_and_not_pending({{"1CC000001", "20240501"}, {"1CC000002", "20240501"}, {"1CC000003", "20240503"}});
     };
     const TrialCount n = kill_at_each_step(
         [&] {
@@ -120,14 +129,7 @@ TEST_F(DeletingPostings, ASecondEditionDeletionKilledAtEachStepLeavesEveryDateIt
     voucher("rSA", "000002", date(2024, 5, 1), 200);
     voucher("rSB", "240503", date(2024, 5, 3), 300);
     auto check = [&] {
-        std::string out;
-        auto due = open("POSTDUE");
-        const std::string pending = column(*due, "PPDATE");
-        due->CLOSE();
-        for (const auto& [v, day] : {std::pair{"rSA000001", "20240501"}, {"rSA000002", "20240501"}, {"rSB240503", "20240503"}})
-            if (vouchers().find(v) == std::string::npos && pending.find(day) == std::string::npos)
-                out += std::string("voucher ") + v + " gone, its date not pending\n";
-        return out;
+        return gone_and_not_pending({{"rSA000001", "20240501"}, {"rSA000002", "20240501"}, {"rSB240503", "20240503"}});
     };
     const TrialCount n = kill_at_each_step(
         [&] {
