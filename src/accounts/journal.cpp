@@ -403,8 +403,12 @@ bool finish_locked(LedgerSession& session, const std::string& path, int fd, bool
     whole = decode(read_all(fd), v, kept, old_accounts);
     own_journals().insert(path);
     bool finished_now = true;
+    // A write refused on the way (a full disk) and answered so that the
+    // finish went on leaves the voucher as unsure as before: the journal
+    // stays for the next time, as a writer's own journal does.
+    const unsigned long errors_at = rt::errors_handled();
     try {
-        finished_now = !whole || finish(session, v, kept, old_accounts);
+        finished_now = (!whole || finish(session, v, kept, old_accounts)) && rt::errors_handled() == errors_at;
     } catch (const rt::Error& e) {
         // The voucher stays with its journal until a write goes through.
         finished_now = false;

@@ -243,3 +243,33 @@ TEST_F(SalesReposting, AWholesaleRepostingWaitsForTheDaysPostingAtAnotherStation
     EXPECT_FALSE(pending());
     EXPECT_EQ(ledger_faults(), "");
 }
+
+// On a disk full from each of its writes on (each error answered so that
+// the run goes on, or the first breaking it off), a re-posting of the
+// wholesale memos leaves the day whole or pending, and done again the
+// books of one run.
+TEST_F(SalesReposting, AWholesaleRepostingOnAFullDiskLeavesTheDayWholeOrPending) {
+    wholesale_day();
+    const std::string before = ledger_text();
+    std::string whole;
+    {
+        FolderSnapshot start(dir.str());
+        repost("C");
+        whole = ledger_text();
+        start.restore();
+    }
+    TrialCount count;
+    const std::string faults = disk_full_at_each_write(
+        [&] {
+            repost("C");
+            return true;
+        },
+        count,
+        [&] {
+            const std::string now = ledger_text();
+            return now == before || now == whole || pending() ? ""
+                                                              : "May 3 is half posted and not listed as pending:\n" + now;
+        });
+    EXPECT_EQ(faults, "");
+    EXPECT_GT(count.trials, 10);
+}
