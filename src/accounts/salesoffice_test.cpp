@@ -99,7 +99,7 @@ protected:
     static bool repost_bills(int from, int upto) {
         accounts::SalesReposting r =
             accounts::direct_sales_reposting(Value("C"), date(2024, 5, from), date(2024, 5, upto), Value(), Value());
-        return accounts::repost_sales(r);
+        return accounts::repost_sales(r) && r.whole;
     }
     static bool post_by_date(int from, int upto) {
         return accounts::cash_memo_post({date(2024, 5, from), date(2024, 5, upto), Value(false), Value(false), Value("C")});

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "accounts/histupdate.h"
+#include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/repostperiod.h"
 #include "accounts/saleinvoice.h"
@@ -17,6 +18,7 @@
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
@@ -115,6 +117,10 @@ bool repost_sales(SalesReposting& req) {
     auto info = rt::create(names::tables_kn_documents::cls::PMINFO());
     std::string prefix = rt::alltrim(tables::kn_text(names::KNCONSTCLASS::Msg::PCOMP()));
     bool finished = true;
+    // A write that fails on the way (a full disk, answered so that the run
+    // goes on) or a voucher refused keeps the run from saying it is complete.
+    const unsigned long errors = rt::errors_handled();
+    long refused = 0;
     if (headers->used() && stock->used() && taxes->used()) {
         accounts::RunScope run;
         auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
@@ -247,6 +253,7 @@ bool repost_sales(SalesReposting& req) {
         }
         if (due && due->used()) due->CLOSE();
         ts->ATAXTYPE = rt::Array();
+        refused = run.session().refused();
     }
     for (auto* t : {&headers, &stock, &taxes, &batches, &customers, &note_headers, &note_lines})
         if (*t && (*t)->used()) (*t)->CLOSE();
@@ -254,9 +261,16 @@ bool repost_sales(SalesReposting& req) {
         HISTORYWINDOW({Value(true),
                        util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::STARTFY(), Value::empty_date()),
                        Value::date(rp_day(LDATE) - tables::sys_int(names::SYSCONSTCLASS::Msg::HISTNODAYS(), 0))});
-    if (finished && !LDIRECTFLAG) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    const std::string short_of = accounts::run_not_whole("re-posting", errors, refused);
+    if (finished && !LDIRECTFLAG) {
+        if (!short_of.empty())
+            core::ui().error_box(GOMAINWINDOW, short_of);
+        else
+            core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    }
     core::ui().status_text("");
-    return finished;
+    req.whole = finished && short_of.empty();
+    return true;
 }
 
 }  // namespace accounts

@@ -5,9 +5,11 @@
 // voucher written again; a transfer-out invoice not to be posted loses its
 // voucher. The wholesale memos ("C") replace their day's voucher of the
 // posting by date: each day is held under its posting turn and listed as
-// pending in POSTDUE until its last memo is posted. FALSE when a day was
-// being posted at another station and was left (said in an error box). Its
-// parameter window SALESPOST is in accounts/windows/postings.
+// pending in POSTDUE until its last memo is posted; a day being posted at
+// another station is left (said in an error box). A run from the window
+// that met failed writes or refused vouchers says what stands in place of
+// "Completed". Its parameter window SALESPOST is in
+// accounts/windows/postings.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +29,9 @@ struct SalesReposting {
     rt::Array series{}, series_ranges{};
     bool direct = true;  // a direct run checks the data lock and updates the history
     rt::Value owner{};  // the parameter window, NIL for a direct run
+    bool whole = true;  // set by the run: every invoice asked was posted, no write failed
 };
+// FALSE when the data lock refused the run before it began.
 bool repost_sales(SalesReposting& r);
 // A direct run's request: the kind, the dates, an invoice number (NIL or 0
 // for the range) and a series (blank for the default one).

@@ -273,3 +273,25 @@ TEST_F(SalesReposting, AWholesaleRepostingOnAFullDiskLeavesTheDayWholeOrPending)
     EXPECT_EQ(faults, "");
     EXPECT_GT(count.trials, 10);
 }
+
+// Re-posted from its window on a disk full from each of its writes on,
+// every error answered so that the run goes on: it never ends saying
+// "Completed", it says that the re-posting was not completed and what
+// stands.
+TEST_F(SalesReposting, OnAFullDiskTheRepostingNeverSaysItIsComplete) {
+    wholesale_day();
+    auto run = [&] {
+        accounts::SalesReposting r =
+            accounts::direct_sales_reposting(Value("C"), date(2024, 5, 1), date(2024, 5, 31), Value(), Value());
+        r.direct = false;
+        accounts::repost_sales(r);
+    };
+    int trials = 0;
+    EXPECT_EQ(end_text_on_a_full_disk(run, "Completed", trials), "");
+    EXPECT_GT(trials, 5);
+    ui.shown.clear();
+    run();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Completed");
+    ui.shown.clear();
+}
