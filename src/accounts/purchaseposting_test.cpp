@@ -103,13 +103,6 @@ TEST_F(FirstEditionPurchases, OnAFullDiskTheRepostingNeverSaysItIsComplete) {
         r.direct = false;
         accounts::repost_purchases(r);
     };
-    int trials = 0;
-    EXPECT_EQ(end_text_on_a_full_disk(run, "Completed", trials), "");
-    EXPECT_GT(trials, 3);
-    ui.shown.clear();
-    run();
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, "Completed");
-    ui.shown.clear();
+    expect_done_only_when_whole(run, "Completed", 3);
     EXPECT_EQ(ledger_faults(), "");
 }

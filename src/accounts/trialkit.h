@@ -369,6 +369,20 @@ protected:
         start.restore();
         return found;
     }
+
+    // The same for a run that says `done` in a box of its own when whole:
+    // no cut met on a full disk says it (more than `at_least` cuts made),
+    // and the run uncut says it and nothing else.
+    void expect_done_only_when_whole(const std::function<void()>& run, const std::string& done, int at_least) {
+        int trials = 0;
+        EXPECT_EQ(end_text_on_a_full_disk(run, done, trials), "");
+        EXPECT_GT(trials, at_least);
+        ui.shown.clear();
+        run();
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, done);
+        ui.shown.clear();
+    }
 };
 
 }  // namespace accountstest
