@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <type_traits>
 
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -48,31 +49,40 @@ namespace reportrun_cpp {
 
 Value run_global(rt::Symbol name) { return core::setting(GOGLOBALCONST, name); }
 
-// The settings of the options file, in the file's order.
+// One of the options a report keeps in its parameter file: read and written
+// through the report's own member, converted as its name would.
 struct SavedOption {
-    const char* name;
+    Value (*get)(const TBWINREPORT&);
+    void (*put)(TBWINREPORT&, const Value&);
 };
-const std::array<rt::Symbol, 16>& saved_options() {
-    static const std::array<rt::Symbol, 16> options = {
-        names::TBWINREPORT::Msg::PRINTMODE(),    names::TBWINREPORT::Msg::PRINTCOMP(),
-        names::TBWINREPORT::Msg::PRINTDATE(),    names::TBWINREPORT::Msg::PRINTPAGE(),
-        names::TBWINREPORT::Msg::PRINTERTYPE(),  names::TBWINREPORT::Msg::PGMARGIN(),
-        names::TBWINREPORT::Msg::HEADERFILE(),   names::TBWINREPORT::Msg::FOOTERFILE(),
-        names::TBWINREPORT::Msg::DOSBASED(),     names::TBWINREPORT::Msg::F2PRINTERPORT(),
-        names::TBWINREPORT::Msg::OPTREPONAME(),  names::TBWINREPORT::Msg::LEFTMARGIN(),
-        names::TBWINREPORT::Msg::VALROUNDEDBY(), names::TBWINREPORT::Msg::FONTFACE(),
-        names::TBWINREPORT::Msg::FONTFAMILY(),   names::TBWINREPORT::Msg::FONTSIZE()};
-    return options;
+
+template <auto Member>
+constexpr SavedOption saved_option() {
+    return {[](const TBWINREPORT& r) { return rt::to_value(r.*Member); },
+            [](TBWINREPORT& r, const Value& v) {
+                r.*Member = rt::from_value<std::remove_cvref_t<decltype(r.*Member)>>(v);
+            }};
 }
+
+// In the order the parameter file holds them.
+constexpr std::array<SavedOption, 16> kSavedOptions = {
+    saved_option<&TBWINREPORT::PRINTMODE>(),    saved_option<&TBWINREPORT::PRINTCOMP>(),
+    saved_option<&TBWINREPORT::PRINTDATE>(),    saved_option<&TBWINREPORT::PRINTPAGE>(),
+    saved_option<&TBWINREPORT::PRINTERTYPE>(),  saved_option<&TBWINREPORT::PGMARGIN>(),
+    saved_option<&TBWINREPORT::HEADERFILE>(),   saved_option<&TBWINREPORT::FOOTERFILE>(),
+    saved_option<&TBWINREPORT::DOSBASED>(),     saved_option<&TBWINREPORT::F2PRINTERPORT>(),
+    saved_option<&TBWINREPORT::OPTREPONAME>(),  saved_option<&TBWINREPORT::LEFTMARGIN>(),
+    saved_option<&TBWINREPORT::VALROUNDEDBY>(), saved_option<&TBWINREPORT::FONTFACE>(),
+    saved_option<&TBWINREPORT::FONTFAMILY>(),   saved_option<&TBWINREPORT::FONTSIZE>()};
 
 // A value the file holds goes into the field only when it is of the
 // field's kind (a field of any kind takes anything but NIL).
-void take_saved_option(TBWINREPORT& r, const rt::Symbol& name, const Value& v) {
+void take_saved_option(TBWINREPORT& r, const SavedOption& option, const Value& v) {
     if (v.is_nil()) return;
-    const Value now = rt::access(r, name);
+    const Value now = option.get(r);
     const bool fits = now.is_nil() || (now.is_string() && v.is_string()) || (now.is_number() && v.is_number()) ||
                       (now.is_logical() && v.is_logical()) || (now.is_date() && v.is_date());
-    if (fits) rt::assign(r, name, v);
+    if (fits) option.put(r, v);
 }
 
 }  // namespace reportrun_cpp
@@ -185,8 +195,8 @@ rt::Value TBWINREPORT::INITFROMGLOBALCONST(rt::Args) {
 
     // The saved options start from the settings just taken and the
     // report's own current values.
-    std::vector<Value> saved(16);
-    for (int i = 0; i < 16; ++i) saved[i] = rt::access(*this, saved_options()[i]);
+    std::vector<Value> saved(kSavedOptions.size());
+    for (size_t i = 0; i < kSavedOptions.size(); ++i) saved[i] = kSavedOptions[i].get(*this);
 
     DATEFROM = run_global(names::GLOBALCONSTCLASS::Msg::IDATE());
     DATEUPTO = run_global(names::GLOBALCONSTCLASS::Msg::LDATE());
@@ -212,7 +222,7 @@ rt::Value TBWINREPORT::INITFROMGLOBALCONST(rt::Args) {
     std::vector<Value*> slots;
     for (Value& v : saved) slots.push_back(&v);
     RESTPARAMSREP(Value("F2" + class_name().name()), slots);
-    for (int i = 0; i < 16; ++i) take_saved_option(*this, saved_options()[i], saved[i]);
+    for (size_t i = 0; i < kSavedOptions.size(); ++i) take_saved_option(*this, kSavedOptions[i], saved[i]);
     return Value(true);
 }
 

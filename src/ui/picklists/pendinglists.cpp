@@ -217,7 +217,7 @@ rt::Value PendingArrayList::KEYDOWN(gui::KEYEVENT* e) {
     gui::Model& m = gui::model();
     if (e && k.key && alive() && e->KEYCODE() == k.key && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) &&
         !m.key_down(gui::VK_SHIFT))
-        rt::send(*this, k.command());
+        clear_all();
     return r;
 }
 

@@ -80,9 +80,11 @@ protected:
         const char* caption = "";
         const char* tip = "";
         int button_width = 0;  // 0: the base's
-        rt::NameConstant command = nullptr;  // the list's own method the key sends
+        rt::NameConstant command = nullptr;  // the list's own method its toolbar button runs
     };
     virtual ClearKey clear_key() const { return {}; }
+    // What the clear-all key does: the method its button runs, called as a member.
+    virtual void clear_all() {}
     // A field of the highlighted row.
     rt::Value row(const rt::Symbol& field);
     rt::Value edit_owner();
@@ -109,6 +111,7 @@ public:
 
 protected:
     ClearKey clear_key() const override;
+    void clear_all() override { KEYF6CLEARALLCRDRDTL({}); }
     static int gui_f5();
 };
 
@@ -135,6 +138,7 @@ protected:
     rt::Value build(rt::Args a, bool purchase);
     bool purchase_ = true;
     ClearKey clear_key() const override;
+    void clear_all() override { CLEARALLCHLN({}); }
 };
 
 class PINVPENDCHLNARRAYBROWSER : public ChallanList {
@@ -168,6 +172,7 @@ public:
 
 protected:
     ClearKey clear_key() const override;
+    void clear_all() override { KEYF12CLEARALLPORDER({}); }
 };
 
 class PURRETURNARRAYBROWSER : public PendingArrayList {
