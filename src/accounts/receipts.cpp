@@ -147,7 +147,7 @@ bool POSTPTCURBAL::run() {
     Closer close{patients.get(), invoices.get(), returns.get(), lines.get()};
     if (!patients->used()) return true;
     const std::string prompt = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::PTPRMPT()));
-    const long count = static_cast<long>(tables::num(rt::send(*patients, dbf::msg::RECCOUNT())));
+    const long count = static_cast<long>(patients->reccount());
     core::ui().run_progress(GOMAINWINDOW, "Updating " + prompt + " Balances . . .", false, [&](core::Progress& p) {
         long done = 0;
         for (patients->go_top(); !patients->eof(); patients->skip(1)) {

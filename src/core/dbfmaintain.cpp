@@ -207,7 +207,7 @@ bool APPLYINDEXES(DBFSERVER& s, bool opened) {
         attached = rt::is_true(SETINDEX(s, Value(folder + s.INDEXFILENAME())));
     }
     const Value order = DbfServerAccess::order(s);
-    if (attached && !order.is_empty()) s.SETORDER(order, Value());
+    if (attached && !order.is_empty()) s.DBFSERVER::SETORDER(order, Value());
     lib(s, dbf::msg::GOTOP());
     return attached;
 }

@@ -297,7 +297,7 @@ void DBFSERVER::open_and_apply(const Value& order, bool shared, std::string& ref
     }
     if (used()) {
         core::APPLYFIELDS(*this, opening);
-        if (core::APPLYINDEXES(*this, opening) && !order.is_nil()) SETORDER(order, Value());
+        if (core::APPLYINDEXES(*this, opening) && !order.is_nil()) DBFSERVER::SETORDER(order, Value());
     }
 }
 

@@ -70,7 +70,9 @@ public:
     // After a missing table was made (CREATEIFNOTEXIST): nothing here.
     virtual rt::Value POSTCHANGENEWDBF(rt::Args) { return rt::Value(true); }
     rt::Value OPENNEW(rt::Args a);  // a second server of the class on the same file
-    rt::Value CLOSE();
+    // Closes the table; a class that holds tables of its own closes them too
+    // (its row calls it too).
+    virtual rt::Value CLOSE();
     std::string PCOMP() const;
     std::string SET_PCOMP(const rt::Value& v);
     rt::Value PCOMPFILE(const rt::Value& file) const;
@@ -81,7 +83,9 @@ public:
     virtual std::string INDEXFILENAME() const;
     rt::Array FIELDDESCSTRUCT();
     rt::Array GETDBSTRUCT();
-    bool SETORDER(const rt::Value& order, const rt::Value& index_file);
+    // A class whose orders go by other names or numbers translates them
+    // first (its row calls it too).
+    virtual bool SETORDER(const rt::Value& order, const rt::Value& index_file);
 
     // ---- Structure, creation, indexes.
     bool ISSTRUCTURECHANGED(const rt::Value& structure);

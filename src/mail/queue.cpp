@@ -51,7 +51,7 @@ std::string global_text(rt::Symbol name) {
 template <class Queue>
 bool append_numbered(DBFSERVER& t) {
     for (int i = 0; i < 20 && !t.flock(); ++i) ::usleep(100 * 1000);
-    rt::send(t, dbf::msg::SETORDER(), {Value(1)});
+    t.SETORDER(Value(1), Value());
     t.go_bottom();
     const Value last = t.get(Queue::Fld::ENTRYNO());
     const long next = (last.is_number() ? static_cast<long>(last.number_value()) : 0) + 1;

@@ -484,7 +484,7 @@ using namespace brands_cpp;
 bool UPDBRAND() {
     rt::Ref<DBFSERVER> t = brand_master();
     if (!t) return false;
-    if (rt::send(*t, dbf::msg::RECCOUNT()).number_value() > 0) {
+    if (t->reccount() > 0) {
         t->CLOSE();
         return false;
     }

@@ -115,7 +115,7 @@ bool UPDATEFROMBRAND() {
         const core::CompanyFile products = core::CompanyFile::dbf(::names::tables_common::cls::PRODUCT());
         if (rt::Ref<core::TableOf<PCOMPANY>> principals =
                 by_name(core::CompanyFile::dbf(::names::admin::cls::PCOMPANY()))) {
-            if (rt::send(*principals, dbf::msg::RECCOUNT()).number_value() > 0) {
+            if (principals->reccount() > 0) {
                 for (; !principals->eof(); principals->skip(1))
                     process(products.prefixed(rt::string_or_empty(principals->get(names::PCOMPANY::Fld::PCCODE()))), b,
                             g);

@@ -166,7 +166,7 @@ int32_t next_format_id() {
     int32_t id = 1;
     if (f && f->used()) {
         if (f->lib_setorder(names::FORMAT::Tag::FMT_MST())) {
-            rt::send(*f, dbf::msg::GOBOTTOM());
+            f->go_bottom();
             if (!f->eof()) id = whole_of(f->get(names::FORMAT::Fld::FMTID())) + 1;
         }
         f->CLOSE();

@@ -252,8 +252,7 @@ bool ParamTable::append(std::string_view group, std::string_view ppcode, std::st
 }
 
 uint32_t ParamTable::reccount() {
-    rt::Value n = rt::send(*server_, dbf::msg::RECCOUNT());
-    return n.is_number() ? static_cast<uint32_t>(n.as_int()) : 0;
+    return static_cast<uint32_t>(server_->reccount());
 }
 void ParamTable::go_top() { server_->go_top(); }
 void ParamTable::skip() { server_->skip(1); }

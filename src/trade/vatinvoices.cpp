@@ -295,7 +295,7 @@ bool UPDALLVIHTBL() {
     bool suspended = false;
     auto close_all = [&] {
         for (size_t i = 0; i < std::size(need); ++i) {
-            if (suspended && i >= 4) rt::send(*need[i].table, dbf::msg::RESETNOTIFICATION());
+            if (suspended && i >= 4) need[i].table->RESETNOTIFICATION({});
             tables::close_table(need[i].table);
         }
         if (suspended) vih->RESETNOTIFICATION({});
@@ -318,7 +318,7 @@ bool UPDALLVIHTBL() {
         close_all();
         return false;
     }
-    for (size_t i = 4; i < std::size(need); ++i) rt::send(*need[i].table, dbf::msg::SUSPENDNOTIFICATION());
+    for (size_t i = 4; i < std::size(need); ++i) need[i].table->SUSPENDNOTIFICATION({});
     vih->SUSPENDNOTIFICATION({});
     suspended = true;
 

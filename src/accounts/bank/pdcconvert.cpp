@@ -44,7 +44,7 @@ rt::Ref<DBFSERVER> pc_open(const rt::Symbol& cls, const core::Order& order) {
 
 bool pc_usable(const rt::Ref<DBFSERVER>& t) { return t && t->used(); }
 // The row, just locked (and so read again), was deleted since it was found.
-bool pc_deleted(DBFSERVER& t) { return t.area() && t.area()->deleted(); }
+bool pc_deleted(DBFSERVER& t) { return t.deleted(); }
 double pc_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
 std::string pc_txt(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 std::string pc_two(int a, int b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }

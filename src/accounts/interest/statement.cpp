@@ -34,8 +34,8 @@ double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0
 // to it repaints once at the end.
 class Quiet {
 public:
-    explicit Quiet(DBFSERVER& t) : t_(t) { rt::send(t_, dbf::msg::SUSPENDNOTIFICATION()); }
-    ~Quiet() { rt::send(t_, dbf::msg::RESETNOTIFICATION()); }
+    explicit Quiet(DBFSERVER& t) : t_(t) { t_.SUSPENDNOTIFICATION({}); }
+    ~Quiet() { t_.RESETNOTIFICATION({}); }
     Quiet(const Quiet&) = delete;
     Quiet& operator=(const Quiet&) = delete;
 

@@ -81,7 +81,7 @@ DBFSERVER* table_of(const Value& v) {
 
 Value open_quiet(const rt::Symbol& cls, const core::Order& order) {
     auto t = core::open_table(cls, {.shared = true, .readonly = true, .order = order});
-    if (t && t->used()) rt::send(*t, dbf::msg::SUSPENDNOTIFICATION());
+    if (t && t->used()) t->SUSPENDNOTIFICATION({});
     return t ? Value(t) : Value();
 }
 

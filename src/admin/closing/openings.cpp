@@ -73,7 +73,7 @@ std::string with_backslash(std::string f) {
 
 double num(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
 
-long count_of(DBFSERVER& t) { return static_cast<long>(tables::num(rt::send(t, dbf::msg::RECCOUNT()))); }
+long count_of(DBFSERVER& t) { return static_cast<long>(t.reccount()); }
 
 // The user quit the progress window.
 struct Quit {};

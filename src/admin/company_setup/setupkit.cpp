@@ -24,7 +24,7 @@ rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order, bool exc
         cls, {.shared = !exclusive, .order = order, .open = create ? core::Opening::Checked : core::Opening::Open});
 }
 
-long record_count(DBFSERVER& t) { return static_cast<long>(rt::send(t, dbf::msg::RECCOUNT()).number_value()); }
+long record_count(DBFSERVER& t) { return static_cast<long>(t.reccount()); }
 
 bool in_company(const core::CompanyFile& file) { return core::file_exists(DEFAULTDIR(file, Value(), Value(""))); }
 

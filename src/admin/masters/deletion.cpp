@@ -632,7 +632,7 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
             bool free = true;
             if (core::file_exists(stock)) {
                 Open lines(names::tables_kn_stock::cls::STOCK(), rt::alltrim(code), core::natural_order);
-                free = !lines || rt::send(*lines, dbf::msg::RECCOUNT()).as_int() == 0;
+                free = !lines || lines->reccount() == 0;
             }
             if (free) {
                 const std::string name = tables::field_text(*principals, names::PCOMPANY::Fld::PCNAME());

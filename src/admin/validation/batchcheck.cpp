@@ -119,7 +119,7 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
     if (!stock) return out;
     Open batches(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB()),
         products(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
-    const long total = static_cast<long>(rt::send(*stock.t, dbf::msg::RECCOUNT()).number_value());
+    const long total = static_cast<long>(stock.t->reccount());
     const std::string word = batch_word();
     DBFSERVER& s = *stock.t;
     if (rt::alltrim(start).empty())

@@ -22,7 +22,7 @@ namespace validation::fields {
 
 inline double number(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
 inline std::string six(DBFSERVER& t, rt::Symbol f) { return tables::six_digits(t.get(f)); }
-inline long count_of(DBFSERVER& t) { return static_cast<long>(rt::send(t, dbf::msg::RECCOUNT()).number_value()); }
+inline long count_of(DBFSERVER& t) { return static_cast<long>(t.reccount()); }
 
 // A table of the company opened shared as it stands for one run, and
 // closed with it; null when the company lacks it (file names the table).

@@ -97,13 +97,13 @@ bool put_back(FORMAT& t, int id, const std::vector<StoredRow>& before) {
         kept.insert(r.recno);
         t.go_to(r.recno);
         if (t.eof()) continue;
-        const bool deleted = rt::is_true(rt::send(t, names::DBSERVER::Msg::DELETED()));
+        const bool deleted = t.deleted();
         bool changed = deleted;
         for (size_t f = 0; f < r.fields.size() && !changed; ++f)
             changed = !rt::exact_equal(t.get(kFields[f]()), r.fields[f]);
         if (!changed) continue;
         if (!t.RECLOCK(Value())) continue;
-        if (deleted) rt::send(t, names::DBSERVER::Msg::RECALL());
+        if (deleted) t.recall();
         for (size_t f = 0; f < r.fields.size(); ++f) t.put(kFields[f](), r.fields[f]);
         t.COMMITANDUNLOCK();
     }

@@ -33,7 +33,7 @@ public:
     ShortStock() {
         t_ = rt::ref_cast<DBFSERVER>(rt::create(names::tables_kn_stock::cls::SHORTSTK()));
         if (!t_ || !t_->used()) return;
-        rt::send(*t_, dbf::msg::SUSPENDNOTIFICATION());
+        t_->SUSPENDNOTIFICATION({});
         t_->lib_setorder(::names::SHORTSTK::Tag::SS_NO());
     }
     ~ShortStock() {

@@ -50,7 +50,7 @@ inline double field_number(const rt::Value& holder, rt::Symbol name) { return ta
 // The caller's order and record of a table, put back when the call ends.
 class KeptPlace {
 public:
-    explicit KeptPlace(DBFSERVER& t) : t_(t), order_(rt::send(t, dbf::msg::INDEXORD())), record_(t.recno()) {}
+    explicit KeptPlace(DBFSERVER& t) : t_(t), order_(t.indexord()), record_(t.recno()) {}
     ~KeptPlace() {
         t_.lib_setorder(order_);
         t_.go_to(record_);

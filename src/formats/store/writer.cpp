@@ -139,7 +139,7 @@ public:
                 fill(pieces[k]);
             } else {
                 if (!lock(added_[k - old_.size()])) return undo();
-                rt::send(f_, names::DBSERVER::Msg::RECALL());
+                f_.recall();
             }
             if (!f_.COMMITANDUNLOCK() || trap_.failed()) return undo();
         }
@@ -162,7 +162,7 @@ public:
         for (auto it = old_.rbegin(); it != old_.rend(); ++it) {
             if (!it->touched || !lock_again(it->recno)) continue;
             for (size_t i = 0; i < fields().size(); ++i) f_.put(fields()[i], it->values[i]);
-            if (f_.area() && f_.area()->deleted()) rt::send(f_, names::DBSERVER::Msg::RECALL());
+            if (f_.deleted()) f_.recall();
             f_.COMMITANDUNLOCK();
         }
         for (auto it = added_.rbegin(); it != added_.rend(); ++it) {

@@ -362,7 +362,7 @@ Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
             break;
         }
         if (queue && queue->used()) {
-            rt::send(*queue, dbf::msg::SETORDER(), {names::MRWLMAIL::Tag::SM_NO()});
+            queue->SETORDER(names::MRWLMAIL::Tag::SM_NO(), Value());
             if (queue->seek(row.get(7), false) && queue->RECLOCK(Value())) {
                 queue->put(names::MRWLMAIL::Fld::SENT(), Value(true));
                 queue->COMMITANDUNLOCK();

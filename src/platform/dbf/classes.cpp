@@ -863,6 +863,18 @@ bool DBSERVER::commit() {
            }).logical_value();
 }
 
+int64_t DBSERVER::reccount() const { return area() ? static_cast<int64_t>(area()->lastrec()) : 0; }
+
+bool DBSERVER::deleted() const { return area() ? area()->deleted() : false; }
+
+bool DBSERVER::recall() {
+    return DbServerDef::guard(*this, "RECALL", [this] {
+               DbServerDef::area(*this, "RECALL").recall();
+               notify(kNotifyRecordChange);
+               return Value(true);
+           }).logical_value();
+}
+
 // ---- Rows by direct calls ---------------------------------------------------------
 
 bool DBSERVER::rows_direct() const {
@@ -933,8 +945,8 @@ const rt::Class& DbServerDef::build() {
             .method("BOF", Fn([ro](DBSERVER& s, Args) { return Value(ro(s) ? ro(s)->bof() : true); }))
             .access("FOUND", acc([ro](DBSERVER& s) { return Value(ro(s) ? ro(s)->found() : false); }))
             .method("FOUND", Fn([ro](DBSERVER& s, Args) { return Value(ro(s) ? ro(s)->found() : false); }))
-            .access("DELETED", acc([ro](DBSERVER& s) { return Value(ro(s) ? ro(s)->deleted() : false); }))
-            .method("DELETED", Fn([ro](DBSERVER& s, Args) { return Value(ro(s) ? ro(s)->deleted() : false); }))
+            .access("DELETED", acc([](DBSERVER& s) { return Value(s.deleted()); }))
+            .method("DELETED", Fn([](DBSERVER& s, Args) { return Value(s.deleted()); }))
             .access("RECNO", acc([](DBSERVER& s) { return Value(static_cast<int64_t>(s.rows_recno())); }))
             .method("RECNO", Fn([](DBSERVER& s, Args) { return Value(static_cast<int64_t>(s.rows_recno())); }))
             .assign("RECNO", std::function<Value(DBSERVER&, const Value&)>([](DBSERVER& s, const Value& v) {
@@ -943,10 +955,10 @@ const rt::Class& DbServerDef::build() {
                             return moved(s2);
                         })(s, {});
                     }))
-            .access("RECCOUNT", acc([ro](DBSERVER& s) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->lastrec() : 0)); }))
-            .method("RECCOUNT", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->lastrec() : 0)); }))
-            .access("LASTREC", acc([ro](DBSERVER& s) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->lastrec() : 0)); }))
-            .method("LASTREC", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->lastrec() : 0)); }))
+            .access("RECCOUNT", acc([](DBSERVER& s) { return Value(s.reccount()); }))
+            .method("RECCOUNT", Fn([](DBSERVER& s, Args) { return Value(s.reccount()); }))
+            .access("LASTREC", acc([](DBSERVER& s) { return Value(s.reccount()); }))
+            .method("LASTREC", Fn([](DBSERVER& s, Args) { return Value(s.reccount()); }))
             .access("FCOUNT", acc([ro](DBSERVER& s) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->field_count() : 0)); }))
             .method("FCOUNT", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->field_count() : 0)); }))
             .access("ALIAS", acc([ro](DBSERVER& s) { return Value(ro(s) ? ro(s)->alias() : std::string()); }))
@@ -1075,15 +1087,12 @@ const rt::Class& DbServerDef::build() {
                         return Value(true);
                     }))
             .method("RECALL", guarded("RECALL", [](DBSERVER& s, Args a) {
+                        if (a.empty()) return Value(s.recall());
                         dbf::WorkArea& w = area(s, "RECALL");
-                        if (a.empty()) {
+                        w.each(s.scope_of(a, 0), [&] {
                             w.recall();
-                        } else {
-                            w.each(s.scope_of(a, 0), [&] {
-                                w.recall();
-                                return true;
-                            });
-                        }
+                            return true;
+                        });
                         s.notify(kNotifyRecordChange);
                         return Value(true);
                     }))

@@ -254,6 +254,12 @@ public:
     // SEEK(key, soft, last).
     bool seek(const rt::Value& key, bool soft, bool last = false);
     bool commit();
+    // RECCOUNT (LASTREC): the rows the file holds; 0 unopened.
+    int64_t reccount() const;
+    // DELETED: whether the current row carries the deletion mark; FALSE unopened.
+    bool deleted() const;
+    // RECALL of the current row: its deletion mark taken off.
+    bool recall();
     // FILTER: the filter set (its text, else its block), NIL when none.
     const rt::Value& filter() const noexcept { return filter_text_; }
 

@@ -203,7 +203,7 @@ void TBWINREPORTKN::list_by_group(bool customers, bool show) {
         stations = tables::open_checked(names::tables_accounts::cls::STATION(), names::STATION::Tag::Sn_nm(), true);
     if (customers && option == "MR") {
         shares = tables::open_checked(names::tables_kn_masters::cls::MS(), names::MS::Tag::MS_CU(), true);
-        if (*shares) rt::send(**shares, dbf::msg::SUSPENDNOTIFICATION());
+        if (*shares) (*shares)->SUSPENDNOTIFICATION({});
     }
     rt::Ref<DBFSERVER> t = tables::attached(customers ? CUSTTBL : SUPTBL);
     const char* p = customers ? "CU" : "SU";

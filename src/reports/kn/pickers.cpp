@@ -60,7 +60,7 @@ Value one(const std::string& s) { return row({Value(s)}); }
 class Opened {
 public:
     Opened(rt::Symbol cls, const core::Order& order) : t_(tables::open_checked(cls, order, true)) {
-        if (t_) rt::send(*t_, dbf::msg::SUSPENDNOTIFICATION());
+        if (t_) t_->SUSPENDNOTIFICATION({});
     }
     ~Opened() { tables::close_table(t_); }
     Opened(const Opened&) = delete;

@@ -54,7 +54,7 @@ class GRLEDGER : public DBFSERVER {
 public:
     rt::Value GLNARTBL;  // the narration object (GLPART) of this ledger object
 
-    rt::Value CLOSE();
+    rt::Value CLOSE() override;
     // GLNARRATIONOPEN(file, order, force): a new GLPART object in GLNARTBL
     // (with this ledger's modes, principal prefix and folder) unless one is
     // held and open; whether the held one is open.

@@ -20,7 +20,7 @@ class VATHDR : public DBFSERVER {
 public:
     rt::Value VATDTL_;  // VATDTL: the tax lines of this register
 
-    rt::Value CLOSE();
+    rt::Value CLOSE() override;
     rt::Value POSTCHANGE(rt::Args a);
 
     // UPDATEVATHDATA(type, series, number, date, account, name, station,
@@ -73,7 +73,7 @@ class GLHDR : public DBFSERVER {
 public:
     rt::Value GLDTL_;  // GLDTL: the voucher lines
 
-    rt::Value CLOSE();
+    rt::Value CLOSE() override;
     // UPDATEGLDATA(series, number, date, account, amount, cash/credit, ref
     // no, ref date, TIN, particulars, accounts, amounts): one voucher. TRUE.
     bool UPDATEGLDATA(rt::Args a);

@@ -19,7 +19,7 @@ class VHEADER : public DBFSERVER {
 public:
     rt::Value VHNARTBL;  // the narration object (GLPART) of this header object
 
-    rt::Value CLOSE();
+    rt::Value CLOSE() override;
     // VHNARRATIONOPEN(file, order, force): as GRLEDGER:GLNARRATIONOPEN,
     // keeping the object in VHNARTBL; TRUE.
     bool VHNARRATIONOPEN(const rt::Value& file, const rt::Value& order, const rt::Value& force);

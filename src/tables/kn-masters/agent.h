@@ -18,5 +18,5 @@ class PRODMAS : public PRODUCT {
 public:
     rt::Value INIT(rt::Args a);
     rt::Value OPEN(rt::Args a);
-    bool SETORDER(const rt::Value& order, const rt::Value& index_file);
+    bool SETORDER(const rt::Value& order, const rt::Value& index_file) override;
 };

@@ -273,7 +273,7 @@ double GETCDPRICE(core::TableOf<CRDRDTLSERVER>& line, core::TableOf<BATCH>& batc
             } else if (code == "U") {
                 rt::Ref<DBFSERVER> ex = core::open_table(names::tables_common::cls::EXBATCH(), {.readonly = true});
                 if (auto* exb = dynamic_cast<BATCH*>(ex.get())) {
-                    rt::send(*exb, dbf::msg::SUSPENDNOTIFICATION());
+                    exb->SUSPENDNOTIFICATION({});
                     exb->SETORDER(names::BATCH::Tag::BH_PB(), Value());
                     exb->seek(Value(key), false);
                     rate = exb->GETBHPRICE(Value("U"), product ? Value(product) : Value(), Value(true));

@@ -63,7 +63,7 @@ struct Keep {
 };
 
 // The order by the customer tables' name (the supplier table answers with its own).
-void set_order(DBFSERVER& t, const core::Order& order) { rt::send(t, dbf::msg::SETORDER(), {order.value()}); }
+void set_order(DBFSERVER& t, const core::Order& order) { t.SETORDER(order.value(), Value()); }
 
 // A line's fields compared with the values looked for.
 bool same_text(DBFSERVER& t, rt::Symbol field, const Value& v) {

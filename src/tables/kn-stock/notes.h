@@ -44,7 +44,7 @@ public:
     rt::Value PREINIT(rt::Args a);
     rt::Value INIT(rt::Args a);
     rt::Value OPEN(rt::Args a);
-    bool SETORDER(const rt::Value& order, const rt::Value& index_file);
+    bool SETORDER(const rt::Value& order, const rt::Value& index_file) override;
 };
 
 class CRDRDTLSERVER : public PDBFSERVER {
@@ -174,7 +174,7 @@ public:
     rt::Value POSTCHANGE(rt::Args a);
     rt::Value INIT(rt::Args a);
     rt::Value OPEN(rt::Args a);
-    bool SETORDER(const rt::Value& order, const rt::Value& index_file);
+    bool SETORDER(const rt::Value& order, const rt::Value& index_file) override;
 };
 
 namespace tables {

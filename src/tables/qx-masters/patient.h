@@ -63,7 +63,7 @@ public:
     // The name of the patient's ledger account.
     rt::Value ACNAME();
     // Closes the account table with the view.
-    rt::Value CLOSE();
+    rt::Value CLOSE() override;
 };
 
 class SIHDR_PAT : public C_SIHDR {

@@ -80,7 +80,7 @@ public:
     // (rate, tax percentage): the tax per unit, not rounded.
     double GETSTAXPERQTY(const rt::Value& rate, const rt::Value& percent);
     // Closes the two masters, then the view.
-    rt::Value CLOSE();
+    rt::Value CLOSE() override;
     // The product's and the supplier's figures, each after a seek of the
     // line's code in its master (not tested).
     rt::Value PDNAME();

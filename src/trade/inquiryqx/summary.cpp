@@ -395,7 +395,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     // Returns.
     if (typed && !summary_cpp::contains_any(type_list, sup ? "tTmM" : "ionN")) return Value(true);
     if (!ret_header || !ret_line || !stock) return Value(true);
-    const Value old_order = rt::send(*ret_header, dbf::msg::INDEXORD());
+    const Value old_order(ret_header->indexord());
     ret_header->SETORDER(all_parties ? (sup ? names::C_CNHDR::Tag::CN_DT() : names::C_RETHDR::Tag::RET_DT())
                                      : (sup ? names::C_CNHDR::Tag::CN_ST() : names::C_RETHDR::Tag::RET_CU()),
                          Value());

@@ -81,7 +81,7 @@ inline bool same_number(DBFSERVER& a, rt::Symbol fa, DBFSERVER& b, rt::Symbol fb
 // Every row in record order (one read of the file), the table's order
 // given back at the end.
 inline void walk_records(DBFSERVER& t, const std::function<void()>& body) {
-    const rt::Value order = rt::send(t, dbf::msg::INDEXORD());
+    const rt::Value order(t.indexord());
     t.lib_setorder(rt::Value(0));
     for (t.go_top(); !t.eof(); t.skip(1)) body();
     t.lib_setorder(order);

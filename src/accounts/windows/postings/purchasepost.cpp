@@ -27,7 +27,7 @@ Value PIPOST::SHOW(const Value& owner) {
         core::create_table(names::tables_second_edition_sales::cls::C_PIHDR(), {.order = names::C_PIHDR::Tag::PH_NO()});
     PIHDRTBL = Value(headers.get());
     if (headers->used()) {
-        rt::send(*headers, dbf::msg::GOBOTTOM());
+        headers->go_bottom();
         MINVSSR = rt::string_or_empty(headers->get(names::C_PIHDR::Fld::PHSSR()));
         MLINV = static_cast<int64_t>(tables::num(headers->get(names::C_PIHDR::Fld::PHSEQNO())));
     }

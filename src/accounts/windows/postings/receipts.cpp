@@ -50,7 +50,7 @@ bool REPOSTINACC::INITIALIZEVALUES(const Value& kind, const Value& title, const 
         auto headers = core::create_table(names::tables_second_edition_sales::cls::C_RCHDR(),
                                           {.order = names::C_RCHDR::Tag::RCH_NO()});
         if (headers->used()) {
-            rt::send(*headers, dbf::msg::GOBOTTOM());
+            headers->go_bottom();
             MLINV = static_cast<int64_t>(tables::num(headers->get(names::C_RCHDR::Fld::RCNO())));
             headers->CLOSE();
         }

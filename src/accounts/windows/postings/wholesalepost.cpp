@@ -26,7 +26,7 @@ Value SIPOST::SHOW(const Value& owner) {
                                       {.order = names::C_INVHDR::Tag::SI_NO()});
     INVHDRTBL = Value(headers.get());
     if (headers->used()) {
-        rt::send(*headers, dbf::msg::GOBOTTOM());
+        headers->go_bottom();
         MINVSSR = rt::string_or_empty(headers->get(names::C_INVHDR::Fld::SISSR()));
         MLINV = static_cast<int64_t>(tables::num(headers->get(names::C_INVHDR::Fld::SISEQNO())));
     }

@@ -417,7 +417,7 @@ bool CHECKCORRUPTIONWINDOW::scan(util::Progress* p) {
         return false;
     }
     const rt::Array fields = FIELDLISTARR.is_array() ? FIELDLISTARR.array_value() : rt::Array();
-    const long total = static_cast<long>(rt::access(*t, dbf::msg::RECCOUNT()).as_int());
+    const long total = static_cast<long>(t->reccount());
     long i = 0;
     bool stopped = false;
     for (t->go_top(); !t->eof(); t->skip(1)) {

@@ -167,7 +167,7 @@ long letters_of_type(const std::string& code) {
     if (!data || !data->used()) return 0;
     long n = 0;
     for (data->go_top(); !data->eof(); data->skip(1))
-        if (!rt::is_true(rt::access(*data, names::DBSERVER::Msg::DELETED()))) ++n;
+        if (!data->deleted()) ++n;
     data->CLOSE();
     return n;
 }

@@ -111,7 +111,7 @@ rt::Ref<DBFSERVER> open_data(const std::string& code, bool read_only) {
 
 bool seek_letter(DBFSERVER& t, long number) {
     return t.seek(Value(static_cast<double>(number)), false) &&
-           !rt::is_true(rt::access(t, names::DBSERVER::Msg::DELETED()));
+           !t.deleted();
 }
 
 // The page's field of entry i (from 0): F01, F02, ...
