@@ -226,7 +226,7 @@ Value PCOMPANYBROWSER::TBSELECT_(rt::Args a) {
     return Value(true);
 }
 
-Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
+Value PCOMPANYBROWSER::TBEXIT(rt::Args) {
     rt::Ref<PCOMPANYBROWSER> keep(this);
     update_log(true, Value("1"));
     Value owner = this->owner();

@@ -24,14 +24,14 @@ void register_principals();
 class PCOMPANYBROWSER : public ui::TBTABLE {
     RT_CLASS(PCOMPANYBROWSER)
     RT_IVAR(PREVPCOMP)
-    RT_METHOD(POSTINIT, ADDTOOLBAR, TBSELECT_, TBEXIT_, SVERIFY)
+    RT_METHOD(POSTINIT, ADDTOOLBAR, TBSELECT_, TBEXIT, SVERIFY)
 public:
     rt::Value PREVPCOMP{std::string()};
 
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value ADDTOOLBAR(rt::Args a) override;
     rt::Value TBSELECT_(rt::Args a);
-    rt::Value TBEXIT_(rt::Args a);
+    rt::Value TBEXIT(rt::Args a) override;
     rt::Value SVERIFY(rt::Args a);
 };
 

@@ -180,7 +180,7 @@ Value COMPANYBROWSER::MENUCOMMAND(gui::EVENT* e) {
     auto* m = dynamic_cast<gui::MENUCOMMANDEVENT*>(e);
     if (m && m->namesym == gui::msg::DESTROY()) {
         rt::Ref<COMPANYBROWSER> keep(this);
-        return TBEXIT_({Value(false)});
+        return TBEXIT({Value(false)});
     }
     return ui::TBTABLE::MENUCOMMAND(e);
 }
@@ -292,12 +292,12 @@ Value COMPANYBROWSER::TBSELECT_(rt::Args) {
     if (!company.is_object()) return Value(false);
     rt::send(company, names::CURCOMPANYCLASS::Msg::UPDATE(), {code, s});
     rt::assign(company, names::CURCOMPANYCLASS::Msg::ENTEREDPWD(), Value(answer));
-    TBEXIT_({Value(true)});
+    TBEXIT({Value(true)});
     Value owner = this->owner();
     return rt::send(company, names::CURCOMPANYCLASS::Msg::SETASCURRENT(), {owner, SYSCONSTFUNCTION, Value(true)});
 }
 
-Value COMPANYBROWSER::TBEXIT_(rt::Args a) {
+Value COMPANYBROWSER::TBEXIT(rt::Args a) {
     rt::Ref<COMPANYBROWSER> keep(this);
     const bool selected = a[0].is_logical() && a[0].logical_value();
     Value owner = this->owner();

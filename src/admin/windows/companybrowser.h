@@ -15,7 +15,7 @@
 class COMPANYBROWSER : public ui::TBTABLE {
     RT_CLASS(COMPANYBROWSER)
     RT_IVAR(SYSCONSTFUNCTION, SYSCONSTFILENAME, SYMMAINMENU, PDEFAULTDIR, DEFAULTDATADIR, LFROMCHANGECOMPANY)
-    RT_METHOD(PREINIT, POSTINIT, SETCOMPANY, SHOW, TBSELECT_, TBEXIT_, SELECTBYDIR, TBMODIFY_, TBREMOVE_)
+    RT_METHOD(PREINIT, POSTINIT, SETCOMPANY, SHOW, TBSELECT_, TBEXIT, SELECTBYDIR, TBMODIFY_, TBREMOVE_)
     RT_ACCESS(TOTALCOMPANY)
     RT_METHOD(ADDTOOLBAR, SHOWINCENTER_, DELETEINDEXFILES, CHANGEEXECDIR)
 public:
@@ -34,7 +34,7 @@ public:
     rt::Value SHOW(rt::Args a) override;
     rt::Value TBSELECT_(rt::Args a);
     // TBEXIT(selected).
-    rt::Value TBEXIT_(rt::Args a);
+    rt::Value TBEXIT(rt::Args a) override;
     // SELECTBYDIR(folder): selects the company of that data folder without
     // showing the list; the list is shown when no company has it.
     bool SELECTBYDIR(const rt::Value& folder);

@@ -344,7 +344,7 @@ Value MappingList::POSTINIT(rt::Args a) {
                                      OPIIMPORT);
 }
 
-Value MappingList::TBEXIT_(rt::Args a) {
+Value MappingList::TBEXIT(rt::Args a) {
     rt::Ref<MappingList> keep(this);
     if (TBWINDOW.is_object() && rt::is_true(rt::send(TBWINDOW, gui::msg::ISVISIBLE()))) return Value(false);
     auto* s = dynamic_cast<gui::BARRAYSERVER*>(server().object_value());

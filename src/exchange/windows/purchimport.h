@@ -57,7 +57,7 @@ class MappingList : public ui::TBTABLE {
 public:
     rt::Value OPIIMPORT;
     rt::Value POSTINIT(rt::Args a) override;
-    rt::Value TBEXIT_(rt::Args a);
+    rt::Value TBEXIT(rt::Args a) override;
 
 protected:
     virtual const pi_Copy& copy() const = 0;
@@ -100,7 +100,7 @@ protected:
 
 class CHANGEPDCODEBROWSER : public purchimport_win::MappingList {
     RT_CLASS(CHANGEPDCODEBROWSER)
-    RT_METHOD(POSTINIT, TBEXIT_)
+    RT_METHOD(POSTINIT, TBEXIT)
 protected:
     const purchimport_win::pi_Copy& copy() const override;
 };
@@ -141,7 +141,7 @@ protected:
 
 class MAPPDCODEBROWSER : public purchimport_win::MappingList {
     RT_CLASS(MAPPDCODEBROWSER)
-    RT_METHOD(POSTINIT, TBEXIT_)
+    RT_METHOD(POSTINIT, TBEXIT)
 protected:
     const purchimport_win::pi_Copy& copy() const override;
 };

@@ -47,7 +47,7 @@ public:
     // GETONEBLOCK(table, document type, format number, block, @text, @count).
     rt::Value GETONEBLOCK(rt::Args a);
     rt::Value IMPORTFORMAT(rt::Args a);
-    rt::Value TBEXIT(rt::Args a);
+    rt::Value TBEXIT(rt::Args a) override;
     rt::Array GETFMTBLOCKSAC(rt::Args a);
 };
 

@@ -169,7 +169,7 @@ bool FORMATDESCBROWSER::VARLIST() {
     return true;
 }
 
-Value FORMATDESCBROWSER::TBEXIT_(rt::Args a) {
+Value FORMATDESCBROWSER::TBEXIT(rt::Args a) {
     using formatlist_cpp::visible;
     const Value editor = FORMATEDITWINDOW;
     if (editor.is_object()) {

@@ -42,7 +42,7 @@ public:
     rt::Value USEARRAY(rt::Args a);
     rt::Value CHANGEPDCODE(rt::Args a);
     bool CHANGEPDCODECSV();
-    rt::Value TBEXIT(rt::Args a);
+    rt::Value TBEXIT(rt::Args a) override;
     bool CLOSEWIN();
     rt::Value DESTROY(rt::Args a) override;
 

@@ -335,11 +335,11 @@ rt::Value TBTABLE::SHOW(rt::Args a) {
     if (!TBWINDOW.is_object()) SHOWINCENTER({});
     if (TBDIRECTADDFLAG && command_active(names::ui::TBTABLE::Msg::TBADD()) && !TBWINDOW.is_object()) {
         TBDIRECTADDFLAG = false;
-        run(names::ui::TBTABLE::Msg::TBADD());
+        TBADD({});
         if (TBWINDOW.is_object()) return rt::Value(true);
     }
     if (ODTLSEARCHCOLUMN.is_object() && command_active(names::ui::TBTABLE::Msg::TBVIEW()) && !TBWINDOW.is_object()) {
-        run(names::ui::TBTABLE::Msg::TBVIEW());
+        TBVIEW({});
         if (TBWINDOW.is_object()) return rt::Value(true);
     }
     if (SELECTABLE) set_search_value(search_value());
@@ -356,7 +356,8 @@ rt::Value TBTABLE::SHOWOO(rt::Args a) {
     if (ASDIALOG) TBDATAWINDOW::SHOW({});
     if (TBDIRECTADDFLAG && command_active(names::ui::TBTABLE::Msg::TBADD()) && !TBWINDOW.is_object()) {
         TBDIRECTADDFLAG = false;
-        run(names::ui::TBTABLE::Msg::TBADD());
+        rt::Ref<TBTABLE> keep(this);
+        TBADD({});
     }
     return rt::Value(true);
 }
@@ -403,7 +404,8 @@ rt::Value TBTABLE::CELLSELECT(rt::Args) {
 
 rt::Value TBTABLE::QUERYCLOSE(gui::EVENT* e) {
     TBDATAWINDOW::QUERYCLOSE(e);
-    return run(names::ui::TBTABLE::Msg::TBEXIT());
+    rt::Ref<TBTABLE> keep(this);
+    return TBEXIT({});
 }
 
 rt::Value TBTABLE::TBEXIT(rt::Args) {

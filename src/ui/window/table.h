@@ -89,14 +89,16 @@ public:
     rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
     rt::Value CELLSELECT(rt::Args a);
     rt::Value QUERYCLOSE(gui::EVENT* e) override;
-    rt::Value TBEXIT(rt::Args a);
+    // The list's Exit, Add and View, which a list that closes, adds or shows
+    // in its own way replaces (its row calls it too).
+    virtual rt::Value TBEXIT(rt::Args a);
     rt::Value DESTROY(rt::Args a) override;
 
     // ---- commands -----------------------------------------------------------------------
-    rt::Value TBADD(rt::Args a);
+    virtual rt::Value TBADD(rt::Args a);
     rt::Value TBMODIFY(rt::Args a);
     rt::Value TBREMOVE(rt::Args a);
-    rt::Value TBVIEW(rt::Args a);
+    virtual rt::Value TBVIEW(rt::Args a);
     rt::Value TBWINDOWDISPLAY(rt::Args a);
     virtual rt::Value TBWINDOWSERVER(rt::Args a);
     rt::Value TBDISPLAY(rt::Args a);
@@ -184,6 +186,7 @@ private:
     // Seek of a search text in the grid's server; true when found.
     bool seek_text(const std::string& t);
     bool command_active(rt::Symbol c) { return toolbar_active(c); }
+    // A tool bar command its key stands for, sent as its button sends it.
     rt::Value run(rt::Symbol command) { return rt::send(*this, command); }
 };
 

@@ -166,7 +166,8 @@ rt::Value TBTABLE::KEYUP(gui::KEYEVENT* e) {
     if (!e) return TBDATAWINDOW::KEYUP(e);
     gui::Model& m = gui::model();
     if (e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
-        run(names::ui::TBTABLE::Msg::TBEXIT());
+        rt::Ref<TBTABLE> keep(this);
+        TBEXIT({});
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -313,7 +314,7 @@ rt::Value TBTABLE::TBSELECT(rt::Args) {
         send_if(FOREIGNSLE, names::ui::TBTABLE::Msg::CELLDOUBLECLICK());
         if (!truthy(prop(server(), dbf::msg::EOF_()))) set_search_value(rt::string_or_text(ORDERKEYVAL()));
     }
-    run(names::ui::TBTABLE::Msg::TBEXIT());
+    TBEXIT({});
     return rt::Value(true);
 }
 
@@ -423,7 +424,7 @@ const rt::Class& TBTABLE::static_class() {
                         return rt::Value(t.set_list_caption(rt::string_or_text(v)));
                     }))
             .method("ABNORMALDESTROY",
-                    Method<T>([](T& t, rt::Args) { return t.run(names::ui::TBTABLE::Msg::TBEXIT()); }))
+                    Method<T>([](T& t, rt::Args) { return t.TBEXIT({}); }))
             .access("AUTOCLOSESERVER", Getter<T>([](T& t) { return rt::Value(t.AUTOCLOSESERVER); }))
             .access("SELECTABLE", Getter<T>([](T& t) { return rt::Value(t.SELECTABLE); }))
             .assign("SELECTABLE", Setter<T>([](T& t, const rt::Value& v) {

@@ -952,7 +952,7 @@ Value DAYBOOKBROWSER::TBSELECT_(rt::Args a) {
     return ui::TBTABLE::TBSELECT(a);
 }
 
-Value DAYBOOKBROWSER::TBADD_(rt::Args a) {
+Value DAYBOOKBROWSER::TBADD(rt::Args a) {
     if (!SYMADDWINDOW.is_symbol()) return ui::TBTABLE::TBADD(a);
     rt::Ref<rt::Object> w = rt::try_create(SYMADDWINDOW.symbol_value(), {owner()});
     if (w) rt::send(*w, gui::msg::SHOW());

@@ -90,12 +90,12 @@ private:
 class DAYBOOKBROWSER : public ui::TBTABLE {
     RT_CLASS(DAYBOOKBROWSER)
     RT_IVAR(SYMADDWINDOW)
-    RT_METHOD(TBSELECT_, TBPRINT_, TBADD_)
+    RT_METHOD(TBSELECT_, TBPRINT_, TBADD)
 public:
     rt::Value SYMADDWINDOW;  // the class Add opens instead of the form, when set
 
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBSELECT_(rt::Args a);
     rt::Value TBPRINT_(rt::Args a);
-    rt::Value TBADD_(rt::Args a);
+    rt::Value TBADD(rt::Args a) override;
 };

@@ -55,7 +55,7 @@ public:
     rt::Value PBCHANGEAC();
     // The account's opening balance made the net of the bills shown.
     rt::Value UPDATEACOPBAL();
-    rt::Value TBEXIT(rt::Args a);
+    rt::Value TBEXIT(rt::Args a) override;
     rt::Value DESTROY(rt::Args a) override;
     // The header row follows the grid's top edge.
     rt::Value RESIZE(gui::EVENT* e) override;

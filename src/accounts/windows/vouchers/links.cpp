@@ -436,7 +436,7 @@ void LINKBROWSER::UPDATECAPTION() {
     set_list_caption(caption);
 }
 
-Value LINKBROWSER::TBADD_(rt::Args a) {
+Value LINKBROWSER::TBADD(rt::Args a) {
     if (std::fabs(available()) < eps()) return Value(false);
     return ui::TBTABLE::TBADD(a);
 }
@@ -480,7 +480,7 @@ Value LINKBROWSER::SHOWINCENTER_() {
         if (t) {
             t->go_top();
             if (t->eof())
-                TBADD_({});
+                TBADD({});
             else
                 rt::send(LINKTBL, dbf::msg::GOBOTTOM());
         }

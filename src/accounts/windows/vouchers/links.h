@@ -67,7 +67,7 @@ class LINKBROWSER : public ui::TBTABLE {
     RT_CLASS(LINKBROWSER)
     RT_IVAR(LINKTBL, MGLVTSERIES, MGLVHNO, MGLISNO, GRLEDGER_, MACISNO, MDATE, MGLAMOUNT, MGLLINK, MGLLINKED)
     RT_IVAR(UPDATEHERE, LENTRYFLAG, LALLOWACCOUNT, OLINKADJWINDOW)
-    RT_METHOD(INIT, POSTINIT, SHOW, DESTROY, SETSCOPE, UPDATECAPTION, REFRESHTOTALS, TBADD_, TBMODIFY_, TBREMOVE_)
+    RT_METHOD(INIT, POSTINIT, SHOW, DESTROY, SETSCOPE, UPDATECAPTION, REFRESHTOTALS, TBADD, TBMODIFY_, TBREMOVE_)
     RT_METHOD(SHOWINCENTER_)
     RT_ACCESS(MAINCAPTION)
 public:
@@ -99,7 +99,7 @@ public:
     std::string MAINCAPTION();
     // The line's open amount: amount + links to it + links from it.
     double available() const;
-    rt::Value TBADD_(rt::Args a);
+    rt::Value TBADD(rt::Args a) override;
     rt::Value TBMODIFY_(rt::Args a);
     rt::Value TBREMOVE_(rt::Args a);
     rt::Value SHOWINCENTER_();

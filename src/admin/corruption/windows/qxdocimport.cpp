@@ -232,7 +232,7 @@ bool PERFORMAHDRBROWSER::CHANGEPDCODE() {
     return true;
 }
 
-Value PERFORMAHDRBROWSER::TBADD_(rt::Args a) {
+Value PERFORMAHDRBROWSER::TBADD(rt::Args a) {
     if (IMPORTFLAG) return import_documents(*this, 'O', AHEADDATA, AHEADFIELD, ADTLDATA, ADTLFIELD, MPDARRAY);
     return ui::TBTABLE::TBADD(a);
 }
@@ -260,7 +260,7 @@ bool SALESRETURNBROWSER::CHANGEPDCODE() {
     return true;
 }
 
-Value SALESRETURNBROWSER::TBADD_(rt::Args a) {
+Value SALESRETURNBROWSER::TBADD(rt::Args a) {
     if (IMPORTFLAG) return import_documents(*this, 'R', AHEADDATA, AHEADFIELD, ADTLDATA, ADTLFIELD, MPDARRAY);
     return ui::TBTABLE::TBADD(a);
 }

@@ -52,13 +52,13 @@ public:
 class PERFORMAHDRBROWSER : public SALESINVOICEBROWSER {
     RT_CLASS(PERFORMAHDRBROWSER)
     RT_METHOD(IMPORTPERFORMAINVOICE, CHANGEPDCODE)
-    RT_METHOD(TBADD_)
+    RT_METHOD(TBADD)
 public:
     rt::Value ODOCTORTBL;  // the doctor master the list's doctor names come from
     rt::Value POSTINIT(rt::Args a) override;
     bool IMPORTPERFORMAINVOICE();
     bool CHANGEPDCODE();
-    rt::Value TBADD_(rt::Args a);
+    rt::Value TBADD(rt::Args a) override;
     rt::Value DESTROY(rt::Args a) override;
 };
 
@@ -67,7 +67,7 @@ class SALESRETURNBROWSER : public ui::TBTABLE {
     RT_IVAR(OSRPRINT, AFIELDSMAPED, AHEADDATA, AHEADFIELD, ADTLDATA, ADTLFIELD, ODATASERVER, ODTLDATASERVER)
     RT_IVAR(MPDARRAY, IMPORTFLAG, PDLINKTBL, PD1MSTTBL)
     RT_METHOD(IMPORTSALESRETURN, CHANGEPDCODE, DESTROY)
-    RT_METHOD(TBADD_)
+    RT_METHOD(TBADD)
 public:
     rt::Value OSRPRINT;
     rt::Array AFIELDSMAPED, AHEADDATA, AHEADFIELD, ADTLDATA, ADTLFIELD;
@@ -82,7 +82,7 @@ public:
     // The returns' products mapped as the proformas' are (no return comes in
     // with another installation's product codes).
     bool CHANGEPDCODE();
-    rt::Value TBADD_(rt::Args a);
+    rt::Value TBADD(rt::Args a) override;
     rt::Value DESTROY(rt::Args a) override;
 };
 

@@ -301,7 +301,7 @@ Value LinkMappingList::POSTINIT(rt::Args a) {
     return ui::open_over_opener_rows(*this, a, p.rows_class(), p.mapping_columns, p.rows(), OPIIMPORT);
 }
 
-Value LinkMappingList::TBEXIT_(rt::Args a) {
+Value LinkMappingList::TBEXIT(rt::Args a) {
     rt::Ref<LinkMappingList> keep(this);
     const lw_Party& p = party();
     // An entry form still open keeps the list, as the framework has it.

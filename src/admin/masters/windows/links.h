@@ -42,7 +42,7 @@ public:
     rt::Value OPIIMPORT;
 
     rt::Value POSTINIT(rt::Args a) override;
-    rt::Value TBEXIT_(rt::Args a);
+    rt::Value TBEXIT(rt::Args a) override;
 
 protected:
     virtual const links_win::lw_Party& party() const = 0;
@@ -103,14 +103,14 @@ public:
 
 class CHANGECUCODEBROWSER : public masters_windows::LinkMappingList {
     RT_CLASS(CHANGECUCODEBROWSER)
-    RT_METHOD(POSTINIT, TBEXIT_)
+    RT_METHOD(POSTINIT, TBEXIT)
 protected:
     const links_win::lw_Party& party() const override;
 };
 
 class CHANGESUCODEBROWSER : public masters_windows::LinkMappingList {
     RT_CLASS(CHANGESUCODEBROWSER)
-    RT_METHOD(POSTINIT, TBEXIT_)
+    RT_METHOD(POSTINIT, TBEXIT)
 protected:
     const links_win::lw_Party& party() const override;
 };
@@ -162,7 +162,7 @@ public:
 
 class CCHANGESUCODEBROWSER : public masters_windows::LinkMappingList {
     RT_CLASS(CCHANGESUCODEBROWSER)
-    RT_METHOD(POSTINIT, TBEXIT_)
+    RT_METHOD(POSTINIT, TBEXIT)
 protected:
     const links_win::lw_Party& party() const override;
 };

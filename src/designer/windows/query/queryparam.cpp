@@ -117,7 +117,7 @@ Value QRYPARAMBROWSER::POSTINIT(rt::Args a) {
 
 Value QRYPARAMBROWSER::SHOW(rt::Args a) { return paramkit::show_rows(*this, a, OWIN); }
 
-Value QRYPARAMBROWSER::TBEXIT_(rt::Args a) { return paramkit::close_rows(*this, a, OWIN); }
+Value QRYPARAMBROWSER::TBEXIT(rt::Args a) { return paramkit::close_rows(*this, a, OWIN); }
 
 // ---- PARAMDETAILWIN -----------------------------------------------------------------
 

@@ -17,7 +17,7 @@
 class QRYPARAMBROWSER : public ui::TBTABLE {
     RT_CLASS(QRYPARAMBROWSER)
     RT_IVAR(OWIN, QRYCODE)
-    RT_METHOD(TBEXIT_)
+    RT_METHOD(TBEXIT)
 public:
     // Its form opens over the list's top.
     bool TBWINDOWATTOP() override { return true; }
@@ -26,7 +26,7 @@ public:
 
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;
-    rt::Value TBEXIT_(rt::Args a);
+    rt::Value TBEXIT(rt::Args a) override;
 };
 
 class PARAMDETAILWIN : public ui::TBFORM {

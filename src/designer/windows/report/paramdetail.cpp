@@ -99,7 +99,7 @@ Value PARAMBROWSER::POSTINIT(rt::Args a) {
 
 Value PARAMBROWSER::SHOW(rt::Args a) { return paramkit::show_rows(*this, a, OWIN); }
 
-Value PARAMBROWSER::TBEXIT_(rt::Args a) { return paramkit::close_rows(*this, a, OWIN); }
+Value PARAMBROWSER::TBEXIT(rt::Args a) { return paramkit::close_rows(*this, a, OWIN); }
 
 // ---- PARAMDETAILWINDOW --------------------------------------------------------------
 

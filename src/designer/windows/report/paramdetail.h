@@ -18,7 +18,7 @@ class REPORTWINDOW;
 class PARAMBROWSER : public ui::TBTABLE {
     RT_CLASS(PARAMBROWSER)
     RT_IVAR(OWIN, REPCODE, REPCLCODE)
-    RT_METHOD(TBEXIT_)
+    RT_METHOD(TBEXIT)
 public:
     // Its form opens over the list's top.
     bool TBWINDOWATTOP() override { return true; }
@@ -28,7 +28,7 @@ public:
 
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;
-    rt::Value TBEXIT_(rt::Args a);
+    rt::Value TBEXIT(rt::Args a) override;
 };
 
 class PARAMDETAILWINDOW : public ui::TBFORM {

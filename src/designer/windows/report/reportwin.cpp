@@ -179,7 +179,7 @@ Value REPMASTBROWSER::TBPRINT_(rt::Args) {
         {field(server(), names::REPMAST::Fld::REPCODE()), field(server(), names::REPMAST::Fld::REPCLCODE())});
 }
 
-Value REPMASTBROWSER::TBEXIT_(rt::Args a) {
+Value REPMASTBROWSER::TBEXIT(rt::Args a) {
     if (TBWINDOW.is_object() && GOMAINWINDOW.is_object() &&
         rt::is_function(::names::designer_windows::fn::GETMAINMENU()))
         rt::assign(GOMAINWINDOW, gui::msg::MENU(), rt::call_function(::names::designer_windows::fn::GETMAINMENU(), {}));

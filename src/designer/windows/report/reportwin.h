@@ -18,13 +18,13 @@ class REPNOTE;
 
 class REPMASTBROWSER : public ui::TBTABLE {
     RT_CLASS(REPMASTBROWSER)
-    RT_METHOD(TBPRINT_, TBEXIT_)
+    RT_METHOD(TBPRINT_, TBEXIT)
 public:
     bool opened_form = false;
 
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBPRINT_(rt::Args a);
-    rt::Value TBEXIT_(rt::Args a);
+    rt::Value TBEXIT(rt::Args a) override;
 };
 
 class REPORTWINDOW : public designer::DefinitionForm<REPORTWINDOW> {

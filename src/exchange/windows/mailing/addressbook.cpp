@@ -495,7 +495,7 @@ std::string MAILINGLISTBROWSER::layout_text() {
     return out;
 }
 
-Value MAILINGLISTBROWSER::TBEXIT_(rt::Args a) {
+Value MAILINGLISTBROWSER::TBEXIT(rt::Args a) {
     SAVEPARAMSREP(Value("Name.Rep"), {Value(layout_text())});
     return ui::TBTABLE::TBEXIT(a);
 }

@@ -58,7 +58,7 @@ private:
 
 class MAILINGLISTBROWSER : public ui::TBTABLE {
     RT_CLASS(MAILINGLISTBROWSER)
-    RT_METHOD(GETBROWSERCOLS, GETCOLARRAY, TBEXIT_, TBORDER_, VIEWDETAIL, TBPRINT_)
+    RT_METHOD(GETBROWSERCOLS, GETCOLARRAY, TBEXIT, TBORDER_, VIEWDETAIL, TBPRINT_)
 public:
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value ADDTOOLBAR(rt::Args a) override;
@@ -68,7 +68,7 @@ public:
     // The column rows of a saved layout text ("caption,field,width;" ...).
     rt::Value GETCOLARRAY(const rt::Value& text);
     // Exit: the column layout saved in "Name.Rep", then the base's exit.
-    rt::Value TBEXIT_(rt::Args a);
+    rt::Value TBEXIT(rt::Args a) override;
     // Order: the current column chooses the tag.
     rt::Value TBORDER_(rt::Args a);
     rt::Value VIEWDETAIL(rt::Args a);
