@@ -430,6 +430,7 @@ TEST_F(Classes, TypedCallsOnAServerNotOpenAnswerFalseAndReportUnderTheirMessage)
         {"GOBOTTOM", [](DBSERVER& d) { return d.go_bottom(); }},
         {"SEEK", [](DBSERVER& d) { return d.seek(Value("A01"), false); }},
         {"COMMIT", [](DBSERVER& d) { return d.commit(); }},
+        {"RECALL", [](DBSERVER& d) { return d.recall(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -442,7 +443,34 @@ TEST_F(Classes, TypedCallsOnAServerNotOpenAnswerFalseAndReportUnderTheirMessage)
     errors.clear();
     EXPECT_EQ(s.indexord(), 0);
     EXPECT_TRUE(s.filter().is_nil());
+    EXPECT_EQ(s.reccount(), 0);
+    EXPECT_FALSE(s.deleted());
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Classes, RowCountAndDeletionMarkAsTypedMembersAnswerAsTheirMessages) {
+    TempDir dir;
+    std::string p = ledger(dir);
+    TESTCLIENT::static_class();
+    Value gl = Value(create("DBSERVER"_sym, {Value(p), false}));
+    auto& s = static_cast<DBSERVER&>(*gl.object_value());
+    Value client = Value(create("TESTCLIENT"_sym));
+    msg(gl, "REGISTERCLIENT", {client});
+    auto* c = static_cast<TESTCLIENT*>(client.object_value());
+    EXPECT_EQ(s.reccount(), 6);
+    EXPECT_EQ(get(gl, "RECCOUNT").as_int(), s.reccount());
+    EXPECT_EQ(get(gl, "LASTREC").as_int(), s.reccount());
+    msg(gl, "GOTO", {3});
+    ASSERT_TRUE(msg(gl, "DELETE").logical_value());
+    EXPECT_TRUE(s.deleted());
+    EXPECT_TRUE(get(gl, "DELETED").logical_value());
+    c->seen.clear();
+    EXPECT_TRUE(s.recall());
+    EXPECT_FALSE(s.deleted());
+    EXPECT_FALSE(msg(gl, "DELETED").logical_value());
+    EXPECT_EQ(c->seen, (std::vector<int>{kNotifyRecordChange}));
+    EXPECT_EQ(get(gl, "RECNO").as_int(), 3);
+    EXPECT_EQ(s.reccount(), 6);  // a recall adds no row
 }
 
 namespace {

@@ -52,6 +52,27 @@ TEST_F(FirstEditionMasters, AgentTablesChangeLogWithoutIndexAndProductMasterOrde
     EXPECT_TRUE(dir.exists("PRODMAS.CDX"));
 }
 
+TEST_F(FirstEditionMasters, ProductMasterHeldAsATableTakesTheProductTablesOrderNames) {
+    check("PRODMAS");
+    auto p = open("PRODMAS", Value(true), Value("PD_CD"));
+    ASSERT_TRUE(p->used());
+    for (auto [code, name] : {std::pair{"B", "beta"}, std::pair{"A", "Zeta"}}) {
+        ASSERT_TRUE(p->APPEND(Value()));
+        p->put("PDCODE"_sym, Value(code));
+        p->put("PDNAME"_sym, Value(name));
+        p->COMMITANDUNLOCK();
+    }
+    // Code that holds it by the base class names the product table's order,
+    // as it would sending the name.
+    DBFSERVER& t = *p;
+    EXPECT_TRUE(t.SETORDER(Value("PD_NM"), Value()));
+    EXPECT_TRUE(t.seek(Value("ZETA"), false));
+    EXPECT_EQ(shown(t.get("PDCODE"_sym)), "A");
+    EXPECT_TRUE(t.SETORDER(Value("PD_CD"), Value()));
+    EXPECT_TRUE(t.seek(Value("B"), false));
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 TEST_F(FirstEditionMasters, AttributesOfAProductComeTogether) {
     check("ATLIST");
     auto l = open("ATLIST", Value(true), Value("AL_PDAT"));
