@@ -46,6 +46,12 @@ public:
     virtual rt::Value SHOW(rt::Args a);
     virtual rt::Value HIDE(rt::Args a);
     virtual rt::Value DESTROY(rt::Args a);
+    // DESTROY called by code that knows the window: the window is held
+    // through its own DESTROY, as a message sent to it holds it.
+    rt::Value destroy() {
+        rt::Ref<WINDOW> keep(this);
+        return DESTROY({});
+    }
     // Closes the window as the close box does (QUERYCLOSE, CLOSE, DESTROY).
     virtual rt::Value ENDWINDOW(rt::Args a);
     virtual rt::Value QUERYCLOSE(EVENT* e);

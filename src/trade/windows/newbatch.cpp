@@ -469,7 +469,7 @@ Value nb_return_to_owner(W& w) {
         if (rt::is_method(*owner.object_value(), gui::msg::SETFOCUS())) rt::send(owner, gui::msg::SETFOCUS());
     }
     w.RTNVAL = Value(true);
-    rt::send(w, gui::msg::DESTROY());
+    w.destroy();
     return w.RTNVAL;
 }
 

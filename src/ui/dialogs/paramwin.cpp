@@ -238,13 +238,13 @@ rt::Value push_ok(gui::WINDOW& w, ParamProtocol& p) {
         if (r.is_logical()) accepted = r.logical_value();
     }
     p.RETURNVAL = accepted;
-    if (accepted && w.alive()) rt::send(w, gui::msg::DESTROY());
+    if (accepted && w.alive()) w.destroy();
     return rt::Value(true);
 }
 
 rt::Value push_exit(gui::WINDOW& w, ParamProtocol& p) {
     p.RETURNVAL = false;
-    if (w.alive()) rt::send(w, gui::msg::DESTROY());
+    if (w.alive()) w.destroy();
     return rt::Value(false);
 }
 

@@ -832,7 +832,7 @@ const rt::Class& TBDATAWINDOW::static_class() {
                         }
                         return v;
                     }))
-            .method("ABNORMALDESTROY", Method<D>([](D& w, rt::Args) { return rt::send(w, gui::msg::DESTROY()); }))
+            .method("ABNORMALDESTROY", Method<D>([](D& w, rt::Args) { return w.destroy(); }))
             .method("ISENABLED", Method<D>([](D& w, rt::Args) { return rt::Value(w.alive() && w.enabled()); }))
             .method("TBPRINT", Method<D>([](D&, rt::Args) { return rt::Value(true); }))
             .assign("DATAAWARE", Setter<D>([](D& w, const rt::Value& v) {

@@ -315,7 +315,7 @@ void add_style_members(rt::ClassDef<T>& d) {
                     gui::Element* other = as<gui::Element>(a[0]);
                     return rt::Value(other && set_tab_order_after(w, *other));
                 }))
-        .method("ABNORMALDESTROY", Method<T>([](T& w, rt::Args) { return rt::send(w, gui::msg::DESTROY()); }));
+        .method("ABNORMALDESTROY", Method<T>([](T& w, rt::Args) { return w.destroy(); }));
 }
 
 }  // namespace

@@ -631,7 +631,7 @@ Value INTERESTCALCWINDOW::INTEREST_CHANGEDATE(rt::Args) {
         if (core::TableOf<::IDETAIL>* lines = served(IDETAIL))
             interest::shift_dates(*lines, number(), rt::upper(series), static_cast<int64_t>(days));
     }
-    if (dialog->alive()) rt::send(*dialog, gui::msg::DESTROY());
+    if (dialog->alive()) dialog->destroy();
     SETSCOPE({Value(true)});
     return Value(true);
 }
