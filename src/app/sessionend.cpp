@@ -63,13 +63,12 @@ std::string log_key() {
 // Writes the log-off date and time in the row found under the key, of the
 // sessions' table or of their history (the status only in the former).
 void write_logoff(core::TableOf<LOGDTL, LOGHIS>& t, bool with_status) {
-    if (!rt::is_true(rt::send(t, names::DBFSERVER::Msg::RECLOCK()))) return;
-    if (with_status) rt::send(t, dbf::msg::FIELDPUT(), {Value(::names::LOGDTL::Fld::LOGSTATUS()), Value("F")});
-    rt::send(t, dbf::msg::FIELDPUT(),
-             {Value(::names::LOGDTL::Fld::LOGOFFDATE()),
-              core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE())});
-    rt::send(t, dbf::msg::FIELDPUT(), {Value(::names::LOGDTL::Fld::LOGOFFTIME()), Value(rt::time_of_day())});
-    rt::send(t, names::DBFSERVER::Msg::COMMITANDUNLOCK());
+    if (!t.RECLOCK(Value())) return;
+    if (with_status) t.FIELDPUT(Value(::names::LOGDTL::Fld::LOGSTATUS()), Value("F"));
+    t.FIELDPUT(Value(::names::LOGDTL::Fld::LOGOFFDATE()),
+               core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CURRENTDATE()));
+    t.FIELDPUT(Value(::names::LOGDTL::Fld::LOGOFFTIME()), Value(rt::time_of_day()));
+    t.COMMITANDUNLOCK();
 }
 
 bool ask_quit_with_pending_sale() {

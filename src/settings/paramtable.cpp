@@ -251,9 +251,7 @@ bool ParamTable::append(std::string_view group, std::string_view ppcode, std::st
     return true;
 }
 
-uint32_t ParamTable::reccount() {
-    return static_cast<uint32_t>(server_->reccount());
-}
+uint32_t ParamTable::reccount() { return static_cast<uint32_t>(server_->reccount()); }
 void ParamTable::go_top() { server_->go_top(); }
 void ParamTable::skip() { server_->skip(1); }
 bool ParamTable::eof() const { return server_->eof(); }

@@ -423,8 +423,7 @@ const rt::Class& TBTABLE::static_class() {
             .assign("CAPTION", Setter<T>([](T& t, const rt::Value& v) {
                         return rt::Value(t.set_list_caption(rt::string_or_text(v)));
                     }))
-            .method("ABNORMALDESTROY",
-                    Method<T>([](T& t, rt::Args) { return t.TBEXIT({}); }))
+            .method("ABNORMALDESTROY", Method<T>([](T& t, rt::Args) { return t.TBEXIT({}); }))
             .access("AUTOCLOSESERVER", Getter<T>([](T& t) { return rt::Value(t.AUTOCLOSESERVER); }))
             .access("SELECTABLE", Getter<T>([](T& t) { return rt::Value(t.SELECTABLE); }))
             .assign("SELECTABLE", Setter<T>([](T& t, const rt::Value& v) {

@@ -110,8 +110,7 @@ rt::Ref<DBFSERVER> open_data(const std::string& code, bool read_only) {
 }
 
 bool seek_letter(DBFSERVER& t, long number) {
-    return t.seek(Value(static_cast<double>(number)), false) &&
-           !t.deleted();
+    return t.seek(Value(static_cast<double>(number)), false) && !t.deleted();
 }
 
 // The page's field of entry i (from 0): F01, F02, ...
@@ -366,7 +365,7 @@ Value LETMASTWINDOW::TBDELETE(rt::Args a) {
         if (seek_letter(*t, n)) {
             if (rt::is_true(rt::send(*t, dbf::msg::RLOCK()))) {
                 rt::send(*t, dbf::msg::DELETE());
-                rt::send(*t, dbf::msg::COMMIT());
+                t->commit();
                 rt::send(*t, dbf::msg::UNLOCK());
             } else {
                 left += (left.empty() ? "" : ", ") + std::string("the row of values of letter ") + std::to_string(n);
@@ -444,12 +443,11 @@ Value LETTYPEWINDOW::PUSHOKBUTTON(rt::Args a) {
                                               " are in use at another station: they were not saved.");
         return Value(false);
     }
-    rt::send(*t, dbf::msg::FIELDPUT(), {Value(1.0), Value(static_cast<double>(n))});
+    t->FIELDPUT(Value(1.0), Value(static_cast<double>(n)));
     for (size_t i = 0; i < entries.size(); ++i)
-        rt::send(
-            *t, dbf::msg::FIELDPUT(),
-            {Value(static_cast<double>(i + 2)), rt::access(control_named(Value(entry_field(i))), gui::msg::VALUE())});
-    rt::send(*t, dbf::msg::COMMIT());
+        t->FIELDPUT(Value(static_cast<double>(i + 2)),
+                    rt::access(control_named(Value(entry_field(i))), gui::msg::VALUE()));
+    t->commit();
     rt::send(*t, dbf::msg::UNLOCK());
     t->CLOSE();
     form->fix_type();
