@@ -10,7 +10,6 @@
 #include "core/opentable.h"
 #include "core/order.h"
 #include "core/tabletools.h"
-#include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
