@@ -1,7 +1,9 @@
 // Re-posting of second-edition purchase invoices on a small company: the
 // voucher of each invoice from its stock lines, the tax and amount
 // differences, invoices kept out of the accounts, numbers without an
-// invoice, bad accounts, posting twice and a run killed half way.
+// invoice, bad accounts, posting twice, a run killed half way, and four
+// stations re-posting and deleting the postings at once while one at a
+// time is killed.
 #include "accounts/purchasepost.h"
 
 #include <signal.h>
@@ -11,6 +13,8 @@
 #include <chrono>
 #include <thread>
 
+#include "accounts/deletion.h"
+#include "accounts/postingoffice_testkit.h"
 #include "accounts/trialkit.h"
 #include "tables/accounts/ledgertexts.h"
 #include "trade/taxsystem.h"
@@ -259,4 +263,102 @@ TEST_F(PurchaseReposting, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRu
                             Value(rt::Array{Value(50.0), Value(-50.0)})}));
     const TrialCount n = kill_at_each_step([&] { return run("A", 1, 3, true) == 3; });
     EXPECT_GT(n.trials, 10);
+}
+
+// An office re-posting its purchases: four stations re-post ranges of
+// invoices of two series and delete the purchase postings of ranges of
+// days, again and again, while one of them at a time is killed and started
+// again (postingoffice_testkit.h). The company opened afterwards holds
+// balances equal to their lines, no line twice and whole indexes, as
+// readers we did not write read them; each invoice's voucher is the one a
+// whole re-posting writes, or absent, as the runs over it allow; and one
+// re-posting of everything then leaves the books of an uninterrupted run.
+TEST_F(PurchaseReposting, FourStationsRepostingAndDeletingAtOnceWhileOneAtATimeIsKilled) {
+    const std::map<std::string, long> last{{"A", 8}, {"B", 6}};
+    for (long n = 1; n <= 8; ++n)
+        invoice("A", n, 997.50 + n, 47.50, {{"P5", 10, 100, 5}, {"P0", 1, static_cast<double>(n) + 5, 0}});
+    for (long n = 1; n <= 6; ++n)
+        invoice("B", n, 420 + n, 20, {{"P5", 4, 100, 0}, {"P0", 1, static_cast<double>(n), 0}});
+    // Invoice n is dated May 1 + n.
+    constexpr int kFirstDay = 2, kLastDay = 9;
+    for (const auto& [series, n] : last) ASSERT_EQ(run(series.c_str(), 1, n), n);
+    ASSERT_EQ(ledger_faults(), "");
+    const std::string whole = books();
+    // Each voucher's lines as the whole run wrote them.
+    auto voucher_lines = [&](const std::string& series, long n) {
+        const std::string key = "rP" + series + "|" + rt::padl(std::to_string(n), 6, '0') + "|";
+        std::string out;
+        std::istringstream in(ledger_text());
+        for (std::string line; std::getline(in, line);)
+            if (line.compare(0, key.size(), key) == 0) out += line + "\n";
+        return out;
+    };
+    std::map<std::string, std::string> posted;
+    for (const auto& [series, n] : last)
+        for (long k = 1; k <= n; ++k) posted[series + std::to_string(k)] = voucher_lines(series, k);
+    GLOBALCLOSE();
+    FolderSnapshot start(dir.str());
+    ui.shown.clear();
+
+    const office::PostingDrawer draw = [&](const office::Pick& pick) -> office::PostingDraw {
+        if (pick(0, 2) < 2) {
+            const std::string series = pick(0, 1) ? "A" : "B";
+            const int from = pick(1, static_cast<int>(last.at(series))),
+                      upto = pick(from, static_cast<int>(last.at(series)));
+            return {"repost " + series + " " + std::to_string(from) + " " + std::to_string(upto),
+                    [=, this](office::StationUi& user) {
+                        return run(series.c_str(), from, upto) == upto - from + 1 && user.text.empty();
+                    }};
+        }
+        const int from = pick(kFirstDay, kLastDay), upto = pick(from, kLastDay);
+        return {"delete - " + std::to_string(from) + " " + std::to_string(upto), [=, this](office::StationUi& user) {
+                    accounts::delete_postings("rP", date(2024, 5, from), date(2024, 5, upto));
+                    return user.text.empty();
+                }};
+    };
+    const int faulty = office::posting_office_runs(
+        4, [&] { start.restore(); },
+        draw, [&](const std::vector<office::Attempt>& log) {
+            std::string out;
+            auto dump = office::dump_by_dbfread(dir.str(), {"GRLEDGER", "ACCOUNT"});
+            for (const char* t : {"GRLEDGER", "ACCOUNT"}) {
+                if (!dump[t].failure.empty()) out += std::string(t) + " not read by dbfread: " + dump[t].failure + "\n";
+                out += office::index_faults(dir.str(), t, dump[t]);
+            }
+            std::map<std::string, std::vector<const office::Row*>> lines_of;
+            out += office::ledger_read_faults(dump["GRLEDGER"], dump["ACCOUNT"], lines_of);
+            out += blank_rows();
+            for (const auto& [series, n] : last)
+                for (long k = 1; k <= n; ++k) {
+                    const std::string now = voucher_lines(series, k), name = "voucher rP" + series + "-" + std::to_string(k);
+                    if (!now.empty() && now != posted[series + std::to_string(k)]) {
+                        out += name + " is not the one a re-posting writes:\n" + now;
+                        continue;
+                    }
+                    out += office::state_faults(
+                        name, 1, now.empty() ? 0 : 1, log,
+                        [&](const office::Attempt& a) -> std::optional<unsigned> {
+                            if (a.kind != 'P' || a.words.size() < 4) return std::nullopt;
+                            const int from = std::atoi(a.words[2].c_str()), upto = std::atoi(a.words[3].c_str());
+                            if (a.words[0] == "repost" && a.words[1] == series && from <= k && k <= upto) return 1u;
+                            if (a.words[0] == "delete" && from <= 1 + k && 1 + k <= upto) return 0u;
+                            return std::nullopt;
+                        },
+                        [](const office::Attempt& a) {
+                            return a.words[0] == "delete" && a.told == "Delete Posting: No Posting Data Exist\n";
+                        });
+                }
+            for (const auto& shown : ui.shown) out += "the opening showed: " + shown.text + "\n";
+            ui.shown.clear();
+            for (const auto& e : errors) out += "error: " + e.text() + "\n";
+            errors.clear();
+            // One re-posting of everything now leaves the books of one run.
+            for (const auto& [series, n] : last)
+                if (run(series.c_str(), 1, n) != n) out += "the re-posting after the run was refused\n";
+            if (books() != whole) out += "a re-posting after the run leaves other books:\n" + books() + "\n---\n" + whole;
+            for (const auto& shown : ui.shown) out += "the re-posting after the run showed: " + shown.text + "\n";
+            ui.shown.clear();
+            return out;
+        });
+    EXPECT_EQ(faulty, 0);
 }
