@@ -464,6 +464,50 @@ inline bool deposit_cheque(int st, int number) {
     return w->MSEQLIST.size() == 1;
 }
 
+// One write of a post-dated cheque by station `st`, told to the log as
+// `who` (its station and seed) before it starts; TRUE when answered done,
+// else `error` may say why.
+inline bool cheque_write(const std::string& log, const std::string& who, int st, unsigned seed,
+                         const std::function<int(int, int)>& pick, std::string& error) {
+    bool done = false;
+    // A post-dated cheque received against one or two bills, one
+    // removed as its list removes it (never a presented one), one
+    // cancelled, one deposited (converted into its voucher) as the
+    // conversion window deposits what its list offers (never a
+    // cancelled one), or the voucher made from one removed in
+    // voucher entry, which makes the cheque pending again.
+    ChequeSpec s;
+    s.number = pick(1, kNumbers);
+    const int op = pick(0, 9);
+    const char* kind = op < 2 ? "remove" : op < 6 ? "new" : op < 8 ? "convert" : op < 9 ? "back" : "cancel";
+    std::string bills;
+    if (std::strcmp(kind, "new") == 0)
+        for (int b = pick(1, 2); b > 0; --b) {
+            s.bills.push_back({pick(1, kBills), pick(100, 99999)});
+            bills += " " + std::to_string(s.bills.back().first) + ":" + std::to_string(s.bills.back().second);
+        }
+    if (s.bills.size() == 2 && s.bills[0].first == s.bills[1].first) s.bills.pop_back(), bills = bills.substr(0, bills.rfind(' '));
+    log_line(log, "A " + who + " Q " + std::to_string(s.number) + " " + kind + bills);
+    const ChequeState was = cheque_state(s.number);
+    const std::string& voucher = was.voucher;
+    if (std::strcmp(kind, "remove") == 0) {
+        if (!voucher.empty()) error = "Can Not Delete ,Entry Exist";
+        else done = accounts::bank::delete_cheque("Rp ", s.number, &error);
+    } else if (std::strcmp(kind, "new") == 0) {
+        done = accounts::bank::save_new_cheque(cheque_of(s, seed), cheque_bills(s), &error);
+    } else if (std::strcmp(kind, "cancel") == 0) {
+        done = was.found && accounts::bank::cancel_cheque("Rp ", s.number, &error);
+    } else if (std::strcmp(kind, "convert") == 0) {
+        if (was.cancelled) error = "not offered";
+        else done = deposit_cheque(st, s.number);
+    } else if (voucher.empty()) {
+        error = "no voucher";
+    } else {
+        done = accounts::vouchers::remove_voucher(voucher.substr(0, 3), voucher.substr(3), true, &error);
+    }
+    return done;
+}
+
 inline int station(const std::string& log, const std::string& stop, int st, unsigned life) {
     StationUi user;
     core::UiScope telling(user);
@@ -527,41 +571,7 @@ inline int station(const std::string& log, const std::string& stop, int st, unsi
                 if (done && op != 0) entries[which].tag = tag;
             }
         } else {
-            // A post-dated cheque received against one or two bills, one
-            // removed as its list removes it (never a presented one), one
-            // cancelled, one deposited (converted into its voucher) as the
-            // conversion window deposits what its list offers (never a
-            // cancelled one), or the voucher made from one removed in
-            // voucher entry, which makes the cheque pending again.
-            ChequeSpec s;
-            s.number = pick(1, kNumbers);
-            const int op = pick(0, 9);
-            const char* kind = op < 2 ? "remove" : op < 6 ? "new" : op < 8 ? "convert" : op < 9 ? "back" : "cancel";
-            std::string bills;
-            if (std::strcmp(kind, "new") == 0)
-                for (int b = pick(1, 2); b > 0; --b) {
-                    s.bills.push_back({pick(1, kBills), pick(100, 99999)});
-                    bills += " " + std::to_string(s.bills.back().first) + ":" + std::to_string(s.bills.back().second);
-                }
-            if (s.bills.size() == 2 && s.bills[0].first == s.bills[1].first) s.bills.pop_back(), bills = bills.substr(0, bills.rfind(' '));
-            log_line(log, "A " + who + " Q " + std::to_string(s.number) + " " + kind + bills);
-            const ChequeState was = cheque_state(s.number);
-            const std::string& voucher = was.voucher;
-            if (std::strcmp(kind, "remove") == 0) {
-                if (!voucher.empty()) error = "Can Not Delete ,Entry Exist";
-                else done = accounts::bank::delete_cheque("Rp ", s.number, &error);
-            } else if (std::strcmp(kind, "new") == 0) {
-                done = accounts::bank::save_new_cheque(cheque_of(s, seed), cheque_bills(s), &error);
-            } else if (std::strcmp(kind, "cancel") == 0) {
-                done = was.found && accounts::bank::cancel_cheque("Rp ", s.number, &error);
-            } else if (std::strcmp(kind, "convert") == 0) {
-                if (was.cancelled) error = "not offered";
-                else done = deposit_cheque(st, s.number);
-            } else if (voucher.empty()) {
-                error = "no voucher";
-            } else {
-                done = accounts::vouchers::remove_voucher(voucher.substr(0, 3), voucher.substr(3), true, &error);
-            }
+            done = cheque_write(log, who, st, seed, pick, error);
         }
         std::string said = user.text;
         if (!error.empty() && said.find(error) == std::string::npos) said += error + "\n";

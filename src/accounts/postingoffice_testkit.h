@@ -1,4 +1,4 @@
-// Tests only: an office running one family of postings over one company.
+// Tests only: an office running one family of writers over one company.
 // Four stations draw runs of the family one after another (a range
 // re-posted, a range's postings deleted, ...), each told to the shared log
 // before it starts and with its answer after, while one station at a time
@@ -51,14 +51,15 @@ inline int posting_station(const std::string& log, const std::string& stop, int 
     return 0;
 }
 
-// The runs of a posting office's trial: `stations` stations at once, each
-// run from the folder `restore` puts back, lasting VRQ_STATION_SECONDS (6
-// by default) or, with VRQ_RANDOM_TRIALS=n, until n kills, VRQ_STATION_RUNS
-// runs then. After each run the company is opened once as the program
-// opens it and `judge` answers the faults of the books against the log.
+// The runs of an office's trial: `stations` stations at once, each living
+// `body` (posting_station or another), each run from the folder `restore`
+// puts back, lasting VRQ_STATION_SECONDS (6 by default) or, with
+// VRQ_RANDOM_TRIALS=n, until n kills, VRQ_STATION_RUNS runs then. After
+// each run the company is opened once as the program opens it and `judge`
+// answers the faults of the books against the log.
 // The faulty runs, each told.
-inline int posting_office_runs(int stations, const std::function<void()>& restore, const PostingDrawer& draw,
-                               const std::function<std::string(const std::vector<Attempt>&)>& judge) {
+inline int office_runs(int stations, const std::function<void()>& restore, const Station& body,
+                       const std::function<std::string(const std::vector<Attempt>&)>& judge) {
     const int kills = testkit::random_trials();
     const char* runs_asked = std::getenv("VRQ_STATION_RUNS");
     const int runs = kills > 0 && runs_asked ? std::max(1, std::atoi(runs_asked)) : 1;
@@ -71,10 +72,7 @@ inline int posting_office_runs(int stations, const std::function<void()>& restor
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     for (int r = 1; r <= runs; ++r) {
         restore();
-        RunCounts c = run_office(stations, seconds, kills, log, testkit::trial_draws(),
-                                 [&](const std::string& log, const std::string& stop, int st, unsigned life) {
-                                     return posting_station(log, stop, st, life, draw);
-                                 });
+        RunCounts c = run_office(stations, seconds, kills, log, testkit::trial_draws(), body);
         if (!open_company()) c.faults += "the company did not open\n";
         GLOBALCLOSE();
         const std::vector<Attempt> attempts = read_log(log, c.attempts, c.done, c.faults);
@@ -87,7 +85,7 @@ inline int posting_office_runs(int stations, const std::function<void()>& restor
                 const std::string to = std::string(keep) + "/run" + std::to_string(r);
                 std::filesystem::create_directories(to + "/books");
                 std::filesystem::copy_file(log, to + "/office.log", std::filesystem::copy_options::overwrite_existing);
-                vouchertrials::copy_folder(rt::settings().default_dir, to + "/books");
+                vouchertrials::copy_folder(os::resolve(rt::settings().default_dir), to + "/books");
             }
             ADD_FAILURE() << "run " << r << " (" << c.kills << " kills, " << c.attempts << " runs, " << c.done
                           << " done):\n"

@@ -316,9 +316,12 @@ TEST_F(PurchaseReposting, FourStationsRepostingAndDeletingAtOnceWhileOneAtATimeI
                     return user.text.empty();
                 }};
     };
-    const int faulty = office::posting_office_runs(
+    const int faulty = office::office_runs(
         4, [&] { start.restore(); },
-        draw, [&](const std::vector<office::Attempt>& log) {
+        [&](const std::string& log, const std::string& stop, int st, unsigned life) {
+            return office::posting_station(log, stop, st, life, draw);
+        },
+        [&](const std::vector<office::Attempt>& log) {
             std::string out;
             auto dump = office::dump_by_dbfread(dir.str(), {"GRLEDGER", "ACCOUNT"});
             for (const char* t : {"GRLEDGER", "ACCOUNT"}) {
