@@ -169,8 +169,22 @@ UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& 
                 count.passed_over.push_back(
                     line_named(*ledger, G::GLVTSERIES(), G::GLVHNO(), G::GLDATE(), G::GLAMOUNT()) + ": " + why);
             };
-            if (!bank.seek(Value(series + number + serial), false)) {
+            const Value line(series + number + serial);
+            bool appending = false;
+            if (!bank.seek(line, false)) {
+                // Another station's update may be copying the same line:
+                // whether its copy is there is asked again under the bank
+                // ledger's file lock, held until the new copy is written.
+                if (!bank.flock()) {
+                    passed_over("another station holds the bank ledger, which was not updated for it");
+                    continue;
+                }
+                appending = !bank.seek(line, false);
+                if (!appending) bank.unlock();
+            }
+            if (appending) {
                 if (!log.append(bank)) {
+                    bank.unlock();
                     passed_over("no row could be added to the bank ledger for it");
                     continue;
                 }
@@ -193,6 +207,7 @@ UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& 
             fields.emplace_back(B::GLPART(), Value(ledger->GLNARRATION()));
             log.put_all(bank, fields);
             bank.COMMITANDUNLOCK();
+            if (appending) bank.unlock();
             ++count.written;
         }
         // Removal pass: every copy of the account whose ledger line is gone
@@ -224,6 +239,7 @@ UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& 
         }
         log.commit();
     } catch (const core::UnfitIndex& u) {
+        bank.unlock();
         log.roll_back();
         count = UpdateCount{};
         count.refused = u.text;

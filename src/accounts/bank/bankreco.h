@@ -61,8 +61,11 @@ std::string stored_number(const std::string& number, int32_t voucher_date, int32
 // period: each line gets a copy (new, or refreshed with its bank date kept);
 // then every copy of the account dated on or after `since` whose ledger line
 // is gone or belongs to another account is removed; bank-only lines stay.
-// `bank` is the caller's BLEDGER; it is left in the order it had. A row that
-// cannot be appended or locked after the retries is passed over, and
+// `bank` is the caller's BLEDGER; it is left in the order it had. A line
+// without a copy is looked for again under the bank ledger's file lock
+// before its copy is added, so that two stations updating at once copy it
+// once. A row that cannot be appended or locked after the retries (or a
+// file lock not had) is passed over, and
 // `passed_over` names each such line (voucher, date, amount) with why.
 // Answers the number of copies written and removed. The changes are
 // logged: a walk that meets a move it cannot make (a table cut short)

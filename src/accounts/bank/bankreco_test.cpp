@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "accounts/testkit.h"
+#include "core/globaltable.h"
 #include "tables/accounts/books.h"
 
 using namespace accountstest;
@@ -253,4 +254,39 @@ TEST_F(BankReco, ALineMovedToAnotherAccountIsTakenOverWithItsBankDate) {
     EXPECT_EQ(n.written, 0);
     EXPECT_EQ(n.removed, 0);  // the copy is HDFC's now
     bank->CLOSE();
+}
+
+TEST_F(BankReco, TwoStationsUpdatingAtOnceCopyEachLineOnce) {
+    const int32_t from = day(2012, 4, 1), upto = day(2012, 4, 30);
+    for (int n = 1; n <= 40; ++n) {
+        const std::string no = rt::padl(std::to_string(n), 6, '0');
+        deposit(no.c_str(), day(2012, 4, 1 + n % 28), 10.0 * n, "Deposit");
+    }
+    GLOBALCLOSE();
+    const std::filesystem::path bank = dir.file("BLEDGER.DBF"), index = dir.file("BLEDGER.CDX");
+    const std::string kept = bank.string() + ".empty", kept_index = index.string() + ".empty";
+    std::filesystem::copy_file(bank, kept);
+    std::filesystem::copy_file(index, kept_index);
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        std::filesystem::copy_file(kept, bank, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(kept_index, index, std::filesystem::copy_options::overwrite_existing);
+        // Each station writes what it could not copy to its status.
+        auto station = [&] {
+            auto b = rt::ref_cast<BLEDGER>(open("BLEDGER"));
+            const auto n = accounts::bank::update_bank_ledger(*b, "SBI", from, upto, from);
+            b->CLOSE();
+            return n.refused.empty() ? static_cast<int>(n.passed_over.size()) : 100;
+        };
+        const pid_t a = testkit::spawn(station), b = testkit::spawn(station);
+        const int passed_a = testkit::wait_for(a), passed_b = testkit::wait_for(b);
+        EXPECT_LT(passed_a, 100);
+        EXPECT_LT(passed_b, 100);
+        // Every deposit's bank line once, whichever station copied it.
+        std::string want;
+        for (int n = 1; n <= 40; ++n) want += "DP|" + rt::padl(std::to_string(n), 6, '0') + "|-" +
+                                              std::to_string(10 * n) + ".00||Deposit\n";
+        EXPECT_EQ(bank_text(), want);
+        if (HasFailure()) break;
+    }
 }
