@@ -23,7 +23,9 @@ struct PostingDraw {
     std::function<bool(StationUi& user)> run;
 };
 using Pick = std::function<int(int lo, int hi)>;
-using PostingDrawer = std::function<PostingDraw(const Pick& pick)>;
+// The draw of a run from the station's dice and the run's seed (unique in
+// the trial's run).
+using PostingDrawer = std::function<PostingDraw(const Pick& pick, unsigned seed)>;
 
 // A station drawing runs until the stop file appears. Its log lines are
 // "A station seed P words" and "E station seed done|refused told".
@@ -41,7 +43,7 @@ inline int posting_station(const std::string& log, const std::string& stop, int 
     for (unsigned n = 1; n < 100000 && ::access(stop.c_str(), F_OK) != 0; ++n) {
         const unsigned seed = life * 100000u + n;
         const std::string who = std::to_string(st) + " " + std::to_string(seed);
-        PostingDraw d = draw(pick);
+        PostingDraw d = draw(pick, seed);
         log_line(log, "A " + who + " P " + d.words);
         user.text.clear();
         user.questions = 0;
@@ -106,8 +108,9 @@ inline int office_runs(int stations, const std::function<void()>& restore, const
 
 // Whether the state found of one thing the runs write (a voucher, a
 // cheque) may stand after the log: `leaves` gives the state a run leaves
-// on it, none when the run does not touch it; a run not answered done may
-// have left either state, one told "refused" with `clean` nothing. The
+// on it, none when the run does not touch it; a run neither answered done
+// nor promised to be completed at the next opening may have left either
+// state, one refused for which `clean` holds nothing. The
 // faults, "" when it may, each naming the thing as `name`.
 inline std::string state_faults(const std::string& name, unsigned initial, unsigned found,
                                 const std::vector<Attempt>& log,
@@ -117,8 +120,8 @@ inline std::string state_faults(const std::string& name, unsigned initial, unsig
     for (const Attempt& a : log) {
         const std::optional<unsigned> s = leaves(a);
         if (!s) continue;
-        writes.push_back({*s, a.begun, a.ended, a.answer == Attempt::Done,
-                          a.answer == Attempt::Refused && clean && clean(a)});
+        writes.push_back({*s, a.begun, a.ended, a.promised(),
+                          a.answer == Attempt::Refused && !a.promised() && clean && clean(a)});
     }
     std::string out;
     if (!may_stand(writes, found))

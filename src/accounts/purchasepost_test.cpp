@@ -300,7 +300,7 @@ TEST_F(PurchaseReposting, FourStationsRepostingAndDeletingAtOnceWhileOneAtATimeI
     FolderSnapshot start(dir.str());
     ui.shown.clear();
 
-    const office::PostingDrawer draw = [&](const office::Pick& pick) -> office::PostingDraw {
+    const office::PostingDrawer draw = [&](const office::Pick& pick, unsigned) -> office::PostingDraw {
         if (pick(0, 2) < 2) {
             const std::string series = pick(0, 1) ? "A" : "B";
             const int from = pick(1, static_cast<int>(last.at(series))),
