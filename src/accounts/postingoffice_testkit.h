@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "accounts/office_testkit.h"
+#include "accounts/trialkit.h"
 
 namespace office {
 
@@ -131,6 +132,111 @@ inline std::string state_faults(const std::string& name, unsigned initial, unsig
         out += name + " lost state " + std::to_string(w->state) + " (answered done), stands in state " +
                std::to_string(found) + ":\n" + writes_text(writes);
     return out;
+}
+
+}  // namespace office
+
+namespace office {
+
+// What the tables of the books break as readers we did not write read them:
+// GRLEDGER and ACCOUNT each read by dbfread, their indexes whole, no line
+// twice, every voucher summing to zero, every balance its opening plus its
+// lines.
+inline std::string ledger_files_faults(const std::string& folder) {
+    std::string out;
+    auto dump = dump_by_dbfread(folder, {"GRLEDGER", "ACCOUNT"});
+    for (const char* t : {"GRLEDGER", "ACCOUNT"}) {
+        if (!dump[t].failure.empty()) return std::string(t) + " not read by dbfread: " + dump[t].failure + "\n";
+        out += index_faults(folder, t, dump[t]);
+    }
+    std::map<std::string, std::vector<const Row*>> lines_of;
+    return out + ledger_read_faults(dump["GRLEDGER"], dump["ACCOUNT"], lines_of);
+}
+
+// An office re-posting one kind of document and deleting its postings:
+// stations re-post ranges of numbers of a series ("repost series from
+// upto") and delete the kind's postings of ranges of days ("delete - from
+// upto"). Each document's voucher must be the one a whole re-posting
+// writes, or absent, as the runs over it allow; and after the run one
+// re-posting of everything must leave the books of an uninterrupted run.
+struct RepostingOffice {
+    std::map<std::string, int> last;  // each series the runs name (a word), its last number
+    int first_day = 0, last_day = 0;  // the days deletions range over
+    std::function<int(const std::string& series, int n)> day_of;
+    // The lines of the document's voucher in the books now, "" when none.
+    std::function<std::string(const std::string& series, int n)> voucher_lines;
+    // TRUE when the range was re-posted whole.
+    std::function<bool(const std::string& series, int from, int upto)> repost;
+    std::function<void(int from, int upto)> delete_days;
+    // What a deletion that found nothing tells: it wrote nothing.
+    std::string found_nothing;
+    // The books compared, and what the opening and the books show beside
+    // the ledger's files (blank rows, boxes, errors).
+    std::function<std::string()> books, other_faults;
+};
+
+// The trial over the company of the default folder as it stands (every
+// document posted): the faulty runs, each told.
+inline int reposting_office_runs(const RepostingOffice& o) {
+    const std::string folder = os::resolve(rt::settings().default_dir);
+    for (const auto& [series, n] : o.last)
+        if (!o.repost(series, 1, n)) ADD_FAILURE() << "series " << series << " was not re-posted whole";
+    const std::string whole = o.books();
+    std::map<std::string, std::string> posted;
+    for (const auto& [series, n] : o.last)
+        for (int k = 1; k <= n; ++k) posted[series + std::to_string(k)] = o.voucher_lines(series, k);
+    GLOBALCLOSE();
+    const accountstest::FolderSnapshot kept(folder);
+    const PostingDrawer draw = [&](const Pick& pick, unsigned) -> PostingDraw {
+        if (pick(0, 2) < 2) {
+            auto s = o.last.begin();
+            std::advance(s, pick(0, static_cast<int>(o.last.size()) - 1));
+            const std::string series = s->first;
+            const int from = pick(1, s->second), upto = pick(from, s->second);
+            return {"repost " + series + " " + std::to_string(from) + " " + std::to_string(upto),
+                    [=, &o](StationUi& user) { return o.repost(series, from, upto) && user.text.empty(); }};
+        }
+        const int from = pick(o.first_day, o.last_day), upto = pick(from, o.last_day);
+        return {"delete - " + std::to_string(from) + " " + std::to_string(upto), [=, &o](StationUi& user) {
+                    o.delete_days(from, upto);
+                    return user.text.empty();
+                }};
+    };
+    const int faulty = office_runs(
+        4, [&] { kept.restore(); },
+        [&](const std::string& log, const std::string& stop, int st, unsigned life) {
+            return posting_station(log, stop, st, life, draw);
+        },
+        [&](const std::vector<Attempt>& log) {
+            std::string out = ledger_files_faults(folder) + o.other_faults();
+            for (const auto& [series, n] : o.last)
+                for (int k = 1; k <= n; ++k) {
+                    const std::string now = o.voucher_lines(series, k),
+                                      name = "the voucher of " + series + "-" + std::to_string(k);
+                    if (!now.empty() && now != posted[series + std::to_string(k)]) {
+                        out += name + " is not the one a re-posting writes:\n" + now;
+                        continue;
+                    }
+                    const int day = o.day_of(series, k);
+                    out += state_faults(
+                        name, 1, now.empty() ? 0 : 1, log,
+                        [&](const Attempt& a) -> std::optional<unsigned> {
+                            if (a.kind != 'P' || a.words.size() < 4) return std::nullopt;
+                            const int from = std::atoi(a.words[2].c_str()), upto = std::atoi(a.words[3].c_str());
+                            if (a.words[0] == "repost" && a.words[1] == series && from <= k && k <= upto) return 1u;
+                            if (a.words[0] == "delete" && from <= day && day <= upto) return 0u;
+                            return std::nullopt;
+                        },
+                        [&](const Attempt& a) { return a.words[0] == "delete" && a.told == o.found_nothing; });
+                }
+            // One re-posting of everything now leaves the books of one run.
+            for (const auto& [series, n] : o.last)
+                if (!o.repost(series, 1, n)) out += "the re-posting of " + series + " after the run was not whole\n";
+            if (const std::string now = o.books(); now != whole)
+                out += "a re-posting after the run leaves other books:\n" + now + "\n---\n" + whole;
+            return out + o.other_faults();
+        });
+    return faulty;
 }
 
 }  // namespace office

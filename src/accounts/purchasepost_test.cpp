@@ -274,18 +274,16 @@ TEST_F(PurchaseReposting, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRu
 // whole re-posting writes, or absent, as the runs over it allow; and one
 // re-posting of everything then leaves the books of an uninterrupted run.
 TEST_F(PurchaseReposting, FourStationsRepostingAndDeletingAtOnceWhileOneAtATimeIsKilled) {
-    const std::map<std::string, long> last{{"A", 8}, {"B", 6}};
     for (long n = 1; n <= 8; ++n)
         invoice("A", n, 997.50 + n, 47.50, {{"P5", 10, 100, 5}, {"P0", 1, static_cast<double>(n) + 5, 0}});
     for (long n = 1; n <= 6; ++n)
         invoice("B", n, 420 + n, 20, {{"P5", 4, 100, 0}, {"P0", 1, static_cast<double>(n), 0}});
+    office::RepostingOffice o;
+    o.last = {{"A", 8}, {"B", 6}};
     // Invoice n is dated May 1 + n.
-    constexpr int kFirstDay = 2, kLastDay = 9;
-    for (const auto& [series, n] : last) ASSERT_EQ(run(series.c_str(), 1, n), n);
-    ASSERT_EQ(ledger_faults(), "");
-    const std::string whole = books();
-    // Each voucher's lines as the whole run wrote them.
-    auto voucher_lines = [&](const std::string& series, long n) {
+    o.first_day = 2, o.last_day = 9;
+    o.day_of = [](const std::string&, int n) { return 1 + n; };
+    o.voucher_lines = [this](const std::string& series, int n) {
         const std::string key = "rP" + series + "|" + rt::padl(std::to_string(n), 6, '0') + "|";
         std::string out;
         std::istringstream in(ledger_text());
@@ -293,75 +291,12 @@ TEST_F(PurchaseReposting, FourStationsRepostingAndDeletingAtOnceWhileOneAtATimeI
             if (line.compare(0, key.size(), key) == 0) out += line + "\n";
         return out;
     };
-    std::map<std::string, std::string> posted;
-    for (const auto& [series, n] : last)
-        for (long k = 1; k <= n; ++k) posted[series + std::to_string(k)] = voucher_lines(series, k);
-    GLOBALCLOSE();
-    FolderSnapshot start(dir.str());
-    ui.shown.clear();
-
-    const office::PostingDrawer draw = [&](const office::Pick& pick, unsigned) -> office::PostingDraw {
-        if (pick(0, 2) < 2) {
-            const std::string series = pick(0, 1) ? "A" : "B";
-            const int from = pick(1, static_cast<int>(last.at(series))),
-                      upto = pick(from, static_cast<int>(last.at(series)));
-            return {"repost " + series + " " + std::to_string(from) + " " + std::to_string(upto),
-                    [=, this](office::StationUi& user) {
-                        return run(series.c_str(), from, upto) == upto - from + 1 && user.text.empty();
-                    }};
-        }
-        const int from = pick(kFirstDay, kLastDay), upto = pick(from, kLastDay);
-        return {"delete - " + std::to_string(from) + " " + std::to_string(upto), [=, this](office::StationUi& user) {
-                    accounts::delete_postings("rP", date(2024, 5, from), date(2024, 5, upto));
-                    return user.text.empty();
-                }};
+    o.repost = [this](const std::string& series, int from, int upto) {
+        return run(series.c_str(), from, upto) == upto - from + 1;
     };
-    const int faulty = office::office_runs(
-        4, [&] { start.restore(); },
-        [&](const std::string& log, const std::string& stop, int st, unsigned life) {
-            return office::posting_station(log, stop, st, life, draw);
-        },
-        [&](const std::vector<office::Attempt>& log) {
-            std::string out;
-            auto dump = office::dump_by_dbfread(dir.str(), {"GRLEDGER", "ACCOUNT"});
-            for (const char* t : {"GRLEDGER", "ACCOUNT"}) {
-                if (!dump[t].failure.empty()) out += std::string(t) + " not read by dbfread: " + dump[t].failure + "\n";
-                out += office::index_faults(dir.str(), t, dump[t]);
-            }
-            std::map<std::string, std::vector<const office::Row*>> lines_of;
-            out += office::ledger_read_faults(dump["GRLEDGER"], dump["ACCOUNT"], lines_of);
-            out += blank_rows();
-            for (const auto& [series, n] : last)
-                for (long k = 1; k <= n; ++k) {
-                    const std::string now = voucher_lines(series, k), name = "voucher rP" + series + "-" + std::to_string(k);
-                    if (!now.empty() && now != posted[series + std::to_string(k)]) {
-                        out += name + " is not the one a re-posting writes:\n" + now;
-                        continue;
-                    }
-                    out += office::state_faults(
-                        name, 1, now.empty() ? 0 : 1, log,
-                        [&](const office::Attempt& a) -> std::optional<unsigned> {
-                            if (a.kind != 'P' || a.words.size() < 4) return std::nullopt;
-                            const int from = std::atoi(a.words[2].c_str()), upto = std::atoi(a.words[3].c_str());
-                            if (a.words[0] == "repost" && a.words[1] == series && from <= k && k <= upto) return 1u;
-                            if (a.words[0] == "delete" && from <= 1 + k && 1 + k <= upto) return 0u;
-                            return std::nullopt;
-                        },
-                        [](const office::Attempt& a) {
-                            return a.words[0] == "delete" && a.told == "Delete Posting: No Posting Data Exist\n";
-                        });
-                }
-            for (const auto& shown : ui.shown) out += "the opening showed: " + shown.text + "\n";
-            ui.shown.clear();
-            for (const auto& e : errors) out += "error: " + e.text() + "\n";
-            errors.clear();
-            // One re-posting of everything now leaves the books of one run.
-            for (const auto& [series, n] : last)
-                if (run(series.c_str(), 1, n) != n) out += "the re-posting after the run was refused\n";
-            if (books() != whole) out += "a re-posting after the run leaves other books:\n" + books() + "\n---\n" + whole;
-            for (const auto& shown : ui.shown) out += "the re-posting after the run showed: " + shown.text + "\n";
-            ui.shown.clear();
-            return out;
-        });
-    EXPECT_EQ(faulty, 0);
+    o.delete_days = [this](int from, int upto) { accounts::delete_postings("rP", date(2024, 5, from), date(2024, 5, upto)); };
+    o.found_nothing = "Delete Posting: No Posting Data Exist\n";
+    o.books = [this] { return books(); };
+    o.other_faults = [this] { return blank_rows() + shown_and_errors(); };
+    EXPECT_EQ(office::reposting_office_runs(o), 0);
 }

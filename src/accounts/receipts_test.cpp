@@ -1,7 +1,11 @@
-// Second-edition receipts re-posted on a small company, and the patients'
-// balances worked out afresh from their documents.
+// Second-edition receipts re-posted on a small company, four stations
+// re-posting them and deleting their postings at once while one at a time
+// is killed, and the patients' balances worked out afresh from their
+// documents.
 #include "accounts/receipts.h"
 
+#include "accounts/deletion.h"
+#include "accounts/postingoffice_testkit.h"
 #include "accounts/trialkit.h"
 #include "tables/accounts/ledgertexts.h"
 
@@ -21,10 +25,10 @@ protected:
         set_sys("INTRAC"_sym, Value("INTR"));
         set_sys("PTPRMPT"_sym, Value("Patient"));
     }
-    void receipt(long no, double total, double cash, double rebate = 0, double interest = 0) {
+    void receipt(long no, double total, double cash, double rebate = 0, double interest = 0, int day = 9) {
         auto h = open("C_RCHDR");
         add(*h, {{"RCNO", Value(no)},
-                 {"RCDATE", date(2024, 7, 9)},
+                 {"RCDATE", date(2024, 7, day)},
                  {"CASHBANKAC", Value("CASH")},
                  {"ACISNO", Value("C1")},
                  {"TOTAMT", Value(total)},
@@ -142,4 +146,43 @@ TEST_F(Receipts, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
     receipt(2, 100, 94, 10, 4);
     const TrialCount n = kill_at_each_step([&] { return accounts::repost_receipts(1, 3) == 3; });
     EXPECT_GT(n.trials, 10);
+}
+
+// An office re-posting its receipts: four stations re-post ranges of
+// receipts and delete the receipts' postings of ranges of days, again and
+// again, while one of them at a time is killed and started again
+// (postingoffice_testkit.h): each receipt's voucher is the one a whole
+// re-posting writes, or absent, as the runs over it allow, the books are
+// whole as readers we did not write read them, and one re-posting of
+// everything then leaves the books of an uninterrupted run.
+TEST_F(Receipts, FourStationsRepostingAndDeletingAtOnceWhileOneAtATimeIsKilled) {
+    rt::settings().date_format = "DD/MM/YYYY";
+    // Receipt n on July n + 1: a return set off on every third, a rebate on
+    // every other.
+    for (int n = 1; n <= 12; ++n) {
+        const double rebate = n % 2 ? 0 : 5;
+        receipt(n, 300 + n, 300 + n - rebate, rebate, 0, n + 1);
+        if (n % 3 == 0) receipt_line(n, "R", "A", 7, 40);
+        receipt_line(n, "S", "A", 9, 300 + n + (n % 3 ? 0 : 40));
+    }
+    office::RepostingOffice o;
+    o.last = {{"rC", 12}};  // one series, named as its vouchers are
+    o.first_day = 2, o.last_day = 13;
+    o.day_of = [](const std::string&, int n) { return n + 1; };
+    o.voucher_lines = [this](const std::string&, int n) {
+        const std::string key = "rC |" + rt::padl(std::to_string(n), 6, '0') + "|";
+        std::string out;
+        std::istringstream in(ledger_text());
+        for (std::string line; std::getline(in, line);)
+            if (line.compare(0, key.size(), key) == 0) out += line + "\n";
+        return out;
+    };
+    o.repost = [](const std::string&, int from, int upto) {
+        return accounts::repost_receipts(from, upto) == upto - from + 1;
+    };
+    o.delete_days = [this](int from, int upto) { accounts::delete_postings("rC", date(2024, 7, from), date(2024, 7, upto)); };
+    o.found_nothing = "Delete Posting: No Posting Data Exist\n";
+    o.books = [this] { return books(); };
+    o.other_faults = [this] { return blank_rows() + shown_and_errors(); };
+    EXPECT_EQ(office::reposting_office_runs(o), 0);
 }
