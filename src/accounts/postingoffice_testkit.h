@@ -24,9 +24,9 @@ struct PostingDraw {
     std::function<bool(StationUi& user)> run;
 };
 using Pick = std::function<int(int lo, int hi)>;
-// The draw of a run from the station's dice and the run's seed (unique in
-// the trial's run).
-using PostingDrawer = std::function<PostingDraw(const Pick& pick, unsigned seed)>;
+// The draw of a run from the station's dice, the run's seed (unique in
+// the trial's run) and the station's number (the same after its restart).
+using PostingDrawer = std::function<PostingDraw(const Pick& pick, unsigned seed, int station)>;
 
 // A station drawing runs until the stop file appears. Its log lines are
 // "A station seed P words" and "E station seed done|refused told".
@@ -44,7 +44,7 @@ inline int posting_station(const std::string& log, const std::string& stop, int 
     for (unsigned n = 1; n < 100000 && ::access(stop.c_str(), F_OK) != 0; ++n) {
         const unsigned seed = life * 100000u + n;
         const std::string who = std::to_string(st) + " " + std::to_string(seed);
-        PostingDraw d = draw(pick, seed);
+        PostingDraw d = draw(pick, seed, st);
         log_line(log, "A " + who + " P " + d.words);
         user.text.clear();
         user.questions = 0;
@@ -187,7 +187,7 @@ inline int reposting_office_runs(const RepostingOffice& o) {
         for (int k = 1; k <= n; ++k) posted[series + std::to_string(k)] = o.voucher_lines(series, k);
     GLOBALCLOSE();
     const accountstest::FolderSnapshot kept(folder);
-    const PostingDrawer draw = [&](const Pick& pick, unsigned) -> PostingDraw {
+    const PostingDrawer draw = [&](const Pick& pick, unsigned, int) -> PostingDraw {
         if (pick(0, 2) < 2) {
             auto s = o.last.begin();
             std::advance(s, pick(0, static_cast<int>(o.last.size()) - 1));
@@ -237,6 +237,139 @@ inline int reposting_office_runs(const RepostingOffice& o) {
             return out + o.other_faults();
         });
     return faulty;
+}
+
+}  // namespace office
+
+namespace office {
+
+// An office making vouchers of one series under the series' next free
+// numbers (payments, deductions), each naming the seed of its run, and
+// removing some of those it made: runs "make seed words..." and "remove
+// seed number". Each voucher must stand once or not at all as its runs
+// allow, with the amounts of its draw and its header under a number of its
+// own; and a voucher made after the run must take a free number and stand
+// whole.
+struct NumberedOffice {
+    std::string series;  // as stored, three characters
+    // The words of a voucher drawn (its amounts) from the dice by the
+    // station (which may take its machine id from its number).
+    std::function<std::string(const Pick& pick, int station)> draw;
+    // Makes the voucher of the seed and words: TRUE when it stands (also
+    // when promised to the next opening, which `told` then says), its
+    // number in `number`.
+    std::function<bool(unsigned seed, const std::vector<std::string>& words, std::string& number, std::string& told)>
+        make;
+    // The seed a voucher names, from its lines' narrations by item (0:
+    // none), and the amounts by account (paise) the voucher of the words holds.
+    std::function<unsigned(const std::map<std::string, std::string>& narrations)> seed_of;
+    std::function<std::map<std::string, long long>(const std::vector<std::string>& words)> amounts;
+    std::function<std::string()> other_faults;
+};
+
+inline int numbered_office_runs(const NumberedOffice& o) {
+    const std::string folder = os::resolve(rt::settings().default_dir);
+    GLOBALCLOSE();
+    const accountstest::FolderSnapshot start(folder);
+    // The vouchers a station's life made: number and seed.
+    auto made = std::make_shared<std::vector<std::pair<std::string, unsigned>>>();
+    const PostingDrawer draw = [&o, made](const Pick& pick, unsigned seed, int st) -> PostingDraw {
+        const std::string words = o.draw(pick, st);
+        if (!made->empty() && pick(0, 3) == 0) {
+            const size_t which = static_cast<size_t>(pick(0, static_cast<int>(made->size()) - 1));
+            const auto [number, of] = (*made)[which];
+            return {"remove " + std::to_string(of) + " " + number, [=, &o](StationUi& user) {
+                        std::string error;
+                        const bool done = accounts::vouchers::remove_voucher(o.series, number, true, &error);
+                        if (done) made->erase(made->begin() + static_cast<long>(which));
+                        user.text += error;
+                        return done;
+                    }};
+        }
+        return {"make " + std::to_string(seed) + " " + words, [=, &o](StationUi& user) {
+                    std::istringstream in(words);
+                    std::vector<std::string> w;
+                    for (std::string x; in >> x;) w.push_back(x);
+                    std::string number, told;
+                    const bool stands = o.make(seed, w, number, told);
+                    if (stands) made->push_back({number, seed});
+                    user.text += told;
+                    return stands && told.empty();
+                }};
+    };
+    return office_runs(
+        4, [&] { start.restore(); },
+        [&](const std::string& log, const std::string& stop, int st, unsigned life) {
+            return posting_station(log, stop, st, life, draw);
+        },
+        [&](const std::vector<Attempt>& log) {
+            const std::vector<std::string> tables{"GRLEDGER", "GLPART", "VHEADER", "ACCOUNT"};
+            auto dump = dump_by_dbfread(folder, tables);
+            std::string out;
+            for (const std::string& t : tables) {
+                if (!dump[t].failure.empty()) return t + " not read by dbfread: " + dump[t].failure + "\n";
+                out += index_faults(folder, t, dump[t]);
+            }
+            const TableDump &L = dump["GRLEDGER"], &P = dump["GLPART"], &H = dump["VHEADER"];
+            std::map<std::string, std::vector<const Row*>> lines_of;
+            out += ledger_read_faults(L, dump["ACCOUNT"], lines_of);
+            // Each voucher of the series by the seed its narrations name.
+            std::map<std::string, std::map<std::string, std::string>> narrations;
+            for (const Row& r : P.rows)
+                if (!r.deleted && P.text(r, "GPVTSERIES") == o.series)
+                    narrations[P.text(r, "GPVTSERIES") + P.text(r, "GPVHNO")][P.text(r, "GPISNO")] +=
+                        rt::rtrim(P.text(r, "GPPART"));
+            std::map<unsigned, std::vector<std::string>> vouchers_of;
+            for (const auto& [v, lines] : lines_of)
+                if (v.compare(0, o.series.size(), o.series) == 0)
+                    vouchers_of[o.seed_of(narrations[v])].push_back(v);
+            std::set<std::string> headers;
+            for (const Row& r : H.rows)
+                if (!r.deleted && !headers.insert(H.text(r, "VHVTSERIES") + H.text(r, "VHNO")).second)
+                    out += "voucher " + H.text(r, "VHVTSERIES") + H.text(r, "VHNO") + " has two headers\n";
+            std::set<unsigned> seeds;
+            for (const Attempt& a : log) {
+                if (a.kind != 'P' || a.words.size() < 2 || a.words[0] != "make") continue;
+                const unsigned seed = a.seed;
+                seeds.insert(seed);
+                const std::string name = "the voucher of run " + std::to_string(seed);
+                const std::vector<std::string>& found = vouchers_of[seed];
+                if (found.size() > 1) out += name + " stands " + std::to_string(found.size()) + " times\n";
+                out += state_faults(
+                    name, 0, found.empty() ? 0 : 1, log,
+                    [&](const Attempt& b) -> std::optional<unsigned> {
+                        if (b.kind != 'P' || b.words.size() < 2) return std::nullopt;
+                        if (b.words[0] == "make" && b.seed == seed) return 1u;
+                        if (b.words[0] == "remove" && b.words[1] == std::to_string(seed)) return 0u;
+                        return std::nullopt;
+                    },
+                    [](const Attempt&) { return true; });
+                const std::map<std::string, long long> want =
+                    o.amounts(std::vector<std::string>(a.words.begin() + 2, a.words.end()));
+                for (const std::string& v : found) {
+                    if (!headers.count(v)) out += name + ", " + v + ", has no header\n";
+                    std::map<std::string, long long> have;
+                    for (const Row* r : lines_of[v]) have[rt::rtrim(L.text(*r, "GLACISNO"))] += paise(L.number(*r, "GLAMOUNT"));
+                    if (have != want) out += name + ", " + v + ", has other amounts\n";
+                }
+            }
+            for (const auto& [seed, vs] : vouchers_of)
+                if (!seeds.count(seed))
+                    for (const std::string& v : vs) out += "voucher " + v + " is no run's\n";
+            out += o.other_faults();
+            // A voucher now takes a number of its own and stands whole.
+            Pick fixed = [](int lo, int) { return lo; };
+            std::istringstream in(o.draw(fixed, 0));
+            std::vector<std::string> w;
+            for (std::string x; in >> x;) w.push_back(x);
+            std::string number, told;
+            if (!o.make(1, w, number, told) || !told.empty())
+                out += "the voucher made after the run was refused: " + told + "\n";
+            else if (lines_of.count(o.series + number))
+                out += "the voucher made after the run took number " + number + ", which a voucher held\n";
+            out += tables::accounts::ledger_faults() + o.other_faults();
+            return out;
+        });
 }
 
 }  // namespace office

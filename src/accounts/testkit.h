@@ -126,6 +126,17 @@ protected:
     // Faults of the ledger as a whole (tables/accounts/ledgercheck.h):
     // empty when sound.
     std::string ledger_faults() { return tables::accounts::ledger_faults(); }
+
+    // The boxes shown and the errors met since they were last taken, each
+    // told; they are taken.
+    std::string shown_and_errors() {
+        std::string out;
+        for (const auto& shown : ui.shown) out += "shown: " + shown.text + "\n";
+        for (const auto& e : errors) out += "error: " + e.text() + "\n";
+        ui.shown.clear();
+        errors.clear();
+        return out;
+    }
 };
 
 // While it lives, the checked build's ledger check leaves alone what other

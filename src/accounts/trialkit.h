@@ -152,17 +152,6 @@ protected:
     // What a trial compares: the ledger's lines and the balances.
     virtual std::string books() { return ledger_text() + balances(); }
 
-    // The boxes shown and the errors met since they were last taken, each
-    // told; they are taken.
-    std::string shown_and_errors() {
-        std::string out;
-        for (const auto& shown : ui.shown) out += "shown: " + shown.text + "\n";
-        for (const auto& e : errors) out += "error: " + e.text() + "\n";
-        ui.shown.clear();
-        errors.clear();
-        return out;
-    }
-
     // Rows whose key is blank in the tables of the books that the folder holds.
     std::string blank_rows() {
         struct Key {

@@ -248,7 +248,18 @@ TEST_F(VatPaymentVoucher, OnAFullDiskTheVoucherIsWholeWhenSaidToStandAndAbsentWh
 // and whole indexes as readers we did not write read them; and a payment
 // made then takes a number no voucher holds and stands whole.
 TEST_F(VatPaymentVoucher, FourStationsMakingAndRemovingPaymentsWhileOneAtATimeIsKilled) {
-    auto payment = [](unsigned seed, int deposit, int fee, int interest) {
+    // The cheque tables a voucher's removal looks at.
+    for (const char* cls : {"PDCHDR", "PDCDTL", "LINK"}) check(cls);
+    ASSERT_TRUE(GLOBALOPEN());
+    office::NumberedOffice o;
+    o.series = "JV ";
+    o.draw = [this](const office::Pick& pick, int st) {
+        set_global("MACHINEID"_sym, Value("STATION" + std::to_string(st)));
+        return std::to_string(pick(100, 99999)) + " " + std::to_string(50 * pick(0, 2)) + " " +
+               std::to_string(75 * pick(0, 1));
+    };
+    // Deposit, late fee and interest; the bank line's narration names the seed.
+    o.make = [](unsigned seed, const std::vector<std::string>& w, std::string& number, std::string& told) {
         accounts::tax::VatPayment p;
         p.series = "JV";
         p.bank = "SBI";
@@ -256,114 +267,22 @@ TEST_F(VatPaymentVoucher, FourStationsMakingAndRemovingPaymentsWhileOneAtATimeIs
         p.from = vday(2024, 4, 1);
         p.to = vday(2024, 4, 30);
         p.due = vday(2024, 5, 15);
-        p.deposit = deposit;
-        p.late_fee = fee;
-        p.interest = interest;
-        return p;
+        p.deposit = std::atof(w[0].c_str());
+        p.late_fee = std::atof(w[1].c_str());
+        p.interest = std::atof(w[2].c_str());
+        return accounts::tax::make_vat_payment_voucher(p, number, &told);
     };
-    // The cheque tables a voucher's removal looks at.
-    for (const char* cls : {"PDCHDR", "PDCDTL", "LINK"}) check(cls);
-    ASSERT_TRUE(GLOBALOPEN());
-    GLOBALCLOSE();
-    FolderSnapshot start(dir.str());
-    // The payments a station's life made: number and seed.
-    auto made = std::make_shared<std::vector<std::pair<std::string, unsigned>>>();
-    const office::PostingDrawer draw = [&, made](const office::Pick& pick, unsigned seed) -> office::PostingDraw {
-        set_global("MACHINEID"_sym, Value("STATION" + std::to_string(seed / 100000)));
-        if (!made->empty() && pick(0, 3) == 0) {
-            const size_t which = static_cast<size_t>(pick(0, static_cast<int>(made->size()) - 1));
-            const auto [number, paid] = (*made)[which];
-            return {"remove " + std::to_string(paid) + " " + number, [=](office::StationUi& user) {
-                        std::string error;
-                        const bool done = accounts::vouchers::remove_voucher("JV ", number, true, &error);
-                        if (done) made->erase(made->begin() + static_cast<long>(which));
-                        user.text += error;
-                        return done;
-                    }};
-        }
-        const int deposit = pick(100, 99999), fee = 50 * pick(0, 2), interest = 75 * pick(0, 1);
-        return {"pay " + std::to_string(seed) + " " + std::to_string(deposit) + " " + std::to_string(fee) + " " +
-                    std::to_string(interest),
-                [=](office::StationUi& user) {
-                    std::string number, error;
-                    const bool stands =
-                        accounts::tax::make_vat_payment_voucher(payment(seed, deposit, fee, interest), number, &error);
-                    if (stands) made->push_back({number, seed});
-                    user.text += error;
-                    return stands && error.empty();
-                }};
+    o.seed_of = [](const std::map<std::string, std::string>& narrations) {
+        const auto bank = narrations.find(std::string{static_cast<char>(128), static_cast<char>(129)});
+        return bank == narrations.end() ? 0u : office::trailing_number(bank->second);
     };
-    const int faulty = office::office_runs(
-        4, [&] { start.restore(); },
-        [&](const std::string& log, const std::string& stop, int st, unsigned life) {
-            return office::posting_station(log, stop, st, life, draw);
-        },
-        [&](const std::vector<office::Attempt>& log) {
-            const std::vector<std::string> tables{"GRLEDGER", "GLPART", "VHEADER", "ACCOUNT"};
-            auto dump = office::dump_by_dbfread(dir.str(), tables);
-            std::string out;
-            for (const std::string& t : tables) {
-                if (!dump[t].failure.empty()) return t + " not read by dbfread: " + dump[t].failure + "\n";
-                out += office::index_faults(dir.str(), t, dump[t]);
-            }
-            const office::TableDump &L = dump["GRLEDGER"], &P = dump["GLPART"], &H = dump["VHEADER"];
-            std::map<std::string, std::vector<const office::Row*>> lines_of;
-            out += office::ledger_read_faults(L, dump["ACCOUNT"], lines_of);
-            // Each voucher by the seed its bank line's narration names.
-            const std::string bank_serial{static_cast<char>(128), static_cast<char>(129)};
-            std::map<unsigned, std::vector<std::string>> vouchers_of;
-            for (const office::Row& r : P.rows)
-                if (!r.deleted && P.text(r, "GPISNO") == bank_serial)
-                    vouchers_of[office::trailing_number(P.text(r, "GPPART"))].push_back(P.text(r, "GPVTSERIES") +
-                                                                                       P.text(r, "GPVHNO"));
-            std::set<std::string> headers, named;
-            for (const office::Row& r : H.rows)
-                if (!r.deleted && !headers.insert(H.text(r, "VHVTSERIES") + H.text(r, "VHNO")).second)
-                    out += "voucher " + H.text(r, "VHVTSERIES") + H.text(r, "VHNO") + " has two headers\n";
-            for (const office::Attempt& a : log) {
-                if (a.kind != 'P' || a.words.size() < 5 || a.words[0] != "pay") continue;
-                const unsigned seed = a.seed;
-                const std::string name = "payment " + std::to_string(seed);
-                const std::vector<std::string>& found = vouchers_of[seed];
-                if (found.size() > 1) out += name + " stands " + std::to_string(found.size()) + " times\n";
-                out += office::state_faults(
-                    name, 0, found.empty() ? 0 : 1, log,
-                    [&](const office::Attempt& b) -> std::optional<unsigned> {
-                        if (b.kind != 'P' || b.words.size() < 2) return std::nullopt;
-                        if (b.words[0] == "pay" && b.seed == seed) return 1u;
-                        if (b.words[0] == "remove" && b.words[1] == std::to_string(seed)) return 0u;
-                        return std::nullopt;
-                    },
-                    [](const office::Attempt&) { return true; });
-                for (const std::string& v : found) {
-                    named.insert(v);
-                    if (!headers.count(v)) out += name + "'s voucher " + v + " has no header\n";
-                    std::map<std::string, long long> have, want{
-                        {"SBI", 100LL * (std::atoll(a.words[2].c_str()) + std::atoll(a.words[3].c_str()) +
-                                         std::atoll(a.words[4].c_str()))},
-                        {"VPAYAC", -100LL * std::atoll(a.words[2].c_str())}};
-                    if (const long long i = 100LL * (std::atoll(a.words[3].c_str()) + std::atoll(a.words[4].c_str())))
-                        want["INTREST"] = -i;
-                    for (const office::Row* r : lines_of[v])
-                        have[rt::rtrim(L.text(*r, "GLACISNO"))] += office::paise(L.number(*r, "GLAMOUNT"));
-                    if (have != want) out += name + "'s voucher " + v + " has other amounts\n";
-                }
-            }
-            for (const auto& [v, rows] : lines_of)
-                if (!named.count(v)) out += "voucher " + v + " is no payment's\n";
-            for (const auto& shown : ui.shown) out += "the opening showed: " + shown.text + "\n";
-            ui.shown.clear();
-            for (const auto& e : errors) out += "error: " + e.text() + "\n";
-            errors.clear();
-            // A payment now takes a number of its own and stands whole.
-            std::string number, error;
-            if (!accounts::tax::make_vat_payment_voucher(payment(1, 500, 50, 0), number, &error) || !error.empty())
-                out += "the payment after the run was refused: " + error + "\n";
-            else if (lines_of.count("JV " + number))
-                out += "the payment after the run took number " + number + ", which a voucher holds\n";
-            out += ledger_faults();
-            ui.shown.clear();
-            return out;
-        });
-    EXPECT_EQ(faulty, 0);
+    o.amounts = [](const std::vector<std::string>& w) {
+        const long long deposit = 100LL * std::atoll(w[0].c_str()),
+                        extra = 100LL * (std::atoll(w[1].c_str()) + std::atoll(w[2].c_str()));
+        std::map<std::string, long long> out{{"SBI", deposit + extra}, {"VPAYAC", -deposit}};
+        if (extra) out["INTREST"] = -extra;
+        return out;
+    };
+    o.other_faults = [this] { return shown_and_errors(); };
+    EXPECT_EQ(office::numbered_office_runs(o), 0);
 }
