@@ -261,9 +261,10 @@ struct NumberedOffice {
     std::function<bool(unsigned seed, const std::vector<std::string>& words, std::string& number, std::string& told)>
         make;
     // The seed a voucher names, from its lines' narrations by item (0:
-    // none), and the amounts by account (paise) the voucher of the words holds.
+    // none), and the amounts by account (paise) the voucher of the seed and
+    // words holds.
     std::function<unsigned(const std::map<std::string, std::string>& narrations)> seed_of;
-    std::function<std::map<std::string, long long>(const std::vector<std::string>& words)> amounts;
+    std::function<std::map<std::string, long long>(unsigned seed, const std::vector<std::string>& words)> amounts;
     std::function<std::string()> other_faults;
 };
 
@@ -345,7 +346,7 @@ inline int numbered_office_runs(const NumberedOffice& o) {
                     },
                     [](const Attempt&) { return true; });
                 const std::map<std::string, long long> want =
-                    o.amounts(std::vector<std::string>(a.words.begin() + 2, a.words.end()));
+                    o.amounts(seed, std::vector<std::string>(a.words.begin() + 2, a.words.end()));
                 for (const std::string& v : found) {
                     if (!headers.count(v)) out += name + ", " + v + ", has no header\n";
                     std::map<std::string, long long> have;
@@ -357,13 +358,14 @@ inline int numbered_office_runs(const NumberedOffice& o) {
                 if (!seeds.count(seed))
                     for (const std::string& v : vs) out += "voucher " + v + " is no run's\n";
             out += o.other_faults();
-            // A voucher now takes a number of its own and stands whole.
+            // A voucher now (of a seed no station's run has) takes a number
+            // of its own and stands whole.
             Pick fixed = [](int lo, int) { return lo; };
             std::istringstream in(o.draw(fixed, 0));
             std::vector<std::string> w;
             for (std::string x; in >> x;) w.push_back(x);
             std::string number, told;
-            if (!o.make(1, w, number, told) || !told.empty())
+            if (!o.make(99999, w, number, told) || !told.empty())
                 out += "the voucher made after the run was refused: " + told + "\n";
             else if (lines_of.count(o.series + number))
                 out += "the voucher made after the run took number " + number + ", which a voucher held\n";

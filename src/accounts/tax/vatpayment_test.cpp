@@ -276,7 +276,7 @@ TEST_F(VatPaymentVoucher, FourStationsMakingAndRemovingPaymentsWhileOneAtATimeIs
         const auto bank = narrations.find(std::string{static_cast<char>(128), static_cast<char>(129)});
         return bank == narrations.end() ? 0u : office::trailing_number(bank->second);
     };
-    o.amounts = [](const std::vector<std::string>& w) {
+    o.amounts = [](unsigned, const std::vector<std::string>& w) {
         const long long deposit = 100LL * std::atoll(w[0].c_str()),
                         extra = 100LL * (std::atoll(w[1].c_str()) + std::atoll(w[2].c_str()));
         std::map<std::string, long long> out{{"SBI", deposit + extra}, {"VPAYAC", -deposit}};

@@ -1,13 +1,14 @@
 // The TDS entry's figures and its journal voucher: the tax and cesses in
 // whole rupees, the voucher's lines, balances and header in the worked
 // example and when a cess is 0, the journal type looked for by name past
-// blocked ones, a voucher refused whole, and two stations making TDS
-// vouchers at once.
+// blocked ones, a voucher refused whole, two stations making TDS vouchers
+// at once, and four making and removing them while one at a time is killed.
 #include "accounts/tds/tdsentry.h"
 
 #include <algorithm>
 #include <sstream>
 
+#include "accounts/postingoffice_testkit.h"
 #include "accounts/testkit.h"
 #include "accounts/trialkit.h"
 #include "core/globaltable.h"
@@ -270,4 +271,50 @@ TEST_F(TdsVoucher, OnAFullDiskTheVoucherIsWholeWhenSaidToStandAndAbsentWhenRefus
     EXPECT_GT(trials, 5);
     ui.shown.clear();
     errors.clear();
+}
+
+// An office booking its TDS: four stations make TDS vouchers, each of an
+// amount of its own (the run's seed in rupees, which the narrations name),
+// and remove some they made, while one at a time is killed and started
+// again (postingoffice_testkit.h): each voucher once or not at all as its
+// runs allow, with its entry's tax and cesses and a header under a number
+// of its own, the books whole as readers we did not write read them, and a
+// voucher made then on a free number.
+TEST_F(TdsVoucher, FourStationsMakingAndRemovingVouchersWhileOneAtATimeIsKilled) {
+    for (const char* cls : {"PDCHDR", "PDCDTL", "LINK"}) check(cls);
+    ASSERT_TRUE(GLOBALOPEN());
+    office::NumberedOffice o;
+    o.series = "JV2";
+    o.draw = [this](const office::Pick&, int st) {
+        set_global("MACHINEID"_sym, Value("STATION" + std::to_string(st)));
+        return std::string("-");
+    };
+    o.make = [](unsigned seed, const std::vector<std::string>&, std::string& number, std::string& told) {
+        accounts::tds::TdsVoucherInput in;
+        in.entry_no = seed;
+        in.date = tday(2024, 6, 14);
+        in.party = "PTY01";
+        in.tax = "TDS PAY";
+        in.higher_account = "HECESS";
+        in.edu_account = "ECESS";
+        in.amount = seed;
+        in.amounts = accounts::tds::calculate(in.amount, 10, 2, 1);
+        std::string series;
+        const accounts::tds::VoucherResult r = accounts::tds::make_voucher(in, series, number, &told);
+        return r == accounts::tds::VoucherResult::Made || r == accounts::tds::VoucherResult::AtOpening;
+    };
+    o.seed_of = [](const std::map<std::string, std::string>& narrations) {
+        const auto party = narrations.find(std::string{static_cast<char>(128), static_cast<char>(129)});
+        const size_t at = party == narrations.end() ? std::string::npos : party->second.rfind("Rs:");
+        return at == std::string::npos ? 0u : static_cast<unsigned>(std::atof(party->second.c_str() + at + 3));
+    };
+    o.amounts = [](unsigned seed, const std::vector<std::string>&) {
+        const accounts::tds::TdsAmounts t = accounts::tds::calculate(seed, 10, 2, 1);
+        std::map<std::string, long long> out{{"PTY01", -office::paise(t.total())}, {"TDS PAY", office::paise(t.tds)}};
+        if (t.higher_cess) out["HECESS"] = office::paise(t.higher_cess);
+        if (t.edu_cess) out["ECESS"] = office::paise(t.edu_cess);
+        return out;
+    };
+    o.other_faults = [this] { return shown_and_errors(); };
+    EXPECT_EQ(office::numbered_office_runs(o), 0);
 }
