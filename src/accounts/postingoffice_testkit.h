@@ -1,10 +1,14 @@
 // Tests only: an office running one family of writers over one company.
 // Four stations draw runs of the family one after another (a range
-// re-posted, a range's postings deleted, ...), each told to the shared log
-// before it starts and with its answer after, while one station at a time
-// is killed and started again (office_testkit.h). A family's trial gives the
-// draw of one run and the judgement of the books the stations left; the
-// runs, their counts and the faulty runs' accounts are the kit's.
+// re-posted, a range's postings deleted, a voucher made, ...), each told to
+// the shared log before it starts and with its answer after, while one
+// station at a time is killed and started again (office_testkit.h). A
+// family's trial gives the draw of one run and the judgement of the books
+// the stations left; the runs, their counts and the faulty runs' accounts
+// are the kit's. Two families are the kit's whole: an office re-posting one
+// kind of document and deleting its postings (RepostingOffice), and one
+// making vouchers under a series' next free numbers and removing some
+// (NumberedOffice).
 #pragma once
 
 #include <functional>
@@ -134,9 +138,6 @@ inline std::string state_faults(const std::string& name, unsigned initial, unsig
     return out;
 }
 
-}  // namespace office
-
-namespace office {
 
 // What the tables of the books break as readers we did not write read them:
 // GRLEDGER and ACCOUNT each read by dbfread, their indexes whole, no line
@@ -239,9 +240,6 @@ inline int reposting_office_runs(const RepostingOffice& o) {
     return faulty;
 }
 
-}  // namespace office
-
-namespace office {
 
 // An office making vouchers of one series under the series' next free
 // numbers (payments, deductions), each naming the seed of its run, and
