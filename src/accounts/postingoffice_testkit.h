@@ -168,7 +168,7 @@ struct RepostingOffice {
     std::function<std::string(const std::string& series, int n)> voucher_lines;
     // TRUE when the range was re-posted whole.
     std::function<bool(const std::string& series, int from, int upto)> repost;
-    std::function<void(int from, int upto)> delete_days;
+    std::function<void(int from, int upto)> delete_days;  // none: the kind's postings are not deleted
     // What a deletion that found nothing tells: it wrote nothing.
     std::string found_nothing;
     // The books compared, and what the opening and the books show beside
@@ -189,7 +189,7 @@ inline int reposting_office_runs(const RepostingOffice& o) {
     GLOBALCLOSE();
     const accountstest::FolderSnapshot kept(folder);
     const PostingDrawer draw = [&](const Pick& pick, unsigned, int) -> PostingDraw {
-        if (pick(0, 2) < 2) {
+        if (!o.delete_days || pick(0, 2) < 2) {
             auto s = o.last.begin();
             std::advance(s, pick(0, static_cast<int>(o.last.size()) - 1));
             const std::string series = s->first;

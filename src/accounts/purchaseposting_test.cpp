@@ -1,7 +1,9 @@
 // Re-posting of first-edition purchase invoices: the voucher rebuilt from
-// the stock lines, the lines re-dated, the hand-edited-voucher refusal.
+// the stock lines, the lines re-dated, the hand-edited-voucher refusal, and
+// four stations re-posting at once while one at a time is killed.
 #include "accounts/purchaseposting.h"
 
+#include "accounts/postingoffice_testkit.h"
 #include "accounts/trialkit.h"
 
 using namespace accountstest;
@@ -105,4 +107,71 @@ TEST_F(FirstEditionPurchases, OnAFullDiskTheRepostingNeverSaysItIsComplete) {
     };
     expect_done_only_when_whole(run, "Completed", 3);
     EXPECT_EQ(ledger_faults(), "");
+}
+
+// An office re-posting its purchases: four stations re-post ranges of days
+// of the series again and again while one of them at a time is killed and
+// started again (postingoffice_testkit.h): each invoice's voucher is the one
+// a whole re-posting writes, or absent, as the runs over it allow, the books
+// are whole as readers we did not write read them, and one re-posting of
+// everything then leaves the books of an uninterrupted run, every stock line
+// dated as its invoice.
+TEST_F(FirstEditionPurchases, FourStationsRepostingAtOnceWhileOneAtATimeIsKilled) {
+    // Invoices 1 to 8 of June 2 to 9, their stock lines of a day before:
+    // the fixture's invoice 4 moved to June 5 and the others beside it.
+    {
+        auto h = open("PIHDR");
+        h->go_top();
+        edit(*h, {{"PIDATE", date(2024, 6, 5)}});
+        h->CLOSE();
+    }
+    for (int n = 1; n <= 8; ++n) {
+        if (n == 4) continue;
+        auto h = open("PIHDR");
+        add(*h, {{"PISERIES", Value("A")},
+                 {"PISEQNO", Value(n)},
+                 {"PIDATE", date(2024, 6, 1 + n)},
+                 {"PISPCD", Value("S1")},
+                 {"PIINVNO", Value("B" + std::to_string(n))},
+                 {"PINETAMT", Value(105.0 * n)},
+                 {"PITAXAMT", Value(5.0 * n)}});
+        h->CLOSE();
+        auto st = open("STOCK");
+        for (int line = 1; line <= 2; ++line)
+            add(*st, {{"STSR", Value("P")},
+                      {"STSERIES", Value("A")},
+                      {"STSEQNO", Value(n)},
+                      {"STDATE", date(2024, 6, n)},
+                      {"STTXSEQNO", Value("P5")},
+                      {"STQTYIN", Value(n * line)},
+                      {"STRATE", Value(100.0 / (3 - line))},
+                      {"STBOXSIZE", Value(1)}});
+        st->CLOSE();
+    }
+    office::RepostingOffice o;
+    o.last = {{"A", 8}};
+    o.day_of = [](const std::string&, int n) { return n + 1; };
+    o.voucher_lines = [this](const std::string&, int n) {
+        const std::string key = "PA |" + rt::padl(std::to_string(n), 6, '0') + "|";
+        std::string out;
+        std::istringstream in(ledger_text());
+        for (std::string line; std::getline(in, line);)
+            if (line.compare(0, key.size(), key) == 0) out += line + "\n";
+        return out;
+    };
+    // A range of invoices re-posted as the days from the first's to the
+    // last's, directly (a run that says nothing when whole).
+    o.repost = [this](const std::string&, int from, int upto) {
+        accounts::PurchaseReposting r;
+        r.from = date(2024, 6, from + 1), r.to = date(2024, 6, upto + 1);
+        return accounts::repost_purchases(r);
+    };
+    o.books = [this] {
+        auto st = open("STOCK");
+        const std::string dates = column(*st, "STDATE");
+        st->CLOSE();
+        return books() + "stock dated " + dates + "\n";
+    };
+    o.other_faults = [this] { return blank_rows() + shown_and_errors(); };
+    EXPECT_EQ(office::reposting_office_runs(o), 0);
 }
