@@ -182,22 +182,15 @@ UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& 
                 appending = !bank.seek(line, false);
                 if (!appending) bank.unlock();
             }
-            if (appending) {
-                if (!log.append(bank)) {
-                    bank.unlock();
-                    passed_over("no row could be added to the bank ledger for it");
-                    continue;
-                }
-                fields = {{names::BLEDGER::Fld::GLVTSERIES(), Value(series)},
-                          {names::BLEDGER::Fld::GLVHNO(), Value(number)},
-                          {names::BLEDGER::Fld::GLISNO(), Value(serial)}};
-            } else if (!bank.RECLOCK(Value())) {
+            if (!appending && !bank.RECLOCK(Value())) {
                 passed_over("another station holds its row of the bank ledger, which was not updated");
                 continue;
             }
             // Each column as the bank copy names it, beside the ledger's.
             using B = names::BLEDGER::Fld;
             using G = names::GRLEDGER::Fld;
+            if (appending)
+                fields = {{B::GLVTSERIES(), Value(series)}, {B::GLVHNO(), Value(number)}, {B::GLISNO(), Value(serial)}};
             for (const auto& [to, from] :
                  {std::pair{B::GLDATE(), G::GLDATE()}, std::pair{B::GLACISNO(), G::GLACISNO()},
                   std::pair{B::GLAMOUNT(), G::GLAMOUNT()}, std::pair{B::GLREFVNO(), G::GLREFVNO()},
@@ -205,9 +198,17 @@ UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& 
                   std::pair{B::GLDUEDATE(), G::GLDUEDATE()}, std::pair{B::GLEXPORTED(), G::GLEXPORTED()}})
                 fields.emplace_back(to, ledger->get(from));
             fields.emplace_back(B::GLPART(), Value(ledger->GLNARRATION()));
-            log.put_all(bank, fields);
-            bank.COMMITANDUNLOCK();
-            if (appending) bank.unlock();
+            if (appending) {
+                // The new copy is logged with its values and then added whole
+                // in one write: a disk that fills on the way leaves no blank
+                // row behind.
+                log.stage_append(bank, std::move(fields));
+                log.write_staged();
+                bank.unlock();
+            } else {
+                log.put_all(bank, fields);
+                bank.COMMITANDUNLOCK();
+            }
             ++count.written;
         }
         // Removal pass: every copy of the account whose ledger line is gone

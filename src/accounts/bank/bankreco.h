@@ -64,13 +64,14 @@ std::string stored_number(const std::string& number, int32_t voucher_date, int32
 // `bank` is the caller's BLEDGER; it is left in the order it had. A line
 // without a copy is looked for again under the bank ledger's file lock
 // before its copy is added, so that two stations updating at once copy it
-// once. A row that cannot be appended or locked after the retries (or a
-// file lock not had) is passed over, and
-// `passed_over` names each such line (voucher, date, amount) with why.
-// Answers the number of copies written and removed. The changes are
-// logged: a walk that meets a move it cannot make (a table cut short)
-// undoes them, and `refused` names the table (also when the folder takes
-// no log, then nothing is changed either).
+// once; the copy is logged with its values and added whole in one write. A
+// row that cannot be locked after the retries (or a file lock not had) is
+// passed over, and `passed_over` names each such line (voucher, date,
+// amount) with why. Answers the number of copies written and removed. The
+// changes are logged: a walk that meets a move it cannot make (a table cut
+// short) undoes them, and `refused` names the table (also when the folder
+// takes no log, then nothing is changed either); a change or copy that
+// cannot be written or logged raises its error and undoes them all.
 struct UpdateCount {
     int written = 0;
     int removed = 0;

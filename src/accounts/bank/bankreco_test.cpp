@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 #include "core/globaltable.h"
 #include "tables/accounts/books.h"
 
@@ -289,4 +290,64 @@ TEST_F(BankReco, TwoStationsUpdatingAtOnceCopyEachLineOnce) {
         EXPECT_EQ(bank_text(), want);
         if (HasFailure()) break;
     }
+}
+
+// Brought up to date on a disk full from each of its writes on, every error
+// answered so that it goes on: whatever it leaves, each line has at most one
+// copy, and the next update copies every line once.
+TEST_F(BankReco, OnAFullDiskTheUpdateLeavesEachLineOnceAndTheNextCopiesThemAll) {
+    const int32_t from = day(2012, 4, 1), upto = day(2012, 4, 30);
+    std::string want;
+    for (int n = 1; n <= 6; ++n) {
+        const std::string no = rt::padl(std::to_string(n), 6, '0');
+        deposit(no.c_str(), day(2012, 4, 2 + n), 10.0 * n, "Deposit");
+        want += "DP|" + no + "|-" + std::to_string(10 * n) + ".00||Deposit\n";
+    }
+    auto update = [&] {
+        auto b = rt::ref_cast<BLEDGER>(open("BLEDGER"));
+        const auto n = accounts::bank::update_bank_ledger(*b, "SBI", from, upto, from);
+        b->CLOSE();
+        return n;
+    };
+    // One update copies the first three, so that later ones refresh rows too.
+    {
+        auto b = rt::ref_cast<BLEDGER>(open("BLEDGER"));
+        accounts::bank::update_bank_ledger(*b, "SBI", from, day(2012, 4, 5), from);
+        b->CLOSE();
+    }
+    GLOBALCLOSE();
+    FolderSnapshot start(dir.str());
+    int trials = 0;
+    for (long n = 1;; ++n) {
+        start.restore();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(60);
+            rt::ErrorHandlerScope handler([](rt::Error&) -> Value { return Value(false); });
+            writefault::arm(dir.str(), n, writefault::Mode::Full);
+            try {
+                update();
+            } catch (...) {
+            }
+            const bool refused = writefault::refused();
+            writefault::disarm();
+            ::_exit(refused ? 0 : 10);
+        }
+        const int status = testkit::wait_for(child);
+        if (status == 10) break;
+        ++trials;
+        EXPECT_EQ(status, 0) << "disk full at write " << n;
+        std::map<std::string, int> copies;  // series|number -> its copies
+        std::istringstream left(bank_text());
+        for (std::string l; std::getline(left, l);) ++copies[l.substr(0, l.find('|', l.find('|') + 1))];
+        for (const auto& [line, count] : copies)
+            EXPECT_EQ(count, 1) << "disk full at write " << n << ": " << line;
+        const auto again = update();
+        EXPECT_EQ(again.refused, "") << "disk full at write " << n;
+        EXPECT_EQ(bank_text(), want) << "disk full at write " << n;
+        EXPECT_EQ(ledger_faults(), "");
+        errors.clear();
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(trials, 3);
 }
