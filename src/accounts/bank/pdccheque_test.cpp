@@ -880,3 +880,30 @@ TEST_F(Cheques, ABillWrittenAgainWhileAChequeReservesItKeepsTheReservation) {
         EXPECT_EQ(ledger_faults(), "");
     }
 }
+
+// A cheque saved under a number while another station's save of the same
+// number has written its bill row and not yet its own row: the other
+// station's save is refused (the number is taken), its removal of the
+// number does not take the first cheque's bill row, and the first cheque
+// stands whole once saved. Left off until the save takes its number before
+// its bill rows: today the second save is taken, its removal deletes the
+// first cheque's bill row, and the first then stands without it (a link
+// without its line).
+TEST_F(Cheques, DISABLED_ASaveOfANumberUnderWayKeepsTheNumberAndItsBillRowsFromAnotherStation) {
+    const int tries = rt::settings().lock_tries;
+    rt::settings().lock_tries = 3;
+    testkit::StoppedWriter first("cheque row#2", [] {
+        return accounts::bank::save_new_cheque(receipt(11, 30), {bill("SI ", 1, 30)}, nullptr) ? 0 : 1;
+    });
+    ASSERT_TRUE(first.stopped());
+    std::string error;
+    EXPECT_FALSE(accounts::bank::save_new_cheque(receipt(11, 7), {bill("SI ", 2, 7)}, &error));
+    accounts::bank::delete_cheque("Rp ", 11, &error);
+    rt::settings().lock_tries = tries;
+    EXPECT_EQ(first.go_on(), 0);
+    EXPECT_EQ(rows("PDCHDR"), 1u);
+    EXPECT_EQ(rows("PDCDTL"), 1u);
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 30);
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+    EXPECT_EQ(link_faults(), "");
+}
