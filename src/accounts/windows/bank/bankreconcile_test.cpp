@@ -210,7 +210,8 @@ TEST_F(BankReconcileList, TheUpdateNamesEachLineItCouldNotUpdateAndWhy) {
               "The bank ledger was updated but for 3 lines:\r\n"
               "Voucher DP-000002 of 20/04/2012, 350.00 Dr: another station holds its row of the bank ledger, which "
               "was not updated\r\n"
-              "Voucher DP-000004 of 28/04/2012, 40.00 Dr: no row could be added to the bank ledger for it\r\n"
+              "Voucher DP-000004 of 28/04/2012, 40.00 Dr: another station holds the bank ledger, which was not updated "
+              "for it\r\n"
               "Voucher WD-000001 of 25/04/2012, 200.00 Cr: no longer in the account's books, but another station "
               "holds its row of the bank ledger, which was not removed\r\n"
               "Run the update again to bring them up to date.");

@@ -22,6 +22,9 @@ protected:
     gui::test::Robot robot;
     void SetUp() override {
         PostingFixture::SetUp();
+        // The pending register the deletion marks the sales days in, as a
+        // second-edition company has it.
+        check("POSTDUE");
         DELETEPOSTING::static_class();
         rt::settings().date_format = "DD/MM/YYYY";
         for (const char* c : {"C1", "SALES"}) account(c);
