@@ -1637,7 +1637,8 @@ void UndoLog::roll_back() {
     fd_ = -1;
 }
 
-void UndoLog::count_from(const std::string& cls, const std::string& field, std::function<Total()> total) {
+void UndoLog::count_from(const rt::Symbol& cls_name, const rt::Symbol& field_name, std::function<Total()> total) {
+    const std::string cls(cls_name.name()), field(field_name.name());
     for (CountedTotal& c : counted_totals())
         if (c.cls == cls && c.field == field) {
             c.make = std::move(total);

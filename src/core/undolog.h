@@ -175,7 +175,7 @@ public:
     // they cannot be read. Registered once, by the library of the table
     // (its class as the log names it).
     using Total = std::function<std::optional<double>(DBFSERVER&)>;
-    static void count_from(const std::string& cls, const std::string& field, std::function<Total()> total);
+    static void count_from(const rt::Symbol& cls, const rt::Symbol& field, std::function<Total()> total);
 
     struct Entry {
         char kind = 0;  // 'F' field, 'P' append intended, 'A' appended, 'N' staged append, 'X' deleted,

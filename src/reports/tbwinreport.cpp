@@ -106,7 +106,7 @@ bool TBWINREPORT::QXTRNDATATOVATHDR(rt::Args a) {
         // cleared, so that a failed build leaves the earlier work file.
         for (int k = 0; k < 4; ++k) {
             if (lists[k].empty()) continue;
-            const std::vector<std::string> missing = trade::vat_sources_missing(kKinds[k].letter);
+            const std::vector<rt::Symbol> missing = trade::vat_sources_missing(kKinds[k].letter);
             if (!missing.empty()) {
                 core::ui().error_box(GOMAINWINDOW, trade::vat_source_message(missing.front()));
                 return false;

@@ -153,7 +153,7 @@ private:
 // document headers of the period walked by date; `build` writes the
 // records of the current header and answers its number, or "" when the
 // header is left out.
-bool run_frame(rt::Args a, const std::vector<std::string>& missing, char letter, DBFSERVER* headers, DBFSERVER* stock,
+bool run_frame(rt::Args a, const std::vector<rt::Symbol>& missing, char letter, DBFSERVER* headers, DBFSERVER* stock,
                const rt::Symbol& date_field, const std::function<std::string(const std::string&, Writer&)>& build) {
     if (!rt::is_true(a[6])) return false;
     if (!missing.empty()) {
@@ -190,7 +190,7 @@ bool run_frame(rt::Args a, const std::vector<std::string>& missing, char letter,
 // The tables every sale builder reads.
 struct SaleTables {
     rt::Ref<DBFSERVER> headers, patients, stock, taxes, batches;
-    std::vector<std::string> missing;
+    std::vector<rt::Symbol> missing;
 
     SaleTables(const rt::Symbol& header_cls, const core::Order& header_order) {
         headers = source(header_cls, header_order);
@@ -198,9 +198,9 @@ struct SaleTables {
         stock = source(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
         taxes = source(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
         batches = source(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());
-        if (!headers) missing.push_back(header_cls.name());
-        if (!stock) missing.push_back(names::tables_second_edition_stock::cls::C_STOCK().name());
-        if (!taxes) missing.push_back(names::tables_common::cls::TAXTYPE().name());
+        if (!headers) missing.push_back(header_cls);
+        if (!stock) missing.push_back(names::tables_second_edition_stock::cls::C_STOCK());
+        if (!taxes) missing.push_back(names::tables_common::cls::TAXTYPE());
     }
     ~SaleTables() {
         for (auto* t : {&headers, &patients, &stock, &taxes, &batches})
@@ -287,14 +287,14 @@ rt::Ref<TAXSYSTEM> tax_system(DBFSERVER& taxes, const char* kind) {
 // The tables of the purchase-side builders.
 struct PurchaseTables {
     rt::Ref<DBFSERVER> headers, parties, stock, notes, taxes, batches;
-    std::vector<std::string> missing;
+    std::vector<rt::Symbol> missing;
 
     ~PurchaseTables() {
         for (auto* t : {&headers, &parties, &stock, &notes, &taxes, &batches})
             if (*t) (*t)->CLOSE();
     }
     void need(const rt::Ref<DBFSERVER>& t, const rt::Symbol& cls) {
-        if (!t) missing.push_back(cls.name());
+        if (!t) missing.push_back(cls);
     }
     Value batch_value() const { return batches ? Value(batches) : Value(); }
 };
@@ -452,7 +452,7 @@ bool UPDVATDATAFROMPI(rt::Args a) {
     if (rt::Ref<DBFSERVER> ledger = source(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()))
         ledger->CLOSE();
     else
-        t.missing.push_back("GRLEDGER");
+        t.missing.push_back(names::tables_accounts::cls::GRLEDGER());
     rt::Ref<TAXSYSTEM> ts;
     if (t.missing.empty()) ts = tax_system(*t.taxes, "P");
     const std::string secret = tables::sys_text(names::SYSCONSTCLASS::Msg::SECRETEPURSR());

@@ -70,7 +70,7 @@ Value vat_source(const rt::Symbol& cls, const core::Order& order, const Value& f
     return Value();
 }
 
-std::vector<std::string> vat_sources_missing(char kind) {
+std::vector<rt::Symbol> vat_sources_missing(char kind) {
     std::vector<rt::Symbol> needed;
     switch (kind) {
         case 'S':
@@ -94,18 +94,20 @@ std::vector<std::string> vat_sources_missing(char kind) {
         default:
             break;
     }
-    std::vector<std::string> missing;
+    std::vector<rt::Symbol> missing;
     for (const rt::Symbol& cls : needed) {
         rt::Ref<DBFSERVER> t = open_source(cls, {});
         if (t && t->used())
             t->CLOSE();
         else
-            missing.push_back(cls.name());
+            missing.push_back(cls);
     }
     return missing;
 }
 
-std::string vat_source_message(const std::string& cls) { return "Can't open " + cls + ".DBF, VAT data not generated"; }
+std::string vat_source_message(const rt::Symbol& cls) {
+    return "Can't open " + std::string(cls.name()) + ".DBF, VAT data not generated";
+}
 
 }  // namespace trade
 

@@ -36,9 +36,9 @@ rt::Value vat_source(const rt::Symbol& cls, const core::Order& order, const rt::
 // The source tables a builder cannot run without, by class; empty when
 // every one of them opens. Kinds: 'S' sale invoices, 'R' sale returns,
 // 'P' purchase invoices, 'T' purchase returns.
-std::vector<std::string> vat_sources_missing(char kind);
+std::vector<rt::Symbol> vat_sources_missing(char kind);
 // The message that a builder's table could not be opened.
-std::string vat_source_message(const std::string& cls);
+std::string vat_source_message(const rt::Symbol& cls);
 
 // The progress window a rebuild of the work file shows while it writes
 // (each record's text goes to its caption), owned by the main window and

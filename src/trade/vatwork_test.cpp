@@ -212,7 +212,7 @@ TEST_F(VatRecords, AMissingSourceTableIsToldAndWritesNothing) {
     ui.shown.clear();
     EXPECT_EQ(work_file(), "");
     for (char kind : {'S', 'R', 'P', 'T'})
-        EXPECT_EQ(trade::vat_sources_missing(kind), (std::vector<std::string>{"C_STOCK"})) << kind;
+        EXPECT_EQ(trade::vat_sources_missing(kind), (std::vector<rt::Symbol>{"C_STOCK"_sym})) << kind;
 }
 
 TEST_F(VatRecords, ClearingAPeriodKeepsTheRecordsOfOtherDates) {

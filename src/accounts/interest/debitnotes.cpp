@@ -113,15 +113,16 @@ bool without_note(core::TableOf<INTCRDR>& rows) {
     return no == kUndecided || no == kNotCharged;
 }
 
-bool may_edit(core::TableOf<INTCRDR>& rows, const std::string& field) {
-    if (field != "CREATE" && field != "CHQDT" && field != "INTRATE") return false;
+bool may_edit(core::TableOf<INTCRDR>& rows, const rt::Symbol& field) {
+    using F = ::names::INTCRDR::Fld;
+    if (field != F::CREATE() && field != F::CHQDT() && field != F::INTRATE()) return false;
     return without_note(rows);
 }
 
-void edited(core::TableOf<INTCRDR>& rows, const std::string& field) {
-    if (field != "INTRATE" && field != "CHQDT") return;
+void edited(core::TableOf<INTCRDR>& rows, const rt::Symbol& field) {
+    if (field != ::names::INTCRDR::Fld::INTRATE() && field != ::names::INTCRDR::Fld::CHQDT()) return;
     if (!rows.RECLOCK(Value())) return;
-    if (field == "CHQDT") {
+    if (field == ::names::INTCRDR::Fld::CHQDT()) {
         int32_t end = date_of(rows, ::names::INTCRDR::Fld::CHQDT());
         if (end == 0) end = date_of(rows, ::names::INTCRDR::Fld::RCPTDT());
         rows.put(::names::INTCRDR::Fld::LTPDAYS(), Value(end - date_of(rows, ::names::INTCRDR::Fld::DUEDT())));

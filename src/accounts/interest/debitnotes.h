@@ -23,11 +23,11 @@ inline constexpr const char* kNotCharged = "_NO_INT";
 bool without_note(DBFSERVER& rows);
 // Whether an edit of the field (CREATE, CHQDT or INTRATE) may start in the
 // current row.
-bool may_edit(DBFSERVER& rows, const std::string& field);
+bool may_edit(DBFSERVER& rows, const rt::Symbol& field);
 // After the field of the current row was edited: a new rate recomputes the
 // interest; a new (or emptied) cheque date the late days from it (or from
 // the receipt date) to the due date, then the interest.
-void edited(DBFSERVER& rows, const std::string& field);
+void edited(DBFSERVER& rows, const rt::Symbol& field);
 // Removes the current row when it has no note, moving to the next row (the
 // first when it was the last). Whether it was removed.
 bool remove_row(DBFSERVER& rows);

@@ -285,20 +285,20 @@ TEST_F(DebitNoteFixture, NoteRefusedWholeLeavesEverythingAsItWas) {
 TEST_F(DebitNoteFixture, EditsRecomputeAndNotesAreFixed) {
     auto r = rows();
     ASSERT_TRUE(r->seek(Value(1), false));  // 20000 due 10 April, cheque 25 April: 15 days
-    EXPECT_TRUE(accounts::interest::may_edit(*r, "INTRATE"));
-    EXPECT_FALSE(accounts::interest::may_edit(*r, "DUEAMT"));
+    EXPECT_TRUE(accounts::interest::may_edit(*r, "INTRATE"_sym));
+    EXPECT_FALSE(accounts::interest::may_edit(*r, "DUEAMT"_sym));
     edit(*r, {{"INTRATE", Value(12.0)}});
-    accounts::interest::edited(*r, "INTRATE");
+    accounts::interest::edited(*r, "INTRATE"_sym);
     EXPECT_DOUBLE_EQ(number(*r, "INTAMT"), 98.63);  // 300000 / 365 * 0.12
     edit(*r, {{"CHQDT", Value::empty_date()}});
-    accounts::interest::edited(*r, "CHQDT");
+    accounts::interest::edited(*r, "CHQDT"_sym);
     EXPECT_EQ(number(*r, "LTPDAYS"), 10);           // from the receipt date, 20 April
     EXPECT_DOUBLE_EQ(number(*r, "INTAMT"), 65.75);  // 200000 / 365 * 0.12
 
     tick(*r, 1);
     ok(*r);
     ASSERT_TRUE(r->seek(Value(1), false));
-    EXPECT_FALSE(accounts::interest::may_edit(*r, "CREATE"));
+    EXPECT_FALSE(accounts::interest::may_edit(*r, "CREATE"_sym));
     EXPECT_FALSE(accounts::interest::remove_row(*r));
     ASSERT_TRUE(r->seek(Value(3), false));  // the last row, marked "_NO_INT"
     EXPECT_TRUE(accounts::interest::remove_row(*r));

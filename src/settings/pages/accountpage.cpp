@@ -552,7 +552,7 @@ struct Pair {
     rt::NameConstant setting;
     Kind kind;
     int schedule_default = 0;          // a schedule's fixed default
-    const char* remembered = nullptr;  // a width's remembered field
+    int64_t VIZOROZAVIZORUZ::*remembered = nullptr;  // a width's remembered field
     rt::NameConstant list = nullptr;   // a last-year serial's list
 };
 constexpr Pair kPairs[] = {
@@ -647,15 +647,15 @@ constexpr Pair kPairs[] = {
     {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDITACOPBAL, "EDITACOPBAL",
      &names::GLOBALCONSTCLASS::Msg::EDITACOPBAL, Kind::Logical},
     {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMGPCDWIDTH, "GPCDWIDTH", &names::GLOBALCONSTCLASS::Msg::GPCDWIDTH,
-     Kind::Width, 0, "PGPCDWIDTH"},
+     Kind::Width, 0, &VIZOROZAVIZORUZ::PGPCDWIDTH},
     {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPDCDWIDTH, "PDCDWIDTH", &names::GLOBALCONSTCLASS::Msg::PDCDWIDTH,
-     Kind::Width, 0, "PPDCDWIDTH"},
+     Kind::Width, 0, &VIZOROZAVIZORUZ::PPDCDWIDTH},
     {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTXCDWIDTH, "ACTXCDDWIDTH",
-     &names::GLOBALCONSTCLASS::Msg::TXCDWIDTH, Kind::Width, 0, "PTXCDWIDTH"},
+     &names::GLOBALCONSTCLASS::Msg::TXCDWIDTH, Kind::Width, 0, &VIZOROZAVIZORUZ::PTXCDWIDTH},
     {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPARTYNAMEWIDTH, "PARTYNMWIDTH",
-     &names::GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH, Kind::Width, 0, "PPARTYNAMEWIDTH"},
+     &names::GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH, Kind::Width, 0, &VIZOROZAVIZORUZ::PPARTYNAMEWIDTH},
     {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMBHNOWIDTH, "BHNOWIDTH", &names::GLOBALCONSTCLASS::Msg::BHNOWIDTH,
-     Kind::Width, 0, "PBHNOWIDTH"},
+     Kind::Width, 0, &VIZOROZAVIZORUZ::PBHNOWIDTH},
     {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSETRESOLUTION, "LSETRESOLUTION",
      &names::GLOBALCONSTCLASS::Msg::LSETRESOLUTION, Kind::Logical},
     {&names::settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMOMBRELFLAG, "OMBRELFLAG",
@@ -773,15 +773,6 @@ std::string company_file(const core::CompanyFile& file) {
 }
 
 }  // namespace
-
-int64_t* VIZOROZAVIZORUZ::remembered(std::string_view name) {
-    if (name == "PGPCDWIDTH") return &PGPCDWIDTH;
-    if (name == "PPDCDWIDTH") return &PPDCDWIDTH;
-    if (name == "PTXCDWIDTH") return &PTXCDWIDTH;
-    if (name == "PPARTYNAMEWIDTH") return &PPARTYNAMEWIDTH;
-    if (name == "PBHNOWIDTH") return &PBHNOWIDTH;
-    return nullptr;
-}
 
 rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
     begin(A::kWindow, a);
@@ -947,7 +938,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
             case A::Kind::Width: {
                 int64_t w = static_cast<int64_t>(row_number(row));
                 set_value(c, rt::Value(w));
-                if (int64_t* r = remembered(p.remembered)) *r = w;
+                if (p.remembered) this->*p.remembered = w;
                 break;
             }
         }

@@ -23,9 +23,6 @@ public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value SCSAVETAB();
-
-private:
-    int64_t* remembered(std::string_view name);
 };
 
 }  // namespace settings_pages

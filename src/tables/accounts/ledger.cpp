@@ -1230,8 +1230,8 @@ namespace ledger_tables {
 [[maybe_unused]] const bool link_totals_counted = [] {
     for (const bool reserved : {true, false})
         core::UndoLog::count_from(
-            std::string(names::tables_accounts::cls::GRLEDGER().name()),
-            std::string((reserved ? ::names::GRLEDGER::Fld::GLLINKED() : ::names::GRLEDGER::Fld::GLLINK()).name()),
+            names::tables_accounts::cls::GRLEDGER(),
+            reserved ? ::names::GRLEDGER::Fld::GLLINKED() : ::names::GRLEDGER::Fld::GLLINK(),
             [reserved]() -> core::UndoLog::Total {
                 auto links = std::make_shared<std::optional<tables::accounts::LineLinks>>();
                 return [links, reserved](DBFSERVER& ledger) -> std::optional<double> {

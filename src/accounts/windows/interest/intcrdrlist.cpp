@@ -108,7 +108,7 @@ Value INTCRDRBROWSER::CELLEDIT(rt::Args a) {
     const auto open = g->open_columns();
     const int at = g->current_column();
     gui::BDATACOLUMN* c = at >= 1 && at <= static_cast<int>(open.size()) ? open[static_cast<size_t>(at - 1)] : nullptr;
-    const std::string field = c ? std::string(c->field.name()) : std::string();
+    const rt::Symbol field = c ? c->field : rt::Symbol();
     if (e->EDITMODE == 1 || e->EDITMODE == 2) return Value(accounts::interest::may_edit(*rows, field));
     if (e->EDITMODE == 7) {
         accounts::interest::edited(*rows, field);

@@ -196,7 +196,7 @@ TEST_F(InterestList, OkMakesTheTickedRowsNotesAndMarksTheRest) {
 
     // The note's row is neither edited nor removed; the other row goes.
     ASSERT_TRUE(rows().seek(Value(1), false));
-    EXPECT_FALSE(accounts::interest::may_edit(rows(), "INTRATE"));
+    EXPECT_FALSE(accounts::interest::may_edit(rows(), "INTRATE"_sym));
     rt::send(*list, "TBREMOVE"_sym);
     EXPECT_EQ(crdrno(1), "Dn 000001");
     ASSERT_TRUE(rows().seek(Value(2), false));
