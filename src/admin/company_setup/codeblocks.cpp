@@ -23,7 +23,6 @@ namespace company_setup {
 
 namespace codeblocks_cpp {
 
-constexpr const char* kNumberKey = "RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0')";
 constexpr const char* kReferenceKey =
     "RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(Right(Alltrim(GL:FieldGet('GLREFVNO')),6),6,'0')";
 constexpr const char* kReceiptKey = "Val(GL:FIELDGET('GLREFVNO'))";
@@ -52,10 +51,6 @@ constexpr const char* kCashBook =
 struct Blocks {
     std::string code, browse, entry;
 };
-
-std::string browse(const char* cls, const char* key) {
-    return std::string("{|p1,p2,p3,p4,GL,oWindow|OpenBrowser('") + cls + "',p1,p2,p3,p4," + key + ",oWindow)}";
-}
 
 std::string series_bound(const char* prefix, const std::string& s) { return prefix + s + "')}"; }
 
@@ -100,25 +95,25 @@ bool ADDDEFAULTCB() {
             const char* wholesale = !by_reference  ? kWholesale
                                     : alias == "1" ? kWholesaleByReference1
                                                    : kWholesaleByReference;
-            vouchers.push_back({p + "o" + s, browse("CrDrNoteBrowser", kNumberKey), series_bound(kCreditNote, s)});
+            vouchers.push_back({p + "o" + s, open_browser_block("CrDrNoteBrowser"), series_bound(kCreditNote, s)});
             vouchers.push_back(
-                {p + "t" + s, browse("ReturnToSupBrowser", kNumberKey), series_bound(kSupplierReturn, s)});
-            vouchers.push_back({p + "m" + s, browse("ReplNoteBrowser", kNumberKey), series_bound(kReplacementNote, s)});
-            vouchers.push_back({p + "C" + s, browse("WholeSaleBrowser", kReferenceKey), series_bound(wholesale, s)});
-            vouchers.push_back({p + "S" + s, browse("DistributionBrowser", kNumberKey), series_bound(kSales, s)});
+                {p + "t" + s, open_browser_block("ReturnToSupBrowser"), series_bound(kSupplierReturn, s)});
+            vouchers.push_back({p + "m" + s, open_browser_block("ReplNoteBrowser"), series_bound(kReplacementNote, s)});
+            vouchers.push_back({p + "C" + s, open_browser_block("WholeSaleBrowser", kReferenceKey), series_bound(wholesale, s)});
+            vouchers.push_back({p + "S" + s, open_browser_block("DistributionBrowser"), series_bound(kSales, s)});
             if (third_invoice)
                 vouchers.push_back(
-                    {p + "A" + s, browse("ThirdInvoiceBrowser", kNumberKey), series_bound(kThirdInvoice, s)});
-            vouchers.push_back({p + "O" + s, browse("TransferOutBrowser", kNumberKey), series_bound(kTransferOut, s)});
-            vouchers.push_back({p + "P" + s, browse("PurchaseBrowser", kNumberKey), kPurchase});
-            vouchers.push_back({p + "I" + s, browse("TransferInBrowser", kNumberKey), kTransferIn});
+                    {p + "A" + s, open_browser_block("ThirdInvoiceBrowser"), series_bound(kThirdInvoice, s)});
+            vouchers.push_back({p + "O" + s, open_browser_block("TransferOutBrowser"), series_bound(kTransferOut, s)});
+            vouchers.push_back({p + "P" + s, open_browser_block("PurchaseBrowser"), kPurchase});
+            vouchers.push_back({p + "I" + s, open_browser_block("TransferInBrowser"), kTransferIn});
             books.push_back(
                 {p + "C" + s, "{|a,b,c,d,e,owner|CMSALEREG(a,b,c,d,e,owner)}", "{|a,b,c,d|cmsalereg(a,b,c,d)}"});
             books.push_back(
                 {p + "P" + s, "{|a,b,c,d,e,owner|CMPURCREG(a,b,c,d,e,owner)}", "{|a,b,c,d|cmpurcreg(a,b,c,d)}"});
         }
-        vouchers.push_back({"Rc", browse("RcHdrBrowser", kReceiptKey), kReceipt});
-        vouchers.push_back({"CB", browse("CashBookBrowser", kCashBookKey), kCashBook});
+        vouchers.push_back({"Rc", open_browser_block("RcHdrBrowser", kReceiptKey), kReceipt});
+        vouchers.push_back({"CB", open_browser_block("CashBookBrowser", kCashBookKey), kCashBook});
     }
     if (rt::Ref<DBFSERVER> vt = open_table(names::tables_accounts::cls::VNTYPE(), names::VNTYPE::Tag::VT_SR())) {
         for (const Blocks& b : vouchers) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "admin/company_setup/newcompany.h"
+#include "admin/company_setup/setupkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/opentable.h"
@@ -47,20 +48,14 @@ struct KindValues {
     std::string name, block, prompt, tally, browse;
 };
 
-const char* const kStandardKey = "RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0')";
-
-std::string browse_block(const char* cls, const std::string& key) {
-    return std::string("{|p1,p2,p3,p4,GL,oWindow|OpenBrowser('") + cls + "',p1,p2,p3,p4," + key + ",oWindow)}";
-}
-
 KindValues kind_values(char kind, const std::string& s, const Principal& p, bool multi) {
     const std::string& a = p.alias;
     const bool alias = !a.empty();
     const std::string caption = rt::alltrim(sys_text(names::SYSCONSTCLASS::Msg::PKINVNAME(), ""));
     const std::string transfer = rt::alltrim(sys_text(names::SYSCONSTCLASS::Msg::TOINVNAME(), "Transfer"));
     const std::string tail = s + "')}";
-    KindValues v{"", "", "Ref.V.No.", "SALE", browse_block("", kStandardKey)};
-    auto browse = [&v](const char* cls, const std::string& key = kStandardKey) { v.browse = browse_block(cls, key); };
+    KindValues v{"", "", "Ref.V.No.", "SALE", open_browser_block("", kVoucherNumberKey)};
+    auto browse = [&v](const char* cls, const std::string& key = kVoucherNumberKey) { v.browse = open_browser_block(cls, key); };
     switch (kind) {
         case 'o':
             v.name = alias ? a + " Cr/Dr NOTES (" + s + ")" : "CREDIT/DEBIT NOTES(" + s + ")";
