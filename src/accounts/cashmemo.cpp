@@ -710,11 +710,21 @@ bool cash_memo_post(rt::Args a) {
                     run.mark_pending(current);
                     // The memos of a date posted bill by bill before are in
                     // this voucher now: their own vouchers go, every time, so
-                    // that nothing is counted twice.
-                    CDELPOSTING(Value(series_prefix + "C" + run.series), Value::date(current));
-                    LEDGERPOST({Value(series_prefix + "C" + run.series), Value(rt::dtos(current).substr(2)),
-                                Value::date(current), Value(codes), Value(amounts), Value(day_text(current)), Value(),
-                                Value(), Value(narrations), Value(refs), Value(dues), Value(serials)});
+                    // that nothing is counted twice. A removal or the day's
+                    // voucher refused (each said as it was) ends the run with
+                    // the day left pending.
+                    const bool posted =
+                        CDELPOSTING(Value(series_prefix + "C" + run.series), Value::date(current)) &&
+                        LEDGERPOST({Value(series_prefix + "C" + run.series), Value(rt::dtos(current).substr(2)),
+                                    Value::date(current), Value(codes), Value(amounts), Value(day_text(current)),
+                                    Value(), Value(), Value(narrations), Value(refs), Value(dues), Value(serials)});
+                    if (!posted) {
+                        core::ui().error_box(GOMAINWINDOW, "The posting was not completed: " + cm_date_text(current) +
+                                                               " could not be posted. Run the posting again from "
+                                                               "that day to finish it.");
+                        finished = false;
+                        break;
+                    }
                     run.mark_done(current);
                     const int32_t saved = tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTISERIES())
                                               ? std::min(keep_from, current)

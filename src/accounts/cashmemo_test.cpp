@@ -3,7 +3,11 @@
 // cash counter, the net amount check and its corrections, the history lock.
 #include "accounts/cashmemo.h"
 
+#include <unistd.h>
+
 #include "accounts/histupdate.h"
+#include "accounts/journal.h"
+#include "accounts/ledgerpost.h"
 #include "accounts/postingrange.h"
 #include "accounts/trialkit.h"
 #include "core/tabletools.h"
@@ -84,6 +88,56 @@ protected:
         return v;
     }
     std::string day(int d) { return "Sales Invoice Dated " + DTWORDS(date(2014, 4, d)); }
+    // The bill voucher of memo 32 of April 3 (10 at 100 on credit) as its
+    // re-posting writes it.
+    static accounts::PostVoucher bill_voucher() {
+        accounts::PostVoucher v;
+        v.series = "1CA", v.number = "000032", v.date = date(2014, 4, 3), v.narration = "Bill 32";
+        v.serials_given = true;
+        auto serial = [](int second) { return std::string{static_cast<char>(128), static_cast<char>(second)}; };
+        v.lines.push_back({serial(129), "C1     ", -1100, "", "", date(2014, 4, 30), true});
+        v.lines.push_back({serial(130), "SALES  ", 1000});
+        v.lines.push_back({serial(131), "VAT    ", 100});
+        return v;
+    }
+    // Another station in a child process: `body` takes something, tells
+    // whether it has it through its argument, which returns when the test
+    // calls release(), and then lets it go.
+    class Station {
+    public:
+        using Body = std::function<void(const std::function<void(bool)>& held)>;
+        explicit Station(const Body& body) {
+            EXPECT_EQ(::pipe(held_), 0);
+            EXPECT_EQ(::pipe(release_), 0);
+            pid_ = testkit::spawn([&] {
+                int rc = 0;
+                body([&](bool has) {
+                    char c = has ? 'h' : 'n';
+                    if (::write(held_[1], &c, 1) != 1 || ::read(release_[0], &c, 1) != 1) rc = 2;
+                });
+                return rc;
+            });
+            char c = 0;
+            ok_ = ::read(held_[0], &c, 1) == 1 && c == 'h';
+        }
+        ~Station() { release(); }
+        bool holds() const { return ok_; }
+        int release() {
+            if (pid_ <= 0) return rc_;
+            const char c = 'r';
+            if (::write(release_[1], &c, 1) != 1) return -1;
+            rc_ = testkit::wait_for(pid_);
+            pid_ = 0;
+            for (int fd : {held_[0], held_[1], release_[0], release_[1]}) ::close(fd);
+            return rc_;
+        }
+
+    private:
+        int held_[2] = {-1, -1}, release_[2] = {-1, -1};
+        pid_t pid_ = 0;
+        int rc_ = 0;
+        bool ok_ = false;
+    };
 };
 
 }  // namespace
@@ -605,4 +659,75 @@ TEST_F(CashMemoPosting, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun)
     pending({1, 2, 3, 4, 5});
     const TrialCount n = kill_at_each_step([&] { return post(1, 5, true); });
     EXPECT_GT(n.trials, 20);
+}
+
+// A re-posting killed in the middle of a bill's voucher leaves it in its
+// journal. While another station holds the bill's day (posting it by date)
+// an opening leaves that voucher alone: a voucher written back now would
+// stand beside the day's own voucher that station writes. Once the day is
+// free the voucher is finished.
+TEST_F(CashMemoPosting, ADeadWritersVoucherIsNotFinishedInsideAnotherStationsDay) {
+    OtherWriters others;
+    const std::string before = ledger_text();
+    Station day([](const std::function<void(bool)>& held) {
+        accounts::PostingDay turn(date(2014, 4, 3).date_value());
+        held(turn.held());
+    });
+    ASSERT_TRUE(day.holds());
+    // The re-posting dies with its journal whole and nothing written yet.
+    ASSERT_EQ(testkit::wait_for(testkit::spawn([] {
+                  accounts::Journal j(bill_voucher(), {}, {});
+                  ::_exit(j.ok() ? 0 : 1);
+                  return 1;
+              })),
+              0);
+    EXPECT_EQ(accounts::finish_cut_short_on_opening(), 0);
+    EXPECT_EQ(ledger_text(), before);
+    EXPECT_TRUE(accounts::voucher_in_journal("1CA", "000032"));
+    ASSERT_EQ(day.release(), 0);
+    EXPECT_EQ(accounts::finish_cut_short_on_opening(), 1);
+    EXPECT_FALSE(accounts::voucher_in_journal("1CA", "000032"));
+    EXPECT_NE(ledger_text().find("1CA|000032|128,129|C1|-1100.00"), std::string::npos) << ledger_text();
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+// A posting by date that cannot remove a memo's own voucher of the day
+// (another station is finishing it) writes no day voucher beside it: the
+// run stops saying so, leaves the day pending and never says it is
+// complete; run again once the voucher is free, it posts the day alone.
+TEST_F(CashMemoPosting, APostingThatCannotRemoveABillsVoucherLeavesTheDayPendingAndIncomplete) {
+    OtherWriters others;
+    memo(32, 3, 100, 1100, 0);
+    ASSERT_TRUE(post(3, 3));
+    const std::string by_date = ledger_text();
+    set_sys("DEFAULTSSR"_sym, Value("A"));
+    rt::call_function("SALEPOST"_sym, {Value("C"), Value(true), date(2014, 4, 3), date(2014, 4, 3)});
+    const std::string by_bill = ledger_text();
+    ASSERT_NE(by_bill.find("1CA|000032|"), std::string::npos) << by_bill;
+    ASSERT_EQ(by_bill.find("1CA|140403|"), std::string::npos) << by_bill;
+    ui.shown.clear();
+    {
+        Station finishing([](const std::function<void(bool)>& held) {
+            accounts::Journal j(bill_voucher(), {}, {});
+            held(j.ok());
+            j.drop();
+        });
+        ASSERT_TRUE(finishing.holds());
+        EXPECT_FALSE(accounts::cash_memo_post(
+            {date(2014, 4, 3), date(2014, 4, 3), Value(true), Value(false), Value("A")}));
+        EXPECT_EQ(ledger_text(), by_bill);
+        EXPECT_TRUE(register_text().ends_with("03:P ")) << register_text();
+        bool said = false;
+        for (const auto& s : ui.shown) {
+            EXPECT_EQ(s.text.find("Completed"), std::string::npos) << s.text;
+            said = said || s.text.find("The posting was not completed: ") != std::string::npos;
+        }
+        EXPECT_TRUE(said);
+        ui.shown.clear();
+        ASSERT_EQ(finishing.release(), 0);
+    }
+    ASSERT_TRUE(post(3, 3));
+    EXPECT_EQ(ledger_text(), by_date);
+    EXPECT_EQ(register_text().find("03:P"), std::string::npos) << register_text();
+    EXPECT_EQ(ledger_faults(), "");
 }

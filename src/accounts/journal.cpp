@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <set>
 
 #include "accounts/linktables.h"
@@ -224,6 +225,22 @@ std::string read_all(int fd) {
     ::lseek(fd, 0, SEEK_SET);
     for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
     return out;
+}
+
+// The date of the voucher a journal names (0 when it names none).
+int32_t journal_day(const std::string& text) {
+    Reader r(text);
+    std::string head, s, n;
+    Value d;
+    if (!r.next(head) || (head != kHead && head != kHeadFirst) || !r.next(s) || !r.next(n) || !r.date(d)) return 0;
+    return d.is_date() ? d.date_value() : 0;
+}
+
+// The posting turn of the day of a journal's voucher, for its finish: held
+// when that day is free now or this process holds it (see PostingDay).
+std::unique_ptr<PostingDay> day_turn_of(int fd) {
+    const int32_t day = journal_day(read_all(fd));
+    return day ? std::make_unique<PostingDay>(day, PostingDay::ForFinish{}) : nullptr;
 }
 
 // This process's journal name: its id and the time it first posted, so
@@ -514,10 +531,15 @@ int finish_cut_short(LedgerSession& session) {
         const std::string path = folder + name;
         const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) continue;
+        // The day's turn before the journal's lock: while another station
+        // holds the day, its vouchers of dead writers are that station's
+        // to finish, and none is finished here.
+        const std::unique_ptr<PostingDay> day = day_turn_of(fd);
         struct stat st {};
         // A live writer holds its lock; a journal already removed by its
         // writer (opened here just before) has no name left.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+        if ((day && !day->held()) || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 ||
+            st.st_nlink == 0) {
             ::close(fd);
             continue;
         }
@@ -542,8 +564,10 @@ bool finish_journals_of(LedgerSession& session, const std::string& series, const
         }
         struct stat st {};
         // Held: another station is finishing it now (a live writer of the
-        // voucher would hold the voucher's key, which the caller holds).
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // voucher would hold the voucher's key, which the caller holds), or
+        // another station holds its day.
+        const std::unique_ptr<PostingDay> day = day_turn_of(fd);
+        if ((day && !day->held()) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);
             return false;
         }

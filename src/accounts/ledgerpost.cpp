@@ -319,14 +319,22 @@ PostVoucher voucher_of(rt::Args a) {
 
 // ---- VoucherLock ---------------------------------------------------------------------------
 
-VoucherLock::VoucherLock(const std::string& series, const std::string& number) : byte_(key_byte(series, number)) {
+VoucherLock::VoucherLock(const std::string& series, const std::string& number, bool wait)
+    : byte_(key_byte(series, number)) {
     KeyLocks& k = lock_file_here();
     if (k.fd < 0) return;
     int& count = k.held[byte_];
     if (count == 0) {
+        bool had = true;
         try {
-            dbf::wait_lock(k.fd, k.path, byte_, 1, true);
+            if (wait)
+                dbf::wait_lock(k.fd, k.path, byte_, 1, true);
+            else
+                had = dbf::try_lock(k.fd, byte_, 1, true);
         } catch (const rt::Error&) {
+            had = false;
+        }
+        if (!had) {
             k.held.erase(byte_);
             return;
         }
@@ -351,6 +359,8 @@ VoucherLock::~VoucherLock() {
 namespace ledgerpost_cpp {
 extern LedgerSession* running;
 }
+
+PostingDay::PostingDay(int32_t day, ForFinish) : key_(std::string("\x01PD"), rt::dtos(day), false) {}
 
 PostingDay::PostingDay(int32_t day) : key_(std::string("\x01PD"), rt::dtos(day)) {
     // A writer that died holding the day (while this one waited for it) may

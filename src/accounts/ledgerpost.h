@@ -190,10 +190,11 @@ int drop_unkeyed_rows_on_opening();
 // take turns, so neither takes the other's earlier amounts off the
 // balances. Taken again by the process that holds it (a write nested in
 // another of the same voucher), it is simply kept. held() is FALSE when
-// the wait was given up or the lock file cannot be had.
+// the wait was given up or the lock file cannot be had. Without `wait`
+// it is taken only if no other process holds it at that moment.
 class VoucherLock {
 public:
-    VoucherLock(const std::string& series, const std::string& number);
+    VoucherLock(const std::string& series, const std::string& number, bool wait = true);
     ~VoucherLock();
     VoucherLock(const VoucherLock&) = delete;
     VoucherLock& operator=(const VoucherLock&) = delete;
@@ -214,9 +215,17 @@ private:
 // had, the vouchers of writers that died are finished (journal.h), so that
 // a voucher a killed run of the day left in its journal is whole before
 // the day is read and written again, never after.
+//
+// The finish of a dead writer's voucher holds the turn of the voucher's
+// day too (the writer may have held it), taken only when no other station
+// holds it: one that does finished the day's vouchers of dead writers as
+// it took the turn, so the voucher is left for the next finish rather
+// than written back in the middle of that station's run.
 class PostingDay {
 public:
     explicit PostingDay(int32_t day);
+    struct ForFinish {};
+    PostingDay(int32_t day, ForFinish);
     bool held() const { return key_.held(); }
 
 private:

@@ -742,6 +742,7 @@ bool CDELPOSTING(const Value& series, const Value& date) {
         }
         l->CLOSE();
     }
-    for (const std::string& no : numbers) DELETEGLVOUCHER(Value(s), Value(no));
-    return true;
+    bool removed = true;
+    for (const std::string& no : numbers) removed = DELETEGLVOUCHER(Value(s), Value(no)) && removed;
+    return removed;
 }

@@ -87,5 +87,6 @@ private:
 // on the date belongs to that voucher number.
 bool EXISTPOSTING(const rt::Value& series, const rt::Value& date, const rt::Value& number);
 // CDELPOSTING(series, date): every voucher of the series on the date whose
-// number is not the date's yymmdd removed. TRUE.
+// number is not the date's yymmdd removed. FALSE when a removal was
+// refused (said as it was).
 bool CDELPOSTING(const rt::Value& series, const rt::Value& date);

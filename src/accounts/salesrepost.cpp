@@ -245,7 +245,9 @@ bool repost_sales(SalesReposting& req) {
                     }
                     mark_day(day, "P");
                 }
-                DELETEGLVOUCHER(Value(prefix + MSR + s), Value(rt::dtos(day).substr(2)));
+                // The day's voucher kept (its removal refused) beside the
+                // bill's would count the memo twice: the day stays pending.
+                day_whole = DELETEGLVOUCHER(Value(prefix + MSR + s), Value(rt::dtos(day).substr(2))) && day_whole;
                 day_whole = post_one(s) && day_whole;
             }
             end_day();
