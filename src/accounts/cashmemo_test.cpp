@@ -100,44 +100,6 @@ protected:
         v.lines.push_back({serial(131), "VAT    ", 100});
         return v;
     }
-    // Another station in a child process: `body` takes something, tells
-    // whether it has it through its argument, which returns when the test
-    // calls release(), and then lets it go.
-    class Station {
-    public:
-        using Body = std::function<void(const std::function<void(bool)>& held)>;
-        explicit Station(const Body& body) {
-            EXPECT_EQ(::pipe(held_), 0);
-            EXPECT_EQ(::pipe(release_), 0);
-            pid_ = testkit::spawn([&] {
-                int rc = 0;
-                body([&](bool has) {
-                    char c = has ? 'h' : 'n';
-                    if (::write(held_[1], &c, 1) != 1 || ::read(release_[0], &c, 1) != 1) rc = 2;
-                });
-                return rc;
-            });
-            char c = 0;
-            ok_ = ::read(held_[0], &c, 1) == 1 && c == 'h';
-        }
-        ~Station() { release(); }
-        bool holds() const { return ok_; }
-        int release() {
-            if (pid_ <= 0) return rc_;
-            const char c = 'r';
-            if (::write(release_[1], &c, 1) != 1) return -1;
-            rc_ = testkit::wait_for(pid_);
-            pid_ = 0;
-            for (int fd : {held_[0], held_[1], release_[0], release_[1]}) ::close(fd);
-            return rc_;
-        }
-
-    private:
-        int held_[2] = {-1, -1}, release_[2] = {-1, -1};
-        pid_t pid_ = 0;
-        int rc_ = 0;
-        bool ok_ = false;
-    };
 };
 
 }  // namespace
@@ -669,11 +631,11 @@ TEST_F(CashMemoPosting, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun)
 TEST_F(CashMemoPosting, ADeadWritersVoucherIsNotFinishedInsideAnotherStationsDay) {
     OtherWriters others;
     const std::string before = ledger_text();
-    Station day([](const std::function<void(bool)>& held) {
+    OtherStation day([](const std::function<void(bool)>& held) {
         accounts::PostingDay turn(date(2014, 4, 3).date_value());
         held(turn.held());
     });
-    ASSERT_TRUE(day.holds());
+    ASSERT_TRUE(day.ready());
     // The re-posting dies with its journal whole and nothing written yet.
     ASSERT_EQ(testkit::wait_for(testkit::spawn([] {
                   accounts::Journal j(bill_voucher(), {}, {});
@@ -707,12 +669,12 @@ TEST_F(CashMemoPosting, APostingThatCannotRemoveABillsVoucherLeavesTheDayPending
     ASSERT_EQ(by_bill.find("1CA|140403|"), std::string::npos) << by_bill;
     ui.shown.clear();
     {
-        Station finishing([](const std::function<void(bool)>& held) {
+        OtherStation finishing([](const std::function<void(bool)>& held) {
             accounts::Journal j(bill_voucher(), {}, {});
             held(j.ok());
             j.drop();
         });
-        ASSERT_TRUE(finishing.holds());
+        ASSERT_TRUE(finishing.ready());
         EXPECT_FALSE(accounts::cash_memo_post(
             {date(2014, 4, 3), date(2014, 4, 3), Value(true), Value(false), Value("A")}));
         EXPECT_EQ(ledger_text(), by_bill);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/trialkit.h"
 
@@ -237,6 +238,39 @@ TEST_F(SalesReposting, AWholesaleRepostingWaitsForTheDaysPostingAtAnotherStation
     EXPECT_EQ(testkit::wait_for(other), 0);
     EXPECT_EQ(testkit::wait_for(reposting), 0);
     for (int fd : {hold[0], hold[1], release[0], release[1]}) ::close(fd);
+    const std::string after = ledger_text();
+    EXPECT_EQ(after.find("1CA|240503"), std::string::npos) << after;
+    EXPECT_NE(after.find("1CA|000008|128,129|C1|-1100.00"), std::string::npos) << after;
+    EXPECT_FALSE(pending());
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+// A re-posting whose removal of the day's voucher of the posting by date
+// is refused (another station is finishing that voucher) leaves the day
+// pending, its memos' vouchers beside the day's until the day is posted
+// again; done again once the voucher is free, it leaves the memos' alone.
+TEST_F(SalesReposting, AWholesaleRepostingThatCannotRemoveTheDaysVoucherLeavesTheDayPending) {
+    wholesale_day();
+    OtherWriters others;
+    {
+        OtherStation finishing([](const std::function<void(bool)>& held) {
+            accounts::PostVoucher v;
+            v.series = "1CA", v.number = "240503", v.date = date(2024, 5, 3), v.narration = "Day";
+            v.lines.push_back({std::string{static_cast<char>(128), static_cast<char>(129)}, "C1     ", -2200});
+            v.lines.push_back({std::string{static_cast<char>(128), static_cast<char>(130)}, "SALES  ", 2200});
+            accounts::Journal j(v, {}, {});
+            held(j.ok());
+            j.drop();
+        });
+        ASSERT_TRUE(finishing.ready());
+        repost("C");
+        EXPECT_NE(ledger_text().find("1CA|240503"), std::string::npos) << ledger_text();
+        EXPECT_TRUE(pending());
+        EXPECT_FALSE(ui.shown.empty());
+        ui.shown.clear();
+        ASSERT_EQ(finishing.release(), 0);
+    }
+    repost("C");
     const std::string after = ledger_text();
     EXPECT_EQ(after.find("1CA|240503"), std::string::npos) << after;
     EXPECT_NE(after.find("1CA|000008|128,129|C1|-1100.00"), std::string::npos) << after;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -153,25 +154,32 @@ private:
     [[maybe_unused]] bool was_ = false;
 };
 
-// Another station: a child process that holds the lock of one row of a
-// table until release() or the end of the scope.
-class HeldRow {
+// Another station: a child process in which `body` takes something (a
+// lock, a journal) and tells through `held` whether it has it; `held`
+// returns once release() is called or the scope ends, and the child lets
+// it go as `body` ends.
+class OtherStation {
 public:
-    HeldRow(const std::string& path, uint32_t rec) {
+    using Body = std::function<void(const std::function<void(bool)>& held)>;
+    explicit OtherStation(const Body& body) {
         if (::pipe(hold_) != 0 || ::pipe(release_) != 0) return;
         child_ = testkit::spawn([&] {
-            auto t = dbf::Table::open(path, true, false);
-            if (!t->lock_record(rec, 1)) return 1;
-            char c = 'h';
-            if (::write(hold_[1], &c, 1) != 1) return 2;
-            if (::read(release_[0], &c, 1) != 1) return 3;
-            return 0;
+            int rc = 0;
+            body([&](bool has) {
+                char c = has ? 'h' : 'n';
+                if (::write(hold_[1], &c, 1) != 1 || ::read(release_[0], &c, 1) != 1) rc = 2;
+            });
+            return rc;
         });
-        char c;
-        ready_ = child_ > 0 && ::read(hold_[0], &c, 1) == 1;
+        char c = 0;
+        ready_ = child_ > 0 && ::read(hold_[0], &c, 1) == 1 && c == 'h';
     }
-    ~HeldRow() { release(); }
+    ~OtherStation() { release(); }
+    OtherStation(const OtherStation&) = delete;
+    OtherStation& operator=(const OtherStation&) = delete;
+    // Whether the child has what it took.
     bool ready() const { return ready_; }
+    // The child's exit status (0 when all went as it should).
     int release() {
         if (child_ <= 0) return -1;
         char c = 'r';
@@ -186,6 +194,16 @@ private:
     int hold_[2] = {-1, -1}, release_[2] = {-1, -1};
     pid_t child_ = -1;
     bool ready_ = false;
+};
+
+// One row of a table locked at another station.
+class HeldRow : public OtherStation {
+public:
+    HeldRow(const std::string& path, uint32_t rec)
+        : OtherStation([&](const std::function<void(bool)>& held) {
+              auto t = dbf::Table::open(path, true, false);
+              held(t->lock_record(rec, 1));
+          }) {}
 };
 
 }  // namespace accountstest
