@@ -189,11 +189,13 @@ TEST_F(CashMemoPosting, ADifferingNetIsReportedWhenPostingAndCorrectedWhenRepost
             "Diff. in bill amount of Invoice(s) dated " + rt::padl(std::to_string(d), 2, '0') + "/04/2014";
         memo(no, d, 100, 1000, c.cash);
         // Normal mode: one warning, the memo unchanged; its voucher would not
-        // balance, so it is refused and nothing is written.
-        ASSERT_TRUE(post(d, d));
+        // balance, so it is refused, nothing is written and the run says it
+        // was not completed.
+        ASSERT_FALSE(post(d, d));
         ASSERT_GE(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].caption, "Diff.in Bill Amount");
         EXPECT_EQ(ui.shown[0].text, dated + "\r\nPlease Run Repost Wholesale Invoice Option");
+        EXPECT_EQ(ui.shown.back().text.rfind("The posting was not completed: ", 0), 0u) << ui.shown.back().text;
         ui.shown.clear();
         EXPECT_EQ(memo_field(no, "SINETAMT"), "1000.00");
         EXPECT_EQ(ledger_faults(), "");
