@@ -549,6 +549,7 @@ void SHPOSTING::post_day(Value day) {
         broken_ = true;
         return;
     }
+    const long refused_before = session_ ? session_->refused() : 0;
     POSTDATE = day;
     SR = "S";
     invoices_->lib_setorder(names::C_SIHDR::Tag::SH_DT());
@@ -585,6 +586,9 @@ void SHPOSTING::post_day(Value day) {
     }
     if (broken_) return;
     POSTLEDGERDATEWISE();
+    // A voucher or removal refused on the way (said as it was) may leave a
+    // bill's voucher beside the day's: the day is posted again.
+    if (session_ && session_->refused() != refused_before) return;
     mark_day(day, "F");
 }
 
@@ -629,6 +633,7 @@ bool SHPOSTING::START(rt::Args a) {
     // goes on) keeps the run from saying it is complete.
     const unsigned long errors = rt::errors_handled();
     accounts::RunScope run;
+    session_ = &run.session();
     rt::Ref<DBFSERVER> counter;
     if (tables::sys_flag(names::SYSCONSTCLASS::Msg::CASHCOUNTER()))
         counter = open_sales_table(names::tables_second_edition_sales::cls::CASHDTLC(), names::CASHDTLC::Tag::CI_DT());
@@ -683,6 +688,7 @@ bool SHPOSTING::START(rt::Args a) {
         rts->release();
     }
     taxsys_ = return_taxsys_ = nullptr;
+    session_ = nullptr;
     invoices_ = returns_ = stock_ = taxes_ = batches_ = patients_ = nullptr;
     counter_ = nullptr;
     for (auto* t : {&counter, &batches, &patients, &invoices, &returns, &stock, &taxes})

@@ -14,6 +14,10 @@
 #include "accounts/salesposting.names.h"
 #include "platform/runtime/object.h"
 
+namespace accounts {
+class LedgerSession;
+}
+
 class DBFSERVER;
 class TAXSYSTEM;
 
@@ -53,6 +57,9 @@ private:
     // A day another station was posting all the while this run waited for
     // it (its date as shown): the run ends there, not completed.
     std::string busy_day_;
+    // The run's ledger: a day during which it refused a voucher or a
+    // removal stays pending.
+    accounts::LedgerSession* session_ = nullptr;
 
     // The open tables and tax systems of a run.
     DBFSERVER *invoices_ = nullptr, *returns_ = nullptr, *stock_ = nullptr, *taxes_ = nullptr, *batches_ = nullptr,

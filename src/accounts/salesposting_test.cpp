@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "accounts/deletion.h"
+#include "accounts/journal.h"
 #include "accounts/office_testkit.h"
 #include "accounts/postingrange.h"
 #include "accounts/trialkit.h"
@@ -513,4 +514,36 @@ TEST_F(SalesPostingCutShort, OnAFullDiskThePostingNeverSaysItIsComplete) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "Completed... !");
     ui.shown.clear();
+}
+
+// A posting by day that cannot remove a bill's voucher (another station is
+// finishing it) leaves the day pending: the bill's voucher stands beside
+// the day's until the day is posted again, which then leaves the day's
+// vouchers alone.
+TEST_F(SalesPostingCutShort, ADayWhoseBillVoucherCannotBeRemovedStaysPending) {
+    OtherWriters others;
+    ASSERT_TRUE(run(true));
+    {
+        OtherStation finishing([](const std::function<void(bool)>& held) {
+            accounts::PostVoucher v;
+            v.series = "rSA", v.number = "000002", v.date = date(2024, 5, 2), v.narration = "Bill 2";
+            v.lines.push_back({serial(128, 129), "PAT1   ", -210});
+            v.lines.push_back({serial(128, 130), "SALES  ", 200});
+            v.lines.push_back({serial(128, 131), "OUTVAT ", 10});
+            accounts::Journal j(v, {}, {});
+            held(j.ok());
+            j.drop();
+        });
+        ASSERT_TRUE(finishing.ready());
+        run(false);
+        EXPECT_NE(ledger_text().find("rSA|000002|"), std::string::npos) << ledger_text();
+        EXPECT_TRUE(pending(2));
+        EXPECT_FALSE(pending(3));
+        ui.shown.clear();
+        ASSERT_EQ(finishing.release(), 0);
+    }
+    ASSERT_TRUE(run(false));
+    EXPECT_EQ(ledger_text().find("rSA|000002|"), std::string::npos) << ledger_text();
+    EXPECT_FALSE(pending(2));
+    EXPECT_EQ(ledger_faults(), "");
 }
