@@ -261,7 +261,7 @@ inline rt::Value lookup_field_put(const rt::Value& server, int32_t row, rt::Args
 }
 
 // The end of a lookup edit's CREATETABLE, its list made: the edit is
-// checked when it is left, a field spec is asked for, and the edit's
+// checked when it is left, its field settings are asked for, and the edit's
 // POSTCREATETABLE runs. TRUE.
 template <class Edit>
 rt::Value list_made(Edit& edit) {
@@ -286,7 +286,7 @@ rt::Value focus_owner_for_list(Edit& edit) {
 }
 
 // A list shared by several edits serves the one that opens it last: the
-// list is bound to `edit` and its search edit takes the edit's field spec.
+// list is bound to `edit` and its search edit takes the edit's field settings.
 template <class Edit, class List>
 void bind_list_to(Edit& edit, List& list) {
     if (as<Edit>(list.FOREIGNSLE) == &edit) return;
