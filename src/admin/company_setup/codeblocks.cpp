@@ -99,7 +99,8 @@ bool ADDDEFAULTCB() {
             vouchers.push_back(
                 {p + "t" + s, open_browser_block("ReturnToSupBrowser"), series_bound(kSupplierReturn, s)});
             vouchers.push_back({p + "m" + s, open_browser_block("ReplNoteBrowser"), series_bound(kReplacementNote, s)});
-            vouchers.push_back({p + "C" + s, open_browser_block("WholeSaleBrowser", kReferenceKey), series_bound(wholesale, s)});
+            vouchers.push_back(
+                {p + "C" + s, open_browser_block("WholeSaleBrowser", kReferenceKey), series_bound(wholesale, s)});
             vouchers.push_back({p + "S" + s, open_browser_block("DistributionBrowser"), series_bound(kSales, s)});
             if (third_invoice)
                 vouchers.push_back(

@@ -32,8 +32,8 @@ void status(const std::string& text, int kind) { tables::send_status(text, kind)
 
 std::string padded(const std::string& code, size_t width) { return rt::padr(code, width); }
 
-std::string open_browser_block(const char* cls, const std::string& key) {
-    return std::string("{|p1,p2,p3,p4,GL,oWindow|OpenBrowser('") + cls + "',p1,p2,p3,p4," + key + ",oWindow)}";
+std::string open_browser_block(const char* browser, const std::string& key) {
+    return std::string("{|p1,p2,p3,p4,GL,oWindow|OpenBrowser('") + browser + "',p1,p2,p3,p4," + key + ",oWindow)}";
 }
 
 std::string trimmed(const Value& v) {

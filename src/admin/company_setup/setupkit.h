@@ -35,9 +35,8 @@ void put_given(DBFSERVER& t, const rt::Symbol& field, const rt::Value& v);
 rt::Value default_location();
 // The key a voucher type's list orders its vouchers by: the series' last
 // letter and the number padded to six.
-inline constexpr const char* kVoucherNumberKey =
-    "RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0')";
+inline constexpr const char* kVoucherNumberKey = "RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0')";
 // A voucher type's browse block: the list class opened over the key.
-std::string open_browser_block(const char* cls, const std::string& key = kVoucherNumberKey);
+std::string open_browser_block(const char* browser, const std::string& key = kVoucherNumberKey);
 
 }  // namespace company_setup

@@ -55,7 +55,9 @@ KindValues kind_values(char kind, const std::string& s, const Principal& p, bool
     const std::string transfer = rt::alltrim(sys_text(names::SYSCONSTCLASS::Msg::TOINVNAME(), "Transfer"));
     const std::string tail = s + "')}";
     KindValues v{"", "", "Ref.V.No.", "SALE", open_browser_block("", kVoucherNumberKey)};
-    auto browse = [&v](const char* cls, const std::string& key = kVoucherNumberKey) { v.browse = open_browser_block(cls, key); };
+    auto browse = [&v](const char* browser, const std::string& key = kVoucherNumberKey) {
+        v.browse = open_browser_block(browser, key);
+    };
     switch (kind) {
         case 'o':
             v.name = alias ? a + " Cr/Dr NOTES (" + s + ")" : "CREDIT/DEBIT NOTES(" + s + ")";
