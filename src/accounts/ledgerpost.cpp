@@ -367,11 +367,14 @@ PostingDay::PostingDay(int32_t day) : key_(std::string("\x01PD"), rt::dtos(day))
     // have left a voucher of the day in its journal: it is finished now,
     // before the day is read and written again, so that no later opening
     // brings it back over what this run writes.
+    // A run whose writes are being refused (a full disk) leaves them, its
+    // own cut short among them, for the next time, as its own finishes do.
     if (!key_.held()) return;
-    if (ledgerpost_cpp::running)
-        finish_cut_short(*ledgerpost_cpp::running);
-    else
+    if (ledgerpost_cpp::running) {
+        if (ledgerpost_cpp::running->refused() == 0) finish_cut_short(*ledgerpost_cpp::running);
+    } else {
         finish_cut_short_on_opening();
+    }
 }
 
 // ---- BalanceTurn ---------------------------------------------------------------------------
