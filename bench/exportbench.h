@@ -788,6 +788,11 @@ inline void write_index_keys(const std::string& folder) {
 // indexes are the same): what an export's output index holds while it is
 // built then stops growing with the rows sooner. The memory's check gives
 // both of its runs kCheckBuildMemory unless another is given (below).
+// --index-cache BYTES lets each index file keep that much of the pages it
+// read (64 MB unless given): a bounded cache that a small company does not
+// fill and a large one does would else count as growth with the lines. The
+// memory's check gives both of its runs kCheckIndexCache unless another is
+// given.
 struct Options {
     Shape shape;
     std::vector<std::string> only;
@@ -796,6 +801,7 @@ struct Options {
     long memory_scale = 0;
     double memory_bound = -1;
     long build_memory = 0;
+    long index_cache = 0;
     Options(int argc, char** argv) {
         int n = 0;
         for (int i = 1; i < argc; ++i) {
@@ -808,6 +814,8 @@ struct Options {
                 memory_bound = std::atof(argv[++i]);
             else if (a == "--build-memory" && i + 1 < argc)
                 build_memory = std::max(4096L, std::atol(argv[++i]));
+            else if (a == "--index-cache" && i + 1 < argc)
+                index_cache = std::max(4096L, std::atol(argv[++i]));
             else if (a == "--only" && i + 1 < argc)
                 only.push_back(argv[++i]);
             else if (a == "--keep" && i + 1 < argc)
@@ -825,6 +833,7 @@ struct Options {
         }
         peaks_file() = peaks;
         if (build_memory) dbf::set_cdx_build_memory(static_cast<size_t>(build_memory));
+        if (index_cache) dbf::set_cdx_cache_limit(static_cast<size_t>(index_cache));
     }
     // Where the export's figures go besides the screen (--peaks).
     static std::string& peaks_file() {
@@ -916,6 +925,9 @@ constexpr long kFixedMemory = 2048;  // KB
 // both sizes already sort in runs (a few thousand keys), and what rises
 // beyond that is the export's own.
 constexpr long kCheckBuildMemory = 256L << 10;
+// The index cache of each file in both runs of the memory's check: one
+// megabyte, which both sizes fill, so that what rises is the export's own.
+constexpr long kCheckIndexCache = 1L << 20;
 
 // The memory's check (--memory-scale): the bench run at its size and at the
 // scaled size, a process each; 0 when every export's own memory stayed
@@ -925,6 +937,7 @@ inline int memory_check(const Options& opt) {
     if (dir.empty()) return 2;
     const double bound = opt.memory_bound >= 0 ? opt.memory_bound : kMemoryBound;
     const long build_memory = opt.build_memory ? opt.build_memory : kCheckBuildMemory;
+    const long index_cache = opt.index_cache ? opt.index_cache : kCheckIndexCache;
     // One run of the bench in a process of its own, its figures in `peaks`.
     auto run = [&](long invoices, const std::string& keep, const std::string& peaks) {
         std::vector<std::string> args{"/proc/self/exe", std::to_string(invoices),
@@ -933,6 +946,7 @@ inline int memory_check(const Options& opt) {
         for (const std::string& o : opt.only) args.insert(args.end(), {"--only", o});
         if (!keep.empty()) args.insert(args.end(), {"--keep", keep});
         args.insert(args.end(), {"--build-memory", std::to_string(build_memory)});
+        args.insert(args.end(), {"--index-cache", std::to_string(index_cache)});
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -1005,9 +1019,9 @@ inline int memory_check(const Options& opt) {
         if (!ok) ++over;
     }
     std::printf(
-        "bound: %ld KB and %.1f bytes of own memory a line more (index builds given %ld KB of key memory in "
-        "both runs)\n",
-        kFixedMemory, bound, build_memory >> 10);
+        "bound: %ld KB and %.1f bytes of own memory a line more (index builds given %ld KB of key memory and "
+        "each index file %ld KB of cached pages in both runs)\n",
+        kFixedMemory, bound, build_memory >> 10, index_cache >> 10);
     return over || !ran ? 1 : 0;
 }
 

@@ -237,6 +237,10 @@ private:
 // The default is 8 MB.
 size_t cdx_build_memory();
 void set_cdx_build_memory(size_t bytes);
+// The bytes of pages read that each index file opened from then on keeps
+// for its later seeks (the least used let go past it). The default is 64 MB.
+size_t cdx_cache_limit();
+void set_cdx_cache_limit(size_t bytes);
 // The keys each collection of such a build may hold: 0 when n keys each,
 // held and sorted at once, fit in the build memory; else the build memory
 // shared out by what a key takes while it is held and sorted in a run (at

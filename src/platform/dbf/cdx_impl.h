@@ -148,7 +148,7 @@ struct CdxImpl {
 
     CdxPageTable cache;
     size_t cache_bytes = 0;
-    size_t cache_limit = size_t(64) << 20;
+    size_t cache_limit = cdx_cache_limit();
     uint64_t epoch = 1;   // changes whenever cached pages are dropped
     // Seeks that go on from leaf to leaf (a report seeking the narration of
     // every line, in rising order in each of a few series at once): the

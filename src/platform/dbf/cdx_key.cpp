@@ -110,6 +110,7 @@ void CdxKeys::spill_past(size_t run, std::string folder) {
 
 namespace {
 std::atomic<size_t> build_memory{size_t(8) << 20};
+std::atomic<size_t> cache_limit{size_t(64) << 20};
 std::atomic<uint64_t> runs_written{0};
 }  // namespace
 
@@ -120,6 +121,10 @@ void note_run_written() { runs_written.fetch_add(1, std::memory_order_relaxed); 
 size_t cdx_build_memory() { return build_memory.load(std::memory_order_relaxed); }
 
 void set_cdx_build_memory(size_t bytes) { build_memory.store(bytes, std::memory_order_relaxed); }
+
+size_t cdx_cache_limit() { return cache_limit.load(std::memory_order_relaxed); }
+
+void set_cdx_cache_limit(size_t bytes) { cache_limit.store(bytes, std::memory_order_relaxed); }
 
 size_t cdx_run_keys(const std::vector<CdxKeys>& keys, size_t n) {
     // A key held takes its bytes and record number, and sorting it two
