@@ -96,16 +96,19 @@ std::string obrix_scramble(std::string_view text) {
 std::string no_commas(const rt::Value& v) { return util::delimited_field(rt::string_or_empty(v), ",|"); }
 
 RuralFile::RuralFile(const std::string& name, RuralWritten* written) : written_(written), name_(name) {
-    f_ = std::fopen(os::resolve(name).c_str(), "wb");
+    const std::string path = os::resolve(name);
+    f_ = std::fopen(path.c_str(), "wb");
     ok_ = f_ != nullptr;
     // A month's transaction file is some megabytes: its lines are made in a
     // block of 256 KB, written whole when full (the stream keeps no buffer
     // of its own). A failure to write shows at the block's write or at
-    // finish().
+    // finish(). Its deflate stream waits for the archive in a working file
+    // beside it, not in memory: a large company's month is tens of
+    // megabytes of it.
     if (f_) {
         buffer_.reset(new char[kBuffer]);
         std::setvbuf(f_, nullptr, _IONBF, 0);
-        if (written_) ahead_ = std::make_unique<os::DeflateAhead>();
+        if (written_) ahead_ = std::make_unique<os::DeflateAhead>(path.substr(0, path.find_last_of('/')));
         next_block();
     }
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/dbf/claim.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/error.h"
 
@@ -154,28 +155,6 @@ File File::create(const std::string& path) {
     return f;
 }
 
-namespace {
-
-// An unnamed file in dir, or one whose name is gone: -1 when neither can be
-// had there (errno says why).
-int unnamed_file_in(const std::string& dir) {
-    int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd >= 0) return fd;
-    std::string name = dir + "/.keys-XXXXXX";
-    fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return -1;
-    if (::unlink(name.c_str()) == 0) return fd;
-    // A file system that keeps the name of an open file: the name goes
-    // with the file, and the next place is tried.
-    const int err = errno;
-    ::close(fd);
-    ::unlink(name.c_str());
-    errno = err;
-    return -1;
-}
-
-}  // namespace
-
 void File::create_whole(const std::string& path, const void* data, size_t n) {
     // Written without a name where the file system makes such files, then
     // named beside the file and renamed over it: a process killed while it
@@ -260,7 +239,7 @@ File File::scratch(const std::string& folder) {
     places.push_back(sys);
     int err = 0;
     for (const std::string& dir : places) {
-        const int fd = unnamed_file_in(dir);
+        const int fd = os::nameless_file(dir);
         if (fd >= 0) {
             File f(fd, dir);
             f.writable_ = true;

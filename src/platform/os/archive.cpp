@@ -446,6 +446,39 @@ struct Buffer {
     }
 };
 
+// Writes the first `n` bytes of the file at `from` where `to` stands, in
+// the kernel where it copies between the two, else through `buffer` a
+// megabyte at a time; false with errno set on a failure (a file shorter
+// than that one too).
+bool copy_all(int from, int to, uint64_t n, Buffer& buffer) {
+    off_t at = 0;
+    bool in_kernel = true;
+    while (static_cast<uint64_t>(at) < n) {
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(n - static_cast<uint64_t>(at), 1u << 20));
+        if (in_kernel) {
+            const ssize_t k = ::copy_file_range(from, &at, to, nullptr, want, 0);
+            if (k > 0) continue;
+            if (k < 0 && errno == EINTR) continue;
+            if (k < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                in_kernel = false;
+                continue;
+            }
+            if (k == 0) errno = EIO;
+            return false;
+        }
+        char* const bytes = buffer.at_least(want);
+        const ssize_t k = ::pread(from, bytes, want, at);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) {
+            if (k == 0) errno = EIO;
+            return false;
+        }
+        if (!write_all(to, bytes, static_cast<size_t>(k))) return false;
+        at += k;
+    }
+    return true;
+}
+
 struct Compressor {
     libdeflate_compressor* c = libdeflate_alloc_compressor(kLevel);
     ~Compressor() {
@@ -475,6 +508,7 @@ ArchiveResult write_whole_files(const std::string& path, const std::vector<Item>
         uint64_t stored = 0;
         uint16_t method = 0;
         const char* body = nullptr;
+        const WorkingFile* body_file = nullptr;               // where the body lies, when not in memory
         const std::vector<uint32_t>* body_lengths = nullptr;  // its pieces' bytes, when made in pieces
         Fd in;
         if (!it.is_dir) {
@@ -491,8 +525,9 @@ ArchiveResult write_whole_files(const std::string& path, const std::vector<Item>
                 static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec == d->mtime_ns &&
                 d->size == it.size) {
                 crc = d->crc;
-                stored = d->stream.size();
+                stored = d->stream_bytes();
                 body = d->stream.data();
+                body_file = d->file.get();
                 body_lengths = &d->pieces;
             }
         }
@@ -554,7 +589,8 @@ ArchiveResult write_whole_files(const std::string& path, const std::vector<Item>
         put16(header, static_cast<uint32_t>(extra.size()));
         header += name;
         header += extra;
-        if (!write_all(out, header.data(), header.size()) || (stored && !write_all(out, body, stored)))
+        if (!write_all(out, header.data(), header.size()) ||
+            (stored && !(body_file ? copy_all(body_file->fd, out, stored, data) : write_all(out, body, stored))))
             return write_failed();
         if (body_lengths && body_lengths->size() > 1) maps.push_back({offset + header.size(), *body_lengths});
 
@@ -596,16 +632,16 @@ ArchiveResult write_whole_files(const std::string& path, const std::vector<Item>
 
 // ---- The archive read back whole
 //
-// An archive held whole in memory (up to kCheckWholeArchive) whose entries
-// are stored or deflated, without 64-bit sizes or encryption, one after the
-// other with the central directory behind them (what write_zip writes, and
-// most zip tools), is read back here: each entry's local header compared
-// with its central one, its data inflated in one call into a buffer of the
-// size the headers give (a stream that ends sooner or later is refused) and
-// its checksum compared. An archive of another form, or one without its end
+// An archive of up to kCheckWholeArchive whose entries are stored or
+// deflated, without 64-bit sizes or encryption, one after the other with the
+// central directory behind them (what write_zip writes, and most zip tools),
+// is read back here: each entry's local header compared with its central
+// one, its data read and inflated in one call into a buffer of the size the
+// headers give (a stream that ends sooner or later is refused) and its
+// checksum compared. An archive of another form, or one without its end
 // record (cut short, or no archive), is left to libarchive's walk. The
 // archive just written is read back so too, its members deflated in pieces
-// (deflate_chunks.h) inflated a piece at a time on several threads.
+// (deflate_chunks.h) read and inflated a piece at a time on several threads.
 constexpr uint64_t kCheckWholeArchive = 64u << 20;
 
 struct Decompressor {
@@ -629,13 +665,26 @@ bool extra_blocks_fit(const unsigned char* p, uint64_t size) {
 // final empty stored block.
 constexpr unsigned char kCloseStream[5] = {0x01, 0x00, 0x00, 0xff, 0xff};
 
-// Inflates the `packed` bytes at `data`, a stream joined of pieces of the
-// lengths given (each but the last open at its end, where an empty stored
-// block ends it), a piece at a time on several threads, each into a buffer
-// of its own: true when every piece inflates to exactly its kDeflatePiece
-// bytes (the last to the rest, `unpacked` in all) and the whole's CRC-32 is
-// `crc`.
-bool inflate_mapped(const unsigned char* data, uint64_t packed, const std::vector<uint32_t>& lengths,
+// Reads the `n` bytes at `at` of the file: false when it holds fewer or
+// they cannot be read.
+bool read_at(int fd, void* to, uint64_t n, uint64_t at) {
+    char* p = static_cast<char*>(to);
+    for (uint64_t got = 0; got < n;) {
+        const ssize_t k = ::pread(fd, p + got, static_cast<size_t>(n - got), static_cast<off_t>(at + got));
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        got += static_cast<uint64_t>(k);
+    }
+    return true;
+}
+
+// Inflates the `packed` bytes of the file at `data_at`, a stream joined of
+// pieces of the lengths given (each but the last open at its end, where an
+// empty stored block ends it), a piece at a time on several threads, each
+// read into a buffer of its own and inflated into another: true when every
+// piece inflates to exactly its kDeflatePiece bytes (the last to the rest,
+// `unpacked` in all) and the whole's CRC-32 is `crc`.
+bool inflate_mapped(int fd, uint64_t data_at, uint64_t packed, const std::vector<uint32_t>& lengths,
                     uint64_t unpacked, uint32_t crc) {
     using detail::kDeflatePiece;
     const size_t n = lengths.size();
@@ -650,33 +699,32 @@ bool inflate_mapped(const unsigned char* data, uint64_t packed, const std::vecto
     std::atomic<bool> bad{false};
     auto work = [&] {
         Decompressor z;
-        std::unique_ptr<unsigned char[]> closed;
-        size_t closed_size = 0;
+        std::unique_ptr<unsigned char[]> in;
+        size_t in_size = 0;
         std::unique_ptr<char[]> plain_bytes(new (std::nothrow) char[kDeflatePiece]);
         while (z.d && plain_bytes && !bad.load(std::memory_order_relaxed)) {
             const size_t i = next.fetch_add(1);
             if (i >= n) return;
             const size_t plain = static_cast<size_t>(i + 1 < n ? kDeflatePiece : last);
-            const unsigned char* in = data + starts[i];
             size_t size = lengths[i];
+            if (in_size < size + sizeof kCloseStream) {
+                in_size = size + sizeof kCloseStream;
+                in.reset(new (std::nothrow) unsigned char[in_size]);
+                if (!in) break;
+            }
+            if (!read_at(fd, in.get(), size, data_at + starts[i])) break;
             // A piece before the last ends with an empty stored block, so the
             // next one starts on a byte as the whole stream's next block; it
             // is closed here to be inflated alone.
             if (i + 1 < n) {
-                if (size < 4 || std::memcmp(in + size - 4, "\0\0\xff\xff", 4) != 0) break;
-                if (closed_size < size + sizeof kCloseStream) {
-                    closed_size = size + sizeof kCloseStream;
-                    closed.reset(new (std::nothrow) unsigned char[closed_size]);
-                    if (!closed) break;
-                }
-                std::memcpy(closed.get(), in, size);
-                std::memcpy(closed.get() + size, kCloseStream, sizeof kCloseStream);
-                in = closed.get();
+                if (size < 4 || std::memcmp(in.get() + size - 4, "\0\0\xff\xff", 4) != 0) break;
+                std::memcpy(in.get() + size, kCloseStream, sizeof kCloseStream);
                 size += sizeof kCloseStream;
             }
             char* const to = plain_bytes.get();
             size_t used = 0;
-            if (libdeflate_deflate_decompress_ex(z.d, in, size, to, plain, &used, nullptr) != LIBDEFLATE_SUCCESS ||
+            if (libdeflate_deflate_decompress_ex(z.d, in.get(), size, to, plain, &used, nullptr) !=
+                    LIBDEFLATE_SUCCESS ||
                 used != size)
                 break;
             crcs[i] = libdeflate_crc32(0, to, plain);
@@ -697,6 +745,9 @@ bool inflate_mapped(const unsigned char* data, uint64_t packed, const std::vecto
     return !bad && detail::joined_crc(crcs, last) == crc;
 }
 
+// The archive is read a part at a time where the check needs it (its end
+// record and directory, each entry's headers, its data), never held whole:
+// a large company's month is tens of megabytes of archive.
 WholeCheck check_whole(const std::string& path, std::string& why, const std::vector<detail::StreamMap>& maps) {
     Fd f;
     f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -705,52 +756,59 @@ WholeCheck check_whole(const std::string& path, std::string& why, const std::vec
         static_cast<uint64_t>(st.st_size) > kCheckWholeArchive)
         return WholeCheck::other_form;
     const uint64_t size = static_cast<uint64_t>(st.st_size);
-    std::unique_ptr<unsigned char[]> bytes(new unsigned char[size]);
-    for (uint64_t got = 0; got < size;) {
-        const ssize_t n = ::pread(f.fd, bytes.get() + got, size - got, static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return WholeCheck::other_form;
-        got += static_cast<uint64_t>(n);
-    }
-    const unsigned char* const b = bytes.get();
     auto damaged = [&](const char* what) {
         why = what;
         return WholeCheck::damaged;
     };
     // The end record: the last one whose comment reaches the file's end.
+    const uint64_t tail = std::min<uint64_t>(size, 22 + 0xffff);
+    std::vector<unsigned char> end_bytes(tail);
+    if (!read_at(f.fd, end_bytes.data(), tail, size - tail)) return WholeCheck::other_form;
     uint64_t end_at = size;
-    for (uint64_t k = size - 22 + 1, lowest = size - std::min<uint64_t>(size, 22 + 0xffff); k-- > lowest;)
-        if (little_endian(b + k, 4) == 0x06054b50 && k + 22 + little_endian(b + k + 20, 2) == size) {
-            end_at = k;
+    for (uint64_t k = tail - 22 + 1; k-- > 0;)
+        if (little_endian(end_bytes.data() + k, 4) == 0x06054b50 &&
+            k + 22 + little_endian(end_bytes.data() + k + 20, 2) == tail) {
+            end_at = size - tail + k;
             break;
         }
     if (end_at == size) return WholeCheck::other_form;
-    const unsigned char* e = b + end_at;
+    const unsigned char* e = end_bytes.data() + (end_at - (size - tail));
     const uint64_t count = little_endian(e + 10, 2), central_size = little_endian(e + 12, 4),
                    central_at = little_endian(e + 16, 4);
     if (count == 0xffff || central_size == 0xffffffff || central_at == 0xffffffff) return WholeCheck::other_form;
     if (little_endian(e + 4, 4) != 0 || little_endian(e + 8, 2) != count || central_at + central_size != end_at)
         return damaged("its end record does not fit it");
+    std::vector<unsigned char> central(central_size);
+    if (!read_at(f.fd, central.data(), central_size, central_at)) return WholeCheck::other_form;
     Decompressor z;
     if (!z.d) return WholeCheck::other_form;
-    Buffer plain;
+    Buffer plain, stored;
+    std::vector<unsigned char> local_bytes;
     uint64_t at = central_at, next_local = 0;
     for (uint64_t i = 0; i < count; ++i) {
-        if (at + 46 > end_at || little_endian(b + at, 4) != 0x02014b50) return damaged("a central header is wrong");
-        const unsigned char* c = b + at;
+        if (at + 46 > end_at || little_endian(central.data() + (at - central_at), 4) != 0x02014b50)
+            return damaged("a central header is wrong");
+        const unsigned char* c = central.data() + (at - central_at);
         const uint64_t flags = little_endian(c + 8, 2), method = little_endian(c + 10, 2);
         const uint32_t crc = static_cast<uint32_t>(little_endian(c + 16, 4));
         const uint64_t packed = little_endian(c + 20, 4), unpacked = little_endian(c + 24, 4);
         const uint64_t name_size = little_endian(c + 28, 2), extra_size = little_endian(c + 30, 2),
                        comment_size = little_endian(c + 32, 2), local = little_endian(c + 42, 4);
         if (at + 46 + name_size + extra_size + comment_size > end_at || local != next_local ||
-            local + 30 > central_at || little_endian(b + local, 4) != 0x04034b50)
+            local + 30 > central_at)
             return damaged("an entry is not where its header says");
-        const unsigned char* l = b + local;
+        // The local header, its name and extra field as far as the directory.
+        local_bytes.resize(static_cast<size_t>(std::min<uint64_t>(central_at - local, 30 + 0xffff + 0xffff)));
+        if (!read_at(f.fd, local_bytes.data(), 30, local)) return WholeCheck::other_form;
+        const unsigned char* l = local_bytes.data();
+        if (little_endian(l, 4) != 0x04034b50) return damaged("an entry is not where its header says");
         const uint64_t local_name = little_endian(l + 26, 2), local_extra = little_endian(l + 28, 2);
         const uint64_t data_at = local + 30 + local_name + local_extra;
+        if (data_at > central_at) return damaged("an entry's headers differ");
+        if (!read_at(f.fd, local_bytes.data() + 30, local_name + local_extra, local + 30))
+            return WholeCheck::other_form;
         if (little_endian(l + 6, 2) != flags || little_endian(l + 8, 2) != method || local_name != name_size ||
-            data_at > central_at || std::memcmp(l + 30, c + 46, name_size) != 0)
+            std::memcmp(l + 30, c + 46, name_size) != 0)
             return damaged("an entry's headers differ");
         if (!extra_blocks_fit(c + 46 + name_size, extra_size) || !extra_blocks_fit(l + 30 + name_size, local_extra))
             return damaged("an entry's extra field is wrong");
@@ -759,30 +817,37 @@ WholeCheck check_whole(const std::string& path, std::string& why, const std::vec
         next_local = data_at + packed;
         if (flags & 0x0008) {
             // The sizes and checksum follow the data (its signature optional).
-            const uint64_t described = next_local + 4 <= central_at && little_endian(b + next_local, 4) == 0x08074b50
-                                           ? next_local + 4
-                                           : next_local;
-            if (described + 12 > central_at || little_endian(b + described, 4) != crc ||
-                little_endian(b + described + 4, 4) != packed || little_endian(b + described + 8, 4) != unpacked)
+            unsigned char d[16] = {};
+            const uint64_t room = std::min<uint64_t>(central_at - next_local, sizeof d);
+            if (!read_at(f.fd, d, room, next_local)) return WholeCheck::other_form;
+            const uint64_t skip = room >= 4 && little_endian(d, 4) == 0x08074b50 ? 4 : 0;
+            const uint64_t described = next_local + skip;
+            if (described + 12 > central_at || little_endian(d + skip, 4) != crc ||
+                little_endian(d + skip + 4, 4) != packed || little_endian(d + skip + 8, 4) != unpacked)
                 return damaged("an entry's sizes differ");
             next_local = described + 12;
         } else if (little_endian(l + 14, 4) != crc || little_endian(l + 18, 4) != packed ||
                    little_endian(l + 22, 4) != unpacked) {
             return damaged("an entry's sizes differ");
         }
-        if ((flags & 0x0001) || (method != 0 && method != 8) || unpacked > kWholeFile) return WholeCheck::other_form;
+        if ((flags & 0x0001) || (method != 0 && method != 8)) return WholeCheck::other_form;
         at += 46 + name_size + extra_size + comment_size;
+        // A member whose map is known is inflated a piece at a time, however
+        // large; another only when it may be held whole.
         const auto map = std::find_if(maps.begin(), maps.end(),
                                       [&](const detail::StreamMap& m) { return m.data_at == data_at; });
-        if (method == 8 && map != maps.end() && inflate_mapped(b + data_at, packed, map->lengths, unpacked, crc))
+        if (method == 8 && map != maps.end() && inflate_mapped(f.fd, data_at, packed, map->lengths, unpacked, crc))
             continue;
+        if (unpacked > kWholeFile) return WholeCheck::other_form;
+        char* const body = stored.at_least(packed + 1);
+        if (!read_at(f.fd, body, packed, data_at)) return WholeCheck::other_form;
         char* const out = plain.at_least(unpacked + 1);
         if (method == 0) {
             if (packed != unpacked) return damaged("a stored entry's sizes differ");
-            std::memcpy(out, b + data_at, unpacked);
+            std::memcpy(out, body, unpacked);
         } else {
             size_t used = 0;
-            if (libdeflate_deflate_decompress_ex(z.d, b + data_at, packed, out, unpacked, &used, nullptr) !=
+            if (libdeflate_deflate_decompress_ex(z.d, body, packed, out, unpacked, &used, nullptr) !=
                     LIBDEFLATE_SUCCESS ||
                 used != packed)
                 return damaged("an entry's data cannot be inflated");

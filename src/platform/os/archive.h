@@ -52,28 +52,47 @@ struct ArchiveResult {
     explicit operator bool() const noexcept { return ok(); }
 };
 
+// A working file that holds a stream (nameless_file), closed and so gone
+// with its last holder.
+struct WorkingFile {
+    int fd = -1;
+    explicit WorkingFile(int f) : fd(f) {}
+    ~WorkingFile();
+    WorkingFile(const WorkingFile&) = delete;
+    WorkingFile& operator=(const WorkingFile&) = delete;
+};
+
 // A file's deflate stream made while the file was written (DeflateAhead),
 // with what the file was when it was made: write_zip takes the stream for
 // the file when the file it finds is still that one (the same file, size
-// and time), and reads the file itself otherwise.
+// and time), and reads the file itself otherwise. The stream is held in
+// `stream`, or, made beside its file, from the start of a working file
+// (`file`, `stream_size` bytes).
 struct Deflated {
     std::string path;  // Linux path
     uint64_t size = 0, device = 0, inode = 0;
     int64_t mtime_ns = 0;
     uint32_t crc = 0;
     std::string stream;
+    std::shared_ptr<const WorkingFile> file;
+    uint64_t stream_size = 0;
     std::vector<uint32_t> pieces;  // the bytes of each megabyte's stream, in order
+    uint64_t stream_bytes() const { return file ? stream_size : stream.size(); }
 };
 
 // Makes a file's deflate stream while the file is written: the writer gives
 // it each part of the file in order as it writes it, and each megabyte is
 // deflated on another thread meanwhile (as write_zip deflates a large file
 // in pieces). It holds the parts not yet deflated (a few megabytes at most:
-// add() waits when the threads fall behind) and the stream; the buffers of
-// a few parts are kept when it ends, for the next file's.
+// add() waits when the threads fall behind) and the stream, in memory or,
+// given a folder (a Linux path: the file's own), in a working file there
+// that each piece's stream joins as soon as those before it are made: its
+// memory then stays the same however large the file. The buffers of a few
+// parts are kept when it ends, for the next file's.
 class DeflateAhead {
 public:
     DeflateAhead();
+    explicit DeflateAhead(const std::string& folder);
     ~DeflateAhead();
     DeflateAhead(const DeflateAhead&) = delete;
     DeflateAhead& operator=(const DeflateAhead&) = delete;
@@ -90,7 +109,7 @@ public:
     void end();
     // The stream of all that was added, for the file of that content now
     // closed under `path` (either form). False when the stream could not be
-    // made or the file cannot be found.
+    // made (or its working file written) or the file cannot be found.
     bool finish(std::string_view path, Deflated& out);
 
 private:

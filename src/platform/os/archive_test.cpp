@@ -17,7 +17,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -199,11 +201,18 @@ TEST_F(Zip, FilesOfManyChunksReadBackWhole) {
 }
 
 // A stream made while its file was written is taken for that file, a file
-// too large to be held whole among them; a file changed since (the same
-// size, other bytes) is read again.
+// too large to be held whole among them (its stream in a working file beside
+// it), written checked as unchecked; a file changed since (the same size,
+// other bytes) is read again.
 TEST_F(Zip, StreamMadeAheadIsTakenOnlyForTheFileItWasMadeOf) {
-    auto written = [&](const std::string& rel, const std::string& bytes) {
-        DeflateAhead ahead;
+    std::filesystem::create_directories(c + "/OUT");
+    auto written = [&](const std::string& rel, const std::string& bytes, bool beside) {
+        std::optional<DeflateAhead> made;
+        if (beside)
+            made.emplace(c + "/OUT");
+        else
+            made.emplace();
+        DeflateAhead& ahead = *made;
         for (size_t at = 0; at < bytes.size(); at += 100000)
             ahead.add(bytes.data() + at, std::min<size_t>(100000, bytes.size() - at));
         put(rel, bytes);
@@ -212,15 +221,20 @@ TEST_F(Zip, StreamMadeAheadIsTakenOnlyForTheFileItWasMadeOf) {
         return d;
     };
     const std::string big = records((33u << 20) + 5), mid = records((3u << 20) + 11);
-    const std::vector<Deflated> ahead{written("c/OUT/T.TXT", big), written("c/OUT/M.TXT", mid)};
+    const std::vector<Deflated> ahead{written("c/OUT/T.TXT", big, true), written("c/OUT/M.TXT", mid, false)};
+    ASSERT_TRUE(ahead[0].file && !ahead[1].file);
     const std::vector<ZipSource> files{{"C:\\OUT\\T.TXT", ""}, {"C:\\OUT\\M.TXT", ""}};
     ASSERT_TRUE(write_zip("C:\\A.zip", files, ahead));
     const std::string zip = c + "/A.zip";
     EXPECT_EQ(shell("unzip -tq " + zip).code, 0);
-    EXPECT_EQ(packed_size(zip, "T.TXT"), static_cast<long>(ahead[0].stream.size()));
+    EXPECT_EQ(packed_size(zip, "T.TXT"), static_cast<long>(ahead[0].stream_bytes()));
     EXPECT_EQ(packed_size(zip, "M.TXT"), static_cast<long>(ahead[1].stream.size()));
     EXPECT_EQ(shell("unzip -p " + zip + " T.TXT").out, big);
     EXPECT_EQ(shell("unzip -p " + zip + " M.TXT").out, mid);
+    // Read back as it is written (the large member a piece at a time): the
+    // same archive.
+    ASSERT_TRUE(write_checked_zip("C:\\C.zip", files, ahead));
+    EXPECT_EQ(shell("cmp " + zip + " " + c + "/C.zip").code, 0);
 
     std::string other = mid;
     other[other.size() / 2] = '#';

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/os/archive.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 
 namespace os::detail {
@@ -493,6 +494,40 @@ struct DeflateAhead::State {
     size_t last_piece = SIZE_MAX;                   // its number then
     std::optional<detail::PieceCompressor> writer;  // the writer's own, when it deflates
     uint64_t last_size = 0;                         // its bytes
+    // The working file the pieces' streams join in their order (none: they
+    // stay in `packed`), the pieces there, their bytes and each one's.
+    std::shared_ptr<const WorkingFile> file;
+    size_t joined = 0;
+    uint64_t joined_bytes = 0;
+    std::vector<uint32_t> lengths;
+    std::vector<char> made;  // whether each piece's stream is made
+
+    // The pieces made from the first not yet joined on written to the
+    // working file and let go (the lock held): a few kilobytes each, and
+    // the file's pages are the system's, not the process's.
+    void join_made() {
+        if (!file) return;
+        while (joined < made.size() && made[joined]) {
+            std::string& p = packed[joined];
+            if (!failed) {
+                const char* at = p.data();
+                for (size_t left = p.size(); left > 0;) {
+                    const ssize_t w = ::pwrite(file->fd, at, left, static_cast<off_t>(joined_bytes));
+                    if (w < 0 && errno == EINTR) continue;
+                    if (w <= 0) {
+                        failed = true;  // a full disk: the archive reads the file itself
+                        break;
+                    }
+                    at += w;
+                    left -= static_cast<size_t>(w);
+                    joined_bytes += static_cast<uint64_t>(w);
+                }
+            }
+            lengths.push_back(static_cast<uint32_t>(p.size()));
+            std::string().swap(p);
+            ++joined;
+        }
+    }
 
     // Starts another thread where none is idle and more may be had (the
     // lock held).
@@ -539,6 +574,8 @@ struct DeflateAhead::State {
         packed[i] = std::move(out);
         crcs[i] = crc;
         failed = failed || !ok;
+        made[i] = 1;
+        join_made();
         in.size = 0;
         spare.push_back(std::move(in));
         ++deflated;
@@ -581,6 +618,7 @@ struct DeflateAhead::State {
         current = std::move(next);
         packed.emplace_back();
         crcs.push_back(0);
+        made.push_back(0);
         queue.push_back(i);
         more_threads();
         if (threads.empty()) {
@@ -630,6 +668,16 @@ struct DeflateAhead::State {
 
 DeflateAhead::DeflateAhead() : s_(std::make_unique<State>()) { s_->current.make(); }
 
+DeflateAhead::DeflateAhead(const std::string& folder) : DeflateAhead() {
+    // Without a working file there, the stream is held in memory.
+    const int fd = nameless_file(folder);
+    if (fd >= 0) s_->file = std::make_shared<const WorkingFile>(fd);
+}
+
+WorkingFile::~WorkingFile() {
+    if (fd >= 0) ::close(fd);
+}
+
 DeflateAhead::~DeflateAhead() = default;
 
 void DeflateAhead::add(const char* data, size_t size) {
@@ -665,6 +713,7 @@ void DeflateAhead::end() {
         s.plain.push_back(std::move(s.current));
         s.packed.emplace_back();
         s.crcs.push_back(0);
+        s.made.push_back(0);
         s.queue.push_back(i);
         s.ended = true;
         s.more_threads();
@@ -693,6 +742,12 @@ bool DeflateAhead::finish(std::string_view path, Deflated& out) {
     s.end_threads();
     if (!made || s.failed) return false;
     if (!s.ended) s.crcs.push_back(last_crc);
+    if (!s.ended) {
+        s.packed.push_back(std::move(last));
+        s.made.push_back(1);
+    }
+    s.join_made();
+    if (s.failed) return false;
     out = Deflated{};
     out.path = resolve(path);
     struct stat st;
@@ -703,7 +758,12 @@ bool DeflateAhead::finish(std::string_view path, Deflated& out) {
     out.inode = static_cast<uint64_t>(st.st_ino);
     out.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     out.crc = detail::joined_crc(s.crcs, s.last_size);
-    if (!s.ended) s.packed.push_back(std::move(last));
+    if (s.file) {
+        out.file = s.file;
+        out.stream_size = s.joined_bytes;
+        out.pieces = std::move(s.lengths);
+        return true;
+    }
     size_t total = 0;
     for (const std::string& p : s.packed) total += p.size();
     out.stream.reserve(total);

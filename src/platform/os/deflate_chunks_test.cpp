@@ -11,6 +11,8 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -173,15 +175,30 @@ TEST_F(DeflateFile, FileInPiecesReadsBackWithItsChecksum) {
 // or made in the stream's own room (across a piece's end too) or both in
 // turn: files under a piece, of whole pieces and of pieces and a tail
 // inflate to their bytes with their checksum, their last piece deflated by
-// finish() or handed on by end() before; the file's size and identity are
-// kept with it.
+// finish() or handed on by end() before, the stream held or in a nameless
+// working file beside the file; the file's size and identity are kept with
+// it.
 TEST_F(DeflateFile, StreamMadeWhileWritingInflatesToTheFile) {
     enum Given { added, in_place, in_turn };
+    // The stream as made: held, or read from its working file.
+    auto stream_of = [](const os::Deflated& d) {
+        if (!d.file) return d.stream;
+        std::string s(d.stream_size, '\0');
+        EXPECT_EQ(::pread(d.file->fd, s.data(), s.size(), 0), static_cast<ssize_t>(s.size()));
+        return s;
+    };
     for (size_t size : {size_t{0}, size_t{5000}, kDeflatePiece, 3 * kDeflatePiece, 2 * kDeflatePiece + 77777})
         for (bool ended : {false, true})
             for (Given given : {added, in_place, in_turn}) {
                 const std::string bytes = records(size, static_cast<unsigned>(size));
-                os::DeflateAhead ahead;
+                // Held in memory, or beside the file (every other case).
+                const bool beside = (size + given + ended) % 2 == 1;
+                std::optional<os::DeflateAhead> made;
+                if (beside)
+                    made.emplace(c);
+                else
+                    made.emplace();
+                os::DeflateAhead& ahead = *made;
                 std::mt19937 rng(static_cast<unsigned>(size));
                 for (size_t at = 0, step = 0; at < bytes.size(); ++step) {
                     const size_t n = std::min<size_t>(bytes.size() - at, rng() % 300000);
@@ -197,10 +214,15 @@ TEST_F(DeflateFile, StreamMadeWhileWritingInflatesToTheFile) {
                 put("c/FILE.TXT", bytes);
                 os::Deflated d;
                 ASSERT_TRUE(ahead.finish("C:\\FILE.TXT", d)) << size;
-                EXPECT_EQ(inflated(d.stream, bytes.size()), bytes) << size << (ended ? " ended " : " ") << given;
+                EXPECT_EQ(d.file != nullptr, beside) << size;
+                // The working file has no name in the folder.
+                EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c), {}), 1) << size;
+                const std::string stream = stream_of(d);
+                EXPECT_EQ(inflated(stream, bytes.size()), bytes) << size << (ended ? " ended " : " ") << given;
                 size_t total = 0;
                 for (uint32_t n : d.pieces) total += n;
-                EXPECT_EQ(total, d.stream.size()) << size;
+                EXPECT_EQ(total, stream.size()) << size;
+                EXPECT_EQ(d.stream_bytes(), stream.size()) << size;
                 EXPECT_EQ(d.pieces.size(), size / kDeflatePiece + 1) << size;
                 EXPECT_EQ(d.crc,
                           crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -276,6 +277,23 @@ Status replace_file_aside(std::string_view from, std::string_view to) { return r
 
 Status replace_file_aside_unsynced(std::string_view from, std::string_view to) {
     return replace(from, to, true, false);
+}
+
+int nameless_file(const std::string& folder) {
+    const std::string dir = folder.empty() ? std::string(".") : folder;
+    int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    std::string name = dir + "/.work-XXXXXX";
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::unlink(name.c_str()) == 0) return fd;
+    // A file system that keeps the name of an open file: the name goes
+    // with the file, and the caller goes without.
+    const int err = errno;
+    ::close(fd);
+    ::unlink(name.c_str());
+    errno = err;
+    return -1;
 }
 
 Status erase_file(std::string_view name) {

@@ -61,6 +61,11 @@ Status erase_file_aside(std::string_view name);
 // A handle whose file may have lost its last name (removed, or replaced by
 // a rename), closed on that thread; -1 is ignored.
 void close_aside(int fd);
+// A working file opened for reading and writing in a folder (a Linux
+// path), nameless from the start where the file system makes such files,
+// else named and unlinked at once: however the process ends, nothing is
+// left in the folder. -1 when neither can be had there (errno says why).
+int nameless_file(const std::string& folder);
 // Creates one folder level (its parent must exist); 183 when it exists.
 Status make_dir(std::string_view name);
 // Removes an empty folder.
