@@ -930,9 +930,10 @@ constexpr long kCheckBuildMemory = 256L << 10;
 constexpr long kCheckIndexCache = 1L << 20;
 
 // The memory's check (--memory-scale): the bench run at its size and at the
-// scaled size, a process each; 0 when every export's own memory stayed
-// within the bound, 1 when one went over it or a run failed.
-inline int memory_check(const Options& opt) {
+// scaled size, a process each, both given `run_args` besides (a bench's own
+// settings of its caches); 0 when every export's own memory stayed within
+// the bound, 1 when one went over it or a run failed.
+inline int memory_check(const Options& opt, const std::vector<std::string>& run_args = {}) {
     const std::string dir = benchkit::temp_folder("peaks");
     if (dir.empty()) return 2;
     const double bound = opt.memory_bound >= 0 ? opt.memory_bound : kMemoryBound;
@@ -947,6 +948,7 @@ inline int memory_check(const Options& opt) {
         if (!keep.empty()) args.insert(args.end(), {"--keep", keep});
         args.insert(args.end(), {"--build-memory", std::to_string(build_memory)});
         args.insert(args.end(), {"--index-cache", std::to_string(index_cache)});
+        args.insert(args.end(), run_args.begin(), run_args.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -53,6 +53,13 @@ std::string& driver_extra() {
     return extra;
 }
 
+// The driver's settings in both runs of the memory's check unless others are
+// given: its cursor holds 4,096 rows at a time, which an export of a few
+// hundred rows at the smaller size does not fill and the larger one does
+// (some megabytes: they would count as growth with the lines); one of 256
+// rows is full in both.
+const char* kCheckDriverExtra = "CommLog=0;Debug=0;UseDeclareFetch=1;Fetch=256;";
+
 // The T-SQL date-only comparison as PostgreSQL writes it (the retail
 // tests' one rewrite of the program's statements).
 std::string postgres_dialect(const std::string& tsql) {
@@ -194,9 +201,14 @@ struct Source {
 
 int main(int argc, char** argv) {
     const Options opt(argc, argv);
+    bool extra_given = false;
     for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--driver-extra") driver_extra() = argv[i + 1];
-    if (opt.memory_scale) return memory_check(opt);
+        if (std::string(argv[i]) == "--driver-extra") {
+            driver_extra() = argv[i + 1];
+            extra_given = true;
+        }
+    if (opt.memory_scale)
+        return memory_check(opt, {"--driver-extra", extra_given ? driver_extra() : kCheckDriverExtra});
     const Shape& s = opt.shape;
     benchkit::Scratch scratch("retailbench");
     rt::register_library();
