@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/os/archive.h"
 #include "platform/os/paths.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/convert.h"
 #include "transfer/obrixsales.h"
 #include "transfer/rural.h"
@@ -380,6 +384,89 @@ TEST_F(RuralFiles, AFullDiskIsToldAndLinesSpanningBlocksReadBackWhole) {
         ASSERT_TRUE(f.ok());
     }
     EXPECT_EQ(read_all(os::resolve(p.transaction_file)), expected + transfer::obrix_scramble("COMPLETED"));
+}
+
+// The period's files written with their streams made beside them (the
+// transaction file of several pieces, so that streams join the working file
+// while it is written), the disk found full from each write on: the archive
+// is never made (the one before stays) and the folder holds nothing but
+// the period's own files; with room again the same files give the archive
+// of an uninterrupted run.
+TEST_F(RuralFiles, AFullDiskAtEachWriteOfTheFilesAndTheirStreamsMakesNoArchive) {
+    transfer::RuralPeriod p =
+        transfer::rural_period(dir.win(), rt::ymd_to_day(2014, 4, 1), rt::ymd_to_day(2014, 4, 30));
+    auto run = [&] {
+        if (!transfer::make_rural_folders(p)) return false;
+        transfer::RuralWritten files;
+        bool written = true;
+        for (const std::string& name : {p.customer_file, p.product_file, p.transaction_file}) {
+            transfer::RuralFile f(name, &files);
+            f.line(name == p.customer_file  ? transfer::customer_header()
+                   : name == p.product_file ? transfer::product_header()
+                                            : transfer::transaction_header());
+            for (int i = 0; name == p.transaction_file && i < 14000; ++i)
+                f.line({{"BENCH1", 15}, {"C" + std::to_string(i % 97), 9}, {"P" + std::to_string(i % 31), 12},
+                        {"ITEM " + std::to_string(i), 12}, {"10 TAB", 10}, {"01/04/2014", 10},
+                        {"INV" + std::to_string(i / 20), 20}, {"B" + std::to_string(i % 53), 10},
+                        {"0315", 8}, {std::to_string(i % 9 + 1), 15}, {"0", 10}, {"0", 10},
+                        {std::to_string(i % 300) + ".50", 10}, {"5", 10}, {"S", 10}, {"01042014", 10},
+                        {"30042014", 10}});
+            f.finish();
+            written = written && f.ok();
+        }
+        return transfer::finish_rural_files(p, written, &files);
+    };
+    const std::string base = os::resolve(dir.win());
+    auto members = [&] {
+        std::map<std::string, std::string> m;
+        for (const std::string& f : {p.customer_file, p.product_file, p.transaction_file}) {
+            const std::string name = f.substr(f.find_last_of('\\') + 1);
+            FILE* in = ::popen(("unzip -p '" + os::resolve(p.archive) + "' " + p.code + "/" + name).c_str(), "r");
+            std::string bytes;
+            char block[65536];
+            for (size_t n; in && (n = std::fread(block, 1, sizeof block, in)) > 0;) bytes.append(block, n);
+            if (in) ::pclose(in);
+            m[name] = bytes;
+        }
+        return m;
+    };
+    writefault::arm(base, 0, writefault::Mode::Count);
+    ASSERT_TRUE(run());
+    const long writes = writefault::writes();
+    writefault::disarm();
+    const auto whole = members();
+    ASSERT_GT(whole.at(p.transaction_file.substr(p.transaction_file.find_last_of('\\') + 1)).size(), 2u << 20);
+    // The writes seen: the streams' to their working files and the
+    // archive's (the text files go through the C library's stream, whose
+    // full disk the test above tries).
+    ASSERT_GE(writes, 6);
+    // What the folder holds besides the archive of the run before, by name.
+    auto left = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(base))
+            names.push_back(std::filesystem::relative(e.path(), base).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::string zip = std::filesystem::path(os::resolve(p.archive)).filename().string();
+    const std::string period = p.code + "/" + p.code + "/";
+    const std::string stem = p.transaction_file.substr(p.transaction_file.find_last_of('\\') + 2);
+    std::vector<std::string> kept{p.code, p.code + "/" + p.code, period + "C" + stem, period + "P" + stem,
+                                  period + "T" + stem, zip};
+    std::sort(kept.begin(), kept.end());
+    for (long n = 1; n <= writes; ++n) {
+        ui.shown.clear();
+        writefault::arm(base, n, writefault::Mode::Full);
+        EXPECT_FALSE(run()) << "write " << n;
+        writefault::disarm();
+        const std::vector<std::string> now = left();
+        EXPECT_TRUE(now == kept || now == std::vector<std::string>{zip}) << "write " << n << ": " << ::testing::PrintToString(now);
+        ASSERT_FALSE(ui.shown.empty()) << n;
+        EXPECT_EQ(ui.shown.back().kind, "error") << n;
+        transfer::remove_rural_files(p);
+        ASSERT_TRUE(run()) << "write " << n;
+        EXPECT_EQ(members(), whole) << "write " << n;
+    }
 }
 
 TEST_F(RuralFiles, FinishingArchivesOnlyWhatWasWrittenWhole) {
