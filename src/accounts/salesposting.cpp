@@ -539,6 +539,15 @@ bool SHPOSTING::POSTLEDGERDATEWISE() {
     return true;
 }
 
+bool SHPOSTING::day_cut_short(bool refused) {
+    if (sp_bill_by_bill()) return false;
+    if (!refused && (!session_ || session_->refused() == refused_at_day_) && rt::errors_handled() == errors_at_day_)
+        return false;
+    stopped_day_ = sp_dmy(POSTDATE);
+    broken_ = true;
+    return true;
+}
+
 void SHPOSTING::post_day(Value day) {
     // Another station's posting or removal of the day is let finish first:
     // the day is pending from here until both its vouchers are written,
@@ -550,6 +559,7 @@ void SHPOSTING::post_day(Value day) {
         return;
     }
     const long refused_before = session_ ? session_->refused() : 0;
+    refused_at_day_ = refused_before, errors_at_day_ = rt::errors_handled();
     POSTDATE = day;
     SR = "S";
     invoices_->lib_setorder(names::C_SIHDR::Tag::SH_DT());
@@ -557,6 +567,12 @@ void SHPOSTING::post_day(Value day) {
     // The day is pending while it is posted: a posting cut short leaves it
     // listed, and it is done once both its vouchers are written.
     mark_day(day, "P");
+    // By day, a step refused (each said as it was) or a write failed stops
+    // the day where it is: a day voucher written over a bill voucher whose
+    // removal was refused, or over a half-removed one, would count the bill
+    // twice. The day stays pending, and the journal of a removal cut short
+    // is finished when the company is next opened.
+    if (day_cut_short()) return;
     LINITCODEARRAY = true;
     main_.clear(), cr_.clear();
     bool new_series = true;
@@ -567,14 +583,16 @@ void SHPOSTING::post_day(Value day) {
         // short is done whole by the next posting.
         if (new_series && !sp_bill_by_bill()) {
             tables::accounts::KeepOrder keep(*invoices_, true);
-            CDELPOSTING(Value("rS" + series), day);
+            if (day_cut_short(!CDELPOSTING(Value("rS" + series), day))) return;
         }
         if (!at_cash_counter(series, static_cast<int64_t>(sp_num(*invoices_, names::C_SIHDR::Fld::SHINVNO()))))
             post_invoice(new_series);
+        if (day_cut_short()) return;
         invoices_->skip(1);
         new_series = invoices_->eof() || sp_text(*invoices_, names::C_SIHDR::Fld::SHSSR()) != series;
     }
     POSTLEDGERDATEWISE();
+    if (day_cut_short()) return;
     SR = "R";
     returns_->lib_setorder(names::C_SRHDR::Tag::SR_DT());
     returns_->seek(Value(rt::dtos(sp_day(day))), true);
@@ -582,12 +600,15 @@ void SHPOSTING::post_day(Value day) {
     main_.clear(), cr_.clear();
     while (!broken_ && !returns_->eof() && sp_day(returns_->get(names::C_SRHDR::Fld::SRDATE())) == sp_day(day)) {
         post_return();
+        if (day_cut_short()) return;
         returns_->skip(1);
     }
     if (broken_) return;
     POSTLEDGERDATEWISE();
-    // A voucher or removal refused on the way (said as it was) may leave a
-    // bill's voucher beside the day's: the day is posted again.
+    if (day_cut_short()) return;
+    // Bill by bill, a voucher or removal refused on the way (said as it
+    // was) may leave a bill's voucher beside the day's: the day is posted
+    // again.
     if (session_ && session_->refused() != refused_before) return;
     mark_day(day, "F");
 }
@@ -698,14 +719,19 @@ bool SHPOSTING::START(rt::Args a) {
             core::ui().error_box(GOMAINWINDOW, "The posting was not completed: " + busy_day_ +
                                                    " is being posted at another station. The days before it stand; "
                                                    "run the posting again from that day to finish it.");
+        else if (!stopped_day_.empty())
+            core::ui().error_box(GOMAINWINDOW, "The posting was not completed: " + stopped_day_ +
+                                                   " could not be posted. Run the posting again from that day to "
+                                                   "finish it.");
         else if (const std::string short_of = accounts::run_not_whole("posting", errors, run.session().refused());
                  !short_of.empty())
             core::ui().error_box(GOMAINWINDOW, short_of);
         else
             core::ui().info_box(GOMAINWINDOW, "Posting In A/c", "Completed... !");
     }
-    // A day left to the station posting it is not posted by this run.
-    return busy_day_.empty();
+    // A day left to the station posting it, or stopped, is not posted by
+    // this run.
+    return busy_day_.empty() && stopped_day_.empty();
 }
 
 Value SHPOSTING::WAITQUIT() {
@@ -748,7 +774,9 @@ bool CDELPOSTING(const Value& series, const Value& date) {
         }
         l->CLOSE();
     }
-    bool removed = true;
-    for (const std::string& no : numbers) removed = DELETEGLVOUCHER(Value(s), Value(no)) && removed;
-    return removed;
+    // A removal refused stops there: its day is posted again, and nothing
+    // more of it is written meanwhile.
+    for (const std::string& no : numbers)
+        if (!DELETEGLVOUCHER(Value(s), Value(no))) return false;
+    return true;
 }

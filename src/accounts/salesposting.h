@@ -32,8 +32,10 @@ public:
     rt::Value POSTDATE;
 
     // START(owner, first date, last date, show progress, letter, series,
-    // number): posts the days of the range, or one bill. FALSE only when no
-    // range was given or chosen.
+    // number): posts the days of the range, or one bill. FALSE when no
+    // range was given or chosen, or when the run ended at a day it left
+    // unposted (being posted at another station, or stopped by a refused
+    // step).
     bool START(rt::Args a);
     rt::Value WAITQUIT();
 
@@ -60,6 +62,17 @@ private:
     // The run's ledger: a day during which it refused a voucher or a
     // removal stays pending.
     accounts::LedgerSession* session_ = nullptr;
+    // Posted by day, a day during which a voucher or a removal was refused
+    // or a write failed (its date as shown): nothing more of it is written
+    // and the run ends there, not completed. What was refused and failed
+    // when the day began.
+    std::string stopped_day_;
+    long refused_at_day_ = 0;
+    unsigned long errors_at_day_ = 0;
+    // Posted by day, whether a step of the day was refused (`refused`, or
+    // counted by the run's ledger) or a write failed since it began; when
+    // so the day is stopped.
+    bool day_cut_short(bool refused = false);
 
     // The open tables and tax systems of a run.
     DBFSERVER *invoices_ = nullptr, *returns_ = nullptr, *stock_ = nullptr, *taxes_ = nullptr, *batches_ = nullptr,
@@ -95,5 +108,5 @@ private:
 bool EXISTPOSTING(const rt::Value& series, const rt::Value& date, const rt::Value& number);
 // CDELPOSTING(series, date): every voucher of the series on the date whose
 // number is not the date's yymmdd removed. FALSE when a removal was
-// refused (said as it was).
+// refused (said as it was): the vouchers after it are left as they are.
 bool CDELPOSTING(const rt::Value& series, const rt::Value& date);

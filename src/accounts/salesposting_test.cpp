@@ -4,6 +4,7 @@
 #include "accounts/salesposting.h"
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "accounts/deletion.h"
@@ -396,7 +397,33 @@ protected:
             [&] {
                 for (int d : {2, 3}) whole[d - 2] = day_lines(d);
             });
-        EXPECT_GT(n.trials, 20);
+        // Drawn at random, the kills are as many as were asked for.
+        if (testkit::random_trials() == 0) {
+            EXPECT_GT(n.trials, 20);
+        }
+    }
+    // A posting by day of May 2 and 3 that meets a refused step on the 2nd:
+    // it writes none of the `unwritten` vouchers nor any of the 3rd, leaves
+    // the day pending and ends saying which day to post again, never that
+    // it is complete.
+    void expect_stopped_at(int day, const std::vector<std::string>& unwritten) {
+        set_sys("POSTBILLBYBILL"_sym, Value(false));
+        ui.shown.clear();
+        auto p = rt::ref_cast<SHPOSTING>(rt::create("SHPOSTING"_sym));
+        EXPECT_FALSE(p->START({Value(), date(2024, 5, 2), date(2024, 5, 3), Value(true)}));
+        const std::string now = ledger_text();
+        std::vector<std::string> absent = unwritten;
+        for (const char* voucher : {"rSA|240503|", "rRA|240503|"}) absent.push_back(voucher);
+        for (const std::string& voucher : absent)
+            EXPECT_EQ(now.find(voucher), std::string::npos) << voucher << " in\n" << now;
+        EXPECT_TRUE(pending(day));
+        ASSERT_FALSE(ui.shown.empty());
+        for (const auto& s : ui.shown) EXPECT_EQ(s.text.find("Completed"), std::string::npos) << s.text;
+        EXPECT_EQ(ui.shown.back().kind, "error");
+        EXPECT_EQ(ui.shown.back().text, "The posting was not completed: 0" + std::to_string(day) +
+                                            "/05/2024 could not be posted. Run the posting again from that day "
+                                            "to finish it.");
+        ui.shown.clear();
     }
     // With the ledger, the days still pending: none once a posting is whole.
     std::string books() override {
@@ -517,33 +544,158 @@ TEST_F(SalesPostingCutShort, OnAFullDiskThePostingNeverSaysItIsComplete) {
 }
 
 // A posting by day that cannot remove a bill's voucher (another station is
-// finishing it) leaves the day pending: the bill's voucher stands beside
-// the day's until the day is posted again, which then leaves the day's
-// vouchers alone.
+// finishing it) writes nothing more of that day: the bill's voucher stands
+// alone, the day stays pending and the run ends there saying so; posted
+// again once the voucher is free, the day is posted whole. For an
+// invoice's voucher and a return's.
 TEST_F(SalesPostingCutShort, ADayWhoseBillVoucherCannotBeRemovedStaysPending) {
-    OtherWriters others;
-    ASSERT_TRUE(run(true));
-    {
-        OtherStation finishing([](const std::function<void(bool)>& held) {
-            accounts::PostVoucher v;
-            v.series = "rSA", v.number = "000002", v.date = date(2024, 5, 2), v.narration = "Bill 2";
-            v.lines.push_back({serial(128, 129), "PAT1   ", -210});
-            v.lines.push_back({serial(128, 130), "SALES  ", 200});
-            v.lines.push_back({serial(128, 131), "OUTVAT ", 10});
-            accounts::Journal j(v, {}, {});
-            held(j.ok());
-            j.drop();
-        });
-        ASSERT_TRUE(finishing.ready());
-        run(false);
-        EXPECT_NE(ledger_text().find("rSA|000002|"), std::string::npos) << ledger_text();
-        EXPECT_TRUE(pending(2));
-        EXPECT_FALSE(pending(3));
-        ui.shown.clear();
-        ASSERT_EQ(finishing.release(), 0);
+    struct Held {
+        const char* series;
+        const char* number;
+        const char* account;
+        double amount;
+        // The vouchers of the day the run must not write, and the bill
+        // vouchers that still stand after it (the one refused, those after
+        // it and the later day's).
+        std::vector<std::string> unwritten, kept;
+    };
+    const Held cases[] = {
+        {"rSA",
+         "000002",
+         "PAT1   ",
+         210,
+         {"rSA|240502|", "rSB|240502|", "rRA|240502|"},
+         {"rSA|000002|", "rSA|000003|", "rSA|000004|", "rSB|000001|", "rRA|000001|", "rRA|000002|", "rSA|000009|",
+          "rRA|000003|"}},
+        {"rRA", "000002", "PAT1   ", 21, {"rRA|240502|"}, {"rRA|000002|", "rSA|000009|", "rRA|000003|"}}};
+    for (const Held& held : cases) {
+        SCOPED_TRACE(held.series);
+        GLOBALCLOSE();
+        FolderSnapshot start(dir.str());
+        ASSERT_TRUE(run(true, 2, 3));
+        const std::string by_bill = ledger_text();
+        for (const std::string& voucher : held.kept)
+            ASSERT_NE(by_bill.find(voucher), std::string::npos) << voucher << " not in\n" << by_bill;
+        GLOBALCLOSE();
+        FolderSnapshot posted(dir.str());
+        ASSERT_TRUE(run(false, 2, 3));
+        const std::string whole = books();
+        posted.restore();
+        {
+            OtherWriters others;
+            OtherStation finishing([&](const std::function<void(bool)>& hold) {
+                accounts::PostVoucher v;
+                v.series = held.series, v.number = held.number, v.date = date(2024, 5, 2), v.narration = "Bill";
+                v.lines.push_back({serial(128, 129), held.account, -held.amount});
+                v.lines.push_back({serial(128, 130), "SALES  ", held.amount});
+                accounts::Journal j(v, {}, {});
+                hold(j.ok());
+                j.drop();
+            });
+            ASSERT_TRUE(finishing.ready());
+            expect_stopped_at(2, held.unwritten);
+            const std::string now = ledger_text();
+            for (const std::string& voucher : held.kept)
+                EXPECT_NE(now.find(voucher), std::string::npos) << voucher << " not in\n" << now;
+            ASSERT_EQ(finishing.release(), 0);
+        }
+        ASSERT_TRUE(run(false, 2, 3));
+        EXPECT_EQ(books(), whole);
+        EXPECT_EQ(ledger_faults(), "");
+        start.restore();
+        if (HasFailure()) break;
     }
-    ASSERT_TRUE(run(false));
-    EXPECT_EQ(ledger_text().find("rSA|000002|"), std::string::npos) << ledger_text();
-    EXPECT_FALSE(pending(2));
-    EXPECT_EQ(ledger_faults(), "");
+}
+
+// Posted by day over days posted bill by bill, on a disk full from each of
+// its writes on (each error answered so that the run goes on, the first
+// breaking it off, or the disk freed as the first is answered): each day is
+// as it was, posted whole, or pending; and the posting done again leaves
+// the books of one run.
+TEST_F(SalesPostingCutShort, ByDayOnADiskFullAtEachWriteLeavesEachDayWholeOrPending) {
+    ASSERT_TRUE(run(true, 2, 3));
+    std::string before[2], whole[2];
+    for (int d : {2, 3}) before[d - 2] = day_lines(d);
+    {
+        GLOBALCLOSE();
+        FolderSnapshot start(dir.str());
+        ASSERT_TRUE(run(false, 2, 3));
+        for (int d : {2, 3}) whole[d - 2] = day_lines(d);
+        start.restore();
+    }
+    TrialCount count;
+    const std::string faults = disk_full_at_each_write(
+        [&] { return run(false, 2, 3); }, count,
+        [&] {
+            std::string out;
+            for (int d : {2, 3}) {
+                const std::string now = day_lines(d);
+                if (now != before[d - 2] && now != whole[d - 2] && !pending(d))
+                    out += "May " + std::to_string(d) + " is half posted and not listed as pending:\n" + now;
+                // Pending or not, no bill is in its own voucher and the day's.
+                std::set<std::string> bills, days;
+                for (size_t at = 0; at + 9 <= now.size(); at = now.find('\n', at) + 1) {
+                    const std::string series = now.substr(at, 3), number = now.substr(at + 3, 6);
+                    (number == rt::dtos(date(2024, 5, d).date_value()).substr(2) ? days : bills).insert(series);
+                }
+                for (const std::string& series : days)
+                    if (bills.count(series))
+                        out += "May " + std::to_string(d) + " holds bill vouchers of " + series +
+                               " beside its day's:\n" + now;
+            }
+            return out;
+        },
+        {DiskAnswer::GoOn, DiskAnswer::BreakOff, DiskAnswer::Freed});
+    EXPECT_EQ(faults, "");
+    EXPECT_GT(count.trials, 20);
+}
+
+// A disk found full in the middle of a removal of a bill's voucher (freed
+// by the clerk before the error is answered) stops the day there: no
+// voucher of the day is written over the half-removed one, which the next
+// opening finishes; posted again, the day is as one whole posting leaves it.
+// Full from the write after the removal's journal, and from the write
+// after its first line went.
+namespace {
+std::string full_after;
+std::string full_folder;
+void fill_disk_after(const char* step) {
+    if (!full_after.empty() && full_after == step) {
+        full_after.clear();
+        writefault::arm(full_folder, 1, writefault::Mode::Full);
+    }
+}
+}  // namespace
+
+TEST_F(SalesPostingCutShort, ADiskFullInTheRemovalOfABillsVoucherStopsTheDay) {
+    ASSERT_TRUE(run(true, 2, 3));
+    GLOBALCLOSE();
+    FolderSnapshot posted(dir.str());
+    ASSERT_TRUE(run(false, 2, 3));
+    const std::string whole = books();
+    for (const char* step : {"journal", "line out"}) {
+        SCOPED_TRACE(step);
+        posted.restore();
+        {
+            rt::ErrorHandlerScope freed([&](rt::Error& e) {
+                writefault::disarm();
+                errors.push_back(e);
+                return Value(false);
+            });
+            full_after = step, full_folder = dir.str();
+            tables::accounts::watch_steps(fill_disk_after);
+            expect_stopped_at(2, {"rSA|240502|", "rSB|240502|", "rRA|240502|"});
+            tables::accounts::watch_steps(nullptr);
+            writefault::disarm();
+            EXPECT_TRUE(full_after.empty());
+        }
+        EXPECT_FALSE(errors.empty());
+        errors.clear();
+        EXPECT_EQ(open_company(), "");
+        ASSERT_TRUE(run(false, 2, 3));
+        EXPECT_EQ(books(), whole);
+        EXPECT_EQ(ledger_faults(), "");
+        ui.shown.clear();
+        if (HasFailure()) break;
+    }
 }

@@ -270,29 +270,36 @@ protected:
         return count;
     }
 
+    // How the errors of a full disk are answered in a trial.
+    enum class DiskAnswer {
+        GoOn,      // each passed over as a Default answer does
+        BreakOff,  // the first breaks the run off, as the program's error handler does
+        Freed,     // the disk freed (room made) as the first is passed over: only that write failed
+    };
     // The trial of a full disk: `run` once whole for the books it leaves;
     // then, from the same folder, `run` in a child whose disk is full from
-    // its write 1, 2, ... on (platform/os/writefault), each error answered
-    // and passed over as a Default answer does, or the first one breaking
-    // the run off as the program's error handler does, until a child's run
-    // ends before its disk fills. After each the company is opened and
-    // checked as after a kill (`check` answers its own faults) and `run`
-    // done again must leave the same books. The faults of all cuts, "" when
-    // none; `count.trials` gets the cuts made.
+    // its write 1, 2, ... on (platform/os/writefault), its errors answered
+    // in each of the `answers` in turn, until a child's run ends before its
+    // disk fills. After each the company is opened and checked as after a
+    // kill (`check` answers its own faults) and `run` done again must leave
+    // the same books. The faults of all cuts, "" when none; `count.trials`
+    // gets the cuts made.
     std::string disk_full_at_each_write(const std::function<bool()>& run, TrialCount& count,
-                                        const std::function<std::string()>& check = {}) {
+                                        const std::function<std::string()>& check = {},
+                                        std::vector<DiskAnswer> answers = {DiskAnswer::GoOn, DiskAnswer::BreakOff}) {
         FolderSnapshot start(dir.str());
         EXPECT_TRUE(run());
         const std::string reference = books();
         std::string found;
-        for (const bool breaking : {false, true}) {
+        for (const DiskAnswer answer : answers) {
             for (long n = 1;; ++n) {
                 start.restore();
                 const pid_t child = ::fork();
                 if (child == 0) {
                     ::alarm(60);
-                    rt::ErrorHandlerScope handler([breaking](rt::Error& e) -> Value {
-                        if (breaking) throw e;
+                    rt::ErrorHandlerScope handler([answer](rt::Error& e) -> Value {
+                        if (answer == DiskAnswer::BreakOff) throw e;
+                        if (answer == DiskAnswer::Freed && writefault::refused()) writefault::disarm();
                         return Value(false);
                     });
                     writefault::arm(dir.str(), n, writefault::Mode::Full);
@@ -322,7 +329,9 @@ protected:
                 ui.shown.clear();
                 errors.clear();
                 if (!out.empty())
-                    found += std::string(breaking ? "disk full, broken off, at write " : "disk full at write ") +
+                    found += std::string(answer == DiskAnswer::BreakOff ? "disk full, broken off, at write "
+                                         : answer == DiskAnswer::Freed  ? "disk full, then freed, at write "
+                                                                        : "disk full at write ") +
                              std::to_string(n) + ":\n" + out;
                 if (status != 0) return found;  // a run that hangs hangs every later cut too
             }
