@@ -16,6 +16,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
+#include "core/order.h"
 #include "core/pdbfserver.h"
 #include "core/quietsharing.h"
 #include "core/tabledecl.h"
@@ -311,7 +312,7 @@ Value DBFSERVER::OPENNEW(rt::Args a) {
 
 Value DBFSERVER::CLOSE() {
     state_->told_cut_short_ = nullptr;
-    if (used()) return library(dbf::msg::CLOSE());
+    if (used()) return DBSERVER::CLOSE();
     return Value(true);
 }
 
@@ -364,7 +365,7 @@ rt::Array DBFSERVER::FIELDDESCSTRUCT() {
 }
 
 rt::Array DBFSERVER::GETDBSTRUCT() {
-    if (used()) return rows_of(library(dbf::msg::DBSTRUCT()));
+    if (used()) return dbstruct();
     core::QuietSharingScope quiet;
     auto area = core::open_scratch_area(pcomp_file(state_->folder_ + rt::string_or_name(CNAME)), true, class_name().name());
     if (!area) return rt::Array();
@@ -394,7 +395,7 @@ bool DBFSERVER::SETORDER(const Value& order, const Value& index_file) {
 // ---- Structure, creation and indexes --------------------------------------------------------
 
 bool DBFSERVER::ISSTRUCTURECHANGED(const Value& structure) {
-    rt::Array file = structure.is_array() ? structure.array_value() : rows_of(library(dbf::msg::DBSTRUCT()));
+    rt::Array file = structure.is_array() ? structure.array_value() : dbstruct();
     return core::structure_changed(file, FIELDDESCSTRUCT());
 }
 
@@ -497,9 +498,14 @@ Value DBFSERVER::CREATEORDER(rt::Args a) {
     return library(dbf::msg::CREATEORDER(), {order, PCOMPFILE(file), a[2], a[3], a[4]});
 }
 
+bool DBFSERVER::create_order(const core::Order& order, const std::string& file, const std::string& key,
+                             const Value& block, bool unique) {
+    return rt::is_true(CREATEORDER({order.value(), Value(file), Value(key), block, Value(unique)}));
+}
+
 // ---- Locking, appending and error text ---------------------------------------------------
 
-bool DBFSERVER::rlock_current() { return rt::is_true(library(dbf::msg::RLOCK(), {Value(recno())})); }
+bool DBFSERVER::rlock_current() { return rlock(rows_recno()); }
 
 DBFSERVER::Removal DBFSERVER::delete_unheld(long recno, const std::function<bool()>& still) {
     dbf::WorkArea* a = area();
@@ -517,7 +523,7 @@ bool DBFSERVER::RECLOCK(const Value& tries) {
     // (the question below, asked by the engine) ends the tries as well.
     const unsigned long given_up = dbf::lock_waits_given_up();
     const unsigned long errors = rt::errors_handled();
-    if (rt::is_true(library(dbf::msg::RLOCK()))) return true;
+    if (rlock()) return true;
     // A write that failed on the way (a full disk, not a lock given up)
     // has been told through the error handler: there is no lock to wait
     // for, and the writer says what became of its work.
@@ -565,7 +571,7 @@ bool DBFSERVER::APPEND(const Value& tries) {
 
 bool DBFSERVER::COMMITANDUNLOCK() {
     if (!commit()) return false;
-    library(dbf::msg::UNLOCK(), {Value(recno())});
+    unlock(rows_recno());
     return true;
 }
 
@@ -579,7 +585,7 @@ rt::Array DBFSERVER::LOGFIELDDESCSTRU() { return core::log_layout(fielddesc()); 
 // ---- Field access, search and filters -------------------------------------------------------
 
 Value DBFSERVER::FIELDPUT(const Value& field, const Value& value) {
-    Value spec = library(dbf::msg::FIELDSPEC(), {field});
+    Value spec = field_spec(field);
     Value v = value;
     Value valid(true);
     if (spec.is_object() && rt::string_or_name(rt::access(spec, names::FIELDSPEC::Msg::VALTYPE())) == "N") {
@@ -719,9 +725,7 @@ bool DBFSERVER::go_to(long n) {
 }
 long DBFSERVER::recno() { return static_cast<long>(rows_recno()); }
 bool DBFSERVER::flock() { return rt::is_true(library(::names::DBSERVER::Msg::FLOCK())); }
-void DBFSERVER::unlock() { library(dbf::msg::UNLOCK()); }
 void DBFSERVER::refresh() { library(gui::msg::REFRESH()); }
-void DBFSERVER::delete_record() { library(dbf::msg::DELETE()); }
 void DBFSERVER::pack() { library(names::DBSERVER::Msg::PACK()); }
 
 // ---- PDBFSERVER -----------------------------------------------------------------------------
@@ -770,7 +774,7 @@ const rt::Class& DBFSERVER::static_class() {
             .method("REPAIRDBF", Fn([](D& d, rt::Args a) { return core::REPAIRDBF(d, a); }))
             .method("FIELDINFO", Fn([](D& d, rt::Args a) { return core::FIELDINFO(d, a); }))
             .method("TBLOCATE", Fn([](D& d, rt::Args a) { return Value(core::TBLOCATE(d, a[0], a[1], a[2])); }))
-            .access("ORDERKEYVAL", std::function<Value(D&)>([](D& d) { return d.library(dbf::msg::ORDERKEYVAL()); }))
+            .access("ORDERKEYVAL", std::function<Value(D&)>([](D& d) { return d.order_key_value(); }))
             .method("LISTALLINDEX", Fn([](D& d, rt::Args) { return Value(core::LISTALLINDEX(d)); }))
             .build();
     return c;

@@ -33,6 +33,7 @@
 
 namespace core {
 struct DbfServerAccess;
+class Order;
 }
 
 class DBFSERVER : public DBSERVER {
@@ -72,7 +73,7 @@ public:
     rt::Value OPENNEW(rt::Args a);  // a second server of the class on the same file
     // Closes the table; a class that holds tables of its own closes them too
     // (its row calls it too).
-    virtual rt::Value CLOSE();
+    rt::Value CLOSE() override;
     std::string PCOMP() const;
     std::string SET_PCOMP(const rt::Value& v);
     rt::Value PCOMPFILE(const rt::Value& file) const;
@@ -93,6 +94,11 @@ public:
     rt::Value DBFCREATE(rt::Args a);  // (file, structure, driver, x, rdds)
     rt::Value CREATEALLINDEX(rt::Args a);  // (prefix, step, steps, progress window)
     rt::Value CREATEORDER(rt::Args a);
+    // CREATEORDER by its parts: the tag `order` over `key` (its block, else
+    // the key text compiled) in the index file `file`, which lies beside the
+    // table (a bare name goes into its folder); TRUE when it was made.
+    bool create_order(const core::Order& order, const std::string& file, const std::string& key,
+                      const rt::Value& block = {}, bool unique = false);
 
     // ---- Locking, appending, error text.
     bool RECLOCK(const rt::Value& tries);
@@ -133,7 +139,9 @@ public:
     // The rows of a list (none when it is not an array).
     static rt::Array rows_of(const rt::Value& list) { return list.is_array() ? list.array_value() : rt::Array(); }
     // Library operations on the current record and position (seek,
-    // go_top, go_bottom, commit, indexord and filter are DBSERVER's).
+    // go_top, go_bottom, commit, indexord, filter, rlock, unlock,
+    // delete_record, field_get and the other library messages are
+    // DBSERVER's).
     rt::Value get(rt::Symbol field);
     void put(rt::Symbol field, const rt::Value& v);  // through FIELDPUT
     bool eof();
@@ -150,9 +158,7 @@ public:
     bool go_to(long recno);
     long recno();
     bool flock();
-    void unlock();
     void refresh();
-    void delete_record();
     void pack();
     // The library's RLOCK of the current record: one attempt, no waits.
     bool rlock_current();

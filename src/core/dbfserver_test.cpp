@@ -13,6 +13,7 @@
 #include "core/dbfmaintain.h"
 #include "core/globalconst.h"
 #include "core/opentable.h"
+#include "core/order.h"
 #include "core/register.h"
 #include "core/tabletools.h"
 #include "core/testkit.h"
@@ -25,6 +26,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/writefault/writefault.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/stored_testkit.h"
@@ -885,6 +887,18 @@ TEST_F(DbfServer, AnIndexFileLiesBesideItsTable) {
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(dir.exists("BYAMT.CDX"));
     EXPECT_TRUE(dir.exists("BYQTY.CDX"));
+    // The typed call holds its file to the same rule and makes its tag the
+    // controlling order.
+    EXPECT_FALSE(s->create_order(Value("Y"), elsewhere.file("z.cdx"), "CODE"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].description.find("lies outside the folder of its table"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.str()));
+    errors.clear();
+    EXPECT_TRUE(s->create_order(Value("BYNAME"), "BYNAME.CDX", "UPPER(NAME)", Value(rt::compile("UPPER(NAME)"))));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(dir.exists("BYNAME.CDX"));
+    EXPECT_EQ(s->area()->order_name(s->area()->order()), "BYNAME");
+    EXPECT_TRUE(s->seek(Value("ANAND"), false));
 }
 
 // A table cut short (a copy broken off) keeps an index that names a row

@@ -416,7 +416,7 @@ void TBFILESYSTEM::delete_blank_records(const rt::Array& rows, core::Progress& p
                     for (; walk.on(); walk.next()) {
                         bool blank = true;
                         for (const std::string& f : fields)
-                            if (!rt::send(*t, dbf::msg::FIELDGET(), {Value(f)}).is_empty()) {
+                            if (!t->field_get(Value(f)).is_empty()) {
                                 blank = false;
                                 break;
                             }
@@ -469,7 +469,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                 if (rt::is_true(rc.table->DBFCREATE({Value(folder + stem + ".DBF")}))) {
                     rc.table->CLOSE();
                     create_ntx(rt::Array{Value(rt::Array{Value(rc.name), Value(prefix)})}, p);
-                    if (!repair) rt::send(*rc.table, names::DBFSERVER::Msg::POSTCHANGENEWDBF(), {p.window()});
+                    if (!repair) rc.table->POSTCHANGENEWDBF({p.window()});
                 } else {
                     core::ui().error_box(p.window(), "Can not Create " + L);
                 }
@@ -486,7 +486,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                     if (t) t->CLOSE();
                 } else {
                     if (!repair) p.update(i, n, "Checking Structure of File " + prefix + stem + ".DBF", n == 1);
-                    Value old = rt::send(*t, dbf::msg::DBSTRUCT());
+                    Value old(t->dbstruct());
                     bool rebuild = repair || t->ISSTRUCTURECHANGED(old);
                     if (!rebuild) {
                         t->CLOSE();

@@ -54,7 +54,7 @@ rt::Ref<DBFSERVER> open(rt::Symbol cls) {
     if (!t) return t;
     const Value file = t->PCOMPFILE(Value(t->DBFPATH() + rt::string_or_name(t->CNAME)));
     if (!core::file_exists(rt::string_or_empty(file))) return nullptr;
-    rt::send(*t, names::DBFSERVER::Msg::OPEN(), {Value(), Value(true), Value(true)});
+    t->OPEN({Value(), Value(true), Value(true)});
     if (!t->used()) t = nullptr;
     return t;
 }

@@ -64,7 +64,7 @@ Value vat_source(const rt::Symbol& cls, const core::Order& order, const Value& f
         cls, {.file = rt::string_or_empty(file), .shared = true, .readonly = true, .open = core::Opening::Closed});
     if (!t || !core::file_exists(t->DBFPATH() + rt::string_or_empty(t->CNAME))) return Value();
     core::QuietSharingScope quiet;
-    rt::send(*t, names::DBFSERVER::Msg::OPEN(), {order.natural() ? Value(1) : order.value(), Value(true), Value(true)});
+    t->OPEN({order.natural() ? Value(1) : order.value(), Value(true), Value(true)});
     if (t->used()) return Value(t);
     t->CLOSE();
     return Value();

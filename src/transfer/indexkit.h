@@ -28,9 +28,9 @@ inline void behind_the_index(const char* table, const Row& row, uint32_t recno =
         auto t = tablestest::make_server(cls, rt::Value(true));
         ASSERT_TRUE(t->used()) << cls;
         for (const Cell& c : row) {
-            const rt::Value pos = rt::send(*t, dbf::msg::FIELDPOS(), {rt::Value(rt::Symbol(c.first))});
-            ASSERT_TRUE(pos.is_number() && pos.as_long() > 0) << c.first;
-            places.push_back(static_cast<size_t>(pos.as_long()));
+            const size_t pos = t->field_pos(rt::Value(rt::Symbol(c.first)));
+            ASSERT_TRUE(pos > 0) << c.first;
+            places.push_back(pos);
         }
         t->CLOSE();
     }

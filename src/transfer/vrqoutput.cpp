@@ -185,7 +185,7 @@ rt::Ref<DBFSERVER> OutputTable::open(bool exclusive) {
             cls_, {.file = folder_ + "~" + name_, .shared = exclusive ? std::optional(false) : std::nullopt});
     }
     if (table_ && !table_->used()) table_ = nullptr;
-    if (table_) rt::assign(*table_, names::DATASERVER::Msg::STATUS(), rt::Value());
+    if (table_) table_->status_ = rt::Value();
     return table_;
 }
 
@@ -201,7 +201,7 @@ bool OutputTable::written() {
     // handler and goes on; the server keeps it as its status.
     const bool committed = table_->commit();
     const bool closed = rt::is_true(table_->CLOSE());
-    const rt::Value status = rt::access(*table_, names::DATASERVER::Msg::STATUS());
+    const rt::Value status = table_->status_;
     table_ = nullptr;
     if (committed && closed && !status.is_object()) return true;
     std::string why = status.is_object()

@@ -37,8 +37,8 @@ public:
 
 private:
     void bound(const Value& v) {
-        rt::assign(t_, dbf::msg::ORDERTOPSCOPE(), v);
-        rt::assign(t_, dbf::msg::ORDERBOTTOMSCOPE(), v);
+        t_.set_top_scope(v);
+        t_.set_bottom_scope(v);
     }
     DBFSERVER& t_;
 };

@@ -112,18 +112,17 @@ FieldListing field_check(const std::vector<std::string>& tables) {
         }
         tables::send_status("File Name : " + file + " is in Process ...", 4);
         t->lib_setorder(Value(0));
-        const long fields = static_cast<long>(tables::num(rt::send(*t, dbf::msg::FCOUNT())));
+        const long fields = static_cast<long>(t->fcount());
         std::vector<std::string> names;
         for (long f = 1; f <= fields; ++f)
-            names.push_back(
-                rt::alltrim(rt::string_or_empty(rt::send(*t, names::DBSERVER::Msg::FIELDNAME(), {Value(f)}))));
+            names.push_back(rt::alltrim(t->field_name(Value(f))));
         long finding = 1;
         bool found = false;
         for (t->go_top(); !t->eof(); t->skip(1)) {
             const long record = t->recno();
             for (long f = 1; f <= fields; ++f) {
                 const std::string& field = names[static_cast<size_t>(f - 1)];
-                const Value v = rt::send(*t, dbf::msg::FIELDGET(), {Value(f)});
+                const Value v = t->field_get(Value(f));
                 std::string text, shown, label = "  Corrupted Value : ";
                 FieldKind kind = FieldKind::Text;
                 if (v.is_string()) {

@@ -56,7 +56,7 @@ Value open_table(const std::string& file, const std::string& alias) {
         table = Value(cls->create(rt::Args(args, 9)));
     } else {
         rt::Ref<DBSERVER> s(new DBSERVER());
-        rt::send(*s, ::names::DBSERVER::Msg::INIT(), {Value(file), Value(false), Value(false)});
+        s->INIT({Value(file), Value(false), Value(false)});
         table = Value(s);
     }
     DBSERVER* s = table_server(table);
@@ -108,7 +108,7 @@ rt::Array entry_rows(const rt::Array& entry, EntryItem which) {
 std::string entry_filter(const rt::Array& entry) { return rt::string_or_empty(entry.get(kFilter)); }
 
 void close_entry(const rt::Array& entry) {
-    if (DBSERVER* s = table_server(entry_table(entry)); s && s->used()) rt::send(*s, dbf::msg::CLOSE());
+    if (DBSERVER* s = table_server(entry_table(entry)); s && s->used()) s->CLOSE();
 }
 
 std::vector<BrowseColumn> browse_columns(const rt::Array& entry, const std::vector<rt::Array>& others, bool view_mode) {

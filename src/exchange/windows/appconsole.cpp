@@ -88,7 +88,7 @@ rt::Ref<DBFSERVER> emptied_summary(const std::string& name, const std::vector<db
                 problem = "The file " + name + " is in use elsewhere and cannot be emptied: nothing was written";
                 return {};
             }
-            rt::send(*t, names::DBSERVER::Msg::ZAP());
+            t->zap();
             t->CLOSE();
         } else {
             dbf::Table::create(path, layout);

@@ -252,7 +252,7 @@ void SHOWVELMORAMASTER::link() {
 
 void SHOWVELMORAMASTER::unlink() {
     for (const Value& t : {SCHMASTTBL, ACCMASTTBL})
-        if (DBFSERVER* s = hm::hm_table(t)) rt::send(*s, names::DBSERVER::Msg::CLEARRELATION());
+        if (DBFSERVER* s = hm::hm_table(t)) s->clear_relation();
 }
 
 void SHOWVELMORAMASTER::follow(int from) {
@@ -268,8 +268,8 @@ void SHOWVELMORAMASTER::follow(int from) {
         // Under a parent at its end nothing is listed (the relation leaves
         // the child's scope as the last row set it).
         if (parent->eof()) {
-            rt::assign(Value(child), dbf::msg::ORDERTOPSCOPE(), Value("1"));
-            rt::assign(Value(child), dbf::msg::ORDERBOTTOMSCOPE(), Value("0"));
+            child->set_top_scope(Value("1"));
+            child->set_bottom_scope(Value("0"));
         }
         rt::send(ui::control(*this, grids[i]()), dbf::msg::GOTOP());
     }
@@ -339,8 +339,8 @@ bool SHOWVELMORAMASTER::check_value(rt::Symbol grid, rt::Symbol field, const Val
     const hm::MapRows rows = hm::hm_rows_of(number, edited_recno_);
     for (long r : rows.records) {
         if (r == edited_recno_) continue;
-        if (!rt::is_true(rt::send(*accounts, dbf::msg::RLOCK(), {Value(r)}))) {
-            for (long h : held_) rt::send(*accounts, dbf::msg::UNLOCK(), {Value(h)});
+        if (!accounts->rlock(static_cast<uint32_t>(r))) {
+            for (long h : held_) accounts->unlock(static_cast<uint32_t>(h));
             held_.clear();
             hm::hm_info("The head-office account " + rt::alltrim(number) +
                         " is being changed at another station: nothing was stored, try again");

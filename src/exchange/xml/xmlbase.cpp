@@ -637,8 +637,7 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
         try {
             dbf::Table::create(on_disk(temp_path), defs);
             server = rt::Ref<DBSERVER>(new DBSERVER());
-            rt::send(*server, ::names::DBSERVER::Msg::INIT(),
-                     {Value(temp_path), Value(false), Value(false), Value("DBFCDX")});
+            server->INIT({Value(temp_path), Value(false), Value(false), Value("DBFCDX")});
         } catch (rt::Error& e) {
             here("The table " + final_path + " cannot be made: " + e.text());
             return;
@@ -799,7 +798,7 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
     }
 
     if (server) {
-        rt::send(*server, dbf::msg::CLOSE(), {});
+        server->CLOSE();
     }
     OSERVER = Value();
     if (!LERROR && dbf::file_exists(final_path)) {

@@ -40,6 +40,10 @@ int int_of(const Value& v, int dflt = 0) { return v.is_number() ? static_cast<in
 
 bool flag(const Value& v, bool dflt = false) { return v.is_logical() ? v.logical_value() : dflt; }
 
+// A row's number as RLOCK and UNLOCK take it: 0 (the current row, or every
+// lock) when none is given.
+uint32_t row_number(const Value& v) { return v.is_number() ? static_cast<uint32_t>(std::max(0.0, v.number_value())) : 0; }
+
 // A label from a HYPERLABEL object, a symbol or a text; NIL stays NIL.
 Value label_of(const Value& v) {
     if (v.is_object() && v.object_value()->rt_class().is(names::platform_dbf::cls::HYPERLABEL())) return v;
@@ -875,6 +879,93 @@ bool DBSERVER::recall() {
            }).logical_value();
 }
 
+bool DBSERVER::delete_record() {
+    return DbServerDef::guard(*this, "DELETE", [this] {
+               DbServerDef::area(*this, "DELETE").delete_record();
+               notify(kNotifyDelete);
+               return Value(true);
+           }).logical_value();
+}
+
+bool DBSERVER::zap() {
+    return DbServerDef::guard(*this, "ZAP", [this] {
+               DbServerDef::area(*this, "ZAP").zap();
+               return DbServerDef::moved(*this, kNotifyFileChange);
+           }).logical_value();
+}
+
+bool DBSERVER::rlock(uint32_t recno) {
+    return DbServerDef::guard(*this, "RLOCK", [&] { return Value(DbServerDef::area(*this, "RLOCK").rlock(recno)); })
+        .logical_value();
+}
+
+bool DBSERVER::unlock(uint32_t recno) {
+    return DbServerDef::guard(*this, "UNLOCK", [&] {
+               DbServerDef::area(*this, "UNLOCK").unlock(recno);
+               return Value(true);
+           }).logical_value();
+}
+
+Value DBSERVER::CLOSE() {
+    return DbServerDef::guard(*this, "CLOSE", [this] {
+        const bool was = used();
+        close_area();
+        return Value(was);
+    });
+}
+
+int64_t DBSERVER::fcount() const { return area() ? static_cast<int64_t>(area()->field_count()) : 0; }
+
+std::string DBSERVER::field_name(const Value& field) const {
+    return area() ? area()->field_name(field_pos(field)) : std::string();
+}
+
+Value DBSERVER::field_spec(const Value& field) {
+    Value spec = spec_of(field_pos(field));
+    if (rt::stored_text_running())
+        if (auto* f = spec.is_object() ? dynamic_cast<FIELDSPEC*>(spec.object_value()) : nullptr)
+            f->keep_for_stored_run();
+    return spec;
+}
+
+rt::Array DBSERVER::dbstruct() const { return area() ? area()->structure() : rt::Array(); }
+
+Value DBSERVER::order_key_value() const { return area() ? area()->order_key_value() : Value(); }
+
+bool DBSERVER::set_top_scope(const Value& key) {
+    return DbServerDef::guard(*this, "ORDERTOPSCOPE", [&] {
+               DbServerDef::area(*this, "ORDERTOPSCOPE").set_scope(0, key);
+               return Value(true);
+           }).logical_value();
+}
+
+bool DBSERVER::set_bottom_scope(const Value& key) {
+    return DbServerDef::guard(*this, "ORDERBOTTOMSCOPE", [&] {
+               DbServerDef::area(*this, "ORDERBOTTOMSCOPE").set_scope(1, key);
+               return Value(true);
+           }).logical_value();
+}
+
+bool DBSERVER::delete_order(const Value& order, const Value& index_file) {
+    return DbServerDef::guard(*this, "DELETEORDER", [&] {
+               dbf::WorkArea& w = DbServerDef::area(*this, "DELETEORDER");
+               const std::string name =
+                   order.is_number() ? w.order_name(static_cast<size_t>(order.number_value())) : name_text(order);
+               return Value(w.delete_order(name, path_of(index_file)));
+           }).logical_value();
+}
+
+bool DBSERVER::clear_relation() {
+    return DbServerDef::guard(*this, "CLEARRELATION", [this] {
+               dbf::WorkArea& w = DbServerDef::area(*this, "CLEARRELATION");
+               DbServerDef::keep_for_stored_run(*this);
+               w.clear_relations();
+               child_servers_.clear();
+               notify(kNotifyRelationChange);
+               return Value(true);
+           }).logical_value();
+}
+
 // ---- Rows by direct calls ---------------------------------------------------------
 
 bool DBSERVER::rows_direct() const {
@@ -959,13 +1050,13 @@ const rt::Class& DbServerDef::build() {
             .method("RECCOUNT", Fn([](DBSERVER& s, Args) { return Value(s.reccount()); }))
             .access("LASTREC", acc([](DBSERVER& s) { return Value(s.reccount()); }))
             .method("LASTREC", Fn([](DBSERVER& s, Args) { return Value(s.reccount()); }))
-            .access("FCOUNT", acc([ro](DBSERVER& s) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->field_count() : 0)); }))
-            .method("FCOUNT", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->field_count() : 0)); }))
+            .access("FCOUNT", acc([](DBSERVER& s) { return Value(s.fcount()); }))
+            .method("FCOUNT", Fn([](DBSERVER& s, Args) { return Value(s.fcount()); }))
             .access("ALIAS", acc([ro](DBSERVER& s) { return Value(ro(s) ? ro(s)->alias() : std::string()); }))
             .method("ALIAS", Fn([ro](DBSERVER& s, Args) { return Value(ro(s) ? ro(s)->alias() : std::string()); }))
             .access("WORKAREANO", acc([ro](DBSERVER& s) { return Value(ro(s) ? ro(s)->number() : 0); }))
-            .access("DBSTRUCT", acc([ro](DBSERVER& s) { return Value(ro(s) ? ro(s)->structure() : rt::Array()); }))
-            .method("DBSTRUCT", Fn([ro](DBSERVER& s, Args) { return Value(ro(s) ? ro(s)->structure() : rt::Array()); }))
+            .access("DBSTRUCT", acc([](DBSERVER& s) { return Value(s.dbstruct()); }))
+            .method("DBSTRUCT", Fn([](DBSERVER& s, Args) { return Value(s.dbstruct()); }))
             .access("RDDNAME", acc([](DBSERVER& s) { return Value(s.driver_); }))
             .method("RDDNAME", Fn([](DBSERVER& s, Args) { return Value(s.driver_); }))
             .access("FILESPEC", acc([](DBSERVER& s) {
@@ -973,8 +1064,8 @@ const rt::Class& DbServerDef::build() {
                         f->set_full_path(s.file_);
                         return Value(f);
                     }))
-            .access("ORDERKEYVAL", acc([ro](DBSERVER& s) { return ro(s) ? ro(s)->order_key_value() : Value(); }))
-            .method("ORDERKEYVAL", Fn([ro](DBSERVER& s, Args) { return ro(s) ? ro(s)->order_key_value() : Value(); }))
+            .access("ORDERKEYVAL", acc([](DBSERVER& s) { return s.order_key_value(); }))
+            .method("ORDERKEYVAL", Fn([](DBSERVER& s, Args) { return s.order_key_value(); }))
             .access("ORDERKEYNO", acc([ro](DBSERVER& s) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->order_key_no() : 0)); }))
             .method("ORDERKEYNO", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->order_key_no() : 0)); }))
             .method("ORDERKEYCOUNT", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->order_key_count() : 0)); }))
@@ -1016,9 +1107,7 @@ const rt::Class& DbServerDef::build() {
             .method("FIELDGET", Fn([](DBSERVER& s, Args a) { return s.field_get(a[0]); }))
             .method("FIELDPUT", guarded("FIELDPUT", [](DBSERVER& s, Args a) { return s.field_put(a[0], a[1]); }, Value()))
             .method("FIELDPOS", Fn([](DBSERVER& s, Args a) { return Value(static_cast<int64_t>(s.field_pos(a[0].is_number() ? Value() : a[0]))); }))
-            .method("FIELDNAME", Fn([ro](DBSERVER& s, Args a) {
-                        return Value(ro(s) ? ro(s)->field_name(s.field_pos(a[0])) : std::string());
-                    }))
+            .method("FIELDNAME", Fn([](DBSERVER& s, Args a) { return Value(s.field_name(a[0])); }))
             .method("FIELDSYM", Fn([](DBSERVER& s, Args a) {
                         size_t p = s.field_pos(a[0]);
                         if (!p) return Value();
@@ -1028,13 +1117,7 @@ const rt::Class& DbServerDef::build() {
                         }
                         return Value(s.area()->field_alias(p));
                     }))
-            .method("FIELDSPEC", Fn([](DBSERVER& s, Args a) {
-                        Value spec = s.spec_of(s.field_pos(a[0]));
-                        if (rt::stored_text_running())
-                            if (auto* f = spec.is_object() ? dynamic_cast<FIELDSPEC*>(spec.object_value()) : nullptr)
-                                f->keep_for_stored_run();
-                        return spec;
-                    }))
+            .method("FIELDSPEC", Fn([](DBSERVER& s, Args a) { return s.field_spec(a[0]); }))
             .method("FIELDINFO", Fn([](DBSERVER& s, Args a) {
                         size_t p = s.field_pos(a[1]);
                         if (!p) return Value();
@@ -1074,15 +1157,12 @@ const rt::Class& DbServerDef::build() {
                         return Value(ok);
                     }))
             .method("DELETE", guarded("DELETE", [](DBSERVER& s, Args a) {
+                        if (a.empty()) return Value(s.delete_record());
                         dbf::WorkArea& w = area(s, "DELETE");
-                        if (a.empty()) {
+                        w.each(s.scope_of(a, 0), [&] {
                             w.delete_record();
-                        } else {
-                            w.each(s.scope_of(a, 0), [&] {
-                                w.delete_record();
-                                return true;
-                            });
-                        }
+                            return true;
+                        });
                         s.notify(kNotifyDelete);
                         return Value(true);
                     }))
@@ -1096,28 +1176,17 @@ const rt::Class& DbServerDef::build() {
                         s.notify(kNotifyRecordChange);
                         return Value(true);
                     }))
-            .method("RLOCK", guarded("RLOCK", [](DBSERVER& s, Args a) {
-                        return Value(area(s, "RLOCK").rlock(a[0].is_number() ? static_cast<uint32_t>(std::max(0.0, a[0].number_value())) : 0));
-                    }))
+            .method("RLOCK", Fn([](DBSERVER& s, Args a) { return Value(s.rlock(row_number(a[0]))); }))
             .method("FLOCK", guarded("FLOCK", [](DBSERVER& s, Args) { return Value(area(s, "FLOCK").flock()); }))
-            .method("UNLOCK", guarded("UNLOCK", [](DBSERVER& s, Args a) {
-                        area(s, "UNLOCK").unlock(a[0].is_number() ? static_cast<uint32_t>(std::max(0.0, a[0].number_value())) : 0);
-                        return Value(true);
-                    }))
+            .method("UNLOCK", Fn([](DBSERVER& s, Args a) { return Value(s.unlock(row_number(a[0]))); }))
             .method("COMMIT", Fn([](DBSERVER& s, Args) { return Value(s.commit()); }))
-            .method("CLOSE", guarded("CLOSE", [](DBSERVER& s, Args) {
-                        bool was = s.used();
-                        s.close_area();
-                        return Value(was);
-                    }))
+            // The library's own closing: a derived server's CLOSE reaches it here.
+            .method("CLOSE", Fn([](DBSERVER& s, Args) { return s.DBSERVER::CLOSE(); }))
             .method("PACK", guarded("PACK", [](DBSERVER& s, Args) {
                         area(s, "PACK").pack();
                         return moved(s, kNotifyFileChange);
                     }))
-            .method("ZAP", guarded("ZAP", [](DBSERVER& s, Args) {
-                        area(s, "ZAP").zap();
-                        return moved(s, kNotifyFileChange);
-                    }))
+            .method("ZAP", Fn([](DBSERVER& s, Args) { return Value(s.zap()); }))
             .method("SELECT", Fn([ro](DBSERVER& s, Args) {
                         dbf::WorkArea* w = ro(s);
                         return Value(w ? dbf::Areas::current().select(w->number()) : 0);
@@ -1172,11 +1241,7 @@ const rt::Class& DbServerDef::build() {
                         area(s, "CREATEINDEX").create_order(tag, file, a[1].is_string() ? std::string(a[1].string_value()) : std::string(), a[2], flag(a[3]));
                         return moved(s, kNotifyFileChange);
                     }))
-            .method("DELETEORDER", guarded("DELETEORDER", [](DBSERVER& s, Args a) {
-                        dbf::WorkArea& w = area(s, "DELETEORDER");
-                        std::string name = a[0].is_number() ? w.order_name(static_cast<size_t>(a[0].number_value())) : name_text(a[0]);
-                        return Value(w.delete_order(name, path_of(a[1])));
-                    }))
+            .method("DELETEORDER", Fn([](DBSERVER& s, Args a) { return Value(s.delete_order(a[0], a[1])); }))
             .method("ORDERDESTROY", guarded("ORDERDESTROY", [](DBSERVER& s, Args a) {
                         dbf::WorkArea& w = area(s, "ORDERDESTROY");
                         std::string name = a[0].is_number() ? w.order_name(static_cast<size_t>(a[0].number_value())) : name_text(a[0]);
@@ -1193,17 +1258,11 @@ const rt::Class& DbServerDef::build() {
             // when none), assigning NIL lifts it.
             .access("ORDERTOPSCOPE", acc([ro](DBSERVER& s) { return ro(s) ? ro(s)->scope(0) : Value(); }))
             .assign("ORDERTOPSCOPE", std::function<Value(DBSERVER&, const Value&)>([](DBSERVER& s, const Value& v) {
-                        return D::guarded("ORDERTOPSCOPE", [v](DBSERVER& s2, Args) {
-                            area(s2, "ORDERTOPSCOPE").set_scope(0, v);
-                            return v;
-                        }, Value())(s, {});
+                        return s.set_top_scope(v) ? v : Value();
                     }))
             .access("ORDERBOTTOMSCOPE", acc([ro](DBSERVER& s) { return ro(s) ? ro(s)->scope(1) : Value(); }))
             .assign("ORDERBOTTOMSCOPE", std::function<Value(DBSERVER&, const Value&)>([](DBSERVER& s, const Value& v) {
-                        return D::guarded("ORDERBOTTOMSCOPE", [v](DBSERVER& s2, Args) {
-                            area(s2, "ORDERBOTTOMSCOPE").set_scope(1, v);
-                            return v;
-                        }, Value())(s, {});
+                        return s.set_bottom_scope(v) ? v : Value();
                     }))
             // ---- filters and relations
             .method("SETFILTER", guarded("SETFILTER", [](DBSERVER& s, Args a) {
@@ -1223,14 +1282,7 @@ const rt::Class& DbServerDef::build() {
                     }))
             .method("SETRELATION", guarded("SETRELATION", [](DBSERVER& s, Args a) { return D::relation(s, a, false); }))
             .method("SETSELECTIVERELATION", guarded("SETSELECTIVERELATION", [](DBSERVER& s, Args a) { return D::relation(s, a, true); }))
-            .method("CLEARRELATION", guarded("CLEARRELATION", [](DBSERVER& s, Args) {
-                        dbf::WorkArea& w = area(s, "CLEARRELATION");
-                        keep_for_stored_run(s);
-                        w.clear_relations();
-                        s.child_servers_.clear();
-                        s.notify(kNotifyRelationChange);
-                        return Value(true);
-                    }))
+            .method("CLEARRELATION", Fn([](DBSERVER& s, Args) { return Value(s.clear_relation()); }))
             // ---- bulk
             .method("COUNT", guarded("COUNT", [](DBSERVER& s, Args a) {
                         return Value(static_cast<int64_t>(area(s, "COUNT").each(s.scope_of(a, 0), [] { return true; })));

@@ -260,6 +260,42 @@ public:
     bool deleted() const;
     // RECALL of the current row: its deletion mark taken off.
     bool recall();
+    // DELETE of the current row: the deletion mark set.
+    bool delete_record();
+    // ZAP: every row removed, the indexes emptied.
+    bool zap();
+    // RLOCK(recno): 0 locks the current row in place of the handle's other
+    // locks; a row's number adds that row's lock to those held.
+    bool rlock(uint32_t recno = 0);
+    // UNLOCK(recno): 0 lets go of every lock the handle holds; a row's
+    // number, of that row's lock alone.
+    bool unlock(uint32_t recno = 0);
+    // CLOSE: the table closed (TRUE when it was open). A server that holds
+    // tables of its own closes them too (its row calls it too).
+    virtual rt::Value CLOSE();
+    // FCOUNT: the fields of the table; 0 unopened.
+    int64_t fcount() const;
+    // FIELDNAME: the stored name of a field given as FIELDGET takes it; ""
+    // when there is none.
+    std::string field_name(const rt::Value& field) const;
+    // FIELDSPEC: the spec of a field given as FIELDGET takes it (NIL when
+    // there is none); a stored text's changes to it end with its run.
+    rt::Value field_spec(const rt::Value& field);
+    // DBSTRUCT: the rows {name, type, length, decimals} of the fields; none
+    // unopened.
+    rt::Array dbstruct() const;
+    // ORDERKEYVAL: the controlling order's key of the current row; NIL with
+    // no order, or unopened.
+    rt::Value order_key_value() const;
+    // ORDERTOPSCOPE, ORDERBOTTOMSCOPE assigned: the controlling order's
+    // rows bounded from above or below by a key; NIL lifts the bound.
+    bool set_top_scope(const rt::Value& key);
+    bool set_bottom_scope(const rt::Value& key);
+    // DELETEORDER(order, index file): the tag (by name or number) taken out
+    // of the index; FALSE when there is none.
+    bool delete_order(const rt::Value& order, const rt::Value& index_file = {});
+    // CLEARRELATION: the children set by SETRELATION let go.
+    bool clear_relation();
     // FILTER: the filter set (its text, else its block), NIL when none.
     const rt::Value& filter() const noexcept { return filter_text_; }
 

@@ -431,6 +431,14 @@ TEST_F(Classes, TypedCallsOnAServerNotOpenAnswerFalseAndReportUnderTheirMessage)
         {"SEEK", [](DBSERVER& d) { return d.seek(Value("A01"), false); }},
         {"COMMIT", [](DBSERVER& d) { return d.commit(); }},
         {"RECALL", [](DBSERVER& d) { return d.recall(); }},
+        {"DELETE", [](DBSERVER& d) { return d.delete_record(); }},
+        {"ZAP", [](DBSERVER& d) { return d.zap(); }},
+        {"RLOCK", [](DBSERVER& d) { return d.rlock(); }},
+        {"UNLOCK", [](DBSERVER& d) { return d.unlock(2); }},
+        {"ORDERTOPSCOPE", [](DBSERVER& d) { return d.set_top_scope(Value("A01")); }},
+        {"ORDERBOTTOMSCOPE", [](DBSERVER& d) { return d.set_bottom_scope(Value()); }},
+        {"DELETEORDER", [](DBSERVER& d) { return d.delete_order(Value("GL_AC")); }},
+        {"CLEARRELATION", [](DBSERVER& d) { return d.clear_relation(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -445,7 +453,121 @@ TEST_F(Classes, TypedCallsOnAServerNotOpenAnswerFalseAndReportUnderTheirMessage)
     EXPECT_TRUE(s.filter().is_nil());
     EXPECT_EQ(s.reccount(), 0);
     EXPECT_FALSE(s.deleted());
+    EXPECT_EQ(s.fcount(), 0);
+    EXPECT_EQ(s.field_name(Value(1)), "");
+    EXPECT_TRUE(s.field_spec(Value("GLDATE")).is_nil());
+    EXPECT_EQ(s.dbstruct().size(), 0u);
+    EXPECT_TRUE(s.order_key_value().is_nil());
+    EXPECT_FALSE(rt::is_true(s.CLOSE()));  // it was not open
     EXPECT_TRUE(errors.empty());
+}
+
+// The typed members of the field layout, the locks, the scopes and the
+// orders answer as their messages do on the same server, and tell its
+// clients what the messages tell them.
+TEST_F(Classes, LibraryMessagesAsTypedMembersAnswerAsTheirMessages) {
+    TempDir dir;
+    std::string p = ledger(dir);
+    TESTCLIENT::static_class();
+    Value gl = Value(create("DBSERVER"_sym, {Value(p), true}));
+    auto& s = static_cast<DBSERVER&>(*gl.object_value());
+    ASSERT_TRUE(s.used() && s.area()->shared());
+    Value client = Value(create("TESTCLIENT"_sym));
+    msg(gl, "REGISTERCLIENT", {client});
+    auto* c = static_cast<TESTCLIENT*>(client.object_value());
+
+    EXPECT_EQ(s.fcount(), 4);
+    EXPECT_EQ(get(gl, "FCOUNT").as_int(), s.fcount());
+    for (const Value& f : {Value(2), Value("glnarr"), sym("GLAMOUNT"), Value(9)})
+        EXPECT_EQ(s.field_name(f), rt::string_or_empty(msg(gl, "FIELDNAME", {f})));
+    EXPECT_EQ(s.field_name(Value(2)), "GLDATE");
+    const Value spec = s.field_spec(Value("GLAMOUNT"));
+    ASSERT_TRUE(spec.is_object());
+    EXPECT_EQ(spec.object_value(), msg(gl, "FIELDSPEC", {"GLAMOUNT"}).object_value());
+    EXPECT_EQ(static_cast<FIELDSPEC*>(spec.object_value())->decimals(), 2);
+    const rt::Array layout = s.dbstruct();
+    ASSERT_EQ(layout.size(), 4u);
+    EXPECT_EQ(rt::string_or_empty(layout.get(1).array_value().get(1)), "GLACISNO");
+    EXPECT_EQ(get(gl, "DBSTRUCT").array_value().size(), layout.size());
+
+    // The key of the controlling order, and its rows bounded by the scopes.
+    ASSERT_TRUE(s.go_top());
+    EXPECT_EQ(rt::string_or_empty(s.order_key_value()), "A01   20240401");
+    EXPECT_EQ(rt::string_or_empty(get(gl, "ORDERKEYVAL")), "A01   20240401");
+    auto rows = [&] {
+        long n = 0;
+        for (s.go_top(); !s.rows_eof(); s.rows_skip(1, nullptr)) ++n;
+        return n;
+    };
+    EXPECT_TRUE(s.set_top_scope(Value("B02")));
+    EXPECT_TRUE(s.set_bottom_scope(Value("B02")));
+    EXPECT_EQ(rt::string_or_empty(get(gl, "ORDERTOPSCOPE")), "B02");
+    EXPECT_EQ(rt::string_or_empty(get(gl, "ORDERBOTTOMSCOPE")), "B02");
+    EXPECT_EQ(rows(), 2);
+    EXPECT_TRUE(s.set_top_scope(Value()));
+    EXPECT_TRUE(s.set_bottom_scope(Value()));
+    EXPECT_TRUE(get(gl, "ORDERTOPSCOPE").is_nil());
+    EXPECT_EQ(rows(), 6);
+
+    // RLOCK() takes the current row in place of the others held, RLOCK(n)
+    // adds a row; UNLOCK(n) lets one go, UNLOCK() all.
+    auto held = [&] {
+        std::vector<uint32_t> r = s.area()->locked_records();
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    s.rows_goto(3, nullptr);
+    EXPECT_TRUE(s.rlock());
+    EXPECT_TRUE(s.rlock(5));
+    EXPECT_EQ(held(), (std::vector<uint32_t>{3, 5}));
+    s.rows_goto(1, nullptr);
+    EXPECT_TRUE(s.rlock());
+    EXPECT_EQ(held(), (std::vector<uint32_t>{1}));
+    EXPECT_TRUE(msg(gl, "RLOCK", {4}).logical_value());
+    EXPECT_TRUE(s.unlock(1));
+    EXPECT_EQ(held(), (std::vector<uint32_t>{4}));
+    EXPECT_TRUE(s.rlock(6));
+    EXPECT_TRUE(s.unlock());
+    EXPECT_TRUE(held().empty());
+
+    // The deletion mark of the current row, under its lock.
+    s.rows_goto(2, nullptr);
+    ASSERT_TRUE(s.rlock());
+    c->seen.clear();
+    EXPECT_TRUE(s.delete_record());
+    EXPECT_TRUE(s.deleted());
+    EXPECT_EQ(c->seen, (std::vector<int>{kNotifyDelete}));
+    EXPECT_TRUE(s.unlock());
+
+    // An order taken out of the index: once, then there is none.
+    EXPECT_TRUE(s.delete_order(Value("GL_DT")));
+    EXPECT_FALSE(s.delete_order(Value("GL_DT")));
+    EXPECT_FALSE(msg(gl, "SETORDER", {"GL_DT"}).logical_value());
+    c->seen.clear();
+    EXPECT_TRUE(s.clear_relation());
+    EXPECT_EQ(c->seen, (std::vector<int>{kNotifyRelationChange}));
+    EXPECT_TRUE(rt::is_true(s.CLOSE()));
+    EXPECT_FALSE(s.used());
+    EXPECT_EQ(c->seen, (std::vector<int>{kNotifyRelationChange, kNotifyClose}));
+}
+
+TEST_F(Classes, ZapAsATypedMemberEmptiesTheTableAndItsIndex) {
+    TempDir dir;
+    std::string p = ledger(dir);
+    TESTCLIENT::static_class();
+    Value gl = Value(create("DBSERVER"_sym, {Value(p), false}));
+    auto& s = static_cast<DBSERVER&>(*gl.object_value());
+    Value client = Value(create("TESTCLIENT"_sym));
+    msg(gl, "REGISTERCLIENT", {client});
+    auto* c = static_cast<TESTCLIENT*>(client.object_value());
+    EXPECT_TRUE(s.zap());
+    EXPECT_EQ(s.reccount(), 0);
+    EXPECT_EQ(c->seen, (std::vector<int>{kNotifyFileChange}));
+    EXPECT_FALSE(s.seek(Value("A01"), false));
+    s.CLOSE();
+    auto a = dbf::WorkArea::open(p, dbf::OpenOptions{false, true, true, "CHECK"});
+    EXPECT_EQ(a->lastrec(), 0u);
+    a->close();
 }
 
 TEST_F(Classes, RowCountAndDeletionMarkAsTypedMembersAnswerAsTheirMessages) {

@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
+#include "core/order.h"
 #include "core/tabledecl.h"
 #include "core/tableof.h"
 #include "core/ui.h"
@@ -218,9 +219,7 @@ Value PRODUCT::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], ::names::PRODUCT::Fld::PDLTI())) {
         if (rt::Ref<DBFSERVER> batch = core::open_table(::names::tables_common::cls::BATCH(), {.shared = false})) {
             const std::string key = "BHPDCODE+DtoS(BHSTOCKDT)";
-            rt::send(*batch, dbf::msg::CREATEORDER(),
-                     {Value("BH_PXN"), Value(batch->DBFPATH() + "BH_PXN.CDX"), Value(key), Value(rt::compile(key)),
-                      Value(false)});
+            batch->create_order(Value("BH_PXN"), batch->DBFPATH() + "BH_PXN.CDX", key, Value(rt::compile(key)));
             batch->lib_setorder(Value("BH_PXN"));
             tables::each_record(*this, [&] {
                 const std::string code = tables::field_text(*this, ::names::PRODUCT::Fld::PDCODE());

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
+#include "core/order.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
@@ -204,9 +205,7 @@ bool index_letter_data_tables() {
             rt::Ref<DBFSERVER> data =
                 core::make_table(names::core::cls::DBFSERVER(), {.file = code + ".dbf", .shared = false});
             if (!data || !data->used()) continue;
-            rt::send(*data, dbf::msg::CREATEORDER(),
-                     {Value(code), Value(DEFAULTDIR(Value(code + ".CDX"))), Value("FLMNO"), Value(rt::compile("FLMNO")),
-                      Value(false)});
+            data->create_order(Value(code), DEFAULTDIR(Value(code + ".CDX")), "FLMNO", Value(rt::compile("FLMNO")));
             data->CLOSE();
         }
         types->CLOSE();

@@ -411,7 +411,7 @@ SchemeList::SchemeList(SCHMAS& t) : settings_(Settings::now()) {
                 r.free_decimals = scheme_cpp::decimals_of(r.free);
                 rows_.push_back(std::move(r));
             }
-            entries.push_back({rt::string_or_empty(rt::send(t, dbf::msg::ORDERKEYVAL())), it->second});
+            entries.push_back({rt::string_or_empty(t.order_key_value()), it->second});
             dbf::WalksTellTheirEnd own;  // told by the error below
             if (!t.skip(1)) throw rt::Error::file(rt::EG_READ, "", core::unfit_index_text(t));
         }

@@ -104,7 +104,7 @@ Value lot_number(const Value& product, const Value& batch) {
 // field spec as FIELDPUT would write it, a text is no longer than the
 // field. When it does not, FIELDPUT's message is shown.
 bool fits(DBFSERVER& t, rt::Symbol field, const Value& v) {
-    Value spec = rt::send(t, dbf::msg::FIELDSPEC(), {Value(field)});
+    Value spec = t.field_spec(Value(field));
     if (!spec.is_object()) return true;
     if (v.is_string()) {
         if (static_cast<int64_t>(v.string_value().size()) <= rt::access(spec, dbf::msg::LENGTH()).as_int()) return true;

@@ -6,6 +6,7 @@
 #include "core/companyfiles.h"
 #include "core/companypath.h"
 #include "core/opentable.h"
+#include "core/order.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
@@ -57,8 +58,7 @@ void challan_references() {
     const std::string index = lines ? lines->DBFPATH() + "C_PKDTL.Cdx" : std::string();
     bool order = lines && lines->used();
     if (order) {
-        rt::send(*lines, dbf::msg::CREATEORDER(),
-                 {Value("T_PK1"), Value(index), Value("LDSSR+PadL(LDSEQNO,6,'0')+PDCD+BHNO+str(TotQty1)")});
+        lines->create_order(Value("T_PK1"), index, "LDSSR+PadL(LDSEQNO,6,'0')+PDCD+BHNO+str(TotQty1)");
         order = lines->SETORDER(Value("T_PK1"), Value());
     }
     if (stock && stock->used()) {
@@ -85,7 +85,7 @@ void challan_references() {
         });
     }
     tables::close_table(stock);
-    if (lines && lines->used()) rt::send(*lines, names::DBSERVER::Msg::DELETEORDER(), {Value("T_PK1"), Value(index)});
+    if (lines && lines->used()) lines->delete_order(Value("T_PK1"), Value(index));
     tables::close_table(lines);
 }
 

@@ -111,14 +111,13 @@ struct DayOrder {
         : t(std::move(table)), tag(tag_name.value()), file(index_file) {
         if (!t) return;
         file = t->DBFPATH() + file;
-        rt::send(Value(t), dbf::msg::CREATEORDER(),
-                 {tag, Value(file), Value(key), Value(rt::compile(key)), Value(false)});
+        t->create_order(tag, file, key, Value(rt::compile(key)));
         t->lib_setorder(tag);
     }
     ~DayOrder() {
         if (!t) return;
         t->lib_setorder(Value(0));
-        rt::try_send(Value(t), names::DBSERVER::Msg::DELETEORDER(), {tag, t->PCOMPFILE(Value(file))});
+        t->delete_order(tag, t->PCOMPFILE(Value(file)));
         t->CLOSE();
     }
 };

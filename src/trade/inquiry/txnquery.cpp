@@ -97,8 +97,8 @@ struct Pass {
     void walk(DBFSERVER& t, const core::Order& order, const std::string& scope, const std::function<void()>& body) {
         t.SETORDER(order, Value());
         const Value bound = scope.empty() ? Value() : Value(scope);
-        rt::assign(Value(&t), dbf::msg::ORDERTOPSCOPE(), bound);
-        rt::assign(Value(&t), dbf::msg::ORDERBOTTOMSCOPE(), bound);
+        t.set_top_scope(bound);
+        t.set_bottom_scope(bound);
         for (t.go_top(); !t.eof(); t.skip(1)) {
             ++run.lines_read;
             body();

@@ -35,7 +35,7 @@ rt::Ref<DBFSERVER> emptied_work_table(rt::Symbol cls, std::string& problem) {
             problem = "The work table " + cls.name() + " cannot be opened for itself alone";
             return {};
         }
-        rt::send(*t, names::DBSERVER::Msg::ZAP());
+        t->zap();
         t->CLOSE();
         t = opened(cls, Value(), true, Value(int64_t{0}));
         if (!t) problem = "The work table " + cls.name() + " cannot be opened";

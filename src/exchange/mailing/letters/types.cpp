@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
+#include "core/order.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -206,8 +207,7 @@ std::string build_data_table(const std::string& code) {
     }
     rt::Ref<DBFSERVER> made = alone(dbf);
     if (!made || !made->used()) return "The data table " + c + ".DBF could not be opened to build its index.";
-    rt::send(*made, dbf::msg::CREATEORDER(),
-             {Value(c), Value(cdx), Value("FLMNO"), Value(rt::compile("FLMNO")), Value(false)});
+    made->create_order(Value(c), cdx, "FLMNO", Value(rt::compile("FLMNO")));
     made->CLOSE();
     return {};
 }

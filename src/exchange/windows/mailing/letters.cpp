@@ -363,10 +363,10 @@ Value LETMASTWINDOW::TBDELETE(rt::Args a) {
     if (!letter.empty() && os::is_file(letter) && !os::erase_file(letter)) left = letter;
     if (rt::Ref<DBFSERVER> t = open_data(type_code(), false)) {
         if (seek_letter(*t, n)) {
-            if (rt::is_true(rt::send(*t, dbf::msg::RLOCK()))) {
-                rt::send(*t, dbf::msg::DELETE());
+            if (t->rlock()) {
+                t->delete_record();
                 t->commit();
-                rt::send(*t, dbf::msg::UNLOCK());
+                t->unlock();
             } else {
                 left += (left.empty() ? "" : ", ") + std::string("the row of values of letter ") + std::to_string(n);
             }
@@ -412,7 +412,7 @@ Value LETTYPEWINDOW::SHOW(rt::Args) {
         if (rt::Ref<DBFSERVER> t = open_data(form->type_code(), true)) {
             if (seek_letter(*t, form->number()))
                 for (size_t i = 0; i < entries.size(); ++i) {
-                    Value v = rt::send(*t, dbf::msg::FIELDGET(), {Value(static_cast<double>(i + 2))});
+                    Value v = t->field_get(Value(static_cast<double>(i + 2)));
                     if (entries[i].parameter.type == "C") v = Value(rt::left(rt::string_or_empty(v), 40));
                     rt::assign(control_named(Value(entry_field(i))), gui::msg::VALUE(), v);
                 }
@@ -435,8 +435,7 @@ Value LETTYPEWINDOW::PUSHOKBUTTON(rt::Args a) {
     // An existing letter whose row is missing gets one, so that its values
     // are kept.
     const bool found = !form->LAPPENDMODE && seek_letter(*t, n);
-    const bool locked =
-        found ? rt::is_true(rt::send(*t, dbf::msg::RLOCK())) : rt::is_true(rt::send(*t, dbf::msg::APPEND()));
+    const bool locked = found ? t->rlock() : t->APPEND(Value());
     if (!locked) {
         t->CLOSE();
         util::ui().error_box(Value(this), "The values of letter " + std::to_string(n) +
@@ -448,7 +447,7 @@ Value LETTYPEWINDOW::PUSHOKBUTTON(rt::Args a) {
         t->FIELDPUT(Value(static_cast<double>(i + 2)),
                     rt::access(control_named(Value(entry_field(i))), gui::msg::VALUE()));
     t->commit();
-    rt::send(*t, dbf::msg::UNLOCK());
+    t->unlock();
     t->CLOSE();
     form->fix_type();
     return PARAMETERWINDOW::PUSHOKBUTTON(a);
