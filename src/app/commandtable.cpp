@@ -193,4 +193,12 @@ std::vector<const CommandRow*> unanswered_commands(const rt::Class& main_class) 
     return out;
 }
 
+std::vector<const CommandRow*> unanswered_operations(const rt::Class& command_class) {
+    std::vector<const CommandRow*> out;
+    for (std::size_t i = 0; i < kCommandRowCount; ++i)
+        if (kCommandRows[i].form == Form::Tempclass && !command_class.find_method(rt::Symbol(kCommandRows[i].target)))
+            out.push_back(&kCommandRows[i]);
+    return out;
+}
+
 }  // namespace app

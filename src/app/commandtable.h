@@ -101,4 +101,10 @@ void add_command_table(const rt::Class& main_class);
 // area has registered its commands.
 std::vector<const CommandRow*> unanswered_commands(const rt::Class& main_class);
 
+// The tempclass rows whose operation the command class does not answer:
+// empty once every area has given the class its commands. The class learns
+// them at start-up, so a misspelt operation is found here, never by its
+// command, which would do nothing.
+std::vector<const CommandRow*> unanswered_operations(const rt::Class& command_class);
+
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "app/mainwindow.h"
 #include "app/mainwindow_testkit.h"
 #include "app/start.h"
+#include "app/tempclass.h"
 #include "core/context.h"
 #include "platform/gui/control.h"
 #include "platform/gui/element.h"
@@ -150,6 +151,31 @@ TEST_F(CommandTable, EveryRowsCommandIsAnsweredByTheMainWindow) {
     for (const app::CommandRow* r : app::unanswered_commands(MAINWINDOW::static_class()))
         missing += " " + std::string(r->name);
     EXPECT_EQ(missing, "") << "rows whose command the main window does not answer";
+}
+
+TEST_F(CommandTable, EveryTempclassRowsOperationIsAnsweredByTheCommandClass) {
+    std::string missing;
+    size_t rows = 0;
+    for (size_t i = 0; i < app::kCommandRowCount; ++i) rows += app::kCommandRows[i].form == app::Form::Tempclass;
+    ASSERT_GT(rows, 0u);
+    for (const app::CommandRow* r : app::unanswered_operations(TEMPCLASS::static_class()))
+        missing += " " + std::string(r->name) + ":" + r->target;
+    EXPECT_EQ(missing, "") << "tempclass rows whose operation the command class does not answer";
+}
+
+// The second edition's VAT forms are an operation of the command class: the
+// main window's command reaches it and the chooser opens (the codes are not
+// looked at again once the setting is off).
+TEST_F(CommandTable, TheSecondEditionsVatFormsCommandOpensTheChooser) {
+    dynamic_cast<gui::Element&>(main_window()).set_visible(true);
+    rt::assign(GOSYSCONST, "UPDATETAX"_sym, Value(false));
+    main_window().CALLCLASS = Value();
+    EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "CDIRIVOZI"_sym)));
+    ASSERT_TRUE(main_window().CALLCLASS.is_object());
+    EXPECT_TRUE(rt::is_instance_of(*main_window().CALLCLASS.object_value(), "TEMPCLASS"_sym));
+    gui::test::Dialog d = robot->find(gui::test::Match::cls("DIRIVOZI"));
+    EXPECT_TRUE(d.is_open());
+    d.close();
 }
 
 TEST_F(CommandTable, ARowWhoseClassIsAbsentLeavesTheScreenAndCallClassAsTheyWere) {

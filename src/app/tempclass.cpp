@@ -16,6 +16,8 @@
 #include "platform/runtime/names.msg.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "trade/taxtypeupdate.h"
+#include "trade/windows/vatforms.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/rtcall.h"
@@ -57,6 +59,10 @@ bool TEMPCLASS::COMPANYTBSELECT(rt::Args) {
 }
 
 bool TEMPCLASS::ENDAPPLICATION(rt::Args) { return app::end_application(); }
+
+bool TEMPCLASS::CDIRIVOZI(rt::Args) { return trade_windows::CDIRIVOZI(); }
+
+bool TEMPCLASS::UPDATETAXPOSTCHANGE(rt::Args) { return trade::UPDATETAXPOSTCHANGE(); }
 
 const rt::Class& TEMPCLASS::static_class() {
     static const rt::Class& c =

@@ -13,6 +13,7 @@ class TEMPCLASS : public rt::Object {
     RT_CLASS(TEMPCLASS)
     RT_METHOD(COMPANYTBSELECT, DEFINEKNQXMENU, DEFINEKNMENU, DEFINEQXMENU, DEFINEACMENU, MENUITEMENABLEALL)
     RT_METHOD(CHECKKNDATASECURITY, ENDAPPLICATION, CHECKUSERSECURITY, CHECKQXDATASECURITY, RESKNCONST_)
+    RT_METHOD(CDIRIVOZI, UPDATETAXPOSTCHANGE)
 public:
     // The company-selection hook: resets the constants object of the
     // edition in force and installs the company caption routine.
@@ -35,6 +36,12 @@ public:
     bool RESKNCONST_(rt::Args a);
     // The main window's close request: TRUE lets it close.
     bool ENDAPPLICATION(rt::Args a);
+    // The second edition's VAT forms, its tax codes checked at the first
+    // use; TRUE.
+    bool CDIRIVOZI(rt::Args a);
+    // The tax types written into groups and products after a change of the
+    // tax posting; TRUE.
+    bool UPDATETAXPOSTCHANGE(rt::Args a);
 };
 
 namespace app {

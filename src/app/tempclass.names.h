@@ -27,6 +27,8 @@ struct TEMPCLASS {
         static const ::rt::Symbol& CHECKUSERSECURITY() { return "CHECKUSERSECURITY"_sym; }
         static const ::rt::Symbol& CHECKQXDATASECURITY() { return "CHECKQXDATASECURITY"_sym; }
         static const ::rt::Symbol& RESKNCONST() { return "RESKNCONST"_sym; }
+        static const ::rt::Symbol& CDIRIVOZI() { return "CDIRIVOZI"_sym; }
+        static const ::rt::Symbol& UPDATETAXPOSTCHANGE() { return "UPDATETAXPOSTCHANGE"_sym; }
         static const ::rt::Symbol& BK_PRINT() { return "BK_PRINT"_sym; }
         static const ::rt::Symbol& TIMER() { return "TIMER"_sym; }
         static const ::rt::Symbol& INITKNCOMVELTVAR() { return "INITKNCOMVELTVAR"_sym; }
