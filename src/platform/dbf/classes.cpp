@@ -932,19 +932,16 @@ rt::Array DBSERVER::dbstruct() const { return area() ? area()->structure() : rt:
 
 Value DBSERVER::order_key_value() const { return area() ? area()->order_key_value() : Value(); }
 
-bool DBSERVER::set_top_scope(const Value& key) {
-    return DbServerDef::guard(*this, "ORDERTOPSCOPE", [&] {
-               DbServerDef::area(*this, "ORDERTOPSCOPE").set_scope(0, key);
+// One bound of the scope (0 top, 1 bottom), under the message that names it.
+static bool set_scope_bound(DBSERVER& s, int which, const char* op, const Value& key) {
+    return DbServerDef::guard(s, op, [&] {
+               DbServerDef::area(s, op).set_scope(which, key);
                return Value(true);
            }).logical_value();
 }
 
-bool DBSERVER::set_bottom_scope(const Value& key) {
-    return DbServerDef::guard(*this, "ORDERBOTTOMSCOPE", [&] {
-               DbServerDef::area(*this, "ORDERBOTTOMSCOPE").set_scope(1, key);
-               return Value(true);
-           }).logical_value();
-}
+bool DBSERVER::set_top_scope(const Value& key) { return set_scope_bound(*this, 0, "ORDERTOPSCOPE", key); }
+bool DBSERVER::set_bottom_scope(const Value& key) { return set_scope_bound(*this, 1, "ORDERBOTTOMSCOPE", key); }
 
 bool DBSERVER::delete_order(const Value& order, const Value& index_file) {
     return DbServerDef::guard(*this, "DELETEORDER", [&] {

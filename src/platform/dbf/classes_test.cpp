@@ -72,6 +72,25 @@ const Class& TESTCLIENT::static_class() {
     return c;
 }
 
+namespace {
+
+// A server of the ledger opened shared or for itself alone, with a client
+// that counts what it is told.
+struct Watched {
+    Value server;
+    Value client;
+    DBSERVER& s() const { return static_cast<DBSERVER&>(*server.object_value()); }
+    TESTCLIENT& c() const { return static_cast<TESTCLIENT&>(*client.object_value()); }
+};
+Watched watched(const std::string& path, bool shared) {
+    TESTCLIENT::static_class();
+    Watched w{Value(create("DBSERVER"_sym, {Value(path), shared})), Value(create("TESTCLIENT"_sym))};
+    msg(w.server, "REGISTERCLIENT", {w.client});
+    return w;
+}
+
+}  // namespace
+
 TEST_F(Classes, ServerByClassNameReadsAndWritesFieldsAsMembers) {
     TempDir dir;
     std::string p = ledger(dir);
@@ -467,14 +486,11 @@ TEST_F(Classes, TypedCallsOnAServerNotOpenAnswerFalseAndReportUnderTheirMessage)
 // clients what the messages tell them.
 TEST_F(Classes, LibraryMessagesAsTypedMembersAnswerAsTheirMessages) {
     TempDir dir;
-    std::string p = ledger(dir);
-    TESTCLIENT::static_class();
-    Value gl = Value(create("DBSERVER"_sym, {Value(p), true}));
-    auto& s = static_cast<DBSERVER&>(*gl.object_value());
+    const Watched w = watched(ledger(dir), true);
+    const Value& gl = w.server;
+    DBSERVER& s = w.s();
+    TESTCLIENT* c = &w.c();
     ASSERT_TRUE(s.used() && s.area()->shared());
-    Value client = Value(create("TESTCLIENT"_sym));
-    msg(gl, "REGISTERCLIENT", {client});
-    auto* c = static_cast<TESTCLIENT*>(client.object_value());
 
     EXPECT_EQ(s.fcount(), 4);
     EXPECT_EQ(get(gl, "FCOUNT").as_int(), s.fcount());
@@ -553,13 +569,10 @@ TEST_F(Classes, LibraryMessagesAsTypedMembersAnswerAsTheirMessages) {
 
 TEST_F(Classes, ZapAsATypedMemberEmptiesTheTableAndItsIndex) {
     TempDir dir;
-    std::string p = ledger(dir);
-    TESTCLIENT::static_class();
-    Value gl = Value(create("DBSERVER"_sym, {Value(p), false}));
-    auto& s = static_cast<DBSERVER&>(*gl.object_value());
-    Value client = Value(create("TESTCLIENT"_sym));
-    msg(gl, "REGISTERCLIENT", {client});
-    auto* c = static_cast<TESTCLIENT*>(client.object_value());
+    const std::string p = ledger(dir);
+    const Watched w = watched(p, false);
+    DBSERVER& s = w.s();
+    TESTCLIENT* c = &w.c();
     EXPECT_TRUE(s.zap());
     EXPECT_EQ(s.reccount(), 0);
     EXPECT_EQ(c->seen, (std::vector<int>{kNotifyFileChange}));
