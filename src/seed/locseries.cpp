@@ -41,7 +41,7 @@ std::string sys_text(const rt::Symbol& name) { return rt::string_or_empty(sys_se
 rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls) {
     rt::Ref<rt::Object> t = rt::try_create(cls);
     rt::Ref<DBFSERVER> s = rt::ref_cast<DBFSERVER>(t);
-    if (s && !rt::is_true(rt::access(rt::Value(s.get()), dbf::msg::USED()))) return {};
+    if (s && !s->used()) return {};
     return s;
 }
 

@@ -140,7 +140,7 @@ UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& 
                                int32_t since) {
     UpdateCount count;
     const std::string key = rt::padr(account, 7);
-    const Value kept_order = rt::send(Value(&bank), dbf::msg::INDEXORD());
+    const Value kept_order(bank.indexord());
     rt::Ref<GRLEDGER> ledger = rt::ref_cast<GRLEDGER>(
         core::open_table(names::tables_accounts::cls::GRLEDGER(), {.shared = true, .readonly = true}));
     if (!ledger) return count;

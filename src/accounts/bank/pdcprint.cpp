@@ -41,7 +41,7 @@ std::string pp_txt(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f);
 std::string pp_amount(double v, int width) { return rt::str(Value(v), width, 2); }
 rt::Ref<DBFSERVER> pp_open(const rt::Symbol& cls, const core::Order& order) {
     auto t = core::make_table(cls, {.shared = true, .readonly = true, .order = order});
-    if (t && t->used()) rt::send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
+    if (t && t->used()) t->SUSPENDNOTIFICATION({});
     return t;
 }
 

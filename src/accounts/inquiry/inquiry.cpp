@@ -45,8 +45,7 @@ int32_t date_of(DBFSERVER& t, rt::Symbol field) { return rt::date_or_zero(t.get(
 bool numbered(const std::string& vhno) { return !vhno.empty() && static_cast<unsigned char>(vhno[0]) > ' '; }
 
 int area_of(DBFSERVER& s) {
-    Value n = rt::access(Value(&s), names::DBSERVER::Msg::WORKAREANO());
-    return n.is_number() ? static_cast<int>(n.number_value()) : 0;
+    return s.area() ? s.area()->number() : 0;
 }
 
 std::string pic(double v, const char* picture) { return rt::transform(Value(v), picture); }

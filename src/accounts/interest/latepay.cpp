@@ -89,7 +89,7 @@ Late late_period(Tables& t, const std::string& account, int32_t receipt_date, in
 
 int32_t entry_after_last(core::TableOf<INTCRDR>& rows) {
     rows.lib_setorder(::names::INTCRDR::Tag::ENTRYNO());
-    rt::send(Value(&rows), dbf::msg::GOBOTTOM());
+    rows.go_bottom();
     const int32_t next = rows.eof() ? 1 : static_cast<int32_t>(number_of(rows, ::names::INTCRDR::Fld::ENTRYNO())) + 1;
     rows.lib_setorder(::names::INTCRDR::Tag::RCPTNO());
     return next;
@@ -124,8 +124,8 @@ Cheque cheque_of(const std::string& series, const std::string& narration, const 
 }
 
 double adjusted_before(DBFSERVER& links, DBFSERVER& ledger, const std::string& bill_key, int32_t before) {
-    const Value links_order = rt::send(Value(&links), dbf::msg::INDEXORD());
-    const Value ledger_order = rt::send(Value(&ledger), dbf::msg::INDEXORD());
+    const Value links_order(links.indexord());
+    const Value ledger_order(ledger.indexord());
     const long links_at = links.recno(), ledger_at = ledger.recno();
     double sum = 0;
     auto dated_before = [&](const std::string& line_key) {

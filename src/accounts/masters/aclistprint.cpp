@@ -105,7 +105,7 @@ void ACLISTREPORT::produce(reports::Rows& rows) {
         rt::Ref<DBFSERVER> schedules = core::open_table(names::tables_accounts::cls::SCHEDULE(),
                                                         {.readonly = true, .order = names::SCHEDULE::Tag::SC_SR()});
         if (schedules && schedules->used()) {
-            rt::send(Value(schedules), dbf::msg::SUSPENDNOTIFICATION());
+            schedules->SUSPENDNOTIFICATION({});
             if (MSCNUMBER == 0)
                 schedules->go_top();
             else

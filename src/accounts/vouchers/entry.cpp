@@ -139,7 +139,7 @@ int64_t highest_line_number(const std::string& series) {
     if (!l.used()) return 0;
     l->seek(Value(series + std::string(6, static_cast<char>(255))), true);
     if (l->eof())
-        rt::send(Value(l.t.get()), dbf::msg::GOBOTTOM());
+        l->go_bottom();
     else
         l->skip(-1);
     if (l->eof() || l->bof() || field_text(*l, names::GRLEDGER::Fld::GLVTSERIES()) != series) return 0;

@@ -74,7 +74,7 @@ long as_code(const std::string& s) { return std::atol(s.c_str()); }
 int32_t GENMENUID() {
     auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), names::QUERYHDR::Tag::QH_SR());
     if (!h) return 8001;
-    rt::send(Value(h), dbf::msg::GOBOTTOM());
+    h->go_bottom();
     const Value id = h->eof() ? Value(0L) : h->get(names::QUERYHDR::Fld::QRYMENUID());
     tables::close_table(h);
     const int32_t n = id.is_number() ? static_cast<int32_t>(id.number_value()) : 0;

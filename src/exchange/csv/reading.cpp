@@ -39,7 +39,7 @@ void Table::skip() {
 void Table::back() {
     if (!t_) return;
     if (t_->eof())
-        rt::send(Value(t_), dbf::msg::GOBOTTOM());
+        t_->go_bottom();
     else
         t_->skip(-1);
 }

@@ -124,7 +124,7 @@ long last_number(DBFSERVER& t, const Layout& l, const std::string& series) {
     const std::string prefix = std::string(l.kind_letter) + series;
     t.seek(Value(prefix + "9999999"), true);
     if (t.eof())
-        rt::send(Value(&t), dbf::msg::GOBOTTOM());
+        t.go_bottom();
     else
         t.skip(-1);
     if (t.eof() || t.bof()) return 0;

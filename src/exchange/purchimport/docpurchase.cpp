@@ -560,7 +560,7 @@ struct Tables {
 // the product's lot number or a new one taken under the company's lock.
 bool import_batch(core::UndoLog& log, DBFSERVER& batches, const std::string& batch_no, const std::string& code,
                   const Value& lot_no) {
-    const Value order = rt::send(Value(&batches), dbf::msg::INDEXORD());
+    const Value order(batches.indexord());
     batches.SETORDER(names::BATCH::Tag::BH_PB(), Value());
     LastBatch last;
     LASTBATCHINFO(batches, code, last);

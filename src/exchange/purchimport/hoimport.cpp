@@ -90,7 +90,7 @@ struct HoStanding {
     DBFSERVER& t;
     Value order;
     long recno;
-    explicit HoStanding(DBFSERVER& s) : t(s), order(rt::send(Value(&s), dbf::msg::INDEXORD())), recno(s.recno()) {}
+    explicit HoStanding(DBFSERVER& s) : t(s), order(Value(s.indexord())), recno(s.recno()) {}
     // Nothing leaves the destructor, which may run while an error (a full
     // disk) unwinds the import.
     ~HoStanding() {
@@ -213,7 +213,7 @@ std::string GENPDCODE(core::TableOf<PRODUCT>& products, const std::string& name,
     auto last_before = [&](const std::string& bound) {
         products.seek(Value(bound), true);
         if (products.eof())
-            rt::send(Value(&products), dbf::msg::GOBOTTOM());
+            products.go_bottom();
         else
             products.skip(-1);
     };

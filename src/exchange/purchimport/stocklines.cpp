@@ -48,7 +48,7 @@ using tables::num;
 void just_before(DBFSERVER& t, const std::string& key) {
     t.seek(Value(key), true);
     if (t.eof())
-        rt::send(Value(&t), dbf::msg::GOBOTTOM());
+        t.go_bottom();
     else
         t.skip(-1);
 }
@@ -459,7 +459,7 @@ bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) 
     return found;
 }
 
-Standing::Standing(DBFSERVER& t) : t_(t), order_(rt::send(Value(&t), dbf::msg::INDEXORD())), recno_(t.recno()) {}
+Standing::Standing(DBFSERVER& t) : t_(t), order_(Value(t.indexord())), recno_(t.recno()) {}
 
 Standing::~Standing() {
     // Nothing leaves the destructor, which may run while an error (a full

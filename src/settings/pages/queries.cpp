@@ -199,7 +199,7 @@ bool upgrade_details() {
 
 rt::Ref<DBFSERVER> open_query_table(const rt::Symbol& cls) {
     rt::Ref<DBFSERVER> s = rt::ref_cast<DBFSERVER>(rt::try_create(cls));
-    if (s && !rt::is_true(rt::access(rt::Value(s.get()), dbf::msg::USED()))) return {};
+    if (s && !s->used()) return {};
     return s;
 }
 

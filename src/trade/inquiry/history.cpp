@@ -62,7 +62,7 @@ void step(int n, int32_t day) {
 Table open_here(const rt::Symbol& cls, const core::Order& order, core::Opening mode = core::Opening::Open) {
     Table t = core::open_table(cls, {.shared = true, .order = order, .open = mode});
     if (!t) return nullptr;
-    rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
+    t->SUSPENDNOTIFICATION({});
     return t;
 }
 
@@ -423,7 +423,7 @@ HistoryResult update_history(const HistoryUpdate& u) {
         return result;
     }
     if (u.confirm) {
-        auto count = [](const Table& t) { return t ? rt::send(Value(t), dbf::msg::RECCOUNT()).as_number() : 0.0; };
+        auto count = [](const Table& t) { return t ? static_cast<double>(t->reccount()) : 0.0; };
         const double records = count(stock.t) + count(notes.t);
         if (!u.confirm(records)) {
             result.declined = true;

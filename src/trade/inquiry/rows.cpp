@@ -342,7 +342,7 @@ static rt::Ref<DBFSERVER> open_if_there(const rt::Symbol& cls, const Value& orde
     if (!t || !core::file_exists(t->pcomp_file(t->DBFPATH() + rt::string_or_name(t->CNAME)))) return {};
     t->OPEN({order});
     if (!t->used()) return {};
-    rt::try_send(Value(t.get()), dbf::msg::SUSPENDNOTIFICATION());
+    t->SUSPENDNOTIFICATION({});
     return t;
 }
 

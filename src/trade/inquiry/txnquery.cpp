@@ -46,7 +46,7 @@ using Table = rt::Ref<DBFSERVER>;
 Table open_in(const rt::Symbol& cls, const core::Order& order, const std::string& folder) {
     Table t = core::open_table(cls, {.shared = true, .readonly = true, .order = order, .folder = folder});
     if (!t || !t->used()) return nullptr;
-    rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
+    t->SUSPENDNOTIFICATION({});
     return t;
 }
 
@@ -282,7 +282,7 @@ bool SETCOMPANY(const Value& number, Value& folder, Value& start, Value& end) {
     rt::Ref<rt::Object> list = core::make_table(names::core::upper::COMPANY(), {.readonly = true});
     core::TableOf<COMPANY>* t = dynamic_cast<DBFSERVER*>(list.get());
     if (!t || !t->used()) return true;
-    rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
+    t->SUSPENDNOTIFICATION({});
     t->SETORDER(names::COMPANY::Tag::CO_SR(), Value());
     // The number padded to its field, so that "1" does not stand on "10".
     t->seek(Value(key_part(*t, names::COMPANY::Fld::COISNO(), rt::alltrim(rt::string_or_text(number)))), false);

@@ -211,7 +211,7 @@ Value LASTPURCHASEDETAIL::INIT(rt::Args a) {
         if (table(given)) return given;
         auto t = tables::open_checked(cls, order, true);
         if (!t) return Value();
-        rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
+        t->SUSPENDNOTIFICATION({});
         return Value(t);
     };
     STOCKTBL = keep_or_open(purchase_arg(a, 0), names::tables_second_edition_stock::cls::C_STOCK(),

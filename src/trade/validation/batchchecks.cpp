@@ -56,7 +56,7 @@ using tables::num;
 
 std::string text(DBFSERVER& t, rt::Symbol f) { return tables::field_text(t, f); }
 
-long last_record(DBFSERVER& t) { return static_cast<long>(num(rt::access(Value(&t), dbf::msg::LASTREC()))); }
+long last_record(DBFSERVER& t) { return static_cast<long>(t.reccount()); }
 
 // A lot number is missing when it is 0 or blank.
 bool no_lot(const Value& v) {

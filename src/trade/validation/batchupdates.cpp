@@ -105,7 +105,7 @@ struct RateTables {
     bool last_purchase(const std::string& code, const std::string& batch_no) {
         stock->seek(Value(code + batch_no + "Q"), true);
         if (stock->eof())
-            rt::send(Value(stock), dbf::msg::GOBOTTOM());
+            stock->go_bottom();
         else
             stock->skip(-1);
         if (stock->eof() || stock->bof()) return false;

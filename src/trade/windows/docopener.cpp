@@ -126,7 +126,7 @@ bool choose(const std::string& kind, const std::string& series, const std::strin
 
 // The day's first document under the date order; the list keeps its order.
 void seek_date(DBFSERVER& server, const core::Order& order, const Value& date) {
-    const Value saved = rt::send(Value(&server), dbf::msg::INDEXORD());
+    const Value saved(server.indexord());
     server.lib_setorder(order);
     server.seek(Value(rt::dtos(date.date_value())), true);
     server.lib_setorder(saved);

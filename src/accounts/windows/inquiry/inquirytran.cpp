@@ -678,7 +678,7 @@ Value INQUIRETRANWINDOW::SHOWDETAILS() {
         rt::send(Value(g), dbf::msg::GOTOP());
         rt::send(Value(g), dbf::msg::GOBOTTOM());
     } else {
-        rt::send(Value(l), dbf::msg::GOBOTTOM());
+        l->go_bottom();
     }
     UPDATEFOOTER(Value(static_cast<int64_t>(t.count)), Value(t.debit), Value(t.credit));
     STABLE = true;
