@@ -1235,6 +1235,45 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
 
 // ---- writers over ranges of days ----------------------------------------------------------
 
+// One run a station draws: the words of its log line and the run itself,
+// TRUE when it was whole (what the station told is in the user's text).
+struct PostingDraw {
+    std::string words;
+    std::function<bool(StationUi& user)> run;
+};
+using Pick = std::function<int(int lo, int hi)>;
+// The draw of a run from the station's dice, the run's seed (unique in
+// the trial's run) and the station's number (the same after its restart).
+using PostingDrawer = std::function<PostingDraw(const Pick& pick, unsigned seed, int station)>;
+
+// A station drawing runs until the stop file appears, its user told what
+// the program shows (the errors its handler meets passed over), the
+// company opened first as its program opens it. Its log lines are
+// "A station seed P words" and "E station seed done|refused told".
+inline int posting_station(const std::string& log, const std::string& stop, int st, unsigned life,
+                           const PostingDrawer& draw) {
+    StationUi user;
+    core::UiScope telling(user);
+    rt::ErrorHandlerScope handler([&user](rt::Error& e) -> Value {
+        user.text += e.text() + "\n";
+        return Value(false);
+    });
+    if (!start_station(log, st, user)) return 2;
+    std::mt19937 rng(life * 7919u + static_cast<unsigned>(st));
+    const Pick pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (unsigned n = 1; n < 100000 && ::access(stop.c_str(), F_OK) != 0; ++n) {
+        const unsigned seed = life * 100000u + n;
+        const std::string who = std::to_string(st) + " " + std::to_string(seed);
+        PostingDraw d = draw(pick, seed, st);
+        log_line(log, "A " + who + " P " + d.words);
+        user.text.clear();
+        user.questions = 0;
+        const bool done = d.run(user);
+        log_line(log, "E " + who + " " + (done ? "done" : "refused") + " " + hex(user.text));
+    }
+    return 0;
+}
+
 // A station's life for writers that work over ranges of days (postings,
 // re-postings, deletions): one of `kinds` drawn, then a range of days from
 // `first` to `last`, told to the log as "P <kind> <from> <upto>" and run by
@@ -1242,28 +1281,14 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
 // the station was told meanwhile) goes to the log with those texts.
 using RangeWrite = std::function<bool(const std::string& kind, int from, int upto, const StationUi& user)>;
 inline Station range_station(const std::vector<std::string>& kinds, int first, int last, const RangeWrite& write) {
-    return [kinds, first, last, write](const std::string& log, const std::string& stop, int st, unsigned life) {
-        StationUi user;
-        core::UiScope telling(user);
-        rt::ErrorHandlerScope handler([&user](rt::Error& e) -> Value {
-            user.text += e.text() + "\n";
-            return Value(false);
-        });
-        if (!start_station(log, st, user)) return 2;
-        std::mt19937 rng(life * 7919u + static_cast<unsigned>(st));
-        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-        for (unsigned n = 1; n < 100000 && ::access(stop.c_str(), F_OK) != 0; ++n) {
-            const unsigned seed = life * 100000u + n;
-            const std::string& kind = kinds[static_cast<size_t>(pick(0, static_cast<int>(kinds.size()) - 1))];
-            const int from = pick(first, last), upto = pick(from, last);
-            const std::string who = std::to_string(st) + " " + std::to_string(seed);
-            log_line(log, "A " + who + " P " + kind + " " + std::to_string(from) + " " + std::to_string(upto));
-            user.text.clear();
-            user.questions = 0;
-            const bool done = write(kind, from, upto, user);
-            log_line(log, "E " + who + " " + (done ? "done" : "refused") + " " + hex(user.text));
-        }
-        return 0;
+    const PostingDrawer draw = [kinds, first, last, write](const Pick& pick, unsigned, int) -> PostingDraw {
+        const std::string kind = kinds[static_cast<size_t>(pick(0, static_cast<int>(kinds.size()) - 1))];
+        const int from = pick(first, last), upto = pick(from, last);
+        return {kind + " " + std::to_string(from) + " " + std::to_string(upto),
+                [=](StationUi& user) { return write(kind, from, upto, user); }};
+    };
+    return [draw](const std::string& log, const std::string& stop, int st, unsigned life) {
+        return posting_station(log, stop, st, life, draw);
     };
 }
 

@@ -21,43 +21,6 @@
 
 namespace office {
 
-// One run a station draws: the words of its log line and the run itself,
-// TRUE when it was whole (what the station told is in the user's text).
-struct PostingDraw {
-    std::string words;
-    std::function<bool(StationUi& user)> run;
-};
-using Pick = std::function<int(int lo, int hi)>;
-// The draw of a run from the station's dice, the run's seed (unique in
-// the trial's run) and the station's number (the same after its restart).
-using PostingDrawer = std::function<PostingDraw(const Pick& pick, unsigned seed, int station)>;
-
-// A station drawing runs until the stop file appears. Its log lines are
-// "A station seed P words" and "E station seed done|refused told".
-inline int posting_station(const std::string& log, const std::string& stop, int st, unsigned life,
-                           const PostingDrawer& draw) {
-    StationUi user;
-    core::UiScope telling(user);
-    rt::ErrorHandlerScope handler([&user](rt::Error& e) -> Value {
-        user.text += e.text() + "\n";
-        return Value(false);
-    });
-    if (!start_station(log, st, user)) return 2;
-    std::mt19937 rng(life * 7919u + static_cast<unsigned>(st));
-    const Pick pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    for (unsigned n = 1; n < 100000 && ::access(stop.c_str(), F_OK) != 0; ++n) {
-        const unsigned seed = life * 100000u + n;
-        const std::string who = std::to_string(st) + " " + std::to_string(seed);
-        PostingDraw d = draw(pick, seed, st);
-        log_line(log, "A " + who + " P " + d.words);
-        user.text.clear();
-        user.questions = 0;
-        const bool done = d.run(user);
-        log_line(log, "E " + who + " " + (done ? "done" : "refused") + " " + hex(user.text));
-    }
-    return 0;
-}
-
 // The runs of an office's trial: `stations` stations at once, each living
 // `body` (posting_station or another), each run from the folder `restore`
 // puts back, lasting VRQ_STATION_SECONDS (6 by default) or, with

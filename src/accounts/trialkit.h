@@ -52,6 +52,49 @@ private:
     std::filesystem::path keep_;
 };
 
+// How the errors of a full disk are answered in a trial.
+enum class DiskAnswer {
+    GoOn,      // each passed over as a Default answer does
+    BreakOff,  // the first breaks the run off, as the program's error handler does
+    Freed,     // the disk freed (room made) as the first is passed over: only that write failed
+};
+
+// The cuts of a run on a full disk: `run`, from the folder `start` keeps,
+// in a child whose disk (the folder) is full from its write 1, 2, ... on,
+// its errors answered as `answer` says, until a child's run ends before
+// its disk fills. After each child that met the
+// full disk `after(n, status)` (status 0, else how the child ended) judges
+// what it left; FALSE ends the cuts. The cuts made.
+inline int full_disk_cuts(const FolderSnapshot& start, const std::string& folder, DiskAnswer answer,
+                          const std::function<void()>& run, const std::function<bool(long n, int status)>& after) {
+    int cuts = 0;
+    for (long n = 1;; ++n) {
+        start.restore();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(60);
+            rt::ErrorHandlerScope handler([answer](rt::Error& e) -> Value {
+                if (answer == DiskAnswer::BreakOff) throw e;
+                if (answer == DiskAnswer::Freed && writefault::refused()) writefault::disarm();
+                return Value(false);
+            });
+            writefault::arm(folder, n, writefault::Mode::Full);
+            try {
+                run();
+            } catch (...) {
+            }
+            const bool refused = writefault::refused();
+            writefault::disarm();
+            ::_exit(refused ? 0 : 10);
+        }
+        const int status = testkit::wait_for(child);
+        if (status == 10) break;
+        ++cuts;
+        if (!after(n, status)) break;
+    }
+    return cuts;
+}
+
 // What a maker of one voucher said of it.
 enum class MakerSaid { Refused = 0, Stands = 1, NotWhole = 2 };
 
@@ -270,12 +313,6 @@ protected:
         return count;
     }
 
-    // How the errors of a full disk are answered in a trial.
-    enum class DiskAnswer {
-        GoOn,      // each passed over as a Default answer does
-        BreakOff,  // the first breaks the run off, as the program's error handler does
-        Freed,     // the disk freed (room made) as the first is passed over: only that write failed
-    };
     // The trial of a full disk: `run` once whole for the books it leaves;
     // then, from the same folder, `run` in a child whose disk is full from
     // its write 1, 2, ... on (platform/os/writefault), its errors answered
@@ -291,29 +328,10 @@ protected:
         EXPECT_TRUE(run());
         const std::string reference = books();
         std::string found;
+        bool hung = false;
         for (const DiskAnswer answer : answers) {
-            for (long n = 1;; ++n) {
-                start.restore();
-                const pid_t child = ::fork();
-                if (child == 0) {
-                    ::alarm(60);
-                    rt::ErrorHandlerScope handler([answer](rt::Error& e) -> Value {
-                        if (answer == DiskAnswer::BreakOff) throw e;
-                        if (answer == DiskAnswer::Freed && writefault::refused()) writefault::disarm();
-                        return Value(false);
-                    });
-                    writefault::arm(dir.str(), n, writefault::Mode::Full);
-                    try {
-                        run();
-                    } catch (...) {
-                    }
-                    const bool refused = writefault::refused();
-                    writefault::disarm();
-                    ::_exit(refused ? 0 : 10);
-                }
-                const int status = testkit::wait_for(child);
-                if (status == 10) break;
-                ++count.trials;
+            if (hung) return found;
+            count.trials += full_disk_cuts(start, dir.str(), answer, [&] { run(); }, [&](long n, int status) {
                 std::string out;
                 if (status != 0) out += "the run ended with " + std::to_string(status) + "\n";
                 ui.shown.clear();
@@ -333,8 +351,9 @@ protected:
                                          : answer == DiskAnswer::Freed  ? "disk full, then freed, at write "
                                                                         : "disk full at write ") +
                              std::to_string(n) + ":\n" + out;
-                if (status != 0) return found;  // a run that hangs hangs every later cut too
-            }
+                hung = status != 0;  // a run that hangs hangs every later cut too
+                return !hung;
+            });
         }
         start.restore();
         return found;

@@ -317,25 +317,7 @@ TEST_F(BankReco, OnAFullDiskTheUpdateLeavesEachLineOnceAndTheNextCopiesThemAll) 
     }
     GLOBALCLOSE();
     FolderSnapshot start(dir.str());
-    int trials = 0;
-    for (long n = 1;; ++n) {
-        start.restore();
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::alarm(60);
-            rt::ErrorHandlerScope handler([](rt::Error&) -> Value { return Value(false); });
-            writefault::arm(dir.str(), n, writefault::Mode::Full);
-            try {
-                update();
-            } catch (...) {
-            }
-            const bool refused = writefault::refused();
-            writefault::disarm();
-            ::_exit(refused ? 0 : 10);
-        }
-        const int status = testkit::wait_for(child);
-        if (status == 10) break;
-        ++trials;
+    const int trials = full_disk_cuts(start, dir.str(), DiskAnswer::GoOn, [&] { update(); }, [&](long n, int status) {
         EXPECT_EQ(status, 0) << "disk full at write " << n;
         std::map<std::string, int> copies;  // series|number -> its copies
         std::istringstream left(bank_text());
@@ -347,7 +329,7 @@ TEST_F(BankReco, OnAFullDiskTheUpdateLeavesEachLineOnceAndTheNextCopiesThemAll) 
         EXPECT_EQ(bank_text(), want) << "disk full at write " << n;
         EXPECT_EQ(ledger_faults(), "");
         errors.clear();
-        if (HasFailure()) break;
-    }
+        return !HasFailure();
+    });
     EXPECT_GT(trials, 3);
 }

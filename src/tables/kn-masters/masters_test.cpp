@@ -12,6 +12,16 @@ protected:
         for (const auto& [f, v] : fields) s.put(rt::Symbol(f), v);
         ASSERT_TRUE(s.COMMITANDUNLOCK());
     }
+    // The product master opened in `order`, B "beta" entered in it and
+    // then A "Zeta".
+    rt::Ref<DBFSERVER> product_master(const char* order) {
+        check("PRODMAS");
+        auto p = open("PRODMAS", Value(true), Value(order));
+        if (!p->used()) return p;
+        for (auto [code, name] : {std::pair{"B", "beta"}, std::pair{"A", "Zeta"}})
+            add(*p, {{"PDCODE", Value(code)}, {"PDNAME", Value(name)}});
+        return p;
+    }
 };
 
 TEST_F(FirstEditionMasters, SpecialRatesOfOneCustomerAreFoundByItsCode) {
@@ -31,15 +41,8 @@ TEST_F(FirstEditionMasters, AgentTablesChangeLogWithoutIndexAndProductMasterOrde
     EXPECT_TRUE(dir.exists("LOG.DBF"));
     EXPECT_FALSE(dir.exists("LOG.CDX"));
 
-    check("PRODMAS");
-    auto p = open("PRODMAS", Value(true), Value(" pd_nm "));
+    auto p = product_master(" pd_nm ");
     ASSERT_TRUE(p->used());
-    for (auto [code, name] : {std::pair{"B", "beta"}, std::pair{"A", "Zeta"}}) {
-        ASSERT_TRUE(p->APPEND(Value()));
-        p->put("PDCODE"_sym, Value(code));
-        p->put("PDNAME"_sym, Value(name));
-        p->COMMITANDUNLOCK();
-    }
     Texts walked;
     for (p->go_top(); !p->eof(); p->skip(1)) walked.push_back(shown(p->get("PDCODE"_sym)));
     EXPECT_EQ(walked, (Texts{"B", "A"}));  // PDNMMAS: by name
@@ -53,15 +56,8 @@ TEST_F(FirstEditionMasters, AgentTablesChangeLogWithoutIndexAndProductMasterOrde
 }
 
 TEST_F(FirstEditionMasters, ProductMasterHeldAsATableTakesTheProductTablesOrderNames) {
-    check("PRODMAS");
-    auto p = open("PRODMAS", Value(true), Value("PD_CD"));
+    auto p = product_master("PD_CD");
     ASSERT_TRUE(p->used());
-    for (auto [code, name] : {std::pair{"B", "beta"}, std::pair{"A", "Zeta"}}) {
-        ASSERT_TRUE(p->APPEND(Value()));
-        p->put("PDCODE"_sym, Value(code));
-        p->put("PDNAME"_sym, Value(name));
-        p->COMMITANDUNLOCK();
-    }
     // Code that holds it by the base class names the product table's order,
     // as it would sending the name.
     DBFSERVER& t = *p;
