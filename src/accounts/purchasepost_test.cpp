@@ -1,7 +1,8 @@
 // Re-posting of second-edition purchase invoices on a small company: the
 // voucher of each invoice from its stock lines, the tax and amount
 // differences, invoices kept out of the accounts, numbers without an
-// invoice, bad accounts, posting twice, a run killed half way, and four
+// invoice, bad accounts, posting twice, a run killed half way, on a full
+// disk and beside a second station, and four
 // stations re-posting and deleting the postings at once while one at a
 // time is killed.
 #include "accounts/purchasepost.h"
@@ -97,6 +98,16 @@ protected:
     long run(const char* series, long first, long last, bool recalc = false) {
         return accounts::repost_purchases({series, first, last, recalc});
     }
+    // Invoices 1 and 2 of series A, and number 3 with a voucher but no
+    // invoice any more.
+    void three_numbers() {
+        invoice("A", 1, 997.50, 47.50, {{"P5", 10, 100, 5}});
+        invoice("A", 2, 210, 10, {{"P0", 2, 100, 0}});
+        ASSERT_TRUE(LEDGERPOST({Value("rPA"), Value(3), date(2024, 6, 3),
+                                Value(rt::Array{Value("SUP1"), Value("PURCH")}), Value(rt::Array{Value(50.0), Value(-50.0)})}));
+    }
+    // The three re-posted with the tax worked out again: TRUE when each was.
+    std::function<bool()> repost_three = [this] { return run("A", 1, 3, true) == 3; };
 };
 
 }  // namespace
@@ -256,13 +267,18 @@ TEST_F(PurchaseReposting, ARunKilledHalfWayIsFinishedByTheNextRun) {
 }
 
 TEST_F(PurchaseReposting, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
-    invoice("A", 1, 997.50, 47.50, {{"P5", 10, 100, 5}});
-    invoice("A", 2, 210, 10, {{"P0", 2, 100, 0}});
-    // Number 3 has a voucher but no invoice any more.
-    ASSERT_TRUE(LEDGERPOST({Value("rPA"), Value(3), date(2024, 6, 3), Value(rt::Array{Value("SUP1"), Value("PURCH")}),
-                            Value(rt::Array{Value(50.0), Value(-50.0)})}));
-    const TrialCount n = kill_at_each_step([&] { return run("A", 1, 3, true) == 3; });
+    three_numbers();
+    const TrialCount n = kill_at_each_step(repost_three);
     EXPECT_GT(n.trials, 10);
+}
+
+// On a disk full from each of its writes on (each error passed over, or
+// the first breaking the run off), the company opened and the run done
+// again leave the ledger of one run; and a second station re-posting
+// beside a run stopped at each of its steps leaves it too.
+TEST_F(PurchaseReposting, OnAFullDiskOrBesideASecondStationTheRunLeavesTheLedgerOfOneRun) {
+    three_numbers();
+    expect_one_runs_books_on_a_full_disk_and_beside_a_second_station(repost_three, 10);
 }
 
 // An office re-posting its purchases: four stations re-post ranges of

@@ -1,6 +1,7 @@
 // Re-posting of first-edition purchase invoices: the voucher rebuilt from
-// the stock lines, the lines re-dated, the hand-edited-voucher refusal, and
-// four stations re-posting at once while one at a time is killed.
+// the stock lines, the lines re-dated, the hand-edited-voucher refusal, a
+// run killed, on a full disk and beside a second station, and four
+// stations re-posting at once while one at a time is killed.
 #include "accounts/purchaseposting.h"
 
 #include "accounts/postingoffice_testkit.h"
@@ -56,6 +57,11 @@ protected:
         rt::call_function("PURCHASEPOST"_sym,
                           {Value("P"), Value(true), date(2024, 6, 1), date(2024, 6, 30), Value(edit_flag), Value("A")});
     }
+    // The re-posting of June as a trial runs it (the run says nothing of itself).
+    std::function<bool()> whole_repost = [this] {
+        repost();
+        return true;
+    };
 };
 
 }  // namespace
@@ -86,11 +92,16 @@ TEST_F(FirstEditionPurchases, HandEditedVouchersAreNotRepostedOverTheUsersWill) 
 }
 
 TEST_F(FirstEditionPurchases, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
-    const TrialCount n = kill_at_each_step([&] {
-        repost();
-        return true;
-    });
+    const TrialCount n = kill_at_each_step(whole_repost);
     EXPECT_GT(n.trials, 5);
+}
+
+// On a disk full from each of its writes on (each error passed over, or
+// the first breaking the run off), the company opened and the run done
+// again leave the ledger of one run; and a second station re-posting
+// beside a run stopped at each of its steps leaves it too.
+TEST_F(FirstEditionPurchases, OnAFullDiskOrBesideASecondStationTheRunLeavesTheLedgerOfOneRun) {
+    expect_one_runs_books_on_a_full_disk_and_beside_a_second_station(whole_repost, 5);
 }
 
 // Re-posted from its window on a disk full from each of its writes on,

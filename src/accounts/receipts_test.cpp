@@ -1,4 +1,5 @@
-// Second-edition receipts re-posted on a small company, four stations
+// Second-edition receipts re-posted on a small company, killed, on a full
+// disk and beside a second station, four stations
 // re-posting them and deleting their postings at once while one at a time
 // is killed, and the patients' balances worked out afresh from their
 // documents.
@@ -37,6 +38,17 @@ protected:
                  {"INTEREST", Value(interest)}});
         h->CLOSE();
     }
+    // Two receipts of July 9, the first setting off a return, the second
+    // with a rebate and interest.
+    void two_receipts() {
+        rt::settings().date_format = "DD/MM/YYYY";
+        receipt(1, 400, 400);
+        receipt_line(1, "R", "A", 7, 100);
+        receipt_line(1, "S", "A", 9, 500);
+        receipt(2, 100, 94, 10, 4);
+    }
+    // The receipts 1 to 3 re-posted: TRUE when each was.
+    static bool repost_all() { return accounts::repost_receipts(1, 3) == 3; }
     void receipt_line(long no, const char* sr, const char* ssr, long doc, double amount, const char* patient = "") {
         auto d = open("C_RCDTL");
         add(*d, {{"RCNO", Value(no)},
@@ -139,13 +151,18 @@ TEST_F(Receipts, PatientsBalancesFromTheirOpeningInvoicesReturnsAndReceipts) {
 }
 
 TEST_F(Receipts, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
-    rt::settings().date_format = "DD/MM/YYYY";
-    receipt(1, 400, 400);
-    receipt_line(1, "R", "A", 7, 100);
-    receipt_line(1, "S", "A", 9, 500);
-    receipt(2, 100, 94, 10, 4);
-    const TrialCount n = kill_at_each_step([&] { return accounts::repost_receipts(1, 3) == 3; });
+    two_receipts();
+    const TrialCount n = kill_at_each_step(repost_all);
     EXPECT_GT(n.trials, 10);
+}
+
+// On a disk full from each of its writes on (each error passed over, or
+// the first breaking the run off), the company opened and the run done
+// again leave the ledger of one run; and a second station re-posting
+// beside a run stopped at each of its steps leaves it too.
+TEST_F(Receipts, OnAFullDiskOrBesideASecondStationTheRunLeavesTheLedgerOfOneRun) {
+    two_receipts();
+    expect_one_runs_books_on_a_full_disk_and_beside_a_second_station(repost_all, 10);
 }
 
 // An office re-posting its receipts: four stations re-post ranges of

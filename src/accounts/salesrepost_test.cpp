@@ -72,6 +72,38 @@ protected:
     void repost(const char* kind) {
         rt::call_function("SALEPOST"_sym, {Value(kind), Value(true), date(2024, 5, 1), date(2024, 5, 31)});
     }
+    // The re-posting of May's documents of the kind as a trial runs it (the
+    // run says nothing of itself).
+    std::function<bool()> reposting(const char* kind) {
+        return [this, kind] {
+            repost(kind);
+            return true;
+        };
+    }
+    // The check of a trial over the wholesale day: May 3 as it is now, as
+    // a whole re-posting of its memos leaves it, or listed as pending.
+    std::function<std::string()> day_whole_or_pending() {
+        const std::string before = ledger_text();
+        std::string whole;
+        {
+            FolderSnapshot start(dir.str());
+            repost("C");
+            whole = ledger_text();
+            start.restore();
+        }
+        return [this, before, whole] {
+            const std::string now = ledger_text();
+            return now == before || now == whole || pending() ? ""
+                                                              : "May 3 is half posted and not listed as pending:\n" + now;
+        };
+    }
+    // Two sale invoices of May 3 and a voucher of the series of no invoice.
+    void two_invoices() {
+        invoice("SIHDR", "S", 7, 999);
+        invoice("SIHDR", "S", 8, 1100);
+        ASSERT_TRUE(LEDGERPOST({Value("SA"), Value("240503"), date(2024, 5, 3),
+                                Value(rt::Array{Value("C1"), Value("SALES")}), Value(rt::Array{Value(-5.0), Value(5.0)})}));
+    }
 };
 
 }  // namespace
@@ -170,15 +202,24 @@ TEST_F(SalesReposting, AWholesaleInvoiceIsPostedWhereItsPayableAmountLooksForIt)
 }
 
 TEST_F(SalesReposting, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
-    invoice("SIHDR", "S", 7, 999);
-    invoice("SIHDR", "S", 8, 1100);
-    ASSERT_TRUE(LEDGERPOST({Value("SA"), Value("240503"), date(2024, 5, 3),
-                            Value(rt::Array{Value("C1"), Value("SALES")}), Value(rt::Array{Value(-5.0), Value(5.0)})}));
-    const TrialCount n = kill_at_each_step([&] {
-        repost("S");
-        return true;
-    });
+    two_invoices();
+    const TrialCount n = kill_at_each_step(reposting("S"));
     EXPECT_GT(n.trials, 10);
+}
+
+// On a disk full from each of its writes on (each error passed over, or
+// the first breaking the run off), the company opened and the run done
+// again leave the ledger of one run; and a second station re-posting
+// beside a run stopped at each of its steps leaves it too.
+TEST_F(SalesReposting, OnAFullDiskOrBesideASecondStationTheRunLeavesTheLedgerOfOneRun) {
+    two_invoices();
+    expect_one_runs_books_on_a_full_disk_and_beside_a_second_station(reposting("S"), 10);
+}
+// The same beside a second station re-posting the wholesale memos of a day
+// posted by date: the day is whole or pending all the while.
+TEST_F(SalesReposting, ASecondStationBesideAWholesaleRepostingLeavesTheDayWholeOrPending) {
+    wholesale_day();
+    EXPECT_GT(second_station_at_each_step(reposting("C"), day_whole_or_pending()).trials, 10);
 }
 
 // Wholesale memos re-posted bill by bill take the place of their day's
@@ -284,27 +325,8 @@ TEST_F(SalesReposting, AWholesaleRepostingThatCannotRemoveTheDaysVoucherLeavesTh
 // books of one run.
 TEST_F(SalesReposting, AWholesaleRepostingOnAFullDiskLeavesTheDayWholeOrPending) {
     wholesale_day();
-    const std::string before = ledger_text();
-    std::string whole;
-    {
-        FolderSnapshot start(dir.str());
-        repost("C");
-        whole = ledger_text();
-        start.restore();
-    }
     TrialCount count;
-    const std::string faults = disk_full_at_each_write(
-        [&] {
-            repost("C");
-            return true;
-        },
-        count,
-        [&] {
-            const std::string now = ledger_text();
-            return now == before || now == whole || pending() ? ""
-                                                              : "May 3 is half posted and not listed as pending:\n" + now;
-        });
-    EXPECT_EQ(faults, "");
+    EXPECT_EQ(disk_full_at_each_write(reposting("C"), count, day_whole_or_pending()), "");
     EXPECT_GT(count.trials, 10);
 }
 

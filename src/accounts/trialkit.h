@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "accounts/journal.h"
@@ -236,6 +237,29 @@ protected:
         return seen;
     }
 
+    // What the books a cut left show: the company opened as the program
+    // opens it, checked (and by `check`), and `run` done again must leave
+    // the books `reference` holds; the errors met meanwhile, and with
+    // `boxes` the boxes shown, count as faults. "" when none.
+    std::string faults_after_cut(const std::function<bool()>& run, const std::function<std::string()>& check,
+                                 const std::string& reference, bool boxes) {
+        std::string out;
+        const std::string opened = open_company();
+        if (!opened.empty()) out += "after the opening: " + opened;
+        out += blank_rows();
+        if (check) out += check();
+        if (!run()) out += "the run done again failed\n";
+        const std::string now = books();
+        if (now != reference) out += "the books differ from one run's:\n" + now + "\n---\n" + reference;
+        out += ledger_faults();
+        if (boxes)
+            for (const auto& shown : ui.shown) out += "shown: " + shown.text + "\n";
+        for (const auto& e : errors) out += "error: " + e.text() + "\n";
+        ui.shown.clear();
+        errors.clear();
+        return out;
+    }
+
     // The trial: `run` once whole for the books it leaves; then, from the
     // same folder, `run` cut short at its step 1, 2, ... (every `stride`-th
     // step) until it reaches its end; after each cut the company is
@@ -256,22 +280,7 @@ protected:
         EXPECT_EQ(ledger_faults(), "");
         if (whole) whole();
         // What the books show after a kill, once opened and run again.
-        auto faults_after_kill = [&] {
-            std::string out;
-            const std::string opened = open_company();
-            if (!opened.empty()) out += "after the opening: " + opened;
-            out += blank_rows();
-            if (check) out += check();
-            if (!run()) out += "the run done again failed\n";
-            const std::string now = books();
-            if (now != reference) out += "the books differ from one run's:\n" + now + "\n---\n" + reference;
-            out += ledger_faults();
-            for (const auto& shown : ui.shown) out += "shown: " + shown.text + "\n";
-            for (const auto& e : errors) out += "error: " + e.text() + "\n";
-            ui.shown.clear();
-            errors.clear();
-            return out;
-        };
+        auto faults_after_kill = [&] { return faults_after_cut(run, check, reference, true); };
         if (const int n = testkit::random_trials(); n > 0) {
             int faulty = 0;
             for (int attempt = 0; count.trials < n && attempt < 4 * n; ++attempt) {
@@ -313,6 +322,59 @@ protected:
         return count;
     }
 
+    // The trial of a second station: `run` once whole for the books it
+    // leaves; then, from the same folder, `run` stopped at its step 1, 2,
+    // ... (every `stride`-th step) while a second station starts `run`
+    // beside it (its user keeps trying for a lock the first holds), the
+    // first then let go on. Both end; the books hold no blank row, the
+    // ledger is sound (and `check` answers its faults), and they are the
+    // books of one run: at once when both runs were whole, else once the
+    // run was done again.
+    TrialCount second_station_at_each_step(const std::function<bool()>& run,
+                                           const std::function<std::string()>& check = {}, int stride = 1) {
+        TrialCount count;
+        GLOBALCLOSE();
+        FolderSnapshot start(dir.str());
+        EXPECT_TRUE(run());
+        const std::string reference = books();
+        OtherWriters others;
+        // A station's run in its process, its user trying again for a lock
+        // the other holds as a clerk does while a colleague finishes.
+        const std::function<int()> station = [&] {
+            ui.yes_no_answers.assign(40, true);
+            ui.retry_answers.assign(40, true);
+            ui.on_sleep = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+            return run() ? 0 : 1;
+        };
+        for (int step = 1;; step += stride) {
+            start.restore();
+            GLOBALCLOSE();
+            testkit::StoppedWriter first("#" + std::to_string(step), station);
+            if (!first.stopped()) break;
+            ++count.trials;
+            const pid_t second = testkit::spawn(station);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const int ended[2] = {first.go_on(), testkit::wait_for(second)};
+            std::string out;
+            for (int i : {0, 1})
+                if (ended[i] > 1) out += std::string(i ? "the second" : "the first") + " run ended " +
+                                         std::to_string(ended[i]) + "\n";
+            out += blank_rows() + ledger_faults();
+            if (check) out += check();
+            if ((ended[0] != 0 || ended[1] != 0) && !run()) out += "the run done again failed\n";
+            if (const std::string now = books(); now != reference)
+                out += std::string(ended[0] == 0 && ended[1] == 0 ? "both runs were whole, " : "") +
+                       "the books differ from one run's:\n" + now + "\n---\n" + reference;
+            for (const auto& e : errors) out += "error: " + e.text() + "\n";
+            errors.clear();
+            ui.shown.clear();
+            EXPECT_EQ(out, "") << "the second station started at step " << step;
+            if (::testing::Test::HasFailure()) break;
+        }
+        start.restore();
+        return count;
+    }
+
     // The trial of a full disk: `run` once whole for the books it leaves;
     // then, from the same folder, `run` in a child whose disk is full from
     // its write 1, 2, ... on (platform/os/writefault), its errors answered
@@ -335,17 +397,7 @@ protected:
                 std::string out;
                 if (status != 0) out += "the run ended with " + std::to_string(status) + "\n";
                 ui.shown.clear();
-                const std::string opened = open_company();
-                if (!opened.empty()) out += "after the opening: " + opened;
-                out += blank_rows();
-                if (check) out += check();
-                if (!run()) out += "the run done again failed\n";
-                const std::string now = books();
-                if (now != reference) out += "the books differ from one run's:\n" + now + "\n---\n" + reference;
-                out += ledger_faults();
-                for (const auto& e : errors) out += "error: " + e.text() + "\n";
-                ui.shown.clear();
-                errors.clear();
+                out += faults_after_cut(run, check, reference, false);
                 if (!out.empty())
                     found += std::string(answer == DiskAnswer::BreakOff ? "disk full, broken off, at write "
                                          : answer == DiskAnswer::Freed  ? "disk full, then freed, at write "
@@ -357,6 +409,17 @@ protected:
         }
         start.restore();
         return found;
+    }
+
+    // Both trials of a run beside its kills: on a full disk at each write
+    // and beside a second station at each step, each making more than
+    // `at_least` cuts.
+    void expect_one_runs_books_on_a_full_disk_and_beside_a_second_station(const std::function<bool()>& run,
+                                                                        int at_least) {
+        TrialCount full;
+        EXPECT_EQ(disk_full_at_each_write(run, full), "");
+        EXPECT_GT(full.trials, at_least);
+        EXPECT_GT(second_station_at_each_step(run).trials, at_least);
     }
 
     // The last word of a run on a full disk: `run` in a child whose disk is
