@@ -1,6 +1,7 @@
 // An office's day: four stations save, change and remove vouchers of three
-// series, cash-book entries and post-dated cheques into one company at
-// once, cancel and deposit cheques (each converted into its voucher) and remove the
+// series, cash-book entries and post-dated cheques received and issued
+// into one company at once, cancel cheques, deposit those received and
+// clear those issued (each converted into its voucher) and remove the
 // vouchers so made, while one of them at a time is killed and started again; the
 // company opened afterwards holds every write answered "saved" whole, none
 // told "not saved", nothing twice, and balances and indexes whole, as

@@ -1,6 +1,7 @@
 // Tests only: an office's day over one company. Several stations (separate
 // processes) save, change and remove vouchers of three series, cash-book
-// entries and post-dated cheques into the company at once, cancel and deposit cheques
+// entries and post-dated cheques received and issued into the company at
+// once, cancel cheques, deposit those received and clear those issued
 // (converted into vouchers) and remove those vouchers again, while one
 // station at a time is killed (kill -9) at a random moment and started
 // again. Each station tells a shared log what it begins and what it was
@@ -325,7 +326,7 @@ public:
 
 inline constexpr int kNumbers = 30;  // voucher and cheque numbers drawn from 1..kNumbers
 inline constexpr int kDays = 5;      // cash-book days
-inline constexpr int kBills = 4;     // sale bills the cheques settle
+inline constexpr int kBills = 4;     // sale bills the cheques received settle, purchase bills those issued
 inline constexpr double kBillAmount = 5000000;
 
 inline Value cash_day(int d) { return Value::date(rt::ymd_to_day(2024, 5, 1 + d)); }
@@ -335,6 +336,28 @@ inline std::string entry_tag(unsigned seed) { return "Q" + std::to_string(seed);
 // The voucher of an attempt, from what the log holds of it.
 inline accounts::vouchers::EntryVoucher voucher_of(int family, int number, int lines, unsigned seed) {
     return vouchertrials::voucher(static_cast<vouchertrials::Family>(family), number, lines, seed);
+}
+
+// One side of the post-dated cheques: those received from the customer C1
+// against its sale bills and deposited, or those issued to the supplier P1
+// against its purchase bills and cleared, each into a voucher of its own
+// series. The log tells a side's writes by its letter.
+struct ChequeSide {
+    char kind;                   // the log's letter
+    const char* series;          // the cheques' series
+    const char* vouchers;        // the series of the vouchers they are converted into
+    const char* party;           // the account of every cheque
+    const char* bills;           // the series of the bills they settle
+    int factor;                  // +1 received, -1 issued
+    const char* conversion;      // the conversion's name in faults
+};
+inline const ChequeSide& received_side() {
+    static const ChequeSide s{'Q', "Rp ", "BR ", "C1", "SI ", 1, "deposit"};
+    return s;
+}
+inline const ChequeSide& issued_side() {
+    static const ChequeSide s{'I', "Ip ", "BP ", "P1", "PI ", -1, "clearing"};
+    return s;
 }
 
 struct ChequeSpec {
@@ -347,12 +370,12 @@ struct ChequeSpec {
     }
 };
 
-inline accounts::bank::Cheque cheque_of(const ChequeSpec& s, unsigned seed) {
+inline accounts::bank::Cheque cheque_of(const ChequeSpec& s, unsigned seed, const ChequeSide& side = received_side()) {
     accounts::bank::Cheque c;
-    c.series = "Rp ";
+    c.series = side.series;
     c.number = s.number;
     c.date = Value::date(rt::ymd_to_day(2024, 5, 2));
-    c.account = "C1";
+    c.account = side.party;
     c.amount = static_cast<double>(s.amount()) / 100;
     c.cheque_no = std::to_string(seed % 1000000);
     c.cheque_date = Value::date(rt::ymd_to_day(2024, 6, 15));
@@ -360,11 +383,12 @@ inline accounts::bank::Cheque cheque_of(const ChequeSpec& s, unsigned seed) {
     return c;
 }
 
-inline std::vector<accounts::bank::ChequeBill> cheque_bills(const ChequeSpec& s) {
+inline std::vector<accounts::bank::ChequeBill> cheque_bills(const ChequeSpec& s,
+                                                          const ChequeSide& side = received_side()) {
     std::vector<accounts::bank::ChequeBill> out;
     for (const auto& [n, paise] : s.bills) {
         accounts::bank::ChequeBill b;
-        b.series = "SI ";
+        b.series = side.bills;
         b.voucher = rt::padl(std::to_string(n), 6, '0');
         b.item = std::string{static_cast<char>(128), static_cast<char>(129)};
         b.bill_no = n;
@@ -375,17 +399,22 @@ inline std::vector<accounts::bank::ChequeBill> cheque_bills(const ChequeSpec& s)
 }
 
 // The company of the office in the default folder: the voucher trials'
-// accounts and vouchers, sale bills of a customer for the cheques. "" or
-// what went wrong.
+// accounts and vouchers, sale bills of a customer and purchase bills of a
+// supplier for the cheques. "" or what went wrong.
 inline std::string build_company() {
     if (std::string why = vouchertrials::build_company(); !why.empty()) return why;
-    for (const char* cls : {"PDCHDR", "PDCDTL"}) vouchertrials::open(cls)->CLOSE();
-    for (const char* c : {"C1", "SALES"}) vouchertrials::add_account(c, 0);
-    for (int n = 1; n <= kBills; ++n)
+    for (const char* cls : {"PDCHDR", "PDCDTL", "CHQISSUE"}) vouchertrials::open(cls)->CLOSE();
+    for (const char* c : {"C1", "SALES", "P1", "PURCH"}) vouchertrials::add_account(c, 0);
+    for (int n = 1; n <= kBills; ++n) {
         if (!LEDGERPOST({Value("SI "), Value(n), Value::date(rt::ymd_to_day(2024, 4, n)),
                          Value(rt::Array{Value("C1"), Value("SALES")}),
                          Value(rt::Array{Value(-kBillAmount), Value(kBillAmount)}), Value("Sale bill")}))
             return "sale bill " + std::to_string(n) + " refused";
+        if (!LEDGERPOST({Value("PI "), Value(n), Value::date(rt::ymd_to_day(2024, 4, n)),
+                         Value(rt::Array{Value("P1"), Value("PURCH")}),
+                         Value(rt::Array{Value(kBillAmount), Value(-kBillAmount)}), Value("Purchase bill")}))
+            return "purchase bill " + std::to_string(n) + " refused";
+    }
     return "";
 }
 
@@ -425,12 +454,14 @@ inline bool start_station(const std::string& log, int st, StationUi& user) {
 struct ChequeState {
     bool found = false, cancelled = false;
     std::string voucher;
+    long long amount = 0;  // paise
 };
-inline ChequeState cheque_state(int number) {
+inline ChequeState cheque_state(int number, const std::string& series = "Rp ") {
     auto h = vouchertrials::open("PDCHDR", names::PDCHDR::Tag::PDC_NO());
     ChequeState c;
-    if (h->seek(Value(accounts::pdc::cheque_key("Rp ", number)), false)) {
+    if (h->seek(Value(accounts::pdc::cheque_key(series, number)), false)) {
         c.found = true;
+        c.amount = std::llround(tables::num(h->get(names::PDCHDR::Fld::PDCAMTRECD())) * 100);
         c.cancelled = rt::alltrim(rt::string_or_empty(h->get(names::PDCHDR::Fld::PDCACISNO()))) == "CANCL";
         if (rt::is_true(h->get(names::PDCHDR::Fld::PDCPRESENT())))
             c.voucher = rt::string_or_empty(h->get(names::PDCHDR::Fld::PDCGLVTSR())) +
@@ -444,19 +475,21 @@ inline ChequeState cheque_state(int number) {
 inline constexpr const char* kDepositSeries = "BR ";
 inline Value deposit_day() { return Value::date(rt::ymd_to_day(2024, 5, 20)); }
 
-// The cheque deposited into the bank as the conversion window deposits
-// it, its voucher's number reserved in the number table under the
-// station's own machine id: TRUE when it was converted.
-inline bool deposit_cheque(int st, int number) {
+// The cheque deposited into the bank (or, issued, cleared for `paise`, the
+// amount the list shows) as the conversion window converts it, its
+// voucher's number reserved in the number table under the station's own
+// machine id: TRUE when it was converted.
+inline bool deposit_cheque(int st, int number, const ChequeSide& side = received_side(), long long paise = 0) {
     auto w = rt::ref_cast<PDCVOUCHER>(rt::create("PDCVOUCHER"_sym));
-    w->MPDCMSR = "Rp ";
-    w->MFACTOR = 1;
-    w->VTSERIES = kDepositSeries;
+    w->MPDCMSR = side.series;
+    w->MFACTOR = side.factor;
+    w->VTSERIES = side.vouchers;
     w->PDCDATE = deposit_day();
     w->MACHINEID = std::string(1, static_cast<char>('S' + 128)) + "T" + std::to_string(st);
     accounts::pdc::Selection row;
-    row.account = "C1";
+    row.account = side.party;
     row.entry = number;
+    row.amount = static_cast<double>(paise) / 100;
     row.bank = "BANK1";
     w->PDCRNGARRAY = rt::Array();
     w->PDCRNGARRAY.add(accounts::pdc::row_of(row));
@@ -468,7 +501,8 @@ inline bool deposit_cheque(int st, int number) {
 // `who` (its station and seed) before it starts; TRUE when answered done,
 // else `error` may say why.
 inline bool cheque_write(const std::string& log, const std::string& who, int st, unsigned seed,
-                         const std::function<int(int, int)>& pick, std::string& error) {
+                         const std::function<int(int, int)>& pick, std::string& error,
+                         const ChequeSide& side = received_side()) {
     bool done = false;
     // A post-dated cheque received against one or two bills, one
     // removed as its list removes it (never a presented one), one
@@ -487,19 +521,23 @@ inline bool cheque_write(const std::string& log, const std::string& who, int st,
             bills += " " + std::to_string(s.bills.back().first) + ":" + std::to_string(s.bills.back().second);
         }
     if (s.bills.size() == 2 && s.bills[0].first == s.bills[1].first) s.bills.pop_back(), bills = bills.substr(0, bills.rfind(' '));
-    log_line(log, "A " + who + " Q " + std::to_string(s.number) + " " + kind + bills);
-    const ChequeState was = cheque_state(s.number);
+    // A clearing converts the amount the list shows, told to the log.
+    const bool clearing = side.factor < 0 && std::strcmp(kind, "convert") == 0;
+    ChequeState was;
+    if (clearing) was = cheque_state(s.number, side.series), bills = " " + std::to_string(was.amount);
+    log_line(log, "A " + who + " " + side.kind + " " + std::to_string(s.number) + " " + kind + bills);
+    if (!clearing) was = cheque_state(s.number, side.series);
     const std::string& voucher = was.voucher;
     if (std::strcmp(kind, "remove") == 0) {
         if (!voucher.empty()) error = "Can Not Delete ,Entry Exist";
-        else done = accounts::bank::delete_cheque("Rp ", s.number, &error);
+        else done = accounts::bank::delete_cheque(side.series, s.number, &error);
     } else if (std::strcmp(kind, "new") == 0) {
-        done = accounts::bank::save_new_cheque(cheque_of(s, seed), cheque_bills(s), &error);
+        done = accounts::bank::save_new_cheque(cheque_of(s, seed, side), cheque_bills(s, side), &error);
     } else if (std::strcmp(kind, "cancel") == 0) {
-        done = was.found && accounts::bank::cancel_cheque("Rp ", s.number, &error);
+        done = was.found && accounts::bank::cancel_cheque(side.series, s.number, &error);
     } else if (std::strcmp(kind, "convert") == 0) {
-        if (was.cancelled) error = "not offered";
-        else done = deposit_cheque(st, s.number);
+        if (was.cancelled || (side.factor < 0 && was.amount <= 0)) error = "not offered";
+        else done = deposit_cheque(st, s.number, side, was.amount);
     } else if (voucher.empty()) {
         error = "no voucher";
     } else {
@@ -531,7 +569,7 @@ inline int station(const std::string& log, const std::string& stop, int st, unsi
         user.questions = 0;
         bool done = false;
         std::string error;
-        const int what = pick(0, 9);
+        const int what = pick(0, 11);
         if (what < 6) {
             // A voucher of one of the three series, new, changed or removed.
             const int family = pick(0, 2), number = pick(1, kNumbers), lines = pick(2, 6), op = pick(0, 4);
@@ -571,7 +609,8 @@ inline int station(const std::string& log, const std::string& stop, int st, unsi
                 if (done && op != 0) entries[which].tag = tag;
             }
         } else {
-            done = cheque_write(log, who, st, seed, pick, error);
+            // A cheque received, or (one in three) issued.
+            done = cheque_write(log, who, st, seed, pick, error, what < 10 ? received_side() : issued_side());
         }
         std::string said = user.text;
         if (!error.empty() && said.find(error) == std::string::npos) said += error + "\n";
@@ -826,6 +865,211 @@ inline std::string ledger_read_faults(const TableDump& L, const TableDump& A,
     return out;
 }
 
+// The cheques of one side held against the log: each against its writes,
+// its bill rows and their links, its voucher when presented, as a whole
+// conversion writes it; every voucher of the side's series named by one
+// cheque. "" when every check holds.
+inline std::string cheque_faults(const ChequeSide& side, const std::vector<Attempt>& log, const TableDump& L,
+                                 const TableDump& C, const TableDump& D, const TableDump& K,
+                                 const std::map<std::string, std::vector<const Row*>>& lines_of,
+                                 const std::map<std::string, const Row*>& header_of) {
+    namespace vt = vouchertrials;
+    std::string out;
+    const std::string series = side.series, name_of_side = side.factor > 0 ? "cheque " : "issued cheque ";
+    std::map<int, const Row*> cheque_row;
+    for (const Row& r : C.rows) {
+        if (r.deleted || C.text(r, "PDCSR") != series) continue;
+        const int n = static_cast<int>(C.number(r, "PDCSEQNO"));
+        if (cheque_row.count(n)) out += name_of_side + std::to_string(n) + " twice\n";
+        cheque_row[n] = &r;
+    }
+    std::map<int, std::vector<const Row*>> bills_of;
+    for (const Row& r : D.rows)
+        if (!r.deleted && D.text(r, "PD2SR") == series) bills_of[static_cast<int>(D.number(r, "PD2SEQNO"))].push_back(&r);
+    std::map<std::string, long long> cheque_links;  // cheque line -> its link amount
+    for (const Row& r : K.rows) {
+        if (r.deleted || K.text(r, "LINKGLSR") != series) continue;
+        const std::string from = K.text(r, "LINKGLSR") + K.text(r, "LINKGLVN") + K.text(r, "LINKGLIS");
+        if (cheque_links.count(from)) out += "cheque link " + vt::codes(from) + " twice\n";
+        cheque_links[from] += paise(K.number(r, "LINKAMOUNT"));
+    }
+    // The conversions' vouchers: lines by serial, and which cheque names each.
+    const std::string party_item{static_cast<char>(128), static_cast<char>(129)};
+    const std::string bank_item{static_cast<char>(128), static_cast<char>(128)};
+    std::map<std::string, int> named_by;  // conversion's voucher -> the cheque naming it
+    // The voucher removals of conversions (any cheque's): from the log's line on.
+    std::vector<const Attempt*> backs;
+    for (const Attempt& a : log)
+        if ((a.kind == 'Q' || a.kind == 'I') && a.words.size() >= 2 && a.words[1] == "back" &&
+            !(a.answer == Attempt::Refused && !a.promised()))
+            backs.push_back(&a);
+    for (int number = 1; number <= kNumbers; ++number) {
+        std::vector<Version> writes{{0}};
+        std::map<unsigned, const Attempt*> by_seed;
+        std::vector<const Attempt*> conversions, cancels;
+        for (const Attempt& a : log) {
+            if (a.kind != side.kind || a.words.size() < 2 || std::atoi(a.words[0].c_str()) != number) continue;
+            if (a.words[1] == "convert") conversions.push_back(&a);
+            if (a.words[1] == "cancel") cancels.push_back(&a);
+            if (a.words[1] == "convert" || a.words[1] == "back" || a.words[1] == "cancel") continue;
+            const bool removal = a.words[1] == "remove";
+            writes.push_back({removal ? 0u : a.seed, a.begun, a.ended, a.promised(),
+                              a.answer == Attempt::Refused && !a.promised()});
+            by_seed[a.seed] = &a;
+        }
+        const auto row = cheque_row.find(number);
+        const unsigned found = row == cheque_row.end() ? 0 : trailing_number(C.text(*row->second, "PDCBANK"));
+        const std::string name = name_of_side + std::to_string(number);
+        if (row != cheque_row.end() && !by_seed.count(found)) {
+            out += name + " holds no version written\n";
+            continue;
+        }
+        if (!may_stand(writes, found))
+            out += name + " holds " + (found ? "version " + std::to_string(found) : "nothing") + ", which may not stand" +
+                   (found ? " (told: " + by_seed[found]->told + ")" : "") + "\n";
+        for (const Version* w : lost(writes, found))
+            out += name + " lost version " + std::to_string(w->state) + ", holds " +
+                   (found ? "version " + std::to_string(found) : "nothing") + "\n";
+        // Presented: by a deposit begun after the version stood, the
+        // cheque naming a voucher of the deposits' series whose bank and
+        // party lines carry its amount; pending: naming none. A deposit
+        // answered done stands unless a later write of the cheque or a
+        // removal of a deposit's voucher may have undone it.
+        bool presented = false, cancelled = false;
+        std::string voucher;
+        if (found) {
+            const Row& c = *row->second;
+            presented = C.text(c, "PDCPRESENT") == "T";
+            cancelled = rt::rtrim(C.text(c, "PDCACISNO")) == "CANCL";
+            // Cancelled by a cancellation begun after the version stood; one
+            // answered done stands unless a later write of the cheque may
+            // have followed it.
+            const long began = by_seed[found]->begun;
+            bool cancelling = false;
+            for (const Attempt* x : cancels) {
+                const bool clean = x->answer == Attempt::Refused && !x->promised();
+                cancelling = cancelling || (x->ended > began && !clean);
+                if (cancelled || x->answer != Attempt::Done || x->begun < began) continue;
+                bool later = false;
+                for (const Version& w : writes) later = later || (w.ended > x->begun && !w.refused_clean);
+                if (!later) out += name + " was cancelled (answered done) and is not\n";
+            }
+            if (cancelled && !cancelling) out += name + " is cancelled without a cancellation of its version\n";
+            if (cancelled && presented) out += name + " is cancelled and presented\n";
+            voucher = C.text(c, "PDCGLVTSR") + C.text(c, "PDCGLVHNO");
+            const long version_began = by_seed[found]->begun;
+            if (!presented && !rt::alltrim(voucher).empty())
+                out += name + " is pending and names voucher " + voucher + "\n";
+            if (presented) {
+                bool deposited = false;
+                for (const Attempt* d : conversions)
+                    deposited = deposited || (d->ended > version_began && !(d->answer == Attempt::Refused && !d->promised()));
+                if (!deposited) out += name + " is presented without a " + side.conversion + " of its version\n";
+                if (C.text(c, "PDCGLVTSR") != side.vouchers || C.text(c, "PDCGLISNO") != party_item)
+                    out += name + " is presented and names line " + vt::codes(voucher + C.text(c, "PDCGLISNO")) + "\n";
+                if (named_by.count(voucher))
+                    out += name + " names voucher " + voucher + ", which cheque " + std::to_string(named_by[voucher]) +
+                           " names too\n";
+                named_by[voucher] = number;
+                // A clearing writes the amount its list showed into the
+                // cheque: that of a clearing of the version.
+                const long long amount = paise(C.number(c, "PDCAMTRECD"));
+                if (side.factor < 0) {
+                    bool cleared = false;
+                    for (const Attempt* d : conversions)
+                        cleared = cleared || (d->ended > version_began && d->words.size() > 2 &&
+                                              std::atoll(d->words[2].c_str()) == amount);
+                    if (!cleared) out += name + " is cleared for " + money(amount) + ", which no clearing of it asked\n";
+                }
+                std::map<std::string, std::string> have_lines, want_lines{
+                    {bank_item, "BANK1|" + money(-side.factor * amount)},
+                    {party_item, std::string(side.party) + "|" + money(side.factor * amount)}};
+                if (auto l = lines_of.find(voucher); l != lines_of.end())
+                    for (const Row* r : l->second)
+                        have_lines[L.text(*r, "GLISNO")] =
+                            rt::rtrim(L.text(*r, "GLACISNO")) + "|" + money(paise(L.number(*r, "GLAMOUNT")));
+                if (have_lines != want_lines)
+                    out += name + " is presented and its voucher " + voucher + " has " +
+                           std::to_string(have_lines.size()) + " lines other than its amount's\n";
+                if (!header_of.count(voucher)) out += name + "'s voucher " + voucher + " has no header\n";
+            }
+            for (const Attempt* d : conversions) {
+                if (presented || d->answer != Attempt::Done || d->begun < version_began) continue;
+                bool undone = false;
+                for (const Version& w : writes) undone = undone || (w.ended > d->begun && !w.refused_clean);
+                for (const Attempt* b : backs) undone = undone || b->ended > d->begun;
+                if (!undone) out += name + " was converted (answered done) and is pending\n";
+            }
+        }
+        std::set<std::string> want, have;
+        if (found) {
+            const Attempt& a = *by_seed[found];
+            long long amount = 0;
+            for (size_t i = 2; i < a.words.size(); ++i) {
+                const size_t colon = a.words[i].find(':');
+                const int bill = std::atoi(a.words[i].substr(0, colon).c_str());
+                const long long p = std::atoll(a.words[i].substr(colon + 1).c_str());
+                amount += p;
+                want.insert(rt::padl(std::to_string(bill), 6, '0') + "|" + money(p));
+            }
+            if ((side.factor > 0 || !presented) && paise(C.number(*row->second, "PDCAMTRECD")) != amount)
+                out += name + " holds " + money(paise(C.number(*row->second, "PDCAMTRECD"))) + ", asked " + money(amount) + "\n";
+        }
+        // A pending cheque's bill rows each have their link keyed by the
+        // cheque line; a presented one's links are its voucher's party
+        // line's, one for each bill row.
+        std::multiset<std::string> rows_bills, voucher_links;
+        for (const Row* r : bills_of[number]) {
+            const long long link = -side.factor * paise(D.number(*r, "PD2AMTRECD"));
+            have.insert(D.text(*r, "PD2GLVHNO") + "|" + money(paise(D.number(*r, "PD2AMTRECD"))));
+            rows_bills.insert(D.text(*r, "PD2GLVHNO") + "|" + money(link));
+            const std::string line = series + rt::padl(std::to_string(number), 6, '0') + D.text(*r, "PD2ISNO");
+            if (presented) {
+                if (cheque_links.count(line)) out += name + " is presented and keeps link " + vt::codes(line) + "\n";
+            } else if (cheque_links[line] != link) {
+                out += name + " bill row " + vt::codes(D.text(*r, "PD2ISNO")) + " without its link\n";
+            }
+        }
+        if (presented) {
+            for (const Row& k : K.rows)
+                if (!k.deleted && K.text(k, "LINKGLSR") + K.text(k, "LINKGLVN") + K.text(k, "LINKGLIS") == voucher + party_item)
+                    voucher_links.insert(K.text(k, "LINKEDGLVN") + "|" + money(paise(K.number(k, "LINKAMOUNT"))));
+            if (voucher_links != rows_bills)
+                out += name + " is presented and its voucher's party line has " + std::to_string(voucher_links.size()) +
+                       " links, its bill rows " + std::to_string(rows_bills.size()) + "\n";
+        }
+        // A cancelled cheque keeps none of its bill rows.
+        if (cancelled && !have.empty()) out += name + " is cancelled and keeps " + std::to_string(have.size()) + " bill rows\n";
+        if (!cancelled && have != want)
+            out += name + " has " + std::to_string(have.size()) + " bill rows, asked " + std::to_string(want.size()) + "\n";
+    }
+    // Every conversion's voucher is named by its cheque, and each of its
+    // lines settles what its links hold.
+    std::map<std::string, long long> settling;  // line -> its links' amounts
+    for (const Row& k : K.rows)
+        if (!k.deleted) settling[K.text(k, "LINKGLSR") + K.text(k, "LINKGLVN") + K.text(k, "LINKGLIS")] += paise(K.number(k, "LINKAMOUNT"));
+    for (const auto& [v, rows] : lines_of) {
+        if (v.substr(0, 3) != side.vouchers) continue;
+        if (!named_by.count(v)) out += std::string(side.conversion) + " voucher " + v + " is named by no cheque\n";
+        for (const Row* r : rows)
+            if (paise(L.number(*r, "GLLINK")) != settling[v + L.text(*r, "GLISNO")])
+                out += std::string(side.conversion) + " line " + vt::codes(v + L.text(*r, "GLISNO")) + " settles " +
+                       money(paise(L.number(*r, "GLLINK"))) + ", its links " + money(settling[v + L.text(*r, "GLISNO")]) + "\n";
+    }
+    for (const auto& [v, h] : header_of)
+        if (v.substr(0, 3) == side.vouchers && !lines_of.count(v))
+            out += std::string(side.conversion) + " header " + v + " without lines\n";
+    for (const auto& [line, amount] : cheque_links) {
+        const int n = std::atoi(line.substr(3, 6).c_str());
+        bool has = false;
+        for (const Row* r : bills_of[n])
+            has = has || series + rt::padl(std::to_string(n), 6, '0') + D.text(*r, "PD2ISNO") == line;
+        if (!has) out += "cheque link " + vt::codes(line) + " without its bill row\n";
+    }
+
+    return out;
+}
+
 // The books of the folder as the readers read them, held against the log.
 // "" when every check holds.
 inline std::string judge(const std::string& folder, const std::vector<Attempt>& log) {
@@ -1029,30 +1273,14 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
             if (!known.count(tag)) out += "cash-book entry " + tag + " was never written\n";
     }
 
-    // The cheques: each against its writes, its bill rows and links, and
-    // every bill's reserved amount its links.
-    std::map<int, const Row*> cheque_row;
-    for (const Row& r : C.rows) {
-        if (r.deleted || rt::rtrim(C.text(r, "PDCSR")) != "Rp") continue;
-        const int n = static_cast<int>(C.number(r, "PDCSEQNO"));
-        if (cheque_row.count(n)) out += "cheque " + std::to_string(n) + " twice\n";
-        cheque_row[n] = &r;
-    }
-    std::map<int, std::vector<const Row*>> bills_of;
-    for (const Row& r : D.rows)
-        if (!r.deleted) bills_of[static_cast<int>(D.number(r, "PD2SEQNO"))].push_back(&r);
+    // Every bill's reserved amount is what its links hold, and no link is blank.
     std::map<std::string, long long> link_sum;  // bill line -> links against it
-    std::map<std::string, long long> cheque_links;  // cheque line -> its link amount
     for (const Row& r : K.rows) {
         if (r.deleted) continue;
         link_sum[K.text(r, "LINKEDGLSR") + K.text(r, "LINKEDGLVN") + K.text(r, "LINKEDGLIS")] +=
             paise(K.number(r, "LINKAMOUNT"));
-        const std::string from = K.text(r, "LINKGLSR") + K.text(r, "LINKGLVN") + K.text(r, "LINKGLIS");
-        if (rt::alltrim(from).empty()) out += "blank link row " + std::to_string(r.recno) + "\n";
-        if (rt::rtrim(K.text(r, "LINKGLSR")) == "Rp") {
-            if (cheque_links.count(from)) out += "cheque link " + vt::codes(from) + " twice\n";
-            cheque_links[from] += paise(K.number(r, "LINKAMOUNT"));
-        }
+        if (rt::alltrim(K.text(r, "LINKGLSR") + K.text(r, "LINKGLVN") + K.text(r, "LINKGLIS")).empty())
+            out += "blank link row " + std::to_string(r.recno) + "\n";
     }
     for (const Row& r : L.rows) {
         if (r.deleted) continue;
@@ -1061,167 +1289,9 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
             out += "bill " + vt::codes(key) + " reserves " + money(paise(L.number(r, "GLLINKED"))) + ", its links " +
                    money(-link_sum[key]) + "\n";
     }
-    // The deposits' vouchers: lines by serial, and which cheque names each.
-    const std::string party_item{static_cast<char>(128), static_cast<char>(129)};
-    const std::string bank_item{static_cast<char>(128), static_cast<char>(128)};
-    std::map<std::string, int> named_by;  // deposit voucher -> the cheque naming it
-    // The voucher removals of deposits (any cheque's): from the log's line on.
-    std::vector<const Attempt*> backs;
-    for (const Attempt& a : log)
-        if (a.kind == 'Q' && a.words.size() >= 2 && a.words[1] == "back" && !(a.answer == Attempt::Refused && !a.promised()))
-            backs.push_back(&a);
-    for (int number = 1; number <= kNumbers; ++number) {
-        std::vector<Version> writes{{0}};
-        std::map<unsigned, const Attempt*> by_seed;
-        std::vector<const Attempt*> conversions, cancels;
-        for (const Attempt& a : log) {
-            if (a.kind != 'Q' || a.words.size() < 2 || std::atoi(a.words[0].c_str()) != number) continue;
-            if (a.words[1] == "convert") conversions.push_back(&a);
-            if (a.words[1] == "cancel") cancels.push_back(&a);
-            if (a.words[1] == "convert" || a.words[1] == "back" || a.words[1] == "cancel") continue;
-            const bool removal = a.words[1] == "remove";
-            writes.push_back({removal ? 0u : a.seed, a.begun, a.ended, a.promised(),
-                              a.answer == Attempt::Refused && !a.promised()});
-            by_seed[a.seed] = &a;
-        }
-        const auto row = cheque_row.find(number);
-        const unsigned found = row == cheque_row.end() ? 0 : trailing_number(C.text(*row->second, "PDCBANK"));
-        const std::string name = "cheque " + std::to_string(number);
-        if (row != cheque_row.end() && !by_seed.count(found)) {
-            out += name + " holds no version written\n";
-            continue;
-        }
-        if (!may_stand(writes, found))
-            out += name + " holds " + (found ? "version " + std::to_string(found) : "nothing") + ", which may not stand" +
-                   (found ? " (told: " + by_seed[found]->told + ")" : "") + "\n";
-        for (const Version* w : lost(writes, found))
-            out += name + " lost version " + std::to_string(w->state) + ", holds " +
-                   (found ? "version " + std::to_string(found) : "nothing") + "\n";
-        // Presented: by a deposit begun after the version stood, the
-        // cheque naming a voucher of the deposits' series whose bank and
-        // party lines carry its amount; pending: naming none. A deposit
-        // answered done stands unless a later write of the cheque or a
-        // removal of a deposit's voucher may have undone it.
-        bool presented = false, cancelled = false;
-        std::string voucher;
-        if (found) {
-            const Row& c = *row->second;
-            presented = C.text(c, "PDCPRESENT") == "T";
-            cancelled = rt::rtrim(C.text(c, "PDCACISNO")) == "CANCL";
-            // Cancelled by a cancellation begun after the version stood; one
-            // answered done stands unless a later write of the cheque may
-            // have followed it.
-            const long began = by_seed[found]->begun;
-            bool cancelling = false;
-            for (const Attempt* x : cancels) {
-                const bool clean = x->answer == Attempt::Refused && !x->promised();
-                cancelling = cancelling || (x->ended > began && !clean);
-                if (cancelled || x->answer != Attempt::Done || x->begun < began) continue;
-                bool later = false;
-                for (const Version& w : writes) later = later || (w.ended > x->begun && !w.refused_clean);
-                if (!later) out += name + " was cancelled (answered done) and is not\n";
-            }
-            if (cancelled && !cancelling) out += name + " is cancelled without a cancellation of its version\n";
-            if (cancelled && presented) out += name + " is cancelled and presented\n";
-            voucher = C.text(c, "PDCGLVTSR") + C.text(c, "PDCGLVHNO");
-            const long version_began = by_seed[found]->begun;
-            if (!presented && !rt::alltrim(voucher).empty())
-                out += name + " is pending and names voucher " + voucher + "\n";
-            if (presented) {
-                bool deposited = false;
-                for (const Attempt* d : conversions)
-                    deposited = deposited || (d->ended > version_began && !(d->answer == Attempt::Refused && !d->promised()));
-                if (!deposited) out += name + " is presented without a deposit of its version\n";
-                if (C.text(c, "PDCGLVTSR") != kDepositSeries || C.text(c, "PDCGLISNO") != party_item)
-                    out += name + " is presented and names line " + vt::codes(voucher + C.text(c, "PDCGLISNO")) + "\n";
-                if (named_by.count(voucher))
-                    out += name + " names voucher " + voucher + ", which cheque " + std::to_string(named_by[voucher]) +
-                           " names too\n";
-                named_by[voucher] = number;
-                const long long amount = paise(C.number(c, "PDCAMTRECD"));
-                std::map<std::string, std::string> have_lines, want_lines{
-                    {bank_item, "BANK1|" + money(-amount)}, {party_item, "C1|" + money(amount)}};
-                if (auto l = lines_of.find(voucher); l != lines_of.end())
-                    for (const Row* r : l->second)
-                        have_lines[L.text(*r, "GLISNO")] =
-                            rt::rtrim(L.text(*r, "GLACISNO")) + "|" + money(paise(L.number(*r, "GLAMOUNT")));
-                if (have_lines != want_lines)
-                    out += name + " is presented and its voucher " + voucher + " has " +
-                           std::to_string(have_lines.size()) + " lines other than its amount's\n";
-                if (!header_of.count(voucher)) out += name + "'s voucher " + voucher + " has no header\n";
-            }
-            for (const Attempt* d : conversions) {
-                if (presented || d->answer != Attempt::Done || d->begun < version_began) continue;
-                bool undone = false;
-                for (const Version& w : writes) undone = undone || (w.ended > d->begun && !w.refused_clean);
-                for (const Attempt* b : backs) undone = undone || b->ended > d->begun;
-                if (!undone) out += name + " was deposited (answered done) and is pending\n";
-            }
-        }
-        std::set<std::string> want, have;
-        if (found) {
-            const Attempt& a = *by_seed[found];
-            long long amount = 0;
-            for (size_t i = 2; i < a.words.size(); ++i) {
-                const size_t colon = a.words[i].find(':');
-                const int bill = std::atoi(a.words[i].substr(0, colon).c_str());
-                const long long p = std::atoll(a.words[i].substr(colon + 1).c_str());
-                amount += p;
-                want.insert(rt::padl(std::to_string(bill), 6, '0') + "|" + money(p));
-            }
-            if (paise(C.number(*row->second, "PDCAMTRECD")) != amount)
-                out += name + " holds " + money(paise(C.number(*row->second, "PDCAMTRECD"))) + ", asked " + money(amount) + "\n";
-        }
-        // A pending cheque's bill rows each have their link keyed by the
-        // cheque line; a presented one's links are its voucher's party
-        // line's, one for each bill row.
-        std::multiset<std::string> rows_bills, voucher_links;
-        for (const Row* r : bills_of[number]) {
-            if (rt::rtrim(D.text(*r, "PD2SR")) != "Rp") continue;
-            have.insert(D.text(*r, "PD2GLVHNO") + "|" + money(paise(D.number(*r, "PD2AMTRECD"))));
-            rows_bills.insert(D.text(*r, "PD2GLVHNO") + "|" + money(-paise(D.number(*r, "PD2AMTRECD"))));
-            const std::string line = "Rp " + rt::padl(std::to_string(number), 6, '0') + D.text(*r, "PD2ISNO");
-            if (presented) {
-                if (cheque_links.count(line)) out += name + " is presented and keeps link " + vt::codes(line) + "\n";
-            } else if (cheque_links[line] != -paise(D.number(*r, "PD2AMTRECD"))) {
-                out += name + " bill row " + vt::codes(D.text(*r, "PD2ISNO")) + " without its link\n";
-            }
-        }
-        if (presented) {
-            for (const Row& k : K.rows)
-                if (!k.deleted && K.text(k, "LINKGLSR") + K.text(k, "LINKGLVN") + K.text(k, "LINKGLIS") == voucher + party_item)
-                    voucher_links.insert(K.text(k, "LINKEDGLVN") + "|" + money(paise(K.number(k, "LINKAMOUNT"))));
-            if (voucher_links != rows_bills)
-                out += name + " is presented and its voucher's party line has " + std::to_string(voucher_links.size()) +
-                       " links, its bill rows " + std::to_string(rows_bills.size()) + "\n";
-        }
-        // A cancelled cheque keeps none of its bill rows.
-        if (cancelled && !have.empty()) out += name + " is cancelled and keeps " + std::to_string(have.size()) + " bill rows\n";
-        if (!cancelled && have != want)
-            out += name + " has " + std::to_string(have.size()) + " bill rows, asked " + std::to_string(want.size()) + "\n";
-    }
-    // Every deposit's voucher is named by its cheque, and each of its lines
-    // settles what its links hold.
-    std::map<std::string, long long> settling;  // line -> its links' amounts
-    for (const Row& k : K.rows)
-        if (!k.deleted) settling[K.text(k, "LINKGLSR") + K.text(k, "LINKGLVN") + K.text(k, "LINKGLIS")] += paise(K.number(k, "LINKAMOUNT"));
-    for (const auto& [v, rows] : lines_of) {
-        if (v.substr(0, 3) != kDepositSeries) continue;
-        if (!named_by.count(v)) out += "deposit voucher " + v + " is named by no cheque\n";
-        for (const Row* r : rows)
-            if (paise(L.number(*r, "GLLINK")) != settling[v + L.text(*r, "GLISNO")])
-                out += "deposit line " + vt::codes(v + L.text(*r, "GLISNO")) + " settles " +
-                       money(paise(L.number(*r, "GLLINK"))) + ", its links " + money(settling[v + L.text(*r, "GLISNO")]) + "\n";
-    }
-    for (const auto& [v, h] : header_of)
-        if (v.substr(0, 3) == kDepositSeries && !lines_of.count(v)) out += "deposit header " + v + " without lines\n";
-    for (const auto& [line, amount] : cheque_links) {
-        const int n = std::atoi(line.substr(3, 6).c_str());
-        bool has = false;
-        for (const Row* r : bills_of[n])
-            has = has || "Rp " + rt::padl(std::to_string(n), 6, '0') + D.text(*r, "PD2ISNO") == line;
-        if (!has) out += "cheque link " + vt::codes(line) + " without its bill row\n";
-    }
+    // The cheques of both sides.
+    for (const ChequeSide* side : {&received_side(), &issued_side()})
+        out += cheque_faults(*side, log, L, C, D, K, lines_of, header_of);
 
     // What the stations said holds: a box never calls a write that then
     // stood unsaved, and a write is told once.
