@@ -10,6 +10,8 @@
 // to n kills, and VRQ_STATION_RUNS runs are made (scripts/kill-trials).
 // VRQ_OFFICE_KEEP names a folder that keeps the log and the books of each
 // faulty run. A trial's run also prints what the stations told their users.
+// The issued cheques the run left pending are then cleared without a kill:
+// the books stand as the trial judges them, each cleared whole.
 #include "accounts/office_testkit.h"
 
 #include "accounts/testkit.h"
@@ -34,7 +36,17 @@ protected:
         return office::station_trials(
             stations, dir.str(), [&] { vouchertrials::copy_folder(company.str(), dir.str()); }, office::station,
             [&](const std::vector<office::Attempt>& attempts) {
-                return office::judge(dir.str(), attempts) + vouchertrials::faults() + office::opening_faults(ui, errors);
+                std::string out =
+                    office::judge(dir.str(), attempts) + vouchertrials::faults() + office::opening_faults(ui, errors);
+                // The issued cheques left pending, cleared now without a
+                // kill, stand cleared whole beside what the run left.
+                const auto cleared = office::convert_pending(attempts, office::issued_side());
+                if (out.empty()) out += office::judge(dir.str(), cleared) + vouchertrials::faults();
+                for (const office::Attempt& a : cleared)
+                    if (a.station < 0 && a.answer != office::Attempt::Done)
+                        out += "the clearing of issued cheque " + a.words[0] + " after the run was refused\n";
+                ui.shown.clear();
+                return out;
             },
             "writes");
     }

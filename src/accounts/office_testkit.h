@@ -1303,6 +1303,30 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
     return out;
 }
 
+// The log after every cheque of `side` that the books hold pending, not
+// cancelled, was converted now by one station alone, as an uninterrupted
+// conversion converts it (for its amount): each told as a conversion
+// answered done after the log's last write, or, refused, as refused.
+inline std::vector<Attempt> convert_pending(const std::vector<Attempt>& log, const ChequeSide& side) {
+    std::vector<Attempt> out = log;
+    long at = 0;
+    for (const Attempt& a : log) at = std::max({at, a.begun, a.ended});
+    for (int number = 1; number <= kNumbers; ++number) {
+        const ChequeState c = cheque_state(number, side.series);
+        if (!c.found || c.cancelled || !c.voucher.empty()) continue;
+        Attempt a;
+        a.station = -1;
+        a.kind = side.kind;
+        a.words = {std::to_string(number), "convert"};
+        if (side.factor < 0) a.words.push_back(std::to_string(c.amount));
+        a.begun = ++at;
+        a.answer = deposit_cheque(0, number, side, c.amount) ? Attempt::Done : Attempt::Refused;
+        a.ended = ++at;
+        out.push_back(a);
+    }
+    return out;
+}
+
 // ---- writers over ranges of days ----------------------------------------------------------
 
 // One run a station draws: the words of its log line and the run itself,
