@@ -1,6 +1,8 @@
 #include "accounts/fereceipts.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
@@ -63,6 +65,7 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
     const std::string first_serial = accounts::first_serial();
     const std::string cash = tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH());
     const int32_t from = fr_day(IDATE), to = fr_day(LDATE);
+    std::vector<std::string> held;  // the receipts another station held, passed over
     if (headers->used() && lines->used() && ledger->used()) {
         accounts::RunScope run;
         // A link an earlier run added but was killed before it keyed.
@@ -79,10 +82,16 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                      !lines->eof() && fr_num(*lines, names::RCDTL1::Fld::RD1SEQNO()) == entry; lines->skip(1)) {
                     const std::string sr = fr_text(*lines, names::RCDTL1::Fld::RD1SR());
                     const std::string V = sr + five(fr_num(*lines, names::RCDTL1::Fld::RD1RCPTNO()));
-                    p.update(0, 0,
-                             "Posting Receipt No. " + six_z(entry) + "/" + sr +
-                                 six_z(fr_num(*lines, names::RCDTL1::Fld::RD1RCPTNO())),
-                             true);
+                    const std::string which = six_z(entry) + "/" + sr + six_z(fr_num(*lines, names::RCDTL1::Fld::RD1RCPTNO()));
+                    p.update(0, 0, "Posting Receipt No. " + which, true);
+                    // The receipt's row is held while its links are looked
+                    // for and added and its voucher written: a second
+                    // station re-posting it meanwhile waits, and then finds
+                    // the links keyed rather than adding them again.
+                    if (!lines->RECLOCK(Value())) {
+                        held.push_back(which);
+                        continue;
+                    }
                     const std::string type = rt::alltrim(fr_text(*lines, names::RCDTL1::Fld::RD1TYPE()));
                     std::string party = fr_text(*lines, names::RCDTL1::Fld::RD1CUCODE());
                     if (type != "O" && customers->used() &&
@@ -222,6 +231,7 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                             gl.COMMITANDUNLOCK();
                         }
                     }
+                    lines->unlock();
                 }
             }
             // Receipt-voucher lines of the range whose receipt is gone.
@@ -242,6 +252,12 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
     for (auto* t : {&links, &ledger, &accounts, &headers, &lines, &bills, &customers})
         if (*t && (*t)->used()) (*t)->CLOSE();
     core::ui().status_text("");
+    if (!held.empty()) {
+        std::string list;
+        for (const std::string& r : held) list += "\n" + r;
+        core::ui().error_box(owner, "Receipts in use at another station were not re-posted:" + list);
+        return false;
+    }
     core::ui().info_box(owner, "Information", "Completed");
     return true;
 }

@@ -9,7 +9,8 @@
 
 namespace accounts {
 
-// The run over from..to; "Completed" is said on `owner`. TRUE.
+// The run over from..to; "Completed" is said on `owner`. TRUE, or FALSE
+// with a box naming the receipts another station held (passed over).
 bool repost_dated_receipts(const rt::Value& from, const rt::Value& to, const rt::Value& owner);
 
 }  // namespace accounts

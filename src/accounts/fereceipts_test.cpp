@@ -3,6 +3,11 @@
 // vouchers whose receipt is gone.
 #include "accounts/fereceipts.h"
 
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
 #include "accounts/trialkit.h"
 
 using namespace accountstest;
@@ -11,15 +16,17 @@ namespace {
 
 class FirstEditionReceipts : public TrialFixture {
 protected:
-    std::string books() override {
+    // The bill links, one a line: "payer>bill amount".
+    std::string links_text() {
         auto links = open("LINK");
-        std::string out = TrialFixture::books();
+        std::string out;
         for (links->go_top(); !links->eof(); links->skip(1))
             out += text(*links, "LINKGLSR") + text(*links, "LINKGLVN") + ">" + text(*links, "LINKEDGLSR") +
                    text(*links, "LINKEDGLVN") + " " + std::to_string(number(*links, "LINKAMOUNT")) + "\n";
         links->CLOSE();
         return out;
     }
+    std::string books() override { return TrialFixture::books() + links_text(); }
     void SetUp() override {
         TrialFixture::SetUp();
         for (const char* cls : {"RCHDR", "RCDTL1", "RCDTL2", "CUSTOMER"}) check(cls);
@@ -62,6 +69,19 @@ protected:
                       {"RD2REBATE", Value(n == 1 ? 5.0 : 0.0)}});
         d2->CLOSE();
     }
+    // A voucher of the receipts' series that no receipt has.
+    void stale_voucher() {
+        ASSERT_TRUE(
+            LEDGERPOST({Value("Rc "), Value("A00009"), date(2012, 5, 3), Value(rt::Array{Value("C1"), Value("CASH")}),
+                        Value(rt::Array{Value(50.0), Value(-50.0)})}));
+    }
+    // The receipts of April and May re-posted: TRUE when whole (what it
+    // says of itself taken).
+    std::function<bool()> repost_april_and_may = [this] {
+        const bool done = accounts::repost_dated_receipts(date(2012, 4, 1), date(2012, 5, 31), Value());
+        ui.shown.clear();
+        return done;
+    };
 };
 
 }  // namespace
@@ -95,13 +115,59 @@ TEST_F(FirstEditionReceipts, AReceiptAgainstTwoBillsIsPostedAndLinkedOnce) {
 }
 
 TEST_F(FirstEditionReceipts, ARunKilledAtEachStepAndDoneAgainLeavesTheBooksOfOneRun) {
-    ASSERT_TRUE(
-        LEDGERPOST({Value("Rc "), Value("A00009"), date(2012, 5, 3), Value(rt::Array{Value("C1"), Value("CASH")}),
-                    Value(rt::Array{Value(50.0), Value(-50.0)})}));
-    const TrialCount n = kill_at_each_step([&] {
-        const bool done = accounts::repost_dated_receipts(date(2012, 4, 1), date(2012, 5, 31), Value());
-        ui.shown.clear();
-        return done;
-    });
+    stale_voucher();
+    const TrialCount n = kill_at_each_step(repost_april_and_may);
     EXPECT_GT(n.trials, 10);
+}
+
+// On a disk full from each of its writes on (each error passed over, or
+// the first breaking the run off), the company opened and the run done
+// again leave the books of one run; and a second station re-posting
+// beside a run stopped at each of its steps leaves it too.
+TEST_F(FirstEditionReceipts, OnAFullDiskOrBesideASecondStationTheRunLeavesTheBooksOfOneRun) {
+    stale_voucher();
+    expect_one_runs_books_on_a_full_disk_and_beside_a_second_station(repost_april_and_may, 10);
+}
+
+// A re-posting stopped as it adds a receipt's bill link while a second
+// station re-posts the same receipts: the second does not add the link
+// again (it waits for the first, or finds the link keyed), and once both
+// have ended each bill has its link once.
+TEST_F(FirstEditionReceipts, ALinkBeingAddedAtOneStationIsNotAddedAgainAtAnother) {
+    GLOBALCLOSE();
+    OtherWriters others;
+    testkit::StoppedWriter first("link added#1", patient_station(repost_april_and_may));
+    ASSERT_TRUE(first.stopped());
+    const pid_t second = testkit::spawn(patient_station(repost_april_and_may));
+    // The second runs to its end, or waits for the first: let go after a while.
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 30 && !ended; ++i) {
+        ended = ::waitpid(second, &status, WNOHANG) == second;
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(first.go_on(), 0);
+    if (!ended) ::waitpid(second, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(links_text(), "Rc A00001>1CC000001 -100.000000\nRc A00001>1CC000002 -200.000000\n");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+// A receipt whose row another station holds, the user giving up the wait:
+// the run passes it over, writes nothing of it and says so in place of
+// "Completed".
+TEST_F(FirstEditionReceipts, AReceiptHeldAtAnotherStationIsPassedOverAndTold) {
+    HeldRow holding(dir.str() + "/RCDTL1.DBF", 1);
+    ASSERT_TRUE(holding.ready());
+    EXPECT_FALSE(accounts::repost_dated_receipts(date(2012, 4, 1), date(2012, 5, 31), Value()));
+    EXPECT_EQ(ledger_text().find("Rc |A00001"), std::string::npos) << ledger_text();
+    EXPECT_EQ(links_text(), "");
+    EXPECT_FALSE(ui.showed("info", "Completed"));
+    EXPECT_TRUE(ui.showed("error", "Receipts in use at another station were not re-posted:\n000004/A000001"));
+    ui.shown.clear();
+    ASSERT_EQ(holding.release(), 0);
+    // Free again, it is posted.
+    EXPECT_TRUE(accounts::repost_dated_receipts(date(2012, 4, 1), date(2012, 5, 31), Value()));
+    EXPECT_NE(ledger_text().find("Rc |A00001"), std::string::npos);
+    ui.shown.clear();
 }

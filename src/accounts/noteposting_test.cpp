@@ -95,6 +95,16 @@ protected:
     static void repost(const char* letter) {
         CRDRREPOST({Value(letter), Value(true), date(2024, 6, 1), date(2024, 6, 30), Value("A")});
     }
+    // Two credit notes of goods, as a trial runs their re-posting (the run
+    // says nothing of itself).
+    void two_notes() {
+        note("o", 1, 1050), goods("o", 1, "S5", "T");
+        note("o", 2, 1000), goods("o", 2, "S5", "");
+    }
+    std::function<bool()> repost_credit_notes = [] {
+        repost("o");
+        return true;
+    };
     // The ledger without the serials: "series|number|account|amount|narration".
     std::string vouchers() {
         std::string out, all = ledger_text();
@@ -549,13 +559,18 @@ TEST_F(HandEditedNotes, WithSeveralSeriesOnlyThosePickedAreReposted) {
 }
 
 TEST_F(FirstEditionNotes, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
-    note("o", 1, 1050), goods("o", 1, "S5", "T");
-    note("o", 2, 1000), goods("o", 2, "S5", "");
-    const TrialCount n = kill_at_each_step([&] {
-        repost("o");
-        return true;
-    });
+    two_notes();
+    const TrialCount n = kill_at_each_step(repost_credit_notes);
     EXPECT_GT(n.trials, 10);
+}
+
+// On a disk full from each of its writes on (each error passed over, or
+// the first breaking the run off), the company opened and the run done
+// again leave the ledger of one run; and a second station re-posting
+// beside a run stopped at each of its steps leaves it too.
+TEST_F(FirstEditionNotes, OnAFullDiskOrBesideASecondStationTheRunLeavesTheLedgerOfOneRun) {
+    two_notes();
+    expect_one_runs_books_on_a_full_disk_and_beside_a_second_station(repost_credit_notes, 10);
 }
 
 // Re-posted from its window on a disk full from each of its writes on,

@@ -322,6 +322,18 @@ protected:
         return count;
     }
 
+    // A station's run as the body of its process (0 when whole), its user
+    // trying again for a lock another station holds, as a clerk does while
+    // a colleague finishes.
+    std::function<int()> patient_station(const std::function<bool()>& run) {
+        return [this, run] {
+            ui.yes_no_answers.assign(40, true);
+            ui.retry_answers.assign(40, true);
+            ui.on_sleep = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+            return run() ? 0 : 1;
+        };
+    }
+
     // The trial of a second station: `run` once whole for the books it
     // leaves; then, from the same folder, `run` stopped at its step 1, 2,
     // ... (every `stride`-th step) while a second station starts `run`
@@ -338,14 +350,7 @@ protected:
         EXPECT_TRUE(run());
         const std::string reference = books();
         OtherWriters others;
-        // A station's run in its process, its user trying again for a lock
-        // the other holds as a clerk does while a colleague finishes.
-        const std::function<int()> station = [&] {
-            ui.yes_no_answers.assign(40, true);
-            ui.retry_answers.assign(40, true);
-            ui.on_sleep = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
-            return run() ? 0 : 1;
-        };
+        const std::function<int()> station = patient_station(run);
         for (int step = 1;; step += stride) {
             start.restore();
             GLOBALCLOSE();

@@ -52,6 +52,14 @@ protected:
                   {"NETDISCRT", Value(5)}});
         st->CLOSE();
     }
+    // Invoices 1 to 3 of series A, the third paid in cash.
+    void three_invoices() {
+        invoice(1, 997.50);
+        invoice(2, 998.00);
+        invoice(3, 997.50, "C");
+    }
+    // The three re-posted: TRUE when each was.
+    std::function<bool()> repost_three = [] { return accounts::repost_wholesale("A", 1, 3) == 3; };
 };
 
 }  // namespace
@@ -95,9 +103,16 @@ TEST_F(WholesaleReposting, SalesValueTaxDiscountAndRoundOff) {
 }
 
 TEST_F(WholesaleReposting, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
-    invoice(1, 997.50);
-    invoice(2, 998.00);
-    invoice(3, 997.50, "C");
-    const TrialCount n = kill_at_each_step([&] { return accounts::repost_wholesale("A", 1, 3) == 3; });
+    three_invoices();
+    const TrialCount n = kill_at_each_step(repost_three);
     EXPECT_GT(n.trials, 10);
+}
+
+// On a disk full from each of its writes on (each error passed over, or
+// the first breaking the run off), the company opened and the run done
+// again leave the ledger of one run; and a second station re-posting
+// beside a run stopped at each of its steps leaves it too.
+TEST_F(WholesaleReposting, OnAFullDiskOrBesideASecondStationTheRunLeavesTheLedgerOfOneRun) {
+    three_invoices();
+    expect_one_runs_books_on_a_full_disk_and_beside_a_second_station(repost_three, 10);
 }
