@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+#include "accounts/postingoffice_testkit.h"
+#include "accounts/vouchers/entry.h"
 #include "accounts/trialkit.h"
 
 using namespace accountstest;
@@ -170,4 +172,73 @@ TEST_F(FirstEditionReceipts, AReceiptHeldAtAnotherStationIsPassedOverAndTold) {
     EXPECT_TRUE(accounts::repost_dated_receipts(date(2012, 4, 1), date(2012, 5, 31), Value()));
     EXPECT_NE(ledger_text().find("Rc |A00001"), std::string::npos);
     ui.shown.clear();
+}
+
+// An office re-posting its receipts: four stations re-post the receipts of
+// ranges of days and remove the receipts' vouchers of ranges of days in
+// voucher entry (their bill links with them), again and again, while one
+// of them at a time is killed and started again (postingoffice_testkit.h):
+// each receipt's voucher is the
+// one a whole re-posting writes, or absent, as the runs over it allow, the
+// books are whole as readers we did not write read them, and one
+// re-posting of everything then leaves the books of an uninterrupted run,
+// each bill link once.
+TEST_F(FirstEditionReceipts, FourStationsRepostingAtOnceWhileOneAtATimeIsKilled) {
+    // The tables a voucher's removal in voucher entry reads.
+    for (const char* cls : {"VHEADER", "PDCHDR", "CHQISSUE"}) check(cls);
+    // Receipts 2 to 6 more, receipt n on May n against one bill or both.
+    for (int n = 2; n <= 6; ++n) {
+        auto h = open("RCHDR");
+        add(*h, {{"RHSEQNO", Value(10 + n)},
+                 {"RHDATE", date(2012, 5, n)},
+                 {"RHCASHAC", Value("CASH")},
+                 {"RHREBATEAC", Value("REB")}});
+        h->CLOSE();
+        auto d1 = open("RCDTL1");
+        add(*d1, {{"RD1SEQNO", Value(10 + n)},
+                  {"RD1TYPE", Value("B")},
+                  {"RD1SR", Value("A")},
+                  {"RD1RCPTNO", Value(n)},
+                  {"RD1CUCODE", Value("K1")},
+                  {"RD1AMTRECD", Value(10.0 * n)}});
+        d1->CLOSE();
+        auto d2 = open("RCDTL2");
+        for (int bill = 1; bill <= 1 + n % 2; ++bill)
+            add(*d2, {{"RD2SR", Value("A")},
+                      {"RD2RCPTNO", Value(n)},
+                      {"RD2BILLSR", Value("1CC")},
+                      {"RD2BILLNO", Value(bill)},
+                      {"RD2GLVHNO", Value(rt::padl(std::to_string(bill), 6, '0'))},
+                      {"RD2GLISNO", Value(serial(128, 129))},
+                      {"RD2AMTRECD", Value(10.0 * n / (1 + n % 2))}});
+        d2->CLOSE();
+    }
+    office::RepostingOffice o;
+    o.last = {{"A", 6}};
+    o.first_day = 2, o.last_day = 6;
+    o.day_of = [](const std::string&, int n) { return std::max(n, 2); };
+    o.voucher_lines = [this](const std::string&, int n) {
+        return voucher_lines("Rc |A" + rt::padl(std::to_string(n), 5, '0') + "|");
+    };
+    // Receipts from..upto, as the days they fall on; its word of a whole
+    // run taken from what the user was told.
+    o.repost = [this](const std::string&, int from, int upto) {
+        const bool done = accounts::repost_dated_receipts(date(2012, 5, from), date(2012, 5, upto), Value());
+        if (auto* user = dynamic_cast<office::StationUi*>(&core::ui())) {
+            const std::string said = "Information: Completed\n";
+            if (user->text.size() >= said.size() && user->text.compare(user->text.size() - said.size(), said.size(), said) == 0)
+                user->text.erase(user->text.size() - said.size());
+        } else if (!ui.shown.empty() && ui.shown.back().text == "Completed") {
+            ui.shown.pop_back();
+        }
+        return done;
+    };
+    o.delete_days = [](int from, int upto) {
+        for (int n = 1; n <= 6; ++n)
+            if (from <= std::max(n, 2) && std::max(n, 2) <= upto)
+                accounts::vouchers::remove_voucher("Rc ", "A" + rt::padl(std::to_string(n), 5, '0'), true);
+    };
+    o.books = [this] { return books(); };
+    o.other_faults = [this] { return blank_rows() + shown_and_errors(); };
+    EXPECT_EQ(office::reposting_office_runs(o), 0);
 }

@@ -300,12 +300,7 @@ TEST_F(PurchaseReposting, FourStationsRepostingAndDeletingAtOnceWhileOneAtATimeI
     o.first_day = 2, o.last_day = 9;
     o.day_of = [](const std::string&, int n) { return 1 + n; };
     o.voucher_lines = [this](const std::string& series, int n) {
-        const std::string key = "rP" + series + "|" + rt::padl(std::to_string(n), 6, '0') + "|";
-        std::string out;
-        std::istringstream in(ledger_text());
-        for (std::string line; std::getline(in, line);)
-            if (line.compare(0, key.size(), key) == 0) out += line + "\n";
-        return out;
+        return voucher_lines("rP" + series + "|" + rt::padl(std::to_string(n), 6, '0') + "|");
     };
     o.repost = [this](const std::string& series, int from, int upto) {
         return run(series.c_str(), from, upto) == upto - from + 1;

@@ -163,12 +163,7 @@ TEST_F(FirstEditionPurchases, FourStationsRepostingAtOnceWhileOneAtATimeIsKilled
     o.last = {{"A", 8}};
     o.day_of = [](const std::string&, int n) { return n + 1; };
     o.voucher_lines = [this](const std::string&, int n) {
-        const std::string key = "PA |" + rt::padl(std::to_string(n), 6, '0') + "|";
-        std::string out;
-        std::istringstream in(ledger_text());
-        for (std::string line; std::getline(in, line);)
-            if (line.compare(0, key.size(), key) == 0) out += line + "\n";
-        return out;
+        return voucher_lines("PA |" + rt::padl(std::to_string(n), 6, '0') + "|");
     };
     // A range of invoices re-posted as the days from the first's to the
     // last's, directly (a run that says nothing when whole).

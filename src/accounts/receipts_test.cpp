@@ -187,12 +187,7 @@ TEST_F(Receipts, FourStationsRepostingAndDeletingAtOnceWhileOneAtATimeIsKilled) 
     o.first_day = 2, o.last_day = 13;
     o.day_of = [](const std::string&, int n) { return n + 1; };
     o.voucher_lines = [this](const std::string&, int n) {
-        const std::string key = "rC |" + rt::padl(std::to_string(n), 6, '0') + "|";
-        std::string out;
-        std::istringstream in(ledger_text());
-        for (std::string line; std::getline(in, line);)
-            if (line.compare(0, key.size(), key) == 0) out += line + "\n";
-        return out;
+        return voucher_lines("rC |" + rt::padl(std::to_string(n), 6, '0') + "|");
     };
     o.repost = [](const std::string&, int from, int upto) {
         return accounts::repost_receipts(from, upto) == upto - from + 1;

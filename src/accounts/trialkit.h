@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -191,6 +192,15 @@ protected:
             out += rt::rtrim(text(*a, "ACISNO")) + " " + b + "\n";
         }
         a->CLOSE();
+        return out;
+    }
+    // The ledger's lines of one voucher, "series|number|" as `key` gives them
+    // (ledger_text), "" when it has none.
+    std::string voucher_lines(const std::string& key) {
+        std::string out;
+        std::istringstream in(ledger_text());
+        for (std::string line; std::getline(in, line);)
+            if (line.compare(0, key.size(), key) == 0) out += line + "\n";
         return out;
     }
     // What a trial compares: the ledger's lines and the balances.
