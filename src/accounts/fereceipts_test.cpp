@@ -186,11 +186,12 @@ TEST_F(FirstEditionReceipts, AReceiptHeldAtAnotherStationIsPassedOverAndTold) {
 TEST_F(FirstEditionReceipts, FourStationsRepostingAtOnceWhileOneAtATimeIsKilled) {
     // The tables a voucher's removal in voucher entry reads.
     for (const char* cls : {"VHEADER", "PDCHDR", "CHQISSUE"}) check(cls);
-    // Receipts 2 to 6 more, receipt n on May n against one bill or both.
+    // Receipts 2 to 6 more, receipt n on May n + 1 (the fixture's 1 on May
+    // 2) against one bill or both.
     for (int n = 2; n <= 6; ++n) {
         auto h = open("RCHDR");
         add(*h, {{"RHSEQNO", Value(10 + n)},
-                 {"RHDATE", date(2012, 5, n)},
+                 {"RHDATE", date(2012, 5, n + 1)},
                  {"RHCASHAC", Value("CASH")},
                  {"RHREBATEAC", Value("REB")}});
         h->CLOSE();
@@ -215,15 +216,15 @@ TEST_F(FirstEditionReceipts, FourStationsRepostingAtOnceWhileOneAtATimeIsKilled)
     }
     office::RepostingOffice o;
     o.last = {{"A", 6}};
-    o.first_day = 2, o.last_day = 6;
-    o.day_of = [](const std::string&, int n) { return std::max(n, 2); };
+    o.first_day = 2, o.last_day = 7;
+    o.day_of = [](const std::string&, int n) { return n + 1; };
     o.voucher_lines = [this](const std::string&, int n) {
         return voucher_lines("Rc |A" + rt::padl(std::to_string(n), 5, '0') + "|");
     };
     // Receipts from..upto, as the days they fall on; its word of a whole
     // run taken from what the user was told.
     o.repost = [this](const std::string&, int from, int upto) {
-        const bool done = accounts::repost_dated_receipts(date(2012, 5, from), date(2012, 5, upto), Value());
+        const bool done = accounts::repost_dated_receipts(date(2012, 5, from + 1), date(2012, 5, upto + 1), Value());
         if (auto* user = dynamic_cast<office::StationUi*>(&core::ui())) {
             const std::string said = "Information: Completed\n";
             if (user->text.size() >= said.size() && user->text.compare(user->text.size() - said.size(), said.size(), said) == 0)
@@ -235,7 +236,7 @@ TEST_F(FirstEditionReceipts, FourStationsRepostingAtOnceWhileOneAtATimeIsKilled)
     };
     o.delete_days = [](int from, int upto) {
         for (int n = 1; n <= 6; ++n)
-            if (from <= std::max(n, 2) && std::max(n, 2) <= upto)
+            if (from <= n + 1 && n + 1 <= upto)
                 accounts::vouchers::remove_voucher("Rc ", "A" + rt::padl(std::to_string(n), 5, '0'), true);
     };
     o.books = [this] { return books(); };
