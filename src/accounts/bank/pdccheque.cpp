@@ -88,6 +88,9 @@ bool locked(DBFSERVER& t, const std::string& what, std::string* error) {
     return false;
 }
 
+// What a removal or cancellation of a cheque whose save is not whole says.
+constexpr const char* kClaimed = "The cheque is still being saved: it was not changed.";
+
 // The cheque row names the voucher of its deposit.
 bool names_voucher(DBFSERVER& h) { return !rt::alltrim(txt(h, names::PDCHDR::Fld::PDCGLVHNO())).empty(); }
 
@@ -203,6 +206,10 @@ int side_factor(const std::string& series) { return rt::alltrim(series) == "Rp" 
 
 std::string cheque_key(const std::string& series, double number) {
     return padded(series, 3) + rt::padl(tables::number_text(Value(number)), 6, '0');
+}
+
+bool claim_only(DBFSERVER& header) {
+    return !header.eof() && rt::alltrim(txt(header, names::PDCHDR::Fld::PDCACISNO())).empty();
 }
 
 void update_cheque_register(UndoLog* log, const Cheque& c, bool release) {
@@ -425,14 +432,23 @@ bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std:
         if (error) *error = "The cheque could not be added.";
         return false;
     }
-    if (!post_logged(log, *header, c, bills, true, true, error)) return false;
-    // Another station may have saved the same number meanwhile: the number
-    // is kept only when this row is its one row.
-    OpenTables check;
-    DBFSERVER* others = check.open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
-    int same = 0;
+    // The row takes its number before anything else of the cheque is
+    // written, and stays locked until the cheque is whole: a save of the
+    // number at another station meanwhile finds it taken, and a removal or
+    // cancellation of the number waits for this one to end. The row has no
+    // party until then (a claim, which the walks of the cheques pass over).
     const std::string key = cheque_key(c.series, c.number);
+    log.put(*header, ::names::PDCHDR::Fld::PDCSR(), Value(padded(c.series, 3)));
+    log.put(*header, ::names::PDCHDR::Fld::PDCSEQNO(), Value(c.number));
+    header->commit();
+    rt::fault_step("cheque claimed");
+    // Another station may have claimed the same number between the look
+    // and the claim: the number is kept only when this row is its one row
+    // (two claims at once both give it up).
+    int same = 0;
     try {
+        OpenTables check;
+        DBFSERVER* others = check.open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
         if (others)
             for (others->seek(Value(key), false); !others->eof() && cheque_key_of(*others) == key;
                  core::next_row(*others))
@@ -447,6 +463,7 @@ bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std:
         if (error) *error = "Duplicate Entry No.\r\nNot Allowed";
         return false;
     }
+    if (!post_logged(log, *header, c, bills, true, true, error)) return false;
     log.commit();
     return true;
 }
@@ -456,6 +473,11 @@ namespace pdccheque_cpp {
 // Removes the cheque of the row where `header` stands; `unlock` commits and
 // unlocks the row afterwards (a row the caller holds stays with it).
 bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, std::string* error) {
+    if (claim_only(header)) {
+        if (unlock) header.unlock();
+        if (error) *error = kClaimed;
+        return false;
+    }
     OpenTables open;
     UndoLog log;
     if (!log.ok()) {
@@ -493,6 +515,9 @@ bool delete_cheque(const std::string& series, double number, std::string* error)
     OpenTables open;
     core::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
     if (!header) return false;
+    // A save of the number cut short is rolled back first: its claim of the
+    // number goes with it.
+    UndoLog::recover_cut_short();
     if (!header->seek(Value(cheque_key(series, number)), false)) return true;
     // Held from here to its end, as its entry form holds it while it deletes
     // it: a deposit at another station passes it over meanwhile.
@@ -517,12 +542,18 @@ bool cancel_cheque(const std::string& series, double number, std::string* error)
     core::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
     if (!header || !lines || !ledger || !links) return false;
     const std::string key = cheque_key(series, number);
+    UndoLog::recover_cut_short();
     if (!header->seek(Value(key), false)) return false;
     // Read again under its lock: a deposit at another station cannot take
     // it between the look and the cancellation.
     if (!locked(*header, "The cheque", error)) return false;
     if (removed_meanwhile(*header)) {
         header->unlock();
+        return false;
+    }
+    if (claim_only(*header)) {
+        header->unlock();
+        if (error) *error = kClaimed;
         return false;
     }
     const Cheque c = cheque_of(*header);

@@ -23,6 +23,10 @@ using core::UndoLog;
 int side_factor(const std::string& series);
 // The cheque line's key part: series + entry number of six digits.
 std::string cheque_key(const std::string& series, double number);
+// The cheque row where `header` stands holds its number and no party: a new
+// cheque's save under way (or cut short, until its rollback takes the row
+// out), which no walk of the cheques takes for a cheque.
+bool claim_only(DBFSERVER& header);
 
 // One bill a cheque settles: the pending-bill row's values.
 struct ChequeBill {
@@ -61,7 +65,8 @@ struct Cheque {
 // written then.
 bool post_cheque(DBFSERVER& header, bool header_appended, const Cheque& c, const std::vector<ChequeBill>& bills,
                  bool bills_too, std::string* error);
-// The same on a new PDCHDR row (the number must be free in its series).
+// The same on a new PDCHDR row (the number must be free in its series),
+// which takes its number first and is held locked to the save's end.
 bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error);
 // Removes the cheque's lines, gives each bill back what its link reserved,
 // releases an issued cheque's leaf and deletes the cheque row, the row held

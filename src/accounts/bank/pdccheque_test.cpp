@@ -44,7 +44,24 @@ protected:
                    ? 0
                    : 1;
     }
-    static int removal_of_cheque_11() { return accounts::bank::delete_cheque("Rp ", 11, nullptr) ? 0 : 1; }
+    // Another station's save of the number, and then its removal, while a
+    // save of the number is not yet whole: the save is refused for the
+    // number, and the removal gives up, on the row's lock or (its writer
+    // dead, its log not yet rolled back) on the save not being whole.
+    void expect_number_held(int no) {
+        const int tries = rt::settings().lock_tries;
+        rt::settings().lock_tries = 3;
+        std::string error;
+        EXPECT_FALSE(accounts::bank::save_new_cheque(receipt(no, 7), {bill("SI ", 2, 7)}, &error));
+        EXPECT_EQ(error, "Duplicate Entry No.\r\nNot Allowed");
+        EXPECT_FALSE(accounts::bank::delete_cheque("Rp ", no, &error));
+        EXPECT_TRUE(error == "The cheque is still being saved: it was not changed." ||
+                    ui.showed("yesno", "Keep Trying to lock record ?"))
+            << error;
+        ui.shown.clear();
+        errors.clear();
+        rt::settings().lock_tries = tries;
+    }
     // No cheque, cheque line or link left, and the two sale bills given back
     // whole.
     void expect_no_cheque_left() {
@@ -604,15 +621,12 @@ TEST_F(Cheques, ARollbackKilledAfterItTookOutItsLinkGivesTheBillBackByWhatItRese
     rt::settings().lock_tries = tries;
 }
 
-// A cheque saved under a number another station saves, removes and saves
-// again while the first stands after its first bill's link: the removal took the
-// first cheque's line and link out with its own and gave the bill back
-// for them, so the first, refused for the number, gives the bill nothing
-// back twice. Its rollback works that bill's reservation out from the
-// links, so it waits while a later cheque of the bill, dead after its
-// reservation and before its link, still holds its log: what the later
-// one reserved is given back once, by its own log.
-TEST_F(Cheques, AChequeRefusedForItsNumberAfterAnotherStationRemovedItsLinesGivesNothingBackTwice) {
+// A cheque stopped at its second bill while another station tries its
+// number (its save refused, its removal given up) and a later cheque of the
+// first bill dies after its reservation, before its link: the first goes
+// on and stands whole; what the later one reserved is given back once, by
+// its own log, once its station is gone.
+TEST_F(Cheques, AChequeUnderWayKeepsItsNumberBesideALaterChequeDeadWithoutItsLink) {
     const int tries = rt::settings().lock_tries;
     rt::settings().lock_tries = 400;
     save(receipt(1, 5), {bill("SI ", 1, 5)});
@@ -620,7 +634,7 @@ TEST_F(Cheques, AChequeRefusedForItsNumberAfterAnotherStationRemovedItsLinesGive
     for (const bool later_dead : {false, true}) {
         SCOPED_TRACE(later_dead ? "a later cheque of the bill dead without its link" : "alone");
         const int no = ++number, later_no = ++number;
-        const double was = linked("SI ", 1);
+        const double was = linked("SI ", 1), was_2 = linked("SI ", 2);
         // Stopped at its second bill, the first free again.
         testkit::StoppedWriter first("cheque row#4", [&] {
             return accounts::bank::save_new_cheque(receipt(no, 50), {bill("SI ", 1, 30), bill("SI ", 2, 20)}, nullptr)
@@ -628,9 +642,7 @@ TEST_F(Cheques, AChequeRefusedForItsNumberAfterAnotherStationRemovedItsLinesGive
                        : 1;
         });
         ASSERT_TRUE(first.stopped());
-        save(receipt(no, 7), {bill("SI ", 1, 7)});
-        ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", no, nullptr));
-        save(receipt(no, 9), {bill("SI ", 1, 9)});
+        expect_number_held(no);
         int held = -1;
         if (later_dead) {
             std::string later_log;
@@ -647,29 +659,28 @@ TEST_F(Cheques, AChequeRefusedForItsNumberAfterAnotherStationRemovedItsLinesGive
             ASSERT_GE(held, 0);
             ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
         }
-        EXPECT_EQ(first.go_on(), 1) << "the first cheque was kept under a number twice";
-        EXPECT_DOUBLE_EQ(linked("SI ", 1), was + 9 + (later_dead ? 4 : 0));
-        EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+        EXPECT_EQ(first.go_on(), 0) << "the cheque under way was refused";
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), was + 30 + (later_dead ? 4 : 0));
+        EXPECT_DOUBLE_EQ(linked("SI ", 2), was_2 + 20);
         if (later_dead) {
             ::close(held);
-            EXPECT_EQ(core::UndoLog::recover_cut_short(), 2);
-            EXPECT_DOUBLE_EQ(linked("SI ", 1), was + 9);
-            EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+            EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+            EXPECT_DOUBLE_EQ(linked("SI ", 1), was + 30);
         }
+        EXPECT_EQ(rows("PDCDTL"), static_cast<size_t>(1 + 2 * (later_dead ? 2 : 1)));
         EXPECT_EQ(link_faults(), "");
         if (HasFailure()) break;
     }
     rt::settings().lock_tries = tries;
 }
 
-// A cheque refused at its second bill rolls back while another station
-// removes a cheque of the same number: the removal takes out the refused
-// cheque's link, giving the bill back for it, after the rollback looked at
-// that link and before it could lock it, and the rollback then takes out
-// the cheque's line itself. The link was taken by another station all the
-// same, so the rollback works the bill's reservation out from the links
-// and the bill is given back once.
-TEST_F(Cheques, ALinkTakenOutAsTheRollbackCameToItIsGivenBackOnce) {
+// A cheque refused at its second bill keeps its number through its
+// rollback: at each row the rollback comes to take out while the cheque's
+// row holds the number, another station's save of the number is refused
+// and its removal gives up, and neither takes a row of the refused cheque;
+// once the rollback is over the bill is given back once and the number is
+// free again.
+TEST_F(Cheques, AChequeRefusedAtABillKeepsItsNumberThroughItsRollback) {
     const int tries = rt::settings().lock_tries;
     rt::settings().lock_tries = 400;
     save(receipt(1, 5), {bill("SI ", 1, 5)});
@@ -678,69 +689,38 @@ TEST_F(Cheques, ALinkTakenOutAsTheRollbackCameToItIsGivenBackOnce) {
     testkit::SteppedWriter refused(refused_cheque, false, "row to take out#*");
     ASSERT_TRUE(refused.stopped());
     EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 30);
-    save(receipt(11, 7), {bill("SI ", 1, 7)});
-    {
-        // Stopped after it took out the refused cheque's link, before its line.
-        testkit::StoppedWriter removal("cheque row#2", removal_of_cheque_11);
-        ASSERT_TRUE(removal.stopped());
-        EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 7);
-        while (refused.stopped()) refused.next();
-        EXPECT_EQ(refused.result(), 1) << "the cheque was kept";
-        EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 7) << "the link taken out was given back twice";
-        EXPECT_EQ(removal.go_on(), 0);
+    // Its row keeps the number until the rollback gives the row's fields
+    // back, after its link and line have gone.
+    auto numbered = [&] {
+        const auto rows = testkit::rows_by_dbfread(dir.file("PDCHDR.DBF"), "PDCSEQNO");
+        return rows && std::count(rows->begin(), rows->end(), "11") > 0;
+    };
+    int held = 0;
+    while (refused.stopped()) {
+        if (numbered()) {
+            expect_number_held(11);
+            ++held;
+        }
+        if (HasFailure()) break;
+        refused.next();
     }
+    EXPECT_GE(held, 2) << "the number was free before the link and the line were taken out";
+    EXPECT_EQ(refused.result(), 1) << "the cheque was kept";
     EXPECT_DOUBLE_EQ(linked("SI ", 1), 5);
     EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
-    EXPECT_EQ(link_faults(), "");
-    rt::settings().lock_tries = tries;
-}
-
-// The same while the removal holds the refused cheque's link as the
-// rollback comes to it, the bill given back for it already: the rollback
-// leaves the bill for a later try, which finds the link taken out and
-// gives the bill back once.
-TEST_F(Cheques, ALinkHeldByARemovalAsTheRollbackCameToItIsGivenBackOnce) {
-    const int tries = rt::settings().lock_tries;
-    rt::settings().lock_tries = 400;
-    save(receipt(1, 5), {bill("SI ", 1, 5)});
-    testkit::SteppedWriter refused(refused_cheque, false, "row to take out#*");
-    ASSERT_TRUE(refused.stopped());
     save(receipt(11, 7), {bill("SI ", 1, 7)});
-    {
-        // Stopped after it gave the bill back for the refused cheque's
-        // link, holding the bill and the link.
-        testkit::StoppedWriter removal("cheque row#1", removal_of_cheque_11);
-        ASSERT_TRUE(removal.stopped());
-        // The link held, the rollback comes to the line and takes it out
-        // itself, then waits for the bill the removal holds.
-        refused.next();
-        ASSERT_TRUE(refused.stopped());
-        refused.resume();
-        auto lines = [&] {
-            const auto rows = testkit::rows_by_dbfread(dir.file("PDCDTL.DBF"), "PD2SEQNO");
-            return rows ? std::count(rows->begin(), rows->end(), "11") : -1;
-        };
-        for (int i = 0; i < 200 && lines() == 2; ++i) ::usleep(50000);
-        ASSERT_EQ(lines(), 1) << "the rollback did not take its line out";
-        EXPECT_EQ(removal.go_on(), 0);
-        refused.wait_for_stop();
-        while (refused.stopped()) refused.next();
-        EXPECT_EQ(refused.result(), 1) << "the cheque was kept";
-    }
-    core::UndoLog::recover_cut_short();
-    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5) << "the link held was given back twice";
-    EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 7);
+    EXPECT_EQ(rows("PDCHDR"), 2u);
     EXPECT_EQ(link_faults(), "");
     rt::settings().lock_tries = tries;
 }
 
 // An earlier cheque of the bill, dead after its reservation and before its
-// link, is rolled back by a third station while a later cheque stands
-// after its link, which another station's removal of its number took out:
-// the later one's total is worked out from the links when it rolls back,
-// so the earlier one's reservation (which the bill held when the later one
-// reserved it) waits for it, and each is given back once.
-TEST_F(Cheques, AReservationWaitsForALaterChequeWhoseLinksAnotherStationTookOut) {
+// link, is rolled back by a third station while a later cheque of the bill
+// stands after its link, its number tried meanwhile by another station:
+// the earlier reservation is given back once, by its move, and the later
+// cheque goes on and stands whole.
+TEST_F(Cheques, AReservationOfADeadChequeIsGivenBackBesideALaterChequeUnderWay) {
     const int tries = rt::settings().lock_tries;
     rt::settings().lock_tries = 400;
     save(receipt(1, 5), {bill("SI ", 1, 5)});
@@ -763,28 +743,25 @@ TEST_F(Cheques, AReservationWaitsForALaterChequeWhoseLinksAnotherStationTookOut)
                                                                                                                    : 1;
     });
     ASSERT_TRUE(later.stopped());
-    save(receipt(12, 7), {bill("SI ", 1, 7)});
-    ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", 12, nullptr));
-    save(receipt(12, 9), {bill("SI ", 1, 9)});
+    expect_number_held(12);
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 7 + 30);
     ::close(held);
-    core::UndoLog::recover_cut_short();
-    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 7 + 9) << "the earlier reservation went back before the later one";
-    EXPECT_EQ(later.go_on(), 1) << "the later cheque was kept under a number twice";
-    core::UndoLog::recover_cut_short();
-    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 9);
-    EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 30) << "the earlier reservation was not given back once";
+    EXPECT_EQ(later.go_on(), 0) << "the later cheque was refused";
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 30);
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 20);
     EXPECT_EQ(link_faults(), "");
     rt::settings().lock_tries = tries;
 }
 
 // Two cheques of the same two bills taken in turn (the first reserves bill
 // 1, the second bill 2, then the first bill 2 and the second bill 1), both
-// dead after their second reservation, their first bill's line and link
-// taken out by another station's removal of their numbers: each works its
-// first bill out from the links, which waits for the other's later
-// reservation of that bill. Neither waits for ever: the later reservations
-// go back by their move first, then each first bill, once.
-TEST_F(Cheques, TwoChequesWaitingOnEachOthersLaterReservationsAreBothGivenBack) {
+// dead after their second reservation, their numbers tried by another
+// station while their logs are held (each save refused for the number, each
+// removal refused for a save not whole): neither rollback waits for ever,
+// and each bill is given back what each cheque reserved, once.
+TEST_F(Cheques, TwoDeadChequesOfTheSameBillsTakenInTurnAreBothGivenBack) {
     const int tries = rt::settings().lock_tries;
     rt::settings().lock_tries = 400;
     save(receipt(1, 5), {bill("SI ", 1, 5)});
@@ -813,7 +790,7 @@ TEST_F(Cheques, TwoChequesWaitingOnEachOthersLaterReservationsAreBothGivenBack) 
         ASSERT_TRUE(first.stopped() && second.stopped());
         EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 30 + 10);
         EXPECT_DOUBLE_EQ(linked("SI ", 2), 40 + 20);
-        // Held as if their stations still stood while the removals run.
+        // Held as if their stations still stood while their numbers are tried.
         for (pid_t pid : {first.pid(), second.pid()}) {
             const std::string log = log_of(dir.str(), pid);
             ASSERT_FALSE(log.empty());
@@ -821,16 +798,14 @@ TEST_F(Cheques, TwoChequesWaitingOnEachOthersLaterReservationsAreBothGivenBack) 
         }
     }
     for (const int fd : held) ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-    for (const int no : {21, 22}) {
-        save(receipt(no, 7), {bill("SI ", 1, 7)});
-        ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", no, nullptr));
-    }
-    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 10);
-    EXPECT_DOUBLE_EQ(linked("SI ", 2), 20);
+    for (const int no : {21, 22}) expect_number_held(no);
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 30 + 10);
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 40 + 20);
     for (const int fd : held) ::close(fd);
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 2);
     EXPECT_DOUBLE_EQ(linked("SI ", 1), 5);
     EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+    EXPECT_EQ(rows("PDCHDR"), 1u);
     EXPECT_EQ(link_faults(), "");
     rt::settings().lock_tries = tries;
 }
@@ -882,24 +857,16 @@ TEST_F(Cheques, ABillWrittenAgainWhileAChequeReservesItKeepsTheReservation) {
 }
 
 // A cheque saved under a number while another station's save of the same
-// number has written its bill row and not yet its own row: the other
-// station's save is refused (the number is taken), its removal of the
-// number does not take the first cheque's bill row, and the first cheque
-// stands whole once saved. Left off until the save takes its number before
-// its bill rows: today the second save is taken, its removal deletes the
-// first cheque's bill row, and the first then stands without it (a link
-// without its line).
-TEST_F(Cheques, DISABLED_ASaveOfANumberUnderWayKeepsTheNumberAndItsBillRowsFromAnotherStation) {
-    const int tries = rt::settings().lock_tries;
-    rt::settings().lock_tries = 3;
+// number has written its bill row and not yet the rest of its own row: the
+// other station's save is refused (the number is taken), its removal of the
+// number waits for the first save's lock and gives up, and the first cheque
+// stands whole once saved with its bill row.
+TEST_F(Cheques, ASaveOfANumberUnderWayKeepsTheNumberAndItsBillRowsFromAnotherStation) {
     testkit::StoppedWriter first("cheque row#2", [] {
         return accounts::bank::save_new_cheque(receipt(11, 30), {bill("SI ", 1, 30)}, nullptr) ? 0 : 1;
     });
     ASSERT_TRUE(first.stopped());
-    std::string error;
-    EXPECT_FALSE(accounts::bank::save_new_cheque(receipt(11, 7), {bill("SI ", 2, 7)}, &error));
-    accounts::bank::delete_cheque("Rp ", 11, &error);
-    rt::settings().lock_tries = tries;
+    expect_number_held(11);
     EXPECT_EQ(first.go_on(), 0);
     EXPECT_EQ(rows("PDCHDR"), 1u);
     EXPECT_EQ(rows("PDCDTL"), 1u);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "accounts/bank/pdccheque.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/opentable.h"
@@ -373,6 +374,13 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
             if (pc_deleted(h)) {
                 h.unlock();
                 out.problems.push_back(which + ": the cheque is not found");
+                continue;
+            }
+            // A save of the number not yet whole (its writer dead, its
+            // rollback still to come).
+            if (accounts::bank::claim_only(h)) {
+                h.unlock();
+                out.problems.push_back(which + ": the cheque is in use on another station");
                 continue;
             }
             if (rt::is_true(h.get(names::PDCHDR::Fld::PDCPRESENT())) ||

@@ -102,6 +102,8 @@ Value PDCLREPORT::START_(rt::Args a) {
 
 bool PDCLREPORT::qualifies(DBFSERVER& cheques) const {
     if (rt::is_true(cheques.get(names::PDCHDR::Fld::PDCPRESENT()))) return false;
+    // A new cheque's save not yet whole.
+    if (rt::alltrim(tables::field_text(cheques, names::PDCHDR::Fld::PDCACISNO())).empty()) return false;
     if (day_of(DATEUPTO) == 0) return true;
     const int32_t d = day_of(cheques.get(CONSENTDT ? names::PDCHDR::Fld::PDCDATE() : names::PDCHDR::Fld::PDCCHQDT()));
     return day_of(DATEFROM) <= d && d <= day_of(DATEUPTO);

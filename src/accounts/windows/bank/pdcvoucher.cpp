@@ -308,7 +308,8 @@ void PDCVOUCHER::fill_cheques(const Value& cutoff, bool show_all, const std::str
         const std::string sr = field_text(*hdr, ::names::PDCHDR::Fld::PDCSR());
         if (rt::alltrim(sr) != side || MPDCMSR.find(sr) == std::string::npos) continue;
         const std::string party = field_text(*hdr, ::names::PDCHDR::Fld::PDCACISNO());
-        if (party == "CANCL  ") continue;
+        // A cancelled cheque, or a new one's save not yet whole.
+        if (party == "CANCL  " || rt::alltrim(party).empty()) continue;
         const bool presented = rt::is_true(hdr->get(::names::PDCHDR::Fld::PDCPRESENT()));
         if (!show_all && presented) continue;
         std::string row_bank = bank;
