@@ -377,7 +377,10 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
     log.put(header, ::names::PDCHDR::Fld::PDCREBATE(), Value(c.rebate));
     log.put(header, ::names::PDCHDR::Fld::PDCINTR(), Value(c.interest));
     log.put(header, ::names::PDCHDR::Fld::PDCPRESENT(), Value(c.presented));
-    header.COMMITANDUNLOCK();
+    // Written, and held until the log's end (the caller lets it go): a
+    // deposit or removal at another station never takes a cheque whose
+    // writer, killed before that end, would have it rolled back.
+    header.commit();
     rt::fault_step("cheque row");
     if (side_factor(c.series) < 0) update_cheque_register(&log, c, false);
     guard.done = true;
@@ -409,6 +412,7 @@ bool post_cheque(core::TableOf<PDCHDR>& header, bool header_appended, const Cheq
     if (header_appended) log.appended(header);
     if (!post_logged(log, header, c, bills, bills_too, header_appended, error)) return false;
     log.commit();
+    header.unlock();
     return true;
 }
 
@@ -465,6 +469,7 @@ bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std:
     }
     if (!post_logged(log, *header, c, bills, true, true, error)) return false;
     log.commit();
+    header->unlock();
     return true;
 }
 
@@ -504,8 +509,11 @@ bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, std::string* error)
     if (!locked(header, "The cheque", error)) return false;
     // A removal of the same cheque at another station took it out first.
     if (!removed_meanwhile(header)) log.remove(header);
-    if (unlock) header.COMMITANDUNLOCK();
+    // Held until the log's end: a removal killed before it is rolled back,
+    // and no save of the number at another station takes it meanwhile.
+    if (unlock) header.commit();
     log.commit();
+    if (unlock) header.unlock();
     return true;
 }
 
@@ -579,9 +587,13 @@ bool cancel_cheque(const std::string& series, double number, std::string* error)
     log.put(*header, ::names::PDCHDR::Fld::PDCACISNO(), Value(padded("CANCL", 7)));
     log.put(*header, ::names::PDCHDR::Fld::PDCCHQNO(), Value(""));
     log.put(*header, ::names::PDCHDR::Fld::PDCCHQDT(), Value::empty_date());
-    header->COMMITANDUNLOCK();
+    // Held until the log's end, as a removal holds its cheque: a removal at
+    // another station never takes a cheque whose cancellation, killed
+    // before that end, would be rolled back over it.
+    header->commit();
     if (!remove_lines(log, *lines, *links, *ledger, key, error)) return false;
     log.commit();
+    header->unlock();
     return true;
 }
 

@@ -55,7 +55,8 @@ struct Cheque {
 };
 
 // Writes the cheque into the header table's current row (appended or
-// locked by the caller; the row is committed and unlocked) and, with
+// locked by the caller; the row is committed, and unlocked once the save is
+// whole) and, with
 // `bills_too`, its selected bills as further lines: their PDCDTL rows,
 // each bill's GLLINKED and its link. An issued cheque marks its cheque
 // leaf in the register. `header_appended`: the caller appended the row for
