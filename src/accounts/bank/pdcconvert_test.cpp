@@ -1027,6 +1027,54 @@ TEST_F(PdcConversion, TheSameNewChequeSavedAtTwoStationsKeepsItsLinesNumberedOnF
     EXPECT_EQ(ledger_faults(), "");
 }
 
+// A new cheque's save killed after it wrote its own row and before it
+// closed its change log, which rolls the cheque back: a deposit at another
+// station meanwhile finds the cheque in use and writes no voucher, and the
+// rollback leaves neither the cheque nor a link of it.
+TEST_F(PdcConversion, ADepositBesideANewChequeKilledBeforeItsLogClosedWritesNoVoucher) {
+    auto bill = [](int n, double received) {
+        accounts::bank::ChequeBill b;
+        b.series = "1CC";
+        b.voucher = rt::padl(std::to_string(n), 6, '0');
+        b.item = std::string{static_cast<char>(128), static_cast<char>(129)};
+        b.bill_no = n;
+        b.received = received;
+        return b;
+    };
+    accounts::bank::Cheque c;
+    c.number = 60;
+    c.date = date(2012, 5, 2);
+    c.account = "C1";
+    c.amount = 305;
+    c.cheque_no = "123456";
+    c.cheque_date = date(2012, 5, 10);
+    c.bank = "Canara Bank, Fort";
+    GLOBALCLOSE();
+    rt::settings().lock_tries = 1;
+    {
+        // Each bill's reservation, line and link, then the cheque's row.
+        testkit::StoppedWriter save("cheque row#7", [&] {
+            return accounts::bank::save_new_cheque(c, {bill(1, 100), bill(2, 205)}, nullptr) ? 0 : 1;
+        });
+        ASSERT_TRUE(save.stopped());
+        ASSERT_EQ(pdc("Rp ", 60).substr(0, 1), "-");
+        auto w = window("Rp ");
+        select(*w, {row(60, 305)});
+        ASSERT_TRUE(w->POSTVOUCHER());
+        EXPECT_NE(converted(*w).find("Entry No. 60: the cheque is in use on another station"), std::string::npos)
+            << w->converted_text;
+        GLOBALCLOSE();
+        ui.shown.clear();
+        errors.clear();
+    }  // killed where it stands
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(pdc("Rp ", 60), "missing");
+    EXPECT_EQ(links(), "");
+    EXPECT_EQ(line_field("BR 000001" + items(129), "GLAMOUNT"), -999999) << "no voucher";
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
 // A deposit that finds its cheque and then waits for the cheque's lock
 // while another station removes the cheque: once it has the lock the row is
 // gone, and it writes no voucher for it.
