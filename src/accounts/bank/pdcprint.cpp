@@ -150,7 +150,9 @@ Value PDCREPORT::DEFINECOLUMNS(rt::Args a) {
 }
 
 bool PDCREPORT::belongs(core::TableOf<PDCHDR>& h) const {
-    return rt::alltrim(pp_txt(h, names::PDCHDR::Fld::PDCSR())) == rt::alltrim(MPDCSR);
+    // Not a new cheque's save not yet whole (its row has no party yet).
+    return rt::alltrim(pp_txt(h, names::PDCHDR::Fld::PDCSR())) == rt::alltrim(MPDCSR) &&
+           !rt::alltrim(pp_txt(h, names::PDCHDR::Fld::PDCACISNO())).empty();
 }
 
 bool PDCREPORT::in_period(core::TableOf<PDCHDR>& h) const {
