@@ -16,6 +16,8 @@
 #include "formats/defaults/docprint_testkit.h"
 #include "formats/store/loader.h"
 #include "formats/print/fmtreportqx.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/object.h"
 
 namespace docprint_test {
 
@@ -127,6 +129,16 @@ protected:
         r->NOOFCOPIES = copies;
         r->PAGEWIDTH = 30;
         r->PAGELENGTH = kLength;
+        return r;
+    }
+
+    // The first edition's print of the day's bills 1 and 2 of each series
+    // through format `id`, one copy.
+    rt::Ref<KNBILLPRINT> day_print(int id) {
+        auto r = bill_print<KNBILLPRINT>("KNBILLPRINT", one_day(), 1);
+        r->MFMTID = id;
+        r->FIRSTNO = 1;
+        r->LASTNO = 2;
         return r;
     }
 
@@ -313,10 +325,7 @@ TEST_F(DocumentPrintLoop, WhatTheFormatSetsItsLinesShareAndThePrintsEndPutsBack)
         EXPECT_EQ(rt::dyn::get("CPROGRAM"_sym).as_string(), "mine");
         for (rt::Symbol made : {"NRUN"_sym, "NLINES"_sym}) EXPECT_FALSE(rt::dyn::exists(made)) << made.name();
     };
-    auto r = bill_print<KNBILLPRINT>("KNBILLPRINT", one_day(), 1);
-    r->MFMTID = 8;
-    r->FIRSTNO = 1;
-    r->LASTNO = 2;
+    auto r = day_print(8);
     ASSERT_TRUE(print_to(*r, "SHARED.TXT"));
     const Pages pages = docprint_kit::dos_pages(dir.file("SHARED.TXT"), kLength);
     ASSERT_EQ(pages.size(), 4u);
@@ -336,6 +345,53 @@ TEST_F(DocumentPrintLoop, WhatTheFormatSetsItsLinesShareAndThePrintsEndPutsBack)
     EXPECT_EQ(errors[0].description, "Zero divisor");
     as_before();
     rt::dyn::release_public("CPROGRAM"_sym);
+}
+
+// A hostile format that writes the program's array (an element, its size)
+// and a member of the program's object: its lines see what they wrote for
+// the whole print, and when the print ends, also in an error, the array and
+// the member are as they were.
+TEST_F(DocumentPrintLoop, WhatTheFormatWritesOfTheProgramsArraysAndObjectsThePrintsEndPutsBack) {
+    const char* head = R"(aPub[1] := "X", AAdd(aPub, BILLNO), oSpec:PICTURE := "@!", )"
+                       R"(ROut("Bill "+LTrim(Str(BILLNO))+" "+aPub[1]+LTrim(Str(Len(aPub)))+oSpec:PICTURE,30))";
+    store_format({{"Head", head}, {"Items", R"(ROut(ITEM,30))"}, {"Foot", R"(ROut("End",30))"}}, 10);
+    store_format({{"Head", head},
+                  {"Items", R"(ASize(aPub, 1), ROut(ITEM+Str(1/iif(BILLSR=="A".and.BILLNO==2,0,1)),30))"},
+                  {"Foot", R"(ROut("End",30))"}},
+                 11);
+    set_sys("MULTISERIES"_sym, Value(false));
+    const rt::Array program{Value("mine"), Value("two")};
+    const rt::Value spec = rt::Value(rt::create("FIELDSPEC"_sym, {Value("NAME"), Value("C"), Value(10), Value(0)}));
+    const std::string picture(rt::access(spec, "PICTURE"_sym).as_string());
+    rt::dyn::set_public("APUB"_sym, Value(program));
+    rt::dyn::set_public("OSPEC"_sym, spec);
+    auto as_before = [&] {
+        ASSERT_EQ(program.size(), 2u);
+        EXPECT_EQ(program.at(1).as_string(), "mine");
+        EXPECT_EQ(program.at(2).as_string(), "two");
+        EXPECT_EQ(rt::access(spec, "PICTURE"_sym).as_string(), picture);
+        EXPECT_TRUE(rt::dyn::get("APUB"_sym).array_value().same(program));
+    };
+    auto r = day_print(10);
+    ASSERT_TRUE(print_to(*r, "WRITES.TXT"));
+    const Pages pages = docprint_kit::dos_pages(dir.file("WRITES.TXT"), kLength);
+    ASSERT_EQ(pages.size(), 4u);
+    // Each bill's head sees what the heads before it added.
+    for (size_t i = 0; i < 4; ++i) {
+        const auto head_line = std::find_if(pages[i].begin(), pages[i].end(), [](const std::string& l) {
+            return l.rfind("Bill ", 0) == 0;
+        });
+        ASSERT_NE(head_line, pages[i].end());
+        EXPECT_NE(head_line->find(" X" + std::to_string(i + 3) + "@!"), std::string::npos) << *head_line;
+    }
+    as_before();
+    r->MFMTID = 11;
+    EXPECT_FALSE(print_to(*r, "BROKEN.TXT"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].description, "Zero divisor");
+    as_before();
+    rt::dyn::release_public("APUB"_sym);
+    rt::dyn::release_public("OSPEC"_sym);
 }
 
 TEST_F(DocumentPrintLoop, AFormatThatDoesNotLoadPrintsNothingInEitherEdition) {

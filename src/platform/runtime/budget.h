@@ -26,6 +26,11 @@ struct State {
     uint8_t tag = 0;        // the run's mark on what it was charged for; 0: no run
     bool charging = false;  // a stored text is evaluated within a run on this thread
     bool stopped = false;   // the run met its bound once
+    // The outermost run's number on this thread, never 0 and never given
+    // again: what is made while a run is charged is marked with it, so that
+    // the run knows the arrays and objects that are its own (stored.h,
+    // stored_keeps).
+    uint64_t run = 0;
 };
 
 // Defined beside the string cache (value.cpp), whose every text reads it.

@@ -752,7 +752,13 @@ Value IndexNode::eval(Frame* f) const {
 
 Value IndexNode::assign(Frame* f, const Value& v) const {
     Value holder;
-    return element(f, holder) = v;
+    Value& slot = element(f, holder);
+    if (budget::charging()) [[unlikely]] {
+        // A stored text's run writes the program's array until it ends.
+        const Array a = holder.array_value();
+        stored_keep_element(a, static_cast<size_t>(&slot - a.items().data()) + 1);
+    }
+    return slot = v;
 }
 
 namespace {
@@ -827,6 +833,7 @@ Value AccessNode::assign(Frame* f, const Value& v) const {
     if (stored_) check_reach(target, name_, true, *stored_, pos_);
     try {
         count_step();
+        if (stored_) stored_keep_member(target, name_);
         return rt::assign(target, name_, v);
     } catch (Error& e) {
         mark(e, pos_);

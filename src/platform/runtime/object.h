@@ -294,8 +294,13 @@ public:
     // Named slot i of the object (zero-based, over the class's slot list).
     Value& slot(size_t i);
 
+    // The run of stored texts that made the object (budget::State::run), 0
+    // when none did.
+    uint64_t made_in() const noexcept { return made_in_; }
+
 private:
     std::vector<Value> slots_;
+    uint64_t made_in_ = budget::charging() ? budget::t_state.run : 0;
 };
 
 // RT_CLASS also gives the class the scopes of its names, which the build

@@ -237,6 +237,39 @@ struct RunKept {
     // What the run changed of the program's objects, each put back once, the
     // last change first.
     std::vector<std::pair<const void*, std::function<void()>>> restores;
+    // The members of objects the run assigned that it had not made, as
+    // they were, each once a run, put back the last first.
+    struct Member {
+        Ref<Object> object;
+        Symbol name;
+        Value old;
+    };
+    struct MemberKey {
+        const Object* object;
+        const void* name;
+        bool operator==(const MemberKey&) const = default;
+    };
+    struct MemberKeyHash {
+        size_t operator()(const MemberKey& k) const noexcept {
+            return std::hash<const void*>()(k.object) ^ (std::hash<const void*>()(k.name) * 0x9e3779b97f4a7c15ull);
+        }
+    };
+    std::vector<Member> members;
+    std::unordered_set<MemberKey, MemberKeyHash> members_kept;
+};
+
+// What runs of this thread wrote of arrays they had not made, by array:
+// the whole array as it was before its first change of size or order,
+// else its elements as they were before each one's first write. Kept apart
+// from the runs' other keeping and without holding the array, so that an
+// array the program drops within the run is freed as before (it forgets
+// its entry, ArrayRep::forget) and a paused run's arrays stay its own.
+struct ArrayKept {
+    uint64_t run = 0;
+    bool whole = false;
+    std::vector<Value> items;
+    std::vector<std::pair<size_t, Value>> elements;
+    std::vector<bool> written;  // by element, over the size it had
 };
 
 namespace {
@@ -244,10 +277,45 @@ namespace {
 constinit thread_local SpanState t_span;
 constinit thread_local RunState t_run;
 constinit thread_local uint8_t t_last_tag = 0;
+constinit thread_local uint64_t t_last_run = 0;
 
 RunKept& run_kept() {
     thread_local RunKept k;
     return k;
+}
+
+std::unordered_map<const ArrayRep*, ArrayKept>& arrays_kept() {
+    thread_local std::unordered_map<const ArrayRep*, ArrayKept> m;
+    return m;
+}
+
+// Puts back the arrays the run numbered `run` wrote: each as a whole, then
+// its elements the last written first.
+void put_back_arrays(uint64_t run) noexcept {
+    auto& m = arrays_kept();
+    if (m.empty()) return;
+    std::vector<std::pair<ArrayRep*, ArrayKept>> mine;
+    for (auto it = m.begin(); it != m.end();) {
+        if (it->second.run == run) {
+            ArrayRep* r = const_cast<ArrayRep*>(it->first);
+            r->kept = 0;
+            // Held while it is put back: what it held may be freed meanwhile.
+            r->add_ref();
+            mine.emplace_back(r, std::move(it->second));
+            it = m.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& [r, k] : mine) {
+        if (k.whole) r->items = std::move(k.items);
+        for (auto e = k.elements.rbegin(); e != k.elements.rend(); ++e)
+            if (e->first <= r->items.size()) r->items[e->first - 1] = std::move(e->second);
+    }
+    for (auto& [r, k] : mine) {
+        k = ArrayKept{};
+        r->release();
+    }
 }
 
 // The grace a run that met its bound has for what its stop needs (the
@@ -296,6 +364,7 @@ std::string running_text(const StoredOrigin* next) {
 inline void open_run(bool key = false) noexcept {
     if (t_run.depth++ == 0) {
         budget::State& b = budget::t_state;
+        b.run = ++t_last_run;
         if (key) {
             b.tag = 0;
         } else {
@@ -317,6 +386,18 @@ inline void enter_run() noexcept {
 // run, and kept by none (out of line: most runs change nothing).
 [[gnu::noinline]] void put_back() noexcept {
     RunKept& k = run_kept();
+    put_back_arrays(budget::t_state.run);
+    std::vector<RunKept::Member> members = std::move(k.members);
+    k.members.clear();
+    k.members_kept.clear();
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
+        try {
+            assign(*it->object, it->name, it->old);
+        } catch (...) {
+            // A member that takes its value back no more is left as it is.
+        }
+    }
+    members.clear();
     std::vector<std::pair<const void*, std::function<void()>>> restores = std::move(k.restores);
     k.restores.clear();
     for (auto it = restores.rbegin(); it != restores.rend(); ++it) {
@@ -419,6 +500,58 @@ bool stored_keeping(const void* key) noexcept {
 void stored_keep(const void* key, std::function<void()> restore) {
     if (!stored_keeping(key)) return;
     run_kept().restores.emplace_back(key, std::move(restore));
+    t_run.kept = true;
+}
+
+namespace {
+
+ArrayKept* array_kept(ArrayRep* r) {
+    auto& m = arrays_kept();
+    if (r->kept) {
+        auto it = m.find(r);
+        if (it != m.end()) return &it->second;
+    }
+    ArrayKept& k = m[r];
+    k.run = budget::t_state.run;
+    r->kept = 1;
+    t_run.kept = true;
+    return &k;
+}
+
+}  // namespace
+
+void stored_keep_element_of(ArrayRep* r, size_t i) {
+    if (i < 1 || i > r->items.size()) return;
+    ArrayKept* k = array_kept(r);
+    if (k->whole) return;
+    if (i > k->written.size()) k->written.resize(std::max(i, r->items.size()));
+    if (k->written[i - 1]) return;
+    k->written[i - 1] = true;
+    k->elements.emplace_back(i, r->items[i - 1]);
+}
+
+void stored_keep_whole_of(ArrayRep* r) {
+    ArrayKept* k = array_kept(r);
+    if (k->whole) return;
+    k->whole = true;
+    k->items = r->items;
+}
+
+void ArrayRep::forget() noexcept { arrays_kept().erase(this); }
+
+void stored_keep_member(const Value& target, Symbol member) {
+    if (!budget::charging() || !target.is_object()) return;
+    Object& o = *target.object_value();
+    if (o.made_in() == budget::t_state.run) return;
+    const Class& c = o.rt_class();
+    const GetterFn* get = c.find_getter(member);
+    if (!get || !c.find_setter(member)) return;
+    RunKept& k = run_kept();
+    const RunKept::MemberKey key{&o, member.rep()};
+    if (k.members_kept.count(key)) return;
+    Value old = (*get)(o);
+    k.members_kept.insert(key);
+    k.members.push_back({Ref<Object>(&o), member, std::move(old)});
     t_run.kept = true;
 }
 

@@ -18,7 +18,8 @@
 // Every run is bounded (StoredBounds): past its memory, or past its time
 // when no watch lives, the run stops with an error naming the text. What a
 // run changes of the thread's settings, of the tables it was handed and of
-// the memory variables ends with it (StoredRunScope).
+// the memory variables, and the program's arrays and objects it writes,
+// ends with it (StoredRunScope).
 //
 // The set is an allow-list. Every function of the function table and
 // every message a stored text can send is judged once, here: allowed or
@@ -148,7 +149,8 @@ private:
 // the thread's settings (stored_keep_settings), what the program handed
 // them (stored_keep: a table's order, filter, scopes and relations) and the
 // memory variables (rt::dyn: one a text made is gone, one it assigned has
-// its value again). Runs nest: an inner one is part of the outer. A
+// its value again) and the arrays and members of objects it wrote that it
+// had not made (stored_keep_element). Runs nest: an inner one is part of the outer. A
 // caller that reads what its texts set (a format's counts, a rule's
 // result) reads it before the run ends.
 class StoredRunScope {
@@ -177,6 +179,31 @@ void stored_keep(const void* key, std::function<void()> restore);
 // Whether stored_keep would keep something under `key` now: a stored text
 // runs and nothing is kept under it yet.
 bool stored_keeping(const void* key) noexcept;
+
+// What a stored text's run writes of what it did not make itself (the
+// program's array, an object the program handed it) is kept the first time
+// it is written in the run and put back when the run ends, also when it
+// ends in an error; an array or object the run made needs nothing. Before
+// element i (one-based) of an array is assigned:
+inline bool stored_keeps(const ArrayRep* r) noexcept {
+    return budget::charging() && r->made_in != budget::t_state.run;
+}
+void stored_keep_element_of(ArrayRep* r, size_t i);
+inline void stored_keep_element(const Array& a, size_t i) {
+    if (stored_keeps(a.rep())) [[unlikely]]
+        stored_keep_element_of(a.rep(), i);
+}
+// Before an array is resized, its elements moved, sorted or filled:
+// the whole array is kept.
+void stored_keep_whole_of(ArrayRep* r);
+inline void stored_keep_array(const Array& a) {
+    if (stored_keeps(a.rep())) [[unlikely]]
+        stored_keep_whole_of(a.rep());
+}
+// Before a declared member of an object is assigned (its value read
+// through its access; a name the class takes through NOIVARPUT, a
+// server's field of the current row, is not kept).
+void stored_keep_member(const Value& target, Symbol member);
 
 // One run of a stored text that C++ code drives step by step (a script's
 // statements, a DO WHILE evaluated pass by pass): while it lives, the

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "platform/os/test_folder.h"
 #include "platform/runtime/compiler.h"
@@ -72,6 +73,26 @@ protected:
         }
         ADD_FAILURE() << "no error from " << text;
         return Error();
+    }
+    // Each text run alone, then in a run with later texts after it
+    // (`within`, which sees what the text did), then ending in an error:
+    // after each, `as_before` holds.
+    template <size_t N>
+    void each_road(const char* const (&texts)[N], const std::function<void()>& within,
+                   const std::function<void()>& as_before) {
+        for (const char* text : texts) {
+            SCOPED_TRACE(text);
+            compile(text, stored())->eval({});
+            as_before();
+            {
+                StoredRunScope run;
+                compile(text, stored())->eval({});
+                within();
+            }
+            as_before();
+            EXPECT_THROW(compile(std::string(text) + ", nNowhere + 1", stored())->eval({}), Error);
+            as_before();
+        }
     }
     SettingsScope keep_settings;
     dyn::PrivateFrame frame;
@@ -379,19 +400,11 @@ TEST_F(StoredTexts, TheVariablesATextMakesOrChangesGoBackWhenItsRunEnds) {
         "Eval(bPublic, 'NNEW', 5), Eval(bPublic, 'CPGM', 'hostile'), nPrv := 99",
         "nNew := 5, Eval(bRelease, 'CPGM'), nPrv := 99",
     };
-    for (const char* text : texts) {
-        SCOPED_TRACE(text);
-        compile(text, stored())->eval({});
-        as_before();
-        {
-            StoredRunScope run;
-            compile(text, stored())->eval({});
-            compile("nNew := nNew + 1, nPrv := nPrv + 1", stored())->eval({});
-            EXPECT_EQ(dyn::get(Symbol("NNEW")).number_value(), 6) << "the run's later texts see what it set";
-            EXPECT_EQ(dyn::get(Symbol("NPRV")).number_value(), 100);
-        }
-        as_before();
-    }
+    each_road(texts, [&] {
+        compile("nNew := nNew + 1, nPrv := nPrv + 1", stored())->eval({});
+        EXPECT_EQ(dyn::get(Symbol("NNEW")).number_value(), 6) << "the run's later texts see what it set";
+        EXPECT_EQ(dyn::get(Symbol("NPRV")).number_value(), 100);
+    }, as_before);
     // A run that ends in an error puts back too.
     EXPECT_THROW(compile("nNew := 1, cPgm := 'hostile', nPrv := 2, nNowhere + 1", stored())->eval({}), Error);
     as_before();
@@ -460,6 +473,77 @@ TEST_F(StoredTexts, TheVariablesATextMakesOrChangesGoBackWhenItsRunEnds) {
     as_before();
     dyn::release_public(Symbol("NOWN"));
     dyn::release_public(Symbol("CPGM"));
+}
+
+// What a stored text writes of the program's arrays holds for its run and
+// goes back when it ends, also in an error: an element, a nested array's
+// element, and every change the array functions make of size, order and
+// contents, by every road an element is reached. An array the run made is
+// its own: handed to the program, it stays as the run left it.
+TEST_F(StoredTexts, TheProgramsArraysATextWritesGoBackWhenItsRunEnds) {
+    const Array program{Value(3), Value(1), Value(2)};
+    const Array inner{Value(5), Value(4)};
+    dyn::set_public(Symbol("AP"), Value(program));
+    frame.declare(Symbol("ANEST"), Value(Array{Value(inner)}));
+    auto as_before = [&] {
+        ASSERT_TRUE(dyn::get(Symbol("AP")).is_array());
+        EXPECT_TRUE(dyn::get(Symbol("AP")).array_value().same(program));
+        ASSERT_EQ(program.size(), 3u);
+        EXPECT_EQ(program.at(1).number_value(), 3);
+        EXPECT_EQ(program.at(2).number_value(), 1);
+        EXPECT_EQ(program.at(3).number_value(), 2);
+        ASSERT_EQ(inner.size(), 2u);
+        EXPECT_EQ(inner.at(1).number_value(), 5);
+        EXPECT_EQ(inner.at(2).number_value(), 4);
+    };
+    const char* const texts[] = {
+        "aP[1] := 'X', aP[1] := 'Z'",
+        "aP[2] := aP[2] + 10, aP[3] := -1",
+        "Eval({|a| a[3] := 0}, aP)",
+        "&('aP[1] := 7')",
+        "AAdd(aP, 9)",
+        "ASize(aP, 1)",
+        "ASize(aP, 50), aP[40] := 1",
+        "AFill(aP, 0)",
+        "ADel(aP, 1)",
+        "AIns(aP, 2)",
+        "ASort(aP)",
+        "ACopy({7, 7, 7}, aP)",
+        "AEval(aP, {|x, i| aP[i] := x * 2})",
+        "aNest[1][2] := 0, ASort(aNest[1])",
+        "aP[1] := 'X', AAdd(aP, 9), aP[4] := 8, ASize(aP, 2), aP[1] := 'Y'",
+    };
+    each_road(texts, [&] {
+        compile("aP[1] := 'seen'", stored())->eval({});
+        EXPECT_EQ(compile("aP[1]", stored())->eval({}).as_string(), "seen") << "the run's later texts see it";
+    }, as_before);
+    {
+        StoredRunScope run;
+        try {
+            compile("aP[2] := 'hostile', AAdd(aP, 'more')", stored())->eval({});
+            compile("ASize(aNest[1], 0), aP[1] := 1 / 0", stored())->eval({});
+            ADD_FAILURE() << "no error";
+        } catch (const Error&) {
+        }
+    }
+    as_before();
+    // The run's own arrays: made by a text and handed back, kept as made.
+    const Value made = compile("(aMine := {1}, aMine[1] := 5, AAdd(aMine, 6), ASort(aMine,,, {|x, y| x > y}))",
+                               stored())->eval({});
+    ASSERT_TRUE(made.is_array());
+    ASSERT_EQ(made.array_value().size(), 2u);
+    EXPECT_EQ(made.array_value().at(1).number_value(), 6);
+    EXPECT_EQ(made.array_value().at(2).number_value(), 5);
+    EXPECT_FALSE(dyn::exists(Symbol("AMINE")));
+    // What the program writes itself, in a run, stays.
+    {
+        StoredRunScope run;
+        compile("aP[1] := 'hostile'", stored())->eval({});
+        compile("aP[2] := 'mine'")->eval({});
+    }
+    EXPECT_EQ(program.at(1).number_value(), 3);
+    EXPECT_EQ(program.at(2).as_string(), "mine");
+    dyn::release_public(Symbol("AP"));
 }
 
 TEST_F(StoredTexts, ARunPastItsMemoryOrItsTimeStopsNamingTheText) {

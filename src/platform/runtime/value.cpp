@@ -501,6 +501,7 @@ void Array::erase(size_t i) {
 
 void Array::weigh_new(size_t n) {
     const size_t bytes = n > (SIZE_MAX - sizeof(ArrayRep)) / sizeof(Value) ? SIZE_MAX : sizeof(ArrayRep) + n * sizeof(Value);
+    rep_->made_in = budget::t_state.run;
     if (const uint8_t tag = budget::charge(bytes)) {
         rep_->charge_tag = tag;
         rep_->charged = bytes;

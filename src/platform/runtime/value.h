@@ -291,13 +291,27 @@ inline bool Args::has(size_t i) const noexcept { return i < n_ && !p_[i].is_nil(
 class ArrayRep : public RefCounted {
 public:
     ArrayRep() noexcept = default;
-    ~ArrayRep() override { budget::credit(charge_tag, charged); }
+    ~ArrayRep() override {
+        budget::credit(static_cast<uint8_t>(charge_tag), charged);
+        if (kept) [[unlikely]]
+            forget();
+    }
     std::vector<Value> items;
     // What a run of stored texts was charged for the array (budget.h): its
     // store and its slots as the runtime made and grew them (a vector the
     // program fills through items() is its own affair).
     size_t charged = 0;
-    uint8_t charge_tag = 0;
+    uint64_t charge_tag : 8 = 0;
+    // Whether a run of stored texts keeps what the array was, to put back
+    // when it ends (stored.h, stored_keep_element); the array freed first
+    // needs no putting back.
+    uint64_t kept : 1 = 0;
+    // The run of stored texts that made the array (budget::State::run), 0
+    // when none did.
+    uint64_t made_in : 55 = 0;
+
+private:
+    void forget() noexcept;  // stored.cpp
 };
 
 class Array {
