@@ -719,7 +719,7 @@ IndexNode::IndexNode(uint32_t pos, NodePtr target, NodePtr index)
     child(index_.get());
 }
 
-Value& IndexNode::element(Frame* f, Value& holder) const {
+Value& IndexNode::element(Frame* f, Value& holder, ArrayRep** rep) const {
     holder = target_->eval(f);
     Value i = index_->eval(f);
     try {
@@ -738,6 +738,7 @@ Value& IndexNode::element(Frame* f, Value& holder) const {
             e.args = Array{holder, i};
             throw e;
         }
+        if (rep) *rep = a.rep();
         return a.at(static_cast<size_t>(n));
     } catch (Error& e) {
         mark(e, pos_);
@@ -752,12 +753,11 @@ Value IndexNode::eval(Frame* f) const {
 
 Value IndexNode::assign(Frame* f, const Value& v) const {
     Value holder;
-    Value& slot = element(f, holder);
-    if (budget::charging()) [[unlikely]] {
-        // A stored text's run writes the program's array until it ends.
-        const Array a = holder.array_value();
-        stored_keep_element(a, static_cast<size_t>(&slot - a.items().data()) + 1);
-    }
+    ArrayRep* rep = nullptr;
+    Value& slot = element(f, holder, &rep);
+    // A stored text's run writes the program's array until it ends.
+    if (stored_keeps(rep)) [[unlikely]]
+        stored_keep_element_of(rep, static_cast<size_t>(&slot - rep->items.data()) + 1);
     return slot = v;
 }
 

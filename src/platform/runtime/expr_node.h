@@ -381,7 +381,8 @@ public:
     Value assign(Frame* f, const Value& v) const override;
 
 private:
-    Value& element(Frame* f, Value& holder) const;
+    // The element, its array held by `holder`; `rep` is set to the array's store.
+    Value& element(Frame* f, Value& holder, ArrayRep** rep = nullptr) const;
     NodePtr target_, index_;
 };
 

@@ -289,11 +289,18 @@ std::unordered_map<const ArrayRep*, ArrayKept>& arrays_kept() {
     return m;
 }
 
+// The entry written last, so that the lines of a run writing one array
+// look it up once (cleared whenever an entry goes).
+constinit thread_local const ArrayRep* t_last_kept_rep = nullptr;
+constinit thread_local ArrayKept* t_last_kept = nullptr;
+
 // Puts back the arrays the run numbered `run` wrote: each as a whole, then
 // its elements the last written first.
 void put_back_arrays(uint64_t run) noexcept {
     auto& m = arrays_kept();
     if (m.empty()) return;
+    t_last_kept_rep = nullptr;
+    t_last_kept = nullptr;
     std::vector<std::pair<ArrayRep*, ArrayKept>> mine;
     for (auto it = m.begin(); it != m.end();) {
         if (it->second.run == run) {
@@ -506,16 +513,22 @@ void stored_keep(const void* key, std::function<void()> restore) {
 namespace {
 
 ArrayKept* array_kept(ArrayRep* r) {
+    if (r == t_last_kept_rep) return t_last_kept;
     auto& m = arrays_kept();
+    ArrayKept* k = nullptr;
     if (r->kept) {
         auto it = m.find(r);
-        if (it != m.end()) return &it->second;
+        if (it != m.end()) k = &it->second;
     }
-    ArrayKept& k = m[r];
-    k.run = budget::t_state.run;
-    r->kept = 1;
-    t_run.kept = true;
-    return &k;
+    if (!k) {
+        k = &m[r];
+        k->run = budget::t_state.run;
+        r->kept = 1;
+        t_run.kept = true;
+    }
+    t_last_kept_rep = r;
+    t_last_kept = k;
+    return k;
 }
 
 }  // namespace
@@ -537,7 +550,13 @@ void stored_keep_whole_of(ArrayRep* r) {
     k->items = r->items;
 }
 
-void ArrayRep::forget() noexcept { arrays_kept().erase(this); }
+void ArrayRep::forget() noexcept {
+    if (t_last_kept_rep == this) {
+        t_last_kept_rep = nullptr;
+        t_last_kept = nullptr;
+    }
+    arrays_kept().erase(this);
+}
 
 void stored_keep_member(const Value& target, Symbol member) {
     if (!budget::charging() || !target.is_object()) return;
