@@ -349,11 +349,15 @@ TEST_F(DocumentPrintLoop, WhatTheFormatSetsItsLinesShareAndThePrintsEndPutsBack)
 
 // A hostile format that writes the program's array (an element, its size)
 // and a member of the program's object: its lines see what they wrote for
-// the whole print, and when the print ends, also in an error, the array and
-// the member are as they were.
+// the whole print, as they see a count kept in an array of the format's own,
+// and when the print ends, also in an error, the program's array and member
+// are as they were.
 TEST_F(DocumentPrintLoop, WhatTheFormatWritesOfTheProgramsArraysAndObjectsThePrintsEndPutsBack) {
-    const char* head = R"(aPub[1] := "X", AAdd(aPub, BILLNO), oSpec:PICTURE := "@!", )"
-                       R"(ROut("Bill "+LTrim(Str(BILLNO))+" "+aPub[1]+LTrim(Str(Len(aPub)))+oSpec:PICTURE,30))";
+    // Its own count in an array it makes at the first bill, beside.
+    const char* head = R"(iif(BILLSR=="A".and.BILLNO==1, aCount := {0}, nil), aCount[1] := aCount[1] + 1, )"
+                       R"(aPub[1] := "X", AAdd(aPub, BILLNO), oSpec:PICTURE := "@!", )"
+                       R"(ROut("Bill "+LTrim(Str(BILLNO))+" "+aPub[1]+LTrim(Str(Len(aPub)))+oSpec:PICTURE+)"
+                       R"(" n"+LTrim(Str(aCount[1])),30))";
     store_format({{"Head", head}, {"Items", R"(ROut(ITEM,30))"}, {"Foot", R"(ROut("End",30))"}}, 10);
     store_format({{"Head", head},
                   {"Items", R"(ASize(aPub, 1), ROut(ITEM+Str(1/iif(BILLSR=="A".and.BILLNO==2,0,1)),30))"},
@@ -371,6 +375,7 @@ TEST_F(DocumentPrintLoop, WhatTheFormatWritesOfTheProgramsArraysAndObjectsThePri
         EXPECT_EQ(program.at(2).as_string(), "two");
         EXPECT_EQ(rt::access(spec, "PICTURE"_sym).as_string(), picture);
         EXPECT_TRUE(rt::dyn::get("APUB"_sym).array_value().same(program));
+        EXPECT_FALSE(rt::dyn::exists("ACOUNT"_sym));
     };
     auto r = day_print(10);
     ASSERT_TRUE(print_to(*r, "WRITES.TXT"));
@@ -382,7 +387,8 @@ TEST_F(DocumentPrintLoop, WhatTheFormatWritesOfTheProgramsArraysAndObjectsThePri
             return l.rfind("Bill ", 0) == 0;
         });
         ASSERT_NE(head_line, pages[i].end());
-        EXPECT_NE(head_line->find(" X" + std::to_string(i + 3) + "@!"), std::string::npos) << *head_line;
+        EXPECT_NE(head_line->find(" X" + std::to_string(i + 3) + "@! n" + std::to_string(i + 1)), std::string::npos)
+            << *head_line;
     }
     as_before();
     r->MFMTID = 11;
