@@ -277,7 +277,22 @@ namespace {
 constinit thread_local SpanState t_span;
 constinit thread_local RunState t_run;
 constinit thread_local uint8_t t_last_tag = 0;
+// The runs' numbers, never given twice in the process: a thread takes them
+// in blocks, so that an array one thread's run made is not taken for
+// another's.
+constexpr uint64_t kRunBlock = uint64_t(1) << 20;
+constinit std::atomic<uint64_t> g_run_blocks{0};
 constinit thread_local uint64_t t_last_run = 0;
+constinit thread_local uint64_t t_run_block_end = 0;
+
+inline uint64_t next_run() noexcept {
+    if (t_last_run + 1 >= t_run_block_end) [[unlikely]] {
+        const uint64_t block = g_run_blocks.fetch_add(1, std::memory_order_relaxed);
+        t_last_run = block * kRunBlock;
+        t_run_block_end = t_last_run + kRunBlock;
+    }
+    return ++t_last_run;
+}
 
 RunKept& run_kept() {
     thread_local RunKept k;
@@ -371,7 +386,7 @@ std::string running_text(const StoredOrigin* next) {
 inline void open_run(bool key = false) noexcept {
     if (t_run.depth++ == 0) {
         budget::State& b = budget::t_state;
-        b.run = ++t_last_run;
+        b.run = next_run();
         if (key) {
             b.tag = 0;
         } else {

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "platform/os/test_folder.h"
 #include "platform/runtime/compiler.h"
@@ -544,6 +545,21 @@ TEST_F(StoredTexts, TheProgramsArraysATextWritesGoBackWhenItsRunEnds) {
     EXPECT_EQ(program.at(1).number_value(), 3);
     EXPECT_EQ(program.at(2).as_string(), "mine");
     dyn::release_public(Symbol("AP"));
+}
+
+// An array one thread's run made is the program's to another thread's run,
+// whichever run of its thread each is.
+TEST_F(StoredTexts, AnArrayAnotherThreadsRunMadeIsPutBackToo) {
+    Value made;
+    std::thread([&] { made = compile("{1, 2}", stored())->eval({}); }).join();
+    ASSERT_TRUE(made.is_array());
+    std::thread([&] {
+        dyn::set_public(Symbol("AMADE"), made);
+        compile("aMade[1] := 'hostile', AAdd(aMade, 3)", stored())->eval({});
+        dyn::release_public(Symbol("AMADE"));
+    }).join();
+    ASSERT_EQ(made.array_value().size(), 2u);
+    EXPECT_EQ(made.array_value().at(1).number_value(), 1);
 }
 
 TEST_F(StoredTexts, ARunPastItsMemoryOrItsTimeStopsNamingTheText) {
