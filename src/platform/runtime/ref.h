@@ -21,6 +21,14 @@ public:
         if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
     }
     int32_t ref_count() const noexcept { return refs_.load(std::memory_order_relaxed); }
+    // Takes a reference unless the object is being freed already (no
+    // reference left): false then.
+    bool try_add_ref() const noexcept {
+        int32_t n = refs_.load(std::memory_order_relaxed);
+        while (n > 0)
+            if (refs_.compare_exchange_weak(n, n + 1, std::memory_order_acq_rel, std::memory_order_relaxed)) return true;
+        return false;
+    }
 
 private:
     mutable std::atomic<int32_t> refs_{0};

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -299,36 +300,52 @@ RunKept& run_kept() {
     return k;
 }
 
-std::unordered_map<const ArrayRep*, ArrayKept>& arrays_kept() {
-    thread_local std::unordered_map<const ArrayRep*, ArrayKept> m;
-    return m;
+// The entries of all threads' runs, under one lock: an array may be freed
+// on another thread than the one whose run keeps it. Each entry is written
+// only by the thread whose run made it, while that thread holds the array.
+struct KeptArrays {
+    std::mutex mutex;
+    std::unordered_map<const ArrayRep*, ArrayKept> entries;
+    // Counts the entries gone, so that a thread's last entry is trusted
+    // only while none went (an array freed elsewhere, and another made at
+    // its address).
+    std::atomic<uint64_t> gone{0};
+};
+
+KeptArrays& kept_arrays() {
+    static KeptArrays* k = new KeptArrays;
+    return *k;
 }
 
-// The entry written last, so that the lines of a run writing one array
-// look it up once (cleared whenever an entry goes).
+// The entry written last by this thread.
 constinit thread_local const ArrayRep* t_last_kept_rep = nullptr;
 constinit thread_local ArrayKept* t_last_kept = nullptr;
+constinit thread_local uint64_t t_last_kept_gone = 0;
 
 // Puts back the arrays the run numbered `run` wrote: each as a whole, then
-// its elements the last written first.
+// its elements the last written first. An array being freed meanwhile on
+// another thread is left to its freeing.
 void put_back_arrays(uint64_t run) noexcept {
-    auto& m = arrays_kept();
-    if (m.empty()) return;
+    KeptArrays& all = kept_arrays();
+    std::vector<std::pair<ArrayRep*, ArrayKept>> mine;
+    {
+        std::lock_guard<std::mutex> lock(all.mutex);
+        if (all.entries.empty()) return;
+        for (auto it = all.entries.begin(); it != all.entries.end();) {
+            ArrayRep* r = const_cast<ArrayRep*>(it->first);
+            // Held while it is put back: what it held may be freed meanwhile.
+            if (it->second.run == run && r->try_add_ref()) {
+                r->kept = 0;
+                mine.emplace_back(r, std::move(it->second));
+                it = all.entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (!mine.empty()) all.gone.fetch_add(1, std::memory_order_release);
+    }
     t_last_kept_rep = nullptr;
     t_last_kept = nullptr;
-    std::vector<std::pair<ArrayRep*, ArrayKept>> mine;
-    for (auto it = m.begin(); it != m.end();) {
-        if (it->second.run == run) {
-            ArrayRep* r = const_cast<ArrayRep*>(it->first);
-            r->kept = 0;
-            // Held while it is put back: what it held may be freed meanwhile.
-            r->add_ref();
-            mine.emplace_back(r, std::move(it->second));
-            it = m.erase(it);
-        } else {
-            ++it;
-        }
-    }
     for (auto& [r, k] : mine) {
         if (k.whole) r->items = std::move(k.items);
         for (auto e = k.elements.rbegin(); e != k.elements.rend(); ++e)
@@ -528,21 +545,23 @@ void stored_keep(const void* key, std::function<void()> restore) {
 namespace {
 
 ArrayKept* array_kept(ArrayRep* r) {
-    if (r == t_last_kept_rep) return t_last_kept;
-    auto& m = arrays_kept();
+    KeptArrays& all = kept_arrays();
+    if (r == t_last_kept_rep && all.gone.load(std::memory_order_acquire) == t_last_kept_gone) return t_last_kept;
+    std::lock_guard<std::mutex> lock(all.mutex);
     ArrayKept* k = nullptr;
     if (r->kept) {
-        auto it = m.find(r);
-        if (it != m.end()) k = &it->second;
+        auto it = all.entries.find(r);
+        if (it != all.entries.end()) k = &it->second;
     }
     if (!k) {
-        k = &m[r];
+        k = &all.entries[r];
         k->run = budget::t_state.run;
         r->kept = 1;
         t_run.kept = true;
     }
     t_last_kept_rep = r;
     t_last_kept = k;
+    t_last_kept_gone = all.gone.load(std::memory_order_relaxed);
     return k;
 }
 
@@ -566,11 +585,18 @@ void stored_keep_whole_of(ArrayRep* r) {
 }
 
 void ArrayRep::forget() noexcept {
-    if (t_last_kept_rep == this) {
-        t_last_kept_rep = nullptr;
-        t_last_kept = nullptr;
+    KeptArrays& all = kept_arrays();
+    // What the entry holds is freed after the lock: it may hold arrays kept
+    // too.
+    ArrayKept gone;
+    {
+        std::lock_guard<std::mutex> lock(all.mutex);
+        auto it = all.entries.find(this);
+        if (it == all.entries.end()) return;
+        gone = std::move(it->second);
+        all.entries.erase(it);
+        all.gone.fetch_add(1, std::memory_order_release);
     }
-    arrays_kept().erase(this);
 }
 
 void stored_keep_member(const Value& target, Symbol member) {

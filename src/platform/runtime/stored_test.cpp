@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "platform/os/test_folder.h"
@@ -560,6 +561,32 @@ TEST_F(StoredTexts, AnArrayAnotherThreadsRunMadeIsPutBackToo) {
     }).join();
     ASSERT_EQ(made.array_value().size(), 2u);
     EXPECT_EQ(made.array_value().at(1).number_value(), 1);
+}
+
+// A program array a run keeps that another thread frees before the run
+// ends is forgotten there: the run's end puts back the others and touches
+// it no more.
+TEST_F(StoredTexts, AKeptArrayFreedOnAnotherThreadIsForgotten) {
+    std::promise<void> drop;
+    std::future<void> dropped;
+    std::thread holder;
+    const Array stays{Value(1)};
+    frame.declare(Symbol("ASTAYS"), Value(stays));
+    {
+        Value shared = Value(Array{Value("a"), Value("b")});
+        frame.declare(Symbol("AGOES"), shared);
+        holder = std::thread([held = shared, wait = drop.get_future().share()]() mutable {
+            wait.wait();
+            held = Value();
+        });
+        StoredRunScope run;
+        compile("aGoes[1] := 'hostile', AAdd(aGoes, 'more'), aStays[1] := 2", stored())->eval({});
+        dyn::set(Symbol("AGOES"), Value());
+        shared = Value();
+        drop.set_value();
+        holder.join();
+    }
+    EXPECT_EQ(stays.at(1).number_value(), 1);
 }
 
 TEST_F(StoredTexts, ARunPastItsMemoryOrItsTimeStopsNamingTheText) {
