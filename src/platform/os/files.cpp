@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <condition_variable>
@@ -316,16 +317,23 @@ namespace {
 class AsideCloser {
 public:
     void add(int fd) {
+        // A forked child of a process whose thread runs: the child's copy of
+        // the lock may have been taken by that thread when the fork came, and
+        // nothing in the child would ever let it go.
+        if (const pid_t owner = owner_.load(std::memory_order_acquire); owner != 0 && owner != ::getpid()) {
+            ::close(fd);
+            return;
+        }
         std::unique_lock<std::mutex> lock(m_);
         if (!thread_ && !stop_) {
             try {
                 thread_ = new std::thread([this] { run(); });
-                owner_ = ::getpid();
+                owner_.store(::getpid(), std::memory_order_release);
             } catch (const std::system_error&) {
                 thread_ = nullptr;
             }
         }
-        if (!thread_ || stop_ || owner_ != ::getpid()) {
+        if (!thread_ || stop_ || owner_.load(std::memory_order_relaxed) != ::getpid()) {
             lock.unlock();
             ::close(fd);  // no thread of this process: closed here
             return;
@@ -348,7 +356,7 @@ public:
     // Whether this process may end the closer: a forked child's copy names a
     // thread it does not have, and its lock and wake-up hold the parent's
     // waiting thread, so the child leaves them be.
-    bool ends_here() const { return !thread_ || owner_ == ::getpid(); }
+    bool ends_here() const { return !thread_ || owner_.load() == ::getpid(); }
 
 private:
     void run() {
@@ -368,7 +376,7 @@ private:
     std::vector<int> fds_;
     bool stop_ = false;
     std::thread* thread_ = nullptr;
-    pid_t owner_ = 0;
+    std::atomic<pid_t> owner_{0};
 };
 
 AsideCloser& aside_closer() {
