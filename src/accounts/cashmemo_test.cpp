@@ -622,7 +622,7 @@ TEST_F(CashMemoPosting, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun)
     rt::call_function("SALEPOST"_sym, {Value("C"), Value(true), date(2014, 4, 1), date(2014, 4, 5)});
     pending({1, 2, 3, 4, 5});
     const TrialCount n = kill_at_each_step([&] { return post(1, 5, true); });
-    EXPECT_GT(n.trials, 20);
+    EXPECT_GT(n.trials, testkit::least_steps_tried(20));
 }
 
 // A re-posting killed in the middle of a bill's voucher leaves it in its

@@ -117,7 +117,7 @@ TEST_F(DeletingPostings, AFirstEditionDeletionKilledAtEachStepLeavesEveryDateItT
             return done;
         },
         check);
-    EXPECT_GT(n.trials, 10);
+    EXPECT_GT(n.trials, testkit::least_steps_tried(10));
 }
 
 // The second edition's postings of sales go day by day as the first
@@ -138,5 +138,5 @@ TEST_F(DeletingPostings, ASecondEditionDeletionKilledAtEachStepLeavesEveryDateIt
             return gone >= 0;
         },
         check);
-    EXPECT_GT(n.trials, 5);
+    EXPECT_GT(n.trials, testkit::least_steps_tried(5));
 }

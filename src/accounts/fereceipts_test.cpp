@@ -119,7 +119,7 @@ TEST_F(FirstEditionReceipts, AReceiptAgainstTwoBillsIsPostedAndLinkedOnce) {
 TEST_F(FirstEditionReceipts, ARunKilledAtEachStepAndDoneAgainLeavesTheBooksOfOneRun) {
     stale_voucher();
     const TrialCount n = kill_at_each_step(repost_april_and_may);
-    EXPECT_GT(n.trials, 10);
+    EXPECT_GT(n.trials, testkit::least_steps_tried(10));
 }
 
 // On a disk full from each of its writes on (each error passed over, or

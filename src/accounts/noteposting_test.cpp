@@ -561,7 +561,7 @@ TEST_F(HandEditedNotes, WithSeveralSeriesOnlyThosePickedAreReposted) {
 TEST_F(FirstEditionNotes, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
     two_notes();
     const TrialCount n = kill_at_each_step(repost_credit_notes);
-    EXPECT_GT(n.trials, 10);
+    EXPECT_GT(n.trials, testkit::least_steps_tried(10));
 }
 
 // On a disk full from each of its writes on (each error passed over, or

@@ -269,7 +269,7 @@ TEST_F(PurchaseReposting, ARunKilledHalfWayIsFinishedByTheNextRun) {
 TEST_F(PurchaseReposting, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
     three_numbers();
     const TrialCount n = kill_at_each_step(repost_three);
-    EXPECT_GT(n.trials, 10);
+    EXPECT_GT(n.trials, testkit::least_steps_tried(10));
 }
 
 // On a disk full from each of its writes on (each error passed over, or

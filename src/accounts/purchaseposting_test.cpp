@@ -93,7 +93,7 @@ TEST_F(FirstEditionPurchases, HandEditedVouchersAreNotRepostedOverTheUsersWill) 
 
 TEST_F(FirstEditionPurchases, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
     const TrialCount n = kill_at_each_step(whole_repost);
-    EXPECT_GT(n.trials, 5);
+    EXPECT_GT(n.trials, testkit::least_steps_tried(5));
 }
 
 // On a disk full from each of its writes on (each error passed over, or

@@ -153,7 +153,7 @@ TEST_F(Receipts, PatientsBalancesFromTheirOpeningInvoicesReturnsAndReceipts) {
 TEST_F(Receipts, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
     two_receipts();
     const TrialCount n = kill_at_each_step(repost_all);
-    EXPECT_GT(n.trials, 10);
+    EXPECT_GT(n.trials, testkit::least_steps_tried(10));
 }
 
 // On a disk full from each of its writes on (each error passed over, or

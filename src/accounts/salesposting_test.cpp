@@ -397,10 +397,7 @@ protected:
             [&] {
                 for (int d : {2, 3}) whole[d - 2] = day_lines(d);
             });
-        // Drawn at random, the kills are as many as were asked for.
-        if (testkit::random_trials() == 0) {
-            EXPECT_GT(n.trials, 20);
-        }
+        EXPECT_GT(n.trials, testkit::least_steps_tried(20));
     }
     // A posting by day of May 2 and 3 that meets a refused step on the 2nd:
     // it writes none of the `unwritten` vouchers nor any of the 3rd, leaves

@@ -204,7 +204,7 @@ TEST_F(SalesReposting, AWholesaleInvoiceIsPostedWhereItsPayableAmountLooksForIt)
 TEST_F(SalesReposting, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRun) {
     two_invoices();
     const TrialCount n = kill_at_each_step(reposting("S"));
-    EXPECT_GT(n.trials, 10);
+    EXPECT_GT(n.trials, testkit::least_steps_tried(10));
 }
 
 // On a disk full from each of its writes on (each error passed over, or
@@ -245,7 +245,7 @@ TEST_F(SalesReposting, AWholesaleRepostingKilledHalfWayThroughADayLeavesTheDayPe
             whole = ledger_text();
             EXPECT_FALSE(pending());
         });
-    EXPECT_GT(n.trials, 10);
+    EXPECT_GT(n.trials, testkit::least_steps_tried(10));
 }
 
 // A posting of the day at another station and the re-posting of its memos

@@ -383,6 +383,11 @@ inline int random_trials() {
     return n ? std::atoi(n) : 0;
 }
 
+// The trials a kill at each step must have made, `least` more than: none
+// when the kills are drawn at random, which make as many as were asked for
+// whatever the run's steps.
+inline int least_steps_tried(int least) { return random_trials() > 0 ? 0 : least; }
+
 inline std::mt19937& trial_draws() {
     static std::mt19937 g([] {
         const char* s = std::getenv("VRQ_TRIAL_SEED");

@@ -648,7 +648,7 @@ protected:
                                             const std::function<std::string()>& faults, int least,
                                             const std::function<void()>& whole) {
         const TrialCount n = kill_at_each_step(run, faults, 1, whole);
-        EXPECT_GT(n.trials, least);
+        EXPECT_GT(n.trials, testkit::least_steps_tried(least));
         TrialCount full;
         EXPECT_EQ(disk_full_at_each_write(run, full, faults), "");
         EXPECT_GT(full.trials, least);
@@ -702,7 +702,7 @@ TEST_F(PdcConversionCutShort, ARunKilledAtEachStepConvertsEachChequeWholeOrNotAt
         return true;
     };
     const TrialCount n = kill_at_each_step(run, [&] { return cheque_faults(); });
-    EXPECT_GT(n.trials, 20);
+    EXPECT_GT(n.trials, testkit::least_steps_tried(20));
 }
 
 // The same three cheques with the disk full from each write of the run on:

@@ -248,7 +248,7 @@ TEST_F(AccountCodes, AChangeOrMergeKilledAtEachStepOrOnAFullDiskIsWholeOrAbsent)
         tool.open = [] { accounts::undo_cut_short_rewrites(); };
         tool.cuts = 20;
         const tooltrials::Counts n = tooltrials::run_trials(tool);
-        EXPECT_GT(n.kills + n.fulls, 10);
+        EXPECT_GT(n.kills + n.fulls, testkit::least_steps_tried(10));
         testkit::report_random_trials(n.steps + n.kills + n.fulls, n.faulty);
         ui.shown.clear();
         errors.clear();
@@ -265,7 +265,7 @@ TEST_F(ScheduleNumbers, ARenumberingKilledAtEachStepOrOnAFullDiskIsWholeOrAbsent
     tool.books = [&] { return dump_all(); };
     tool.open = [] { accounts::undo_cut_short_rewrites(); };
     const tooltrials::Counts n = tooltrials::run_trials(tool);
-    EXPECT_GT(n.kills + n.fulls, 10);
+    EXPECT_GT(n.kills + n.fulls, testkit::least_steps_tried(10));
     testkit::report_random_trials(n.steps + n.kills + n.fulls, n.faulty);
     // The run done again after a whole one is refused: the new number is taken.
     ui.shown.clear();
