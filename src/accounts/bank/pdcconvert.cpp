@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "accounts/bank/pdccheque.h"
+#include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/opentable.h"
@@ -463,6 +464,19 @@ static int finish_cut_short_walked() {
                           number = pc_txt(h, names::PDCHDR::Fld::PDCGLVHNO()),
                           party_item = pc_txt(h, names::PDCHDR::Fld::PDCGLISNO());
         if (rt::is_true(h.get(names::PDCHDR::Fld::PDCPRESENT())) || rt::alltrim(number).empty()) {
+            h.unlock();
+            continue;
+        }
+        // The voucher is judged only under its key, once no journal of a
+        // dead writer of it is left: a removal killed half way (its bank
+        // line out, its party line still standing) whose journal another
+        // station is finishing now, or cannot finish yet, would otherwise
+        // be taken for a deposit cut short and its links moved back onto a
+        // line the journal then takes away. Such a cheque waits for a later
+        // finishing.
+        const accounts::VoucherLock key(series, number, false);
+        if (!key.held() || !accounts::finish_journals_of(run.session(), series, number) ||
+            accounts::voucher_in_journal(series, number)) {
             h.unlock();
             continue;
         }

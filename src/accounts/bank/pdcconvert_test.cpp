@@ -7,14 +7,18 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <thread>
 
 #include "accounts/bank/pdccheque.h"
+#include "accounts/journal.h"
 #include "accounts/trialkit.h"
 #include "accounts/vouchers/entry.h"
 #include "accounts/windows/bank/pdcvoucher.h"
@@ -22,6 +26,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "platform/dbf/table.h"
+#include "platform/os/paths.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/vouchers.h"
 #include "tables/kit/values.h"
@@ -1071,6 +1076,64 @@ TEST_F(PdcConversion, ADepositBesideANewChequeKilledBeforeItsLogClosedWritesNoVo
     EXPECT_EQ(pdc("Rp ", 60), "missing");
     EXPECT_EQ(links(), "");
     EXPECT_EQ(line_field("BR 000001" + items(129), "GLAMOUNT"), -999999) << "no voucher";
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+// A deposit's voucher whose removal is killed with its bank line out and
+// its party line still standing, its journal held by a station finishing
+// it: a deposit at another station meanwhile does not take the cheque for a
+// deposit cut short (which would move its links back onto the party line
+// the journal then takes away); once the journal is finished the cheque is
+// pending with its links and no line of its voucher is left.
+TEST_F(PdcConversion, ADepositBesideAVoucherRemovalKilledHalfWayLeavesTheChequeToTheRemovalsJournal) {
+    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
+    cheque("Rp ", 61, "C1", 200, 0, 3, "B", {{"1CC", 1, 197}});
+    {
+        auto w = window("Rp ");
+        select(*w, {row(60, 300)});
+        ASSERT_TRUE(w->POSTVOUCHER());
+        GLOBALCLOSE();
+        ui.shown.clear();
+    }
+    ASSERT_EQ(pdc("Rp ", 60).substr(0, 11), "P|BR 000001");
+    {
+        testkit::StoppedWriter removal("line out#1", [] {
+            return accounts::vouchers::remove_voucher("BR ", "000001", true, nullptr) ? 0 : 1;
+        });
+        ASSERT_TRUE(removal.stopped());
+    }  // killed where it stands
+    ASSERT_NE(line_field("BR 000001" + items(129), "GLAMOUNT"), -999999) << "the party line stands";
+    std::string folder = os::resolve(rt::settings().default_dir);
+    if (folder.back() != '/') folder += '/';
+    {
+        // Another station finishing the dead removal's journal holds it.
+        testkit::StoppedWriter finishing("journals held", [&] {
+            int held = 0;
+            for (const auto& e : std::filesystem::directory_iterator(folder)) {
+                const std::string name = e.path().filename().string();
+                if (name.rfind("POST", 0) != 0 || name.size() < 8 || name.substr(name.size() - 4) != ".JNL") continue;
+                const int fd = ::open(e.path().c_str(), O_RDWR | O_CLOEXEC);
+                if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ++held;
+            }
+            tables::accounts::step_done("journals held");
+            return held;
+        });
+        ASSERT_TRUE(finishing.stopped());
+        auto w = window("Rp ");
+        select(*w, {row(61, 200)});
+        w->POSTVOUCHER();
+        GLOBALCLOSE();
+        ui.shown.clear();
+        errors.clear();
+    }
+    accounts::finish_cut_short_on_opening();
+    accounts::pdc::finish_cut_short_conversions();
+    EXPECT_EQ(pdc("Rp ", 60), "-||300.00|20120510");
+    EXPECT_EQ(line_field("BR 000001" + items(129), "GLAMOUNT"), -999999) << "no voucher";
+    EXPECT_EQ(links().find("BR 000001"), std::string::npos) << links();
+    EXPECT_NE(links().find("Rp 000060/128>1CC000001 -100.00\nRp 000060/129>1CC000002 -205.00\n"), std::string::npos)
+        << links();
     EXPECT_EQ(link_faults(), "");
     EXPECT_EQ(ledger_faults(), "");
 }
