@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "accounts/bank/pdccheque.h"
+#include "accounts/bank/pdcrepost.h"
 #include "accounts/journal.h"
 #include "accounts/trialkit.h"
 #include "accounts/vouchers/entry.h"
@@ -967,6 +968,35 @@ TEST_F(PdcConversion, AChequeWhoseDepositWasCutShortIsNeitherRemovedNorCancelled
     EXPECT_EQ(accounts::pdc::finish_cut_short_conversions(), 1);
     EXPECT_EQ(pdc("Rp ", 60), "P|BR 000001|300.00|20120510");
     EXPECT_EQ(links(), "BR 000001/129>1CC000001 -100.00\nBR 000001/129>1CC000002 -205.00\n");
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+// A deposit killed with one of its cheque's two links moved onto its party
+// line, and the cheques re-posted before anything finished the deposit: the
+// re-posting finishes it first and leaves the cheque presented with both
+// links on the party line (before, it gave the cheque a new link for the one
+// moved and then took every link still on the cheque away, the new one
+// with it, and the finished deposit had one link of two).
+TEST_F(PdcConversion, AChequeRepostingAfterADepositKilledAmongItsLinksKeepsEveryLink) {
+    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
+    {
+        testkit::StoppedWriter deposit("pdc link#1", [&] {
+            auto w = window("Rp ");
+            select(*w, {row(60, 300)});
+            return w->POSTVOUCHER() ? 0 : 1;
+        });
+        ASSERT_TRUE(deposit.stopped());
+    }  // killed where it stands
+    GLOBALCLOSE();
+    ASSERT_EQ(pdc("Rp ", 60), "-|BR 000001|300.00|20120510");
+    ASSERT_EQ(links(), "BR 000001/129>1CC000001 -100.00\nRp 000060/129>1CC000002 -205.00\n");
+    EXPECT_TRUE(accounts::bank::repost_cheques({date(2012, 4, 1), date(2013, 3, 31)}));
+    ui.shown.clear();
+    EXPECT_EQ(accounts::pdc::finish_cut_short_conversions(), 0) << "finished by the re-posting";
+    EXPECT_EQ(pdc("Rp ", 60), "P|BR 000001|300.00|20120510");
+    EXPECT_EQ(links(), "BR 000001/129>1CC000001 -100.00\nBR 000001/129>1CC000002 -205.00\n");
+    EXPECT_EQ(line_field("BR 000001" + items(129), "GLLINK"), -305);
     EXPECT_EQ(link_faults(), "");
     EXPECT_EQ(ledger_faults(), "");
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "accounts/bank/balvalid.h"
+#include "accounts/bank/pdcconvert.h"
 #include "accounts/bank/pdccheque.h"
 #include "accounts/bank/undolog.h"
 #include "core/dbfserver.h"
@@ -59,6 +60,13 @@ struct Refused {
     std::string what;
 };
 
+// A cheque naming its voucher and not presented: its deposit, or the
+// removal of its deposit's voucher, was cut short.
+bool cut_short(DBFSERVER& headers) {
+    return !rt::is_true(headers.get(names::PDCHDR::Fld::PDCPRESENT())) &&
+           !rt::alltrim(rp_txt(headers, names::PDCHDR::Fld::PDCGLVHNO())).empty();
+}
+
 void lock_or_refuse(DBFSERVER& t, const char* what) {
     if (!t.RECLOCK(Value())) throw Refused{std::string(what) + " could not be locked: nothing was changed."};
 }
@@ -79,6 +87,12 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
     core::MaintenanceRun maintenance("Repost PDC");
     if (!maintenance.ready("Repost PDC")) return false;
     say("Please Wait ...");
+    // A deposit, or a removal of a deposit's voucher, whose writer died
+    // leaves its cheque naming the voucher and not presented, its links on
+    // the cheque, on the voucher or some on each: such a cheque is settled
+    // first, and one that cannot be settled now is left as it stands by
+    // both passes, neither given new links nor robbed of its own.
+    accounts::pdc::finish_cut_short_conversions();
     RepostTables open;
     DBFSERVER* headers = open.open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_DT());
     DBFSERVER* lines = open.open(names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO());
@@ -112,7 +126,7 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
                         headers->COMMITANDUNLOCK();
                     }
                 }
-                if (rt::is_true(headers->get(names::PDCHDR::Fld::PDCPRESENT()))) continue;
+                if (rt::is_true(headers->get(names::PDCHDR::Fld::PDCPRESENT())) || cut_short(*headers)) continue;
                 const std::string series = rp_txt(*headers, names::PDCHDR::Fld::PDCSR());
                 const int factor = accounts::bank::side_factor(series);
                 const std::string key = series + six(rp_num(*headers, names::PDCHDR::Fld::PDCSEQNO()));
@@ -156,6 +170,7 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
                 if (rt::alltrim(sr) != "Rp" && rt::alltrim(sr) != "Ip") continue;
                 const std::string key = sr + six(rp_txt(*links, names::LINK::Fld::LINKGLVN()));
                 if (headers->seek(Value(key), false)) {
+                    if (cut_short(*headers)) continue;
                     const bool converted = !rt::alltrim(rp_txt(*headers, names::PDCHDR::Fld::PDCGLVTSR())).empty() &&
                                            !rt::alltrim(rp_txt(*headers, names::PDCHDR::Fld::PDCGLVHNO())).empty() &&
                                            !rt::alltrim(rp_txt(*headers, names::PDCHDR::Fld::PDCGLISNO())).empty();
