@@ -165,9 +165,11 @@ std::string voucher_busy(const std::string& name, const char* what) {
 // the voucher had or has lines in kept its balance in step with its lines.
 class LedgerWatch {
 public:
-    LedgerWatch(GRLEDGER& l, ACCOUNT& a, const std::string& series, const std::string& number,
-                const std::vector<PostLine>& lines)
-        : l_(l),
+    LedgerWatch(const LedgerSession& session, GRLEDGER& l, ACCOUNT& a, const std::string& series,
+                const std::string& number, const std::vector<PostLine>& lines)
+        : session_(session),
+          refused_(session.refused()),
+          l_(l),
           a_(a),
           series_(series),
           number_(number),
@@ -186,15 +188,19 @@ public:
     }
     ~LedgerWatch() {
         // A write broken off by an error, or one that went on after an
-        // answered error, is left to its journal.
+        // answered error, is left to its journal; a refused one (its own
+        // journal could not be written, say) found the voucher as a write
+        // cut short left it and leaves it so, to that write's journal.
         VRQ_CHECKED_ONLY(if (std::uncaught_exceptions() == exceptions_ && rt::errors_handled() == errors_ &&
-                             !rt::checked::other_writers()))
+                             session_.refused() == refused_ && !rt::checked::other_writers()))
         VRQ_INVARIANT("ledger", tables::accounts::voucher_write_faults(l_, a_, series_, number_, before_));
     }
     LedgerWatch(const LedgerWatch&) = delete;
     LedgerWatch& operator=(const LedgerWatch&) = delete;
 
 private:
+    const LedgerSession& session_;
+    long refused_;
     GRLEDGER& l_;
     ACCOUNT& a_;
     std::string series_, number_;
@@ -499,7 +505,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
                       "the balances are being set at another station");
     GRLEDGER& l = *ledger_;
     ACCOUNT& a = *accounts_;
-    VRQ_CHECKED_ONLY(LedgerWatch watch(l, a, v.series, v.number, v.lines);)
+    VRQ_CHECKED_ONLY(LedgerWatch watch(*this, l, a, v.series, v.number, v.lines);)
 
     // The voucher as the table layer writes it, checked before anything
     // moves: a refused voucher leaves the earlier posting as it was.
@@ -734,7 +740,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
         return ++refused_, false;
     }
     GRLEDGER& l = *ledger_;
-    VRQ_CHECKED_ONLY(LedgerWatch watch(l, *accounts_, series, number, {});)
+    VRQ_CHECKED_ONLY(LedgerWatch watch(*this, l, *accounts_, series, number, {});)
     std::vector<long> rows;
     l.lib_setorder(names::GRLEDGER::Tag::GL_SR());
     l.seek(Value(series + number), true);

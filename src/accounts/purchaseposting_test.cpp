@@ -100,11 +100,7 @@ TEST_F(FirstEditionPurchases, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfO
 // the first breaking the run off), the company opened and the run done
 // again leave the ledger of one run; and a second station re-posting
 // beside a run stopped at each of its steps leaves it too.
-// Left off: in the checked build the ledger's watch finds voucher PA 000004
-// off balance after a write of it on a disk full from write 9 on that
-// answered no error (the run ends with the watch's abort), and the second
-// station's trial makes one cut where more than five are asked for.
-TEST_F(FirstEditionPurchases, DISABLED_OnAFullDiskOrBesideASecondStationTheRunLeavesTheLedgerOfOneRun) {
+TEST_F(FirstEditionPurchases, OnAFullDiskOrBesideASecondStationTheRunLeavesTheLedgerOfOneRun) {
     expect_one_runs_books_on_a_full_disk_and_beside_a_second_station(whole_repost, 5);
 }
 
