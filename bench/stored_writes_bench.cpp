@@ -6,7 +6,7 @@
 //   spread   a different element each line of a program array of as many
 //            elements as there are lines
 //   grow     AADD to the program's array (kept whole once)
-//   member   a member of the program's object (a field spec's picture)
+//   member   a member of the program's object (the picture of a field description)
 // For each, what the run's lines wrote is checked within the run, and
 // after it that the program's array or object is as it was. Each figure is
 // the median of three runs.

@@ -278,7 +278,7 @@ public:
     // FIELDNAME: the stored name of a field given as FIELDGET takes it; ""
     // when there is none.
     std::string field_name(const rt::Value& field) const;
-    // FIELDSPEC: the spec of a field given as FIELDGET takes it (NIL when
+    // FIELDSPEC: the field description of a field given as FIELDGET takes it (NIL when
     // there is none); a stored text's changes to it end with its run.
     rt::Value field_spec(const rt::Value& field);
     // DBSTRUCT: the rows {name, type, length, decimals} of the fields; none
