@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "settings/paramtext.h"
 #include "settings/printer.h"
 #include "settings/rezu.h"
 #include "settings/store_fixture.h"
@@ -239,4 +240,56 @@ TEST_F(PrinterTest, WriterReportsTheStoredTexts) {
     EXPECT_EQ(out.get(7).array_value().get(4).string_value(), "132");
     RESPRNCONST(Value("A"));
     EXPECT_EQ(get("PRINTERCOL"_sym).number_value(), 132);  // not saved
+}
+
+// The rows as another station's users keep them: each row's name, as the
+// table stores it, is read into its own setting, so a row name spelt
+// otherwise than the stored one would silently leave its setting unread.
+TEST_F(PrinterTest, StoredRowsOfAnExistingUserReachEachSetting) {
+    struct Stored {
+        const char* name;   // the row's name as the program writes it
+        const char* pname;  // as the table keeps it
+        const char* text;   // the stored value text, other than the start value
+        const char* setting;
+        Value value;
+    };
+    const Stored kStored[] = {
+        {"UNDERCHAR", "UNDERCHAR", "=", "UNDERCHAR", Value("=")},
+        {"MSP_IBM", "MSP_IBM", "T", "MSP_IBM", Value(true)},
+        {"DESKJET", "DESKJET", "T", "DESKJET", Value(true)},
+        {"ISMASTER", "ISMASTER", "F", "ISMASTER", Value(false)},
+        {"_PRINTMODE", "_PRINTMODE", "S", "PRINTMODE", Value("S")},
+        {"BUBBLEJET", "BUBBLEJET", "T", "BUBBLEJET", Value(true)},
+        {"PRINTERCOL", "PRINTERCOL", "80", "PRINTERCOL", Value(80)},
+        {"CHECKPRINTER", "CHECKPRINTER", "F", "CHECKPRINTER", Value(false)},
+        {"PRINTERTYPE", "PRINTERTYPE", "3", "PRINTERTYPEN", Value(3)},
+        {"_PRNSETUPSTR", "_PRNSETUPSTR", "@E", "PRNSETUPSTR", Value("@E")},
+        {"_PRNRESETSTR", "_PRNRESETSTR", "@R", "PRNRESETSTR", Value("@R")},
+        {"_PRINTERPORT", "_PRINTERPORT", "LPT2", "PRINTERPORT", Value("LPT2")},
+        {"lUSEDOTMATRIX", "LUSEDOTMATRIX", "F", "LUSEDOTMATRIX", Value(false)},
+        {"_PRINTDATE", "_PRINTDATE", "F", "PRINTDATE", Value(false)},
+        {"USEZEROTEAR", "USEZEROTEAR", "T", "USEZEROTEAR", Value(true)},
+        {"FWDLFNOS", "FWDLFNOS", "4", "FWDLFNOS", Value(4)},
+        {"_PRINTERTYPE", "_PRINTERTYPE", "B", "PRINTERTYPE", Value("B")},
+    };
+    // The row order and names the settings page and the restore share.
+    rt::Array rows = PRNTABARRAY(Value("OLD"));
+    ASSERT_EQ(rows.size(), std::size(kStored));
+    for (size_t i = 0; i < std::size(kStored); ++i) {
+        EXPECT_EQ(rows.get(i + 1).array_value().get(1).string_value(), kStored[i].name) << i + 1;
+        EXPECT_EQ(settings::printer_row_name(static_cast<settings::PrinterRow>(i)), std::string(kStored[i].name));
+    }
+
+    SAVEFASTPARAM();  // a table holding records
+    for (const Stored& s : kStored) append_raw("OLD", "", s.pname, settings::scramble_param_text(s.text));
+    EXPECT_TRUE(GETPRNPARAM(Value("OLD")));
+    for (const Stored& s : kStored) {
+        Value v = get(Symbol(s.setting));
+        if (s.value.is_logical())
+            EXPECT_TRUE(v.is_logical() && v.logical_value() == s.value.logical_value()) << s.name << ": " << v.to_text();
+        else if (s.value.is_number())
+            EXPECT_TRUE(v.is_number() && v.number_value() == s.value.number_value()) << s.name << ": " << v.to_text();
+        else
+            EXPECT_TRUE(v.is_string() && v.string_value() == s.value.string_value()) << s.name << ": " << v.to_text();
+    }
 }
