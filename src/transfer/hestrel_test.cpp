@@ -20,6 +20,7 @@
 #include "formats/register.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/menu.h"
+#include "platform/os/config.h"
 #include "platform/os/writefault/writefault.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -935,6 +936,11 @@ TEST_F(HestrelMonth, WindowsAndMenu) {
     const rt::Ymd t = rt::day_to_ymd(rt::today());
     EXPECT_EQ(w->DATEFROM.date_value(), day(t.year, t.month, 1));
     EXPECT_EQ(w->STKCODE.substr(0, 4), "ab12");
+    // The folder is typed as a clerk types it, in the program's drive form
+    // (the edit holds 40 characters, fewer than a deep Linux path).
+    const std::optional<os::Drive> t_before = os::drive('T');
+    os::set_drive('T', out, os::DriveType::Fixed);
+    const std::string folder = "T:\\";
     Dialog d = robot->driver(*w);
     d.set("PATH", "");
     d.click("PUSHOKBUTTON");
@@ -942,7 +948,7 @@ TEST_F(HestrelMonth, WindowsAndMenu) {
     EXPECT_EQ(open_windows("HESTRELEXPORTTXTSALES"), 1);
     d.set("ZZDATEFROM", "20/12/2014");
     d.set("ZZDATEUPTO", "10/01/2015");
-    d.set("PATH", out);
+    d.set("PATH", folder);
     d.click("PUSHOKBUTTON");
     EXPECT_EQ(open_windows("HESTRELEXPORTTXTSALES"), 0);
     EXPECT_EQ(slurp(out + "/Sales.TXT").substr(0, 10), "000000AB12");
@@ -953,7 +959,7 @@ TEST_F(HestrelMonth, WindowsAndMenu) {
             w = dynamic_cast<transfer::HESTRELEXPORTTXTSALES*>(x);
     EXPECT_TRUE(w->MSCHEME);
     EXPECT_EQ(w->DATEFROM.date_value(), day(2014, 12, 20));
-    EXPECT_EQ(rt::alltrim(w->PATH), out);
+    EXPECT_EQ(rt::alltrim(w->PATH), folder);
     robot->driver(*w).click("PUSHEXITBUTTON");
     // The master window.
     rt::send(*main, "HESTRELEXPORTTXTMASTER"_sym);
@@ -962,11 +968,15 @@ TEST_F(HestrelMonth, WindowsAndMenu) {
         if (!x->destroyed() && rt::is_instance_of(*x, "HESTRELEXPORTTXTMASTER"_sym)) {
             EXPECT_EQ(x->caption(), "Export Master Data to Hestrel Files");
             Dialog m = robot->driver(*x);
-            m.set("PATH", out);
+            m.set("PATH", folder);
             m.click("PUSHOKBUTTON");
         }
     EXPECT_EQ(open_windows("HESTRELEXPORTTXTMASTER"), 0);
     EXPECT_TRUE(std::filesystem::exists(out + "/Custmast.TXT"));
+    if (t_before)
+        os::set_drive('T', t_before->root, t_before->type);
+    else
+        os::set_drive('T', "");
 }
 
 // A folder on a small file system of its own, filled but for `room` bytes
