@@ -23,7 +23,7 @@ using rt::Value;
 
 namespace mrpamounts_cpp {
 
-double round2(double x) { return rt::round_half_away(x, 2); }
+using rt::round2;
 
 // A number argument that takes its default when missing, 0 or blank.
 double number_or(const Value& v, double dflt) {

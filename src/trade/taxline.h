@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/runtime/object.h"
+#include "platform/runtime/text.h"
 #include "trade/taxline.names.h"
 
 class DBFSERVER;
@@ -139,16 +140,6 @@ namespace trade {
 // x rounded half away from zero to `decimals` places, bit for bit as
 // rt::round_half_away rounds it.
 double round_to(double x, int decimals);
-// The same to two places, the common case taken here at once: an amount
-// within a quarter of a cent of a whole number of cents, far from any half,
-// is that number of cents (see round_to's short road).
-inline double round2(double x) {
-    if (x == 0) return x;
-    const double y = x * 100;
-    if (std::fabs(y) < 0x1p40) {
-        const double r = static_cast<double>(static_cast<int64_t>(y < 0 ? y - 0.5 : y + 0.5));
-        if (std::fabs(y - r) <= 0.25) return r == 0 ? 0.0 : std::copysign(std::fabs(r) / 100, x);
-    }
-    return round_to(x, 2);
-}
+// The same to two places.
+using rt::round2;
 }  // namespace trade

@@ -7,6 +7,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
@@ -34,7 +35,7 @@ double signed_opening(double amount, const std::string& side) {
 }
 
 double moved_current(double current, double old_opening, double new_opening) {
-    return std::round((current - old_opening + new_opening) * 100.0) / 100.0;
+    return rt::round2(current - old_opening + new_opening);
 }
 
 std::vector<std::string> account_uses(const Value& accounts, const std::string& code, double opening) {

@@ -18,6 +18,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
@@ -55,7 +56,6 @@ struct Tables {
 
 double num(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
 int whole(DBFSERVER& t, rt::Symbol f) { return static_cast<int>(std::lround(num(t, f))); }
-double opening_round2(double v) { return std::round(v * 100) / 100; }
 
 int setting_int(const rt::Symbol& name, int dflt) {
     const Value v = core::setting(GOGLOBALCONST, name);
@@ -316,9 +316,9 @@ bool take_last_years_result(const std::string& source) {
             if ((d.is_date() ? d.date_value() : 0) == day) closing += num(*last_cl, names::CLDTL::Fld::ACBAL());
         }
     }
-    const double result = opening_round2(closing - (trading + pl));
+    const double result = rt::round2(closing - (trading + pl));
     const double difference =
-        find_account(*cur, suspense_account()) ? opening_round2(num(*cur, names::ACCOUNT::Fld::ACOPBAL())) : 0.0;
+        find_account(*cur, suspense_account()) ? rt::round2(num(*cur, names::ACCOUNT::Fld::ACOPBAL())) : 0.0;
     bool made = false;
     if (result != 0 && std::fabs(difference) == std::fabs(result)) {
         if (find_account(*cur, kProfitAndLoss)) {

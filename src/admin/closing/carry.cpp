@@ -28,6 +28,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "settings/sysconst.names.h"
@@ -697,8 +698,8 @@ bool FirstEditionClosing::TRANSFERUNPAIDBILLSOFSALESPERSON() {
             if (rt::trimmed_string(f(rec, k.f.stockist)) == "CANCL" || day(f(rec, k.f.cashdt)) != 0 ||
                 rt::trimmed_string(f(rec, k.f.spcode)).empty())
                 return;
-            const double due = std::round((number(f(rec, k.f.netamt)) + number(f(rec, k.f.othadj))) * 100) / 100;
-            if (due != std::round(number(f(rec, k.f.cashamt)) * 100) / 100) return;
+            const double due = rt::round2(number(f(rec, k.f.netamt)) + number(f(rec, k.f.othadj)));
+            if (due != rt::round2(number(f(rec, k.f.cashamt)))) return;
             bills.emplace_back(rt::padr(rt::string_or_empty(f(rec, k.f.series)), 1) + six(f(rec, k.f.no)), r);
         });
         std::stable_sort(bills.begin(), bills.end());

@@ -18,6 +18,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
@@ -205,7 +206,7 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
             for (const auto& [ac, sum] : sums) {
                 run.tick(++j, static_cast<long>(sums.size()), "Updating Patient Opening Balances Please Wait.....");
                 if (!accounts->seek(Value(ac), false)) continue;
-                log.stage(*accounts, {{names::ACCOUNT::Fld::ACOPBAL(), Value(std::round(sum * 100) / 100)}});
+                log.stage(*accounts, {{names::ACCOUNT::Fld::ACOPBAL(), Value(rt::round2(sum))}});
                 ++out.accounts;
             }
             run.step("accounts written");

@@ -12,6 +12,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
@@ -62,7 +63,7 @@ std::string six(const Value& n) { return rt::padl(number_text(n), 6, '0'); }
 
 // Two decimals, "-" when negative, nothing else.
 std::string amount_text(double a) {
-    a = std::round(a * 100.0) / 100.0;
+    a = rt::round2(a);
     if (a == 0.0) a = 0.0;  // no "-0.00"
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", a);

@@ -41,6 +41,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "settings/format.h"
 #include "tables/testkit.h"
 #include "ui/register.h"
@@ -538,7 +539,7 @@ inline double num(const rt::Symbol& name) {
     return v.is_number() ? v.number_value() : 0;
 }
 inline double num(const char* name) { return num(rt::Symbol(name)); }
-inline double round2(double v) { return std::round(v * 100) / 100; }
+using rt::round2;
 // A number with that many decimals, no blanks.
 inline std::string fixed(double v, int decimals) {
     char buf[64];

@@ -69,6 +69,6 @@ inline bool boxes_in_use() {
     return tables::sys_flag(names::util::setting::SALESINBOX()) || tables::sys_flag(names::util::setting::PURCHINBOX());
 }
 
-inline double round2(double x) { return rt::round_half_away(x, 2); }
+using rt::round2;
 
 }  // namespace formats::stockkit

@@ -540,6 +540,10 @@ TEST(Numbers, RoundingAndDefaultText) {
     EXPECT_DOUBLE_EQ(round_half_away(-2.5, 0), -3);
     EXPECT_DOUBLE_EQ(round_half_away(1.2344999, 3), 1.234);
     EXPECT_DOUBLE_EQ(round_half_away(1250, -2), 1300);
+    // Amounts to paise: the same rounding, the one used everywhere.
+    for (double x : {1.005, -1.005, 2.675, 0.575 * 100, 1023.4 + 0.1, 12.344999, -0.004})
+        EXPECT_EQ(round2(x), round_half_away(x, 2)) << x;
+    EXPECT_EQ(round2(1.005), 1.01);
     EXPECT_EQ(format_number(-12345.67, 5, 0), "*****");
     EXPECT_EQ(format_number(12345.67, 5, 0), "12346");
     EXPECT_EQ(format_number(-0.001, 5, 2), " 0.00");

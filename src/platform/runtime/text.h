@@ -2,6 +2,7 @@
 // the number text that STR, TRANSFORM and table writes share.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -46,6 +47,20 @@ std::string_view ltrim_view(std::string_view s) noexcept;
 // three units in the last place above the value counts as reached, so
 // 1.005, 2.675 and 0.575 * 100 round up as their decimal texts do.
 double round_half_away(double x, int d) noexcept;
+
+// An amount rounded to two decimals exactly as round_half_away(x, 2) rounds
+// it (1.005 gives 1.01), the common case taken at once: an amount within a
+// quarter of a cent of a whole number of cents, far from any half, is that
+// number of cents. The one rounding of amounts to paise everywhere.
+inline double round2(double x) noexcept {
+    if (x == 0) return x;
+    const double y = x * 100;
+    if (std::fabs(y) < 0x1p40) {
+        const double r = static_cast<double>(static_cast<int64_t>(y < 0 ? y - 0.5 : y + 0.5));
+        if (std::fabs(y - r) <= 0.25) return r == 0 ? 0.0 : std::copysign(std::fabs(r) / 100, x);
+    }
+    return round_half_away(x, 2);
+}
 
 // The longest text number_chars writes: a sign, 309 integer digits, the
 // point and 30 decimals.

@@ -27,7 +27,6 @@ std::string zero_padded(const Value& number, int width) {
 
 double epsilon() { return util::epsilon(); }
 
-double round2(double amount) { return rt::round_half_away(amount, 2); }
 double round0(double amount) { return rt::round_half_away(amount, 0); }
 long long paise(double amount) { return std::llround(round2(amount) * 100); }
 double rupees(long long paise) { return static_cast<double>(paise) / 100; }

@@ -9,6 +9,7 @@
 
 #include "core/dbfserverfwd.h"
 #include "core/order.h"
+#include "platform/runtime/text.h"
 #include "tables/kit/values.h"
 
 namespace tables::accounts {
@@ -26,7 +27,7 @@ double epsilon();
 // Rounded to the two decimals of the amount fields, and to whole rupees,
 // both as ROUND does (halves away from zero, by the decimal value the
 // amount stands for: 1.005 gives 1.01, 1023.4 + 0.1 gives 1024).
-double round2(double amount);
+using rt::round2;
 double round0(double amount);
 // Money in whole paise, rounded as round2 rounds, and back. Running totals
 // and balances that are shown or compared add their amounts in paise,

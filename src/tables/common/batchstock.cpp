@@ -43,7 +43,7 @@ namespace batchstock_cpp {
 
 tables::PurchaseLineFn g_purchase_line = nullptr;
 
-double round2(double x) { return rt::round_half_away(x, 2); }
+using rt::round2;
 double div_or_zero(double a, double b) { return b == 0 ? 0 : a / b; }
 
 // The component amounts of one purchase-line calculation.

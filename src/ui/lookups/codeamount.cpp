@@ -75,7 +75,7 @@ namespace codeamount_detail {
 const char kFirstCodeItem[] = {static_cast<char>(128), static_cast<char>(129)};
 constexpr char kFirstRowItem = static_cast<char>(254);
 
-double round2(double v) { return rt::round_half_away(v, 2); }
+using rt::round2;
 
 std::string side_of(double v) { return v < 0 ? "Dr" : "Cr"; }
 

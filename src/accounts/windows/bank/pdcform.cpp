@@ -28,6 +28,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
@@ -210,7 +211,7 @@ void show(rt::Object& w, const rt::Symbol& m, bool on) {
     if (c.is_object()) rt::send(c, on ? gui::msg::SHOW() : gui::msg::HIDE());
 }
 Value spec(const rt::Symbol& s) { return Value(rt::create(s)); }
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
+using rt::round2;
 bool is_receipt(const std::string& series) { return rt::alltrim(series) == "Rp"; }
 Value fget(const Value& s, const rt::Symbol& f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(f)}); }
 double fnum(const Value& s, const rt::Symbol& f) {

@@ -37,7 +37,7 @@ using rt::Value;
 
 namespace stockviews_cpp {
 
-double round2(double x) { return rt::round_half_away(x, 2); }
+using rt::round2;
 
 // The batch key of a line: its product code and its batch number trimmed
 // and padded on the left to the batch width.
