@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/mainwindow.h"
@@ -23,6 +25,7 @@
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
+#include "platform/os/testpaths/testpaths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -206,6 +209,53 @@ TEST_F(CommandTable, ARowWhoseClassIsAbsentLeavesTheScreenAndCallClassAsTheyWere
     }
     EXPECT_GT(checked, 30);
     EXPECT_TRUE(robot->transcript().empty()) << robot->transcript().front();
+}
+
+// The list of the commands that open nothing because their class is not
+// carried (docs/commands-not-carried.md, whose count the README gives) is
+// the table's own: every such row is listed, once, and nothing else.
+TEST_F(CommandTable, TheListOfCommandsNotCarriedIsTheTablesOwn) {
+    std::set<std::string> absent;
+    for (size_t i = 0; i < app::kCommandRowCount; ++i) {
+        const app::CommandRow& row = app::kCommandRows[i];
+        if (opens_a_class(row) && !rt::is_class(rt::Symbol(row.target))) absent.insert(row.name);
+    }
+    std::ifstream doc(os::test::source_dir() + "/docs/commands-not-carried.md");
+    ASSERT_TRUE(doc) << "docs/commands-not-carried.md";
+    std::multiset<std::string> listed;
+    size_t counted = 0;
+    for (std::string line; std::getline(doc, line);) {
+        // A heading counts its commands ("## ...: 71 commands").
+        if (line.rfind("## ", 0) == 0) {
+            const size_t colon = line.rfind(": ");
+            if (colon != std::string::npos) counted += std::strtoul(line.c_str() + colon + 2, nullptr, 10);
+            continue;
+        }
+        for (size_t at = line.find('`'); at != std::string::npos; at = line.find('`', at)) {
+            const size_t end = line.find('`', at + 1);
+            if (end == std::string::npos) break;
+            listed.insert(line.substr(at + 1, end - at - 1));
+            at = end + 1;
+        }
+    }
+    std::string missing, extra;
+    for (const std::string& name : absent)
+        if (!listed.count(name)) missing += " " + name;
+    for (const std::string& name : listed)
+        if (!absent.count(name) || listed.count(name) > 1) extra += " " + name;
+    EXPECT_EQ(missing, "") << "commands whose class is not carried, missing from the list";
+    EXPECT_EQ(extra, "") << "listed twice, or not a command whose class is absent";
+    EXPECT_EQ(counted, absent.size()) << "the headings' counts";
+    // README.md gives the count: "the N commands of the command table".
+    std::ifstream readme(os::test::source_dir() + "/README.md");
+    std::stringstream text;
+    text << readme.rdbuf();
+    std::string words = text.str();
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    const size_t at = words.find(" commands of the command table");
+    ASSERT_NE(at, std::string::npos) << "README.md names the count";
+    const size_t from = words.rfind(' ', at - 1);
+    EXPECT_EQ(words.substr(from + 1, at - from - 1), std::to_string(absent.size())) << "the count README.md gives";
 }
 
 // A class the program carries that lacks a message its row sends would end
