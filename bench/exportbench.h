@@ -37,6 +37,7 @@
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/archive.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -120,6 +121,9 @@ struct Took {
     // resident size (the kernel's high-water mark, mapped table pages
     // included) rose above what they were at its start, in KB.
     long own_kb = 0, resident_kb = 0;
+    // How far the deflating of files rose above its start in that run
+    // (os::DeflateAhead::held), its peak within what it may hold at most.
+    long deflating_kb = 0;
 };
 template <class F>
 Took timed(F&& f, const std::string& what = {}) {
@@ -156,17 +160,28 @@ inline double median(std::vector<double> v) {
 // size, in KB. What earlier runs freed is given back first, so that the
 // run's growth is not hidden by memory the heap still holds.
 struct Memory {
-    long own_kb = 0, resident_kb = 0;
+    long own_kb = 0, resident_kb = 0, deflating_kb = 0;
 };
 template <class F>
 Memory memory_of_run(F&& run, bool& ok) {
     benchkit::give_back_freed();
     benchkit::reset_peak();
     const long resident = benchkit::status_kb("VmRSS:");
+    os::DeflateAhead::restart_peak();
+    const size_t deflating = os::DeflateAhead::held().now;
     benchkit::AnonPeak own;
     ok = run();
     const long own_peak = own.finish();
-    return {own_peak - own.start_kb(), benchkit::status_kb("VmHWM:") - resident};
+    const size_t deflating_peak = os::DeflateAhead::held().peak;
+    // The deflating's memory is bounded by design: a run past the bound is
+    // a fault of the deflating, not of the machine.
+    if (deflating_peak > os::DeflateAhead::most_held()) {
+        std::printf("  WRONG: the deflating held %zu KB, more than its bound of %zu KB\n", deflating_peak >> 10,
+                    os::DeflateAhead::most_held() >> 10);
+        ok = false;
+    }
+    return {own_peak - own.start_kb(), benchkit::status_kb("VmHWM:") - resident,
+            static_cast<long>((deflating_peak - std::min(deflating, deflating_peak)) >> 10)};
 }
 
 // Writes what earlier work left in memory to the disk, untimed, before an
@@ -194,6 +209,7 @@ Took median_of_runs(int rounds, F&& run, const std::string& what, bool& ok) {
         const Memory m = memory_of_run(run, ok);
         took.own_kb = m.own_kb;
         took.resident_kb = m.resident_kb;
+        took.deflating_kb = m.deflating_kb;
     }
     return took;
 }
@@ -895,7 +911,8 @@ inline void Report::figures(const char* what, Took took, long lines_read, Took w
     std::fflush(stdout);
     if (Options::peaks_file().empty()) return;
     std::ofstream(Options::peaks_file(), std::ios::app)
-        << what << '\t' << lines_read << '\t' << took.own_kb << '\t' << took.resident_kb << '\n';
+        << what << '\t' << lines_read << '\t' << took.own_kb << '\t' << took.resident_kb << '\t'
+        << took.deflating_kb << '\n';
 }
 
 // The bound of the memory's check, in bytes of an export's own memory for
@@ -962,7 +979,7 @@ inline int memory_check(const Options& opt, const std::vector<std::string>& run_
         return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     };
     struct Figure {
-        long lines = 0, own_kb = 0, resident_kb = 0;
+        long lines = 0, own_kb = 0, resident_kb = 0, deflating_kb = 0;
     };
     auto read_peaks = [](const std::string& file) {
         std::map<std::string, Figure> figures;
@@ -971,7 +988,8 @@ inline int memory_check(const Options& opt, const std::vector<std::string>& run_
             const size_t tab = line.find('\t');
             if (tab == std::string::npos) continue;
             Figure f;
-            if (std::sscanf(line.c_str() + tab + 1, "%ld\t%ld\t%ld", &f.lines, &f.own_kb, &f.resident_kb) == 3)
+            if (std::sscanf(line.c_str() + tab + 1, "%ld\t%ld\t%ld\t%ld", &f.lines, &f.own_kb, &f.resident_kb,
+                            &f.deflating_kb) >= 3)
                 figures[line.substr(0, tab)] = f;
         }
         return figures;
@@ -1000,11 +1018,15 @@ inline int memory_check(const Options& opt, const std::vector<std::string>& run_
         const long added = b.lines - a.lines;
         const double per_line =
             added > 0 ? static_cast<double>(b.own_kb - a.own_kb) * 1024.0 / static_cast<double>(added) : 0.0;
-        // The rise allowed: the fixed part, and the bound for each line more
-        // (an export whose lines do not grow with the invoices, the masters,
-        // is held to the fixed part alone).
-        const double allowed =
-            static_cast<double>(kFixedMemory) * 1024.0 + (added > 0 ? bound * static_cast<double>(added) : 0.0);
+        // The rise allowed: the fixed part, what the file's deflating held
+        // more in the larger run (bounded whatever the file, it is filled as
+        // far as the threads fall behind the writer, which is the machine's
+        // timing), and the bound for each line more (an export whose lines
+        // do not grow with the invoices, the masters, is held to the fixed
+        // part alone).
+        const long deflating_more = std::max(0L, b.deflating_kb - a.deflating_kb);
+        const double allowed = static_cast<double>(kFixedMemory + deflating_more) * 1024.0 +
+                               (added > 0 ? bound * static_cast<double>(added) : 0.0);
         const bool ok = static_cast<double>(b.own_kb - a.own_kb) * 1024.0 <= allowed;
         // The least growth a line this run tells from the fixed part.
         const double finest = added > 0 ? allowed / static_cast<double>(added) : 0.0;
@@ -1017,6 +1039,7 @@ inline int memory_check(const Options& opt, const std::vector<std::string>& run_
             : ok       ? "flat"
                        : "OVER THE BOUND");
         if (added > 0) std::printf(" (a growth of %.0f bytes a line or more shows)", finest);
+        if (deflating_more > 0) std::printf(" (its deflating held %.1f MB more)", deflating_more / 1024.0);
         std::printf("\n");
         if (!ok) ++over;
     }

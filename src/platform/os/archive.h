@@ -112,6 +112,23 @@ public:
     // made (or its working file written) or the file cannot be found.
     bool finish(std::string_view path, Deflated& out);
 
+    // The most memory one file's deflating holds at once in this process,
+    // however far its threads fall behind the writer and whatever the file's
+    // size: the parts waiting for a thread or in hand and the one being
+    // filled, the streams made that wait for those before them, and the
+    // compressors of the threads and of the writer. How much of it a file
+    // fills depends on the threads' timing, not on the file.
+    static size_t most_held();
+    // What the deflating of files holds now (as most_held counts it: the
+    // buffers of parts taken from the system, those kept for the next file
+    // among them, the streams waiting to be joined to a working file, the
+    // compressors), and the most it held since restart_peak().
+    struct Held {
+        size_t now = 0, peak = 0;
+    };
+    static Held held();
+    static void restart_peak();
+
 private:
     struct State;
     std::unique_ptr<State> s_;

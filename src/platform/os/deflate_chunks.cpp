@@ -267,21 +267,40 @@ bool open_deflate_end(std::string& stream) {
 // A thread's means of deflating pieces: its compressor and a buffer of the
 // bound of a piece's stream. (Outside the file's private names: a writer's
 // own is kept by DeflateAhead.)
+// What the deflating holds (DeflateAhead::held).
+std::atomic<size_t> g_held{0}, g_held_peak{0};
+void hold(size_t bytes) {
+    const size_t now = g_held.fetch_add(bytes) + bytes;
+    size_t peak = g_held_peak.load();
+    while (now > peak && !g_held_peak.compare_exchange_weak(peak, now)) {
+    }
+}
+void let_go(size_t bytes) { g_held.fetch_sub(bytes); }
+
+// A compressor's own state at the archive's level (some 660 KB for
+// libdeflate's level 6).
+constexpr size_t kCompressorState = 768u << 10;
+
 class PieceCompressor {
 public:
     explicit PieceCompressor(int level) : c_(libdeflate_alloc_compressor(level)) {
         if (c_) {
             bound_ = libdeflate_deflate_compress_bound(c_, kDeflatePiece);
             out_.reset(new (std::nothrow) char[bound_]);
+            hold(kCompressorState + bound_);
         }
     }
     ~PieceCompressor() {
-        if (c_) libdeflate_free_compressor(c_);
+        if (!c_) return;
+        libdeflate_free_compressor(c_);
+        let_go(kCompressorState + bound_);
     }
     PieceCompressor(const PieceCompressor&) = delete;
     PieceCompressor& operator=(const PieceCompressor&) = delete;
     // The stream of a piece (of at most kDeflatePiece bytes), its end left
     // open for another when `open`; false when it could not be made.
+    // The most bytes a piece's stream takes.
+    size_t bound() const { return bound_ ? bound_ : kDeflatePiece + (kDeflatePiece >> 3); }
     bool deflate(const char* data, size_t n, bool open, std::string& stream) {
         if (!out_ || n > kDeflatePiece) return false;
         const size_t m = libdeflate_deflate_compress(c_, data, n, out_.get(), bound_);
@@ -439,12 +458,19 @@ public:
                 return b;
             }
         }
-        return std::unique_ptr<char[]>(new char[kPieceCapacity]);
+        std::unique_ptr<char[]> b(new char[kPieceCapacity]);
+        detail::hold(kPieceCapacity);
+        return b;
     }
     void give(std::unique_ptr<char[]> b) {
         if (!b) return;
         std::lock_guard<std::mutex> lock(m_);
-        if (kept_.size() < kKept) kept_.push_back(std::move(b));
+        if (kept_.size() < kKept) {
+            kept_.push_back(std::move(b));
+            return;
+        }
+        b.reset();
+        detail::let_go(kPieceCapacity);
     }
 
 private:
@@ -524,6 +550,7 @@ struct DeflateAhead::State {
                 }
             }
             lengths.push_back(static_cast<uint32_t>(p.size()));
+            detail::let_go(p.capacity());
             std::string().swap(p);
             ++joined;
         }
@@ -571,6 +598,7 @@ struct DeflateAhead::State {
         std::string out;
         const bool ok = z.deflate(in.data(), in.size, open, out);
         lock.lock();
+        if (file) detail::hold(out.capacity());
         packed[i] = std::move(out);
         crcs[i] = crc;
         failed = failed || !ok;
@@ -660,11 +688,31 @@ struct DeflateAhead::State {
 
     ~State() {
         end_threads();
+        if (file)
+            for (size_t i = joined; i < packed.size(); ++i) detail::let_go(packed[i].capacity());
         piece_buffers().give(std::move(current.bytes));
         for (std::vector<Piece>* pieces : {&spare, &plain})
             for (Piece& p : *pieces) piece_buffers().give(std::move(p.bytes));
     }
 };
+
+size_t DeflateAhead::most_held() {
+    static const size_t stream_bound = [] {
+        detail::PieceCompressor z(State::kLevel);
+        return z.bound();
+    }();
+    // The writer deflates a waiting part itself once twice as many as the
+    // threads are waiting or in hand (hand_on), so that many at most, the
+    // one being filled besides; the streams of all but the first of them
+    // may wait to be joined.
+    const size_t threads = detail::thread_count(SIZE_MAX), parts = 2 * threads;
+    return (parts + 1) * kPieceCapacity + parts * stream_bound +
+           (threads + 1) * (detail::kCompressorState + stream_bound);
+}
+
+DeflateAhead::Held DeflateAhead::held() { return {detail::g_held.load(), detail::g_held_peak.load()}; }
+
+void DeflateAhead::restart_peak() { detail::g_held_peak.store(detail::g_held.load()); }
 
 DeflateAhead::DeflateAhead() : s_(std::make_unique<State>()) { s_->current.make(); }
 
@@ -743,6 +791,7 @@ bool DeflateAhead::finish(std::string_view path, Deflated& out) {
     if (!made || s.failed) return false;
     if (!s.ended) s.crcs.push_back(last_crc);
     if (!s.ended) {
+        if (s.file) detail::hold(last.capacity());
         s.packed.push_back(std::move(last));
         s.made.push_back(1);
     }

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -238,6 +239,34 @@ TEST_F(DeflateFile, StreamMadeWhileWritingInflatesToTheFile) {
     put("c/OTHER.TXT", "abcd");
     os::Deflated d;
     EXPECT_FALSE(ahead.finish("C:\\OTHER.TXT", d));
+}
+
+// A file many times the deflating's bound, written faster than the threads
+// deflate it (in whole pieces at once, the threads below the writer's
+// priority), holds no more than the bound at any time beside its working
+// file, and gives back all it held but the few buffers kept for the next
+// file when it is done.
+TEST_F(DeflateFile, MemoryStaysWithinItsBoundWhateverTheFile) {
+    const os::DeflateAhead::Held before = os::DeflateAhead::held();
+    os::DeflateAhead::restart_peak();
+    const std::string piece = records(kDeflatePiece, 3);
+    const size_t pieces = os::DeflateAhead::most_held() / kDeflatePiece + 8;
+    {
+        os::DeflateAhead ahead(c);
+        for (size_t i = 0; i < pieces; ++i) ahead.add(piece.data(), piece.size());
+        {
+            std::ofstream f(c + "/FILE.TXT", std::ios::binary);
+            for (size_t i = 0; i < pieces; ++i) f.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        }
+        os::Deflated d;
+        ASSERT_TRUE(ahead.finish("C:\\FILE.TXT", d));
+        EXPECT_EQ(d.size, pieces * kDeflatePiece);
+    }
+    const os::DeflateAhead::Held after = os::DeflateAhead::held();
+    EXPECT_GT(after.peak, before.now);
+    EXPECT_LE(after.peak, os::DeflateAhead::most_held());
+    // Only the buffers kept for the next file stay (four at most).
+    EXPECT_LE(after.now, before.now + 4 * (kDeflatePiece + os::DeflateAhead::kRoom));
 }
 
 // An archive read back with the map of its member's pieces gives test_zip's
