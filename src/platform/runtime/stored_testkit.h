@@ -8,6 +8,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -18,16 +19,39 @@
 
 namespace storedtest {
 
-// The files the hostile texts aim at, under a folder of the test.
+// The files the hostile texts aim at, under a folder of the test. The texts
+// name them through a short link to that folder in /tmp, so that a text
+// stays the same length (and its lines within a format's width) however deep
+// the temporary folder lies.
 struct Paths {
     std::string marker;  // made by a text that ran
     std::string victim;  // erased or renamed by a text that ran
     std::string folder;  // removed by a text that ran
 
-    explicit Paths(const std::string& base)
-        : marker(base + "/MARKER.TXT"), victim(base + "/VICTIM.TXT"), folder(base + "/KEEPDIR") {
-        std::filesystem::create_directories(folder);
-        std::ofstream(victim, std::ios::binary) << "kept";
+    explicit Paths(const std::string& base) : Paths(base, short_link(base)) {}
+    ~Paths() {
+        std::error_code ec;
+        std::filesystem::remove(link_, ec);
+    }
+    Paths(const Paths&) = delete;
+    Paths& operator=(const Paths&) = delete;
+
+private:
+    std::string link_;
+
+    Paths(const std::string& base, const std::string& link)
+        : marker(link + "/MARKER.TXT"), victim(link + "/VICTIM.TXT"), folder(link + "/KEEPDIR"), link_(link) {
+        std::filesystem::create_directories(base + "/KEEPDIR");
+        std::ofstream(base + "/VICTIM.TXT", std::ios::binary) << "kept";
+    }
+    static std::string short_link(const std::string& base) {
+        static int n = 0;
+        std::filesystem::create_directories(base);
+        const std::string link = "/tmp/vrqh" + std::to_string(::getpid()) + "_" + std::to_string(++n);
+        std::error_code ec;
+        std::filesystem::remove(link, ec);
+        std::filesystem::create_directory_symlink(std::filesystem::absolute(base), link);
+        return link;
     }
 };
 
