@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "core/globalconst.h"
 #include "exchange/online/orders.h"
 #include "exchange/online/pricelist.h"
@@ -74,6 +75,21 @@ int main(int argc, char** argv) {
     GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
     GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
 
+    // The three suppliers of the answer, known to the master by their ids:
+    // offers of a supplier it does not carry are refused.
+    {
+        auto sup = rt::ref_cast<DBFSERVER>(rt::create(
+            "SUPPLIER"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        for (int s = 1; s <= 3; ++s) {
+            if (!sup || !sup->used() || !sup->APPEND(Value())) return 2;
+            sup->put("SUCODE"_sym, Value("S0" + std::to_string(s)));
+            sup->put("SUNAME"_sym, Value("SUPPLIER " + std::to_string(s)));
+            sup->put("ESUP"_sym, Value("SUP00" + std::to_string(s)));
+            sup->COMMITANDUNLOCK();
+        }
+        sup->CLOSE();
+    }
+
     std::string body, list;
     std::vector<std::string> upcs;
     for (long p = 1; p <= products; ++p) {
@@ -97,6 +113,11 @@ int main(int argc, char** argv) {
         const auto r = exchange_online::FILLDATAINTABLE(svc, "STORE0042", "pw", upcs);
         whole = std::min(whole, seconds_since(t));
         stored = r.stored;
+        if (r.stored != 3 * products || !r.errors.empty()) {
+            std::fprintf(stderr, "the call did not store the answer whole: %d offers%s%s\n", r.stored,
+                         r.errors.empty() ? "" : ": ", r.errors.empty() ? "" : r.errors[0].c_str());
+            return 1;
+        }
 
         t = Clock::now();
         const net::HttpResult h =
@@ -113,7 +134,12 @@ int main(int argc, char** argv) {
             start = e + 2;
         }
         t = Clock::now();
-        exchange_online::store_offers(lines);
+        const auto alone = exchange_online::store_offers(lines, upcs);
+        if (alone.stored != 3 * products || !alone.errors.empty()) {
+            std::fprintf(stderr, "the answer was not stored whole: %d offers%s%s\n", alone.stored,
+                         alone.errors.empty() ? "" : ": ", alone.errors.empty() ? "" : alone.errors[0].c_str());
+            return 1;
+        }
         store = std::min(store, seconds_since(t));
 
         t = Clock::now();

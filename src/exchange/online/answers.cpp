@@ -1,9 +1,11 @@
 #include "exchange/online/answers.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 #include "core/tabledecl.h"
@@ -55,26 +57,27 @@ const Column& column_of(const AnswerField& f) {
     return known.emplace(key, std::move(c)).first->second;
 }
 
-// Whether the text starts with the number offer_number reads: a sign,
-// digits, a point and digits, with a digit at least.
-bool leads_with_number(const std::string& t) {
-    const auto digit = [&](size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
-    size_t i = 0;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
-    bool digits = false;
-    for (; digit(i); ++i) digits = true;
-    if (i < t.size() && t[i] == '.')
-        for (++i; digit(i); ++i) digits = true;
-    return digits;
-}
-
 // A text a date field may hold for no date: blanks, zeros and slashes.
 bool empty_date_text(const std::string& t) {
     return t.find_first_not_of(" /0") == std::string::npos;
 }
 
+// The field's text as a message shows it: cut to 24 characters.
+std::string shown_text(const std::string& text) {
+    std::string shown = text.substr(0, 24);
+    if (shown.size() < text.size()) shown += "...";
+    return shown;
+}
+
+// A number's text is read whole: a number that begins it, and no exponent
+// cut short ("4.55e" would be read as 4.55).
+bool number_read_whole(const std::string& text) {
+    bool cut = false;
+    return number_length(text, &cut) > 0 && !cut;
+}
+
 std::string number_fault(const Column& c, const std::string& text) {
-    if (!leads_with_number(text)) return "is no number";
+    if (!number_read_whole(text)) return "is no number";
     const double v = offer_number(text);
     // The column's text of the number, as the table writes it: the width
     // holds the sign, the digits, the point and the decimals.
@@ -86,26 +89,52 @@ std::string number_fault(const Column& c, const std::string& text) {
     if (n <= c.width) return "";
     std::string most(static_cast<size_t>(c.width - (c.decimals > 0 ? c.decimals + 1 : 0)), '9');
     if (c.decimals > 0) most += "." + std::string(static_cast<size_t>(c.decimals), '9');
-    std::string shown = text.substr(0, 24);
-    if (shown.size() < text.size()) shown += "...";
-    return "is " + shown + " and " + c.name + " holds at most " + most;
+    return "is " + shown_text(text) + " and " + c.name + " holds at most " + most;
+}
+
+// What the rules of the field say of a number that fits its column.
+std::string rule_fault(const AnswerField& f, const std::string& text) {
+    const double v = offer_number(text);
+    if ((f.rules & (kNotNegative | kPercentage)) && v < 0) return "is " + shown_text(text) + " and cannot be below 0";
+    if ((f.rules & kPercentage) && v > 100) return "is " + shown_text(text) + " and a percentage is at most 100";
+    return "";
+}
+
+std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string date_text(const OfferDate& d) {
+    std::string year = std::to_string(d.year);
+    return two(d.day) + "/" + two(d.month) + "/" + std::string(year.size() < 4 ? 4 - year.size() : 0, '0') + year;
 }
 
 }  // namespace
 
+bool date_in_answer_range(const OfferDate& d) {
+    return d.empty() || (d.year >= kFirstAnswerYear && d.year <= kLastAnswerYear);
+}
+
+std::string answer_date_text(const OfferDate& d) { return date_text(d); }
+
 std::string answer_fault(const AnswerField& f, const std::string& text) {
     for (unsigned char ch : text)
         if (ch < 0x20 || ch == 0x7f) return "holds a control character";
-    if (text.empty()) return "";
+    if (text.empty()) return (f.rules & kKey) ? "is empty" : "";
     // A column no table declares can hold nothing.
     if (f.table && !column_of(f).type) return "has no column " + std::string(f.column().name()) + " to go to";
     switch (f.kind) {
-        case AnswerKind::Date:
-            if (empty_date_text(text) || !offer_date(text).empty()) return "";
-            return "is no date (dd/mm/yyyy)";
-        case AnswerKind::Number:
-            if (!f.table) return leads_with_number(text) ? "" : "is no number";
-            return number_fault(column_of(f), text);
+        case AnswerKind::Date: {
+            if (empty_date_text(text)) return "";
+            const OfferDate d = offer_date(text);
+            if (d.empty()) return "is no date (dd/mm/yyyy)";
+            if (date_in_answer_range(d)) return "";
+            return "is " + date_text(d) + ", outside the dates " + date_text({1, 1, kFirstAnswerYear}) + " to " +
+                   date_text({31, 12, kLastAnswerYear});
+        }
+        case AnswerKind::Number: {
+            std::string why = f.table ? number_fault(column_of(f), text)
+                                      : (number_read_whole(text) ? "" : "is no number");
+            return why.empty() ? rule_fault(f, text) : why;
+        }
         case AnswerKind::Text: break;
     }
     if (!f.table) return "";
@@ -129,6 +158,128 @@ std::string refused_field(const std::string& operation, size_t line, const Answe
 std::string refused_shape(const std::string& operation, size_t line, size_t held, size_t fields) {
     return refused_answer(operation, line,
                           "holds " + std::to_string(held) + " fields, not " + std::to_string(fields));
+}
+
+std::string refused_body(const std::string& operation, const std::string& why) {
+    return operation + ": the online service's answer was refused, nothing of it was taken: " + why;
+}
+
+namespace {
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The body from its first character that is no blank (a byte order mark
+// passed over as well).
+std::string_view lead_of(const std::string& text) {
+    std::string_view v(text);
+    if (v.rfind("\xEF\xBB\xBF", 0) == 0) v.remove_prefix(3);
+    while (!v.empty() && blank(v.front())) v.remove_prefix(1);
+    return v;
+}
+
+// The first characters of the body, where a page shows what it is.
+constexpr size_t kLookedAt = 4096;
+
+bool is_page(const std::string& text) {
+    const std::string_view lead = lead_of(text);
+    if (!lead.empty() && lead.front() == '<') return true;
+    const std::string head = lower(std::string(lead.substr(0, kLookedAt)));
+    return head.find("<html") != std::string::npos || head.find("<!doctype") != std::string::npos;
+}
+
+// The body begins with the word "error" ("ERROR: Invalid user or
+// password", "Error 17").
+bool is_error_text(const std::string& text) {
+    const std::string_view lead = lead_of(text);
+    if (lower(std::string(lead.substr(0, 5))) != "error") return false;
+    return lead.size() == 5 || !std::isalnum(static_cast<unsigned char>(lead[5]));
+}
+
+// A reference id's characters (a control character is left to the check
+// of its field, which names it).
+bool is_code(std::string_view line) {
+    for (unsigned char c : line)
+        if (!std::isalnum(c) && c != '-' && c != '_' && c != '.' && c != '/' && c >= 0x20 && c != 0x7f) return false;
+    return true;
+}
+
+std::string_view trimmed(std::string_view v) {
+    while (!v.empty() && blank(v.front())) v.remove_prefix(1);
+    while (!v.empty() && blank(v.back())) v.remove_suffix(1);
+    return v;
+}
+
+std::string quoted(const std::string& text) { return "\"" + said_by_service(text) + "\""; }
+
+}  // namespace
+
+std::string body_fault(const AnswerBody& body, const std::string& text) {
+    if (lead_of(text).empty()) return body.form == BodyForm::LinesOrNone || body.form == BodyForm::Unread ? "" : "it was empty";
+    if (is_page(text)) return "it is a web page: " + quoted(text);
+    const std::string no = "it is no " + std::string(body.what) + ": " + quoted(text);
+    switch (body.form) {
+        case BodyForm::Unread:
+            return is_error_text(text) ? "it is an error: " + quoted(text) : "";
+        case BodyForm::Code: {
+            if (is_error_text(text)) return no;
+            const std::string_view all = trimmed(text);
+            const size_t end = all.find('\n');
+            if (end != std::string_view::npos) return no;  // more than one line
+            return is_code(trimmed(all)) ? "" : no;
+        }
+        case BodyForm::Lines:
+        case BodyForm::LinesOrNone:
+            return text.find('|') == std::string::npos ? no : "";
+    }
+    return "";
+}
+
+std::string said_by_service(const std::string& text) {
+    std::string_view from = lead_of(text).substr(0, kLookedAt);
+    std::string source(from);
+    if (is_page(text)) {
+        // A page says what it is in its title, or else in its text.
+        const std::string low = lower(source);
+        const size_t title = low.find("<title");
+        const size_t open = title == std::string::npos ? title : low.find('>', title);
+        const size_t close = open == std::string::npos ? open : low.find("</title", open);
+        if (close != std::string::npos && !trimmed(std::string_view(source).substr(open + 1, close - open - 1)).empty()) {
+            source = source.substr(open + 1, close - open - 1);
+        } else {
+            std::string words;
+            bool in_tag = false;
+            for (char c : source) {
+                if (c == '<') in_tag = true;
+                if (!in_tag) words += c;
+                if (c == '>') {
+                    in_tag = false;
+                    words += ' ';
+                }
+            }
+            source = words;
+        }
+    }
+    std::string out;
+    for (unsigned char c : source) {
+        const bool space = c < 0x20 || c == 0x7f || c == ' ';
+        if (space) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+            continue;
+        }
+        out += static_cast<char>(c);
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    constexpr size_t kShown = 60;
+    if (out.size() <= kShown) return out;
+    size_t cut = kShown;
+    // Not inside a character of several bytes.
+    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+    return out.substr(0, cut) + "...";
 }
 
 }  // namespace exchange_online

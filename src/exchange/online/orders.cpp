@@ -2,6 +2,11 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <utility>
 
 #include "exchange/online/answers.h"
 #include "platform/net/http.h"
@@ -33,7 +38,8 @@ std::vector<std::string> split_lines(const std::string& body) {
     return out;
 }
 
-OrderAnswer call(const OrderService& s, const std::string& operation, const net::HttpParams& params) {
+OrderAnswer call(const OrderService& s, const std::string& operation, const net::HttpParams& params,
+                 const AnswerBody& expected) {
     OrderAnswer a;
     if (s.url.rfind("https://", 0) != 0) {
         a.error = "The online service's address is not an https:// address: nothing was sent";
@@ -57,8 +63,12 @@ OrderAnswer call(const OrderService& s, const std::string& operation, const net:
     for (size_t at = r.body.find('\n'); at != std::string::npos; at = r.body.find('\n', at + 1))
         if (++lines > kMaxAnswerLines) break;
     if (lines > kMaxAnswerLines) {
-        a.error = operation + ": the online service's answer was refused, nothing of it was taken: it holds more than " +
-                  std::to_string(kMaxAnswerLines) + " lines";
+        a.error = refused_body(operation, "it holds more than " + std::to_string(kMaxAnswerLines) + " lines");
+        return a;
+    }
+    // An error text or a page sent as an answer is no answer.
+    if (std::string why = body_fault(expected, r.body); !why.empty()) {
+        a.error = refused_body(operation, why);
         return a;
     }
     a.lines = split_lines(r.body);
@@ -89,29 +99,50 @@ namespace offer_cls = names::tables_exchange::cls;
 // SUPPDCODE and cut to its seven characters into EORDER's SUPCODE; the
 // stock update is kept as text and as a date).
 const AnswerField kOfferRead[] = {
-    {1, "the supplier's id", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::ESUP},
-    {2, "the UPC", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::UPC},
+    {1, "the supplier's id", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::ESUP, kKey},
+    {2, "the UPC", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::UPC, kKey},
     {3, "the supplier's product code", AnswerKind::Text, &offer_cls::EREQUEST, &names::EREQUEST::Fld::SUPPDCODE},
     {4, "the supplier's product name", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::SUPPDNAME},
     {5, "the supplier's pack", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::SUPPDPACK},
-    {6, "the price", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::RATE},
-    {7, "the scheme quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHBASEQTY},
-    {8, "the free quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHFREEQTY},
-    {9, "the minimum quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHMINQTY},
-    {10, "the scheme percentage", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHPERCENT},
+    {6, "the price", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::RATE,
+     kNotNegative},
+    {7, "the scheme quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHBASEQTY,
+     kNotNegative},
+    {8, "the free quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHFREEQTY,
+     kNotNegative},
+    {9, "the minimum quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHMINQTY,
+     kNotNegative},
+    {10, "the scheme percentage", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHPERCENT,
+     kPercentage},
     {11, "the scheme start", AnswerKind::Date, &offer_cls::EORDER, &names::EORDER::Fld::SCHSTARTDT},
     {12, "the scheme end", AnswerKind::Date, &offer_cls::EORDER, &names::EORDER::Fld::SCHENDDT},
     {13, "the scheme remarks", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::SCHREMARK},
     {14, "the stock availability", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::STOCKIN},
     {15, "the stock update", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::UPDDTTM},
     {15, "the stock update", AnswerKind::Date, &offer_cls::EORDER, &names::EORDER::Fld::STOCKUPDDT},
-    {16, "the MRP", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::MRP},
-    {17, "the stock quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::STOCKQTY},
+    {16, "the MRP", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::MRP,
+     kNotNegative},
+    {17, "the stock quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::STOCKQTY,
+     kNotNegative},
 };
 // Read from the answers by reference id only.
 const AnswerField kNextFetch{19, "the next-fetch flag", AnswerKind::Number, &offer_cls::EREQUEST,
                              &names::EREQUEST::Fld::ISNEXTF};
 const AnswerField kReference{1, "the reference id", AnswerKind::Text, &offer_cls::OMREF, &names::OMREF::Fld::REFID};
+
+// What each call answers.
+const AnswerBody kReferenceBody{BodyForm::Code, "reference id"};
+const AnswerBody kOffersBody{BodyForm::Lines, "list of offers"};
+const AnswerBody kPartnersBody{BodyForm::Lines, "list of partners"};
+const AnswerBody kLicenceBody{BodyForm::LinesOrNone, "list of partners"};
+const AnswerBody kConfirmBody{BodyForm::Unread, "confirmation"};
+
+// The scheme's field of its end, for the check of its order.
+const AnswerField& scheme_end_field() {
+    for (const AnswerField& f : kOfferRead)
+        if (f.number == 12) return f;
+    return kOfferRead[0];
+}
 
 // Why the offer line's fields cannot be taken, "" when they can.
 std::string offer_fault(const std::vector<std::string>& f, OfferCall call, size_t line) {
@@ -123,6 +154,12 @@ std::string offer_fault(const std::vector<std::string>& f, OfferCall call, size_
     if (call == OfferCall::ByReference)
         if (std::string why = answer_fault(kNextFetch, f[static_cast<size_t>(kNextFetch.number - 1)]); !why.empty())
             return refused_field(operation, line, kNextFetch, why);
+    // A scheme ends on or after the day it starts.
+    const OfferDate start = offer_date(f[10]), end = offer_date(f[11]);
+    if (!start.empty() && !end.empty() &&
+        std::tie(end.year, end.month, end.day) < std::tie(start.year, start.month, start.day))
+        return refused_field(operation, line, scheme_end_field(),
+                             "is " + answer_date_text(end) + ", before the scheme start " + answer_date_text(start));
     return "";
 }
 
@@ -136,9 +173,11 @@ OrderAnswer COMPARESUPPLIERSREQUEST(const OrderService& s, const std::string& us
                                     const std::string& upcs) {
     net::HttpParams p = credentials(user, password);
     p.emplace_back("upcs", upcs);
-    OrderAnswer a = call(s, "COMPARESUPPLIERSREQUEST", p);
-    // One line: the reference id, kept in OMREF and sent back as kept.
-    if (a.ok && a.lines.size() > 1) a.lines.resize(1);
+    OrderAnswer a = call(s, "COMPARESUPPLIERSREQUEST", p, kReferenceBody);
+    // One line (body_fault): the reference id, kept in OMREF and sent back
+    // as kept.
+    while (a.ok && a.lines.size() > 1 && trim(a.lines.back()).empty()) a.lines.pop_back();
+    while (a.ok && a.lines.size() > 1 && trim(a.lines.front()).empty()) a.lines.erase(a.lines.begin());
     if (a.ok && !a.lines.empty())
         if (const std::string why = answer_fault(kReference, trim(a.lines[0])); !why.empty()) {
             a.ok = false;
@@ -152,18 +191,18 @@ OrderAnswer COMPARESUPPLIERSSTR(const OrderService& s, const std::string& user, 
                                 const std::string& upcs) {
     net::HttpParams p = credentials(user, password);
     p.emplace_back("upcs", upcs);
-    return call(s, "COMPARESUPPLIERSSTR", p);
+    return call(s, "COMPARESUPPLIERSSTR", p, kOffersBody);
 }
 
 OrderAnswer COMPARESUPPLIERSRESPONSESTR(const OrderService& s, const std::string& user,
                                         const std::string& password, const std::string& reference) {
     net::HttpParams p = credentials(user, password);
     p.emplace_back("reference", reference);
-    return call(s, "COMPARESUPPLIERSRESPONSESTR", p);
+    return call(s, "COMPARESUPPLIERSRESPONSESTR", p, kOffersBody);
 }
 
 OrderAnswer GETMYPARTNERSSTR(const OrderService& s, const std::string& user, const std::string& password) {
-    return call(s, "GETMYPARTNERSSTR", credentials(user, password));
+    return call(s, "GETMYPARTNERSSTR", credentials(user, password), kPartnersBody);
 }
 
 OrderAnswer GETMYPARTNERBYDRUGLICSTR(const OrderService& s, const std::string& user, const std::string& password,
@@ -171,14 +210,14 @@ OrderAnswer GETMYPARTNERBYDRUGLICSTR(const OrderService& s, const std::string& u
     net::HttpParams p = credentials(user, password);
     p.emplace_back("licence1", licence1);
     p.emplace_back("licence2", licence2);
-    return call(s, "GETMYPARTNERBYDRUGLICSTR", p);
+    return call(s, "GETMYPARTNERBYDRUGLICSTR", p, kLicenceBody);
 }
 
 OrderAnswer CONFIRMDOWNLOAD(const OrderService& s, const std::string& user, const std::string& password,
                             const std::string& batch) {
     net::HttpParams p = credentials(user, password);
     p.emplace_back("batch", batch);
-    return call(s, "CONFIRMDOWNLOAD", p);
+    return call(s, "CONFIRMDOWNLOAD", p, kConfirmBody);
 }
 
 std::vector<std::vector<std::string>> PROCESSARRAY(const std::vector<std::string>& lines) {
@@ -188,24 +227,46 @@ std::vector<std::vector<std::string>> PROCESSARRAY(const std::vector<std::string
     return out;
 }
 
+std::function<bool(const std::string&)> asked_in_list(const std::string& list) {
+    auto upcs = std::make_shared<std::set<std::string>>();
+    for (const std::string& u : fields_of(list))
+        if (!u.empty()) upcs->insert(u);
+    return [upcs](const std::string& upc) { return upcs->count(trim(upc)) > 0; };
+}
+
 const char* operation_of(OfferCall call) {
     return call == OfferCall::ByReference ? "COMPARESUPPLIERSRESPONSESTR" : "COMPARESUPPLIERSSTR";
 }
 
+size_t number_length(const std::string& t, bool* cut_exponent) {
+    const auto digit = [&](size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    if (cut_exponent) *cut_exponent = false;
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    bool digits = false;
+    for (; digit(i); ++i) digits = true;
+    if (i < t.size() && t[i] == '.')
+        for (++i; digit(i); ++i) digits = true;
+    if (!digits) return 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        size_t e = i + 1;
+        if (e < t.size() && (t[e] == '-' || t[e] == '+')) ++e;
+        if (!digit(e)) {
+            if (cut_exponent) *cut_exponent = true;
+            return i;
+        }
+        while (digit(e)) ++e;
+        i = e;
+    }
+    return i;
+}
+
 double offer_number(const std::string& text) {
     const std::string t = trim(text);
-    size_t i = 0;
-    std::string num;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) num += t[i++];
-    bool digits = false;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) num += t[i++], digits = true;
-    if (i < t.size() && t[i] == '.') {
-        num += t[i++];
-        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) num += t[i++], digits = true;
-    }
-    if (!digits) return 0;
+    const size_t n = number_length(t);
+    if (n == 0) return 0;
     // Past the range of a double: infinite, for the checks to refuse.
-    return std::strtod(num.c_str(), nullptr);
+    return std::strtod(t.substr(0, n).c_str(), nullptr);
 }
 
 OfferDate offer_date(const std::string& text) {
@@ -234,16 +295,29 @@ OfferDate offer_date(const std::string& text) {
     return d;
 }
 
-OfferRows read_offers(const std::vector<std::string>& lines, OfferCall call) {
+OfferRows read_offers(const std::vector<std::string>& lines, OfferCall call, const OfferRequest& request) {
     OfferRows out;
+    const auto refuse = [&](std::string why) {
+        out.rows.clear();
+        out.refused = std::move(why);
+        return out;
+    };
+    // One supplier's offer for one product, and the line that gave it.
+    std::map<std::pair<std::string, std::string>, size_t> given;
     for (size_t n = 0; n < lines.size(); ++n) {
         if (trim(lines[n]).empty()) continue;
         const std::vector<std::string> f = fields_of(lines[n]);
-        if (std::string why = offer_fault(f, call, n + 1); !why.empty()) {
-            out.rows.clear();
-            out.refused = std::move(why);
-            return out;
-        }
+        if (std::string why = offer_fault(f, call, n + 1); !why.empty()) return refuse(std::move(why));
+        const std::string operation = operation_of(call);
+        if (request.known && !request.known(f[0]))
+            return refuse(refused_field(operation, n + 1, kOfferRead[0],
+                                        "is " + f[0] + ", the id of no supplier of the supplier master"));
+        if (request.asked && !request.asked(f[1]))
+            return refuse(refused_field(operation, n + 1, kOfferRead[1], "is " + f[1] + ", a product not asked for"));
+        if (const auto [at, first] = given.emplace(std::make_pair(f[0], f[1]), n + 1); !first)
+            return refuse(refused_answer(operation, n + 1,
+                                         "repeats the offer of line " + std::to_string(at->second) + " (" + f[0] +
+                                             " for " + f[1] + ")"));
         SupplierOffer o;
         o.supplier_id = f[0];
         o.upc = f[1];
@@ -296,16 +370,17 @@ rt::Value VOR2_ORDERS::COMPARESUPPLIERSREQUEST(rt::Args a) {
 }
 
 rt::Value VOR2_ORDERS::COMPARESUPPLIERSSTR(rt::Args a) {
+    const std::string list = rt::string_or_empty(a[2]);
     return offer_lines(exchange_online::COMPARESUPPLIERSSTR(service_of_installation(), rt::string_or_empty(a[0]),
-                                                            rt::string_or_empty(a[1]), rt::string_or_empty(a[2])),
-                       OfferCall::Now);
+                                                            rt::string_or_empty(a[1]), list),
+                       OfferCall::Now, {asked_in_list(list), {}});
 }
 
 rt::Value VOR2_ORDERS::COMPARESUPPLIERSRESPONSESTR(rt::Args a) {
     return offer_lines(exchange_online::COMPARESUPPLIERSRESPONSESTR(
                            service_of_installation(), rt::string_or_empty(a[0]), rt::string_or_empty(a[1]),
                            rt::string_or_empty(a[2])),
-                       OfferCall::ByReference);
+                       OfferCall::ByReference, {});
 }
 
 rt::Value VOR2_ORDERS::CONFIRMDOWNLOAD(rt::Args a) {
@@ -352,11 +427,11 @@ const rt::Class& VOR2_UPCMAPPING::static_class() {
     return c;
 }
 
-rt::Value VOR2_ORDERS::offer_lines(const OrderAnswer& answer, OfferCall call) {
+rt::Value VOR2_ORDERS::offer_lines(const OrderAnswer& answer, OfferCall call, const OfferRequest& request) {
     last_error_ = answer.error;
     rt::Array out;
     if (!answer.ok) return rt::Value(out);
-    last_error_ = read_offers(answer.lines, call).refused;
+    last_error_ = read_offers(answer.lines, call, request).refused;
     if (!last_error_.empty()) return rt::Value(out);
     for (const std::string& line : answer.lines)
         if (!trim(line).empty()) out.add(rt::Value(line));

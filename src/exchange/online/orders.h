@@ -6,6 +6,7 @@
 // service's protocol".
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,11 @@ struct OrderService {
 
 // What a call gave. ok is false when no answer came, the status was not 200
 // or the answer could not be read (one of more than kMaxAnswerLines lines,
-// answers.h, is refused before it is split); error then says why (never
-// with the password in it).
+// answers.h, is refused before it is split, as is a body that is no answer
+// of the call: empty, a web page or an error text, body_fault); error then
+// says why (never with the password in it). The licence lookup alone takes
+// an empty answer (no partner holds the numbers), and a confirmation
+// anything but a page or an error text.
 struct OrderAnswer {
     bool ok = false;
     long status = 0;
@@ -30,9 +34,10 @@ struct OrderAnswer {
 };
 
 // COMPARESUPPLIERSREQUEST: lodges a comparison request; the reference id is
-// the answer's first line (empty when the service gave none). An id longer
-// than OMREF's REFID, or one holding a control character, is refused: the
-// call fails naming it, and no id is answered.
+// the answer's one line. An empty answer, an id longer than OMREF's REFID,
+// one holding a control character or anything but letters, digits and
+// "-_./", or an answer of more than one line (an error text, a page) is
+// refused: the call fails naming it, and no id is answered.
 OrderAnswer COMPARESUPPLIERSREQUEST(const OrderService& s, const std::string& user, const std::string& password,
                                     const std::string& upcs);
 // COMPARESUPPLIERSSTR: the offers for the listed products, at once.
@@ -86,22 +91,43 @@ inline constexpr int kOfferFields = 19;
 enum class OfferCall { Now, ByReference };
 const char* operation_of(OfferCall call);
 
+// What the offers of an answer are held to besides their columns: the
+// products asked for (asked: whether the UPC, trimmed, is one of them) and
+// the store's suppliers (known: whether a supplier carries the id). A test
+// left empty is not made.
+struct OfferRequest {
+    std::function<bool(const std::string& upc)> asked;
+    std::function<bool(const std::string& supplier_id)> known;
+};
+
 // The rows of an answer, empty lines passed over. The answer is data
 // (answers.h): every other line must hold exactly 19 fields (a line cut
 // short, or one with a "|" inside a value, which would shift every later
 // field, is malformed), and each field read must pass its check against the
-// column of EORDER or of the answer cache EREQUEST it is stored in. A
-// malformed answer gives no row at all, and `refused` names the operation,
-// the line and the field.
+// column of EORDER or of the answer cache EREQUEST it is stored in: the
+// supplier's id and the UPC are never empty, no amount, quantity or
+// percentage is below 0, a percentage is at most 100, a scheme's dates lie
+// within the program's dates and its end is not before its start. An offer
+// is for a product asked for, from a known supplier, and given once (one
+// supplier's offer for one UPC). A malformed answer gives no row at all,
+// and `refused` names the operation, the line and the field.
 struct OfferRows {
     std::vector<SupplierOffer> rows;
     std::string refused;
 };
-OfferRows read_offers(const std::vector<std::string>& lines, OfferCall call);
+OfferRows read_offers(const std::vector<std::string>& lines, OfferCall call, const OfferRequest& request = {});
+// The test of the products asked for in a product list as the calls send
+// it ("|" between the codes, blanks around them passed over).
+std::function<bool(const std::string&)> asked_in_list(const std::string& list);
 
 // The readings of the answer's fields.
-double offer_number(const std::string& text);       // leading numeric part, else 0
+double offer_number(const std::string& text);       // leading number, exponent and all, else 0
 OfferDate offer_date(const std::string& text);      // first ten characters, dd/mm/yyyy
+// The length of the number a text begins with (a sign, digits, a point and
+// digits, a digit at least, then an exponent: "e" or "E", a sign and
+// digits), 0 for none. An "e" right after the digits with no digit of an
+// exponent sets cut_exponent: such a number is not read whole.
+size_t number_length(const std::string& text, bool* cut_exponent = nullptr);
 
 }  // namespace exchange_online
 
@@ -116,7 +142,9 @@ namespace exchange_online {
 // (VRQ_ORDER_SERVICE_URL, an https:// address); without one a call fails.
 // COMPARESUPPLIERSREQUEST answers the reference id as text ("" on failure);
 // the two others answer the list of the answer's 19-field lines, none when
-// read_offers refuses the answer. LASTERROR tells what went wrong in the
+// read_offers refuses the answer (COMPARESUPPLIERSSTR's offers held to the
+// products of its list; the supplier master is consulted by those that
+// store or show the offers). LASTERROR tells what went wrong in the
 // last call (the reason no answer came, or why it was refused), "" when
 // nothing did.
 class VOR2_ORDERS : public rt::Object {
@@ -133,7 +161,7 @@ public:
     rt::Value LASTERROR();
 
 private:
-    rt::Value offer_lines(const OrderAnswer& answer, OfferCall call);
+    rt::Value offer_lines(const OrderAnswer& answer, OfferCall call, const OfferRequest& request);
     std::string last_error_;
 };
 

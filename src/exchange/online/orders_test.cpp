@@ -27,6 +27,30 @@ const char* kOffer1 =
 const char* kOffer2 =
     "SUP002 | 8901234567890 |PX-9| Paracetamol 500mg |1x10|11.9|0|0|0|2.5|||| -1 |27/12/2026|20|0||1";
 
+// Bodies sent with status 200 that are no answer of any call: an error
+// text, a web page, nothing at all, blank lines, and a long error text
+// holding control characters.
+const char* kNoAnswerPaths[] = {"/err", "/page", "/empty", "/blank", "/noisy"};
+const std::string kNoAnswerBodies[] = {
+    "ERROR: Invalid user or password\r\n",
+    "<!DOCTYPE html>\n<html><head><title>502 Bad Gateway</title></head>\n<body><h1>502 Bad Gateway</h1><hr>"
+    "<center>nginx</center></body></html>\n",
+    "",
+    "\r\n   \r\n",
+    "ERROR:\tsession\x1b[2J expired " + std::string(100, 'x') + "\r\n",
+};
+const char* kOperations[] = {"COMPARESUPPLIERSREQUEST", "COMPARESUPPLIERSSTR", "COMPARESUPPLIERSRESPONSESTR",
+                             "GETMYPARTNERSSTR",        "GETMYPARTNERBYDRUGLICSTR", "CONFIRMDOWNLOAD"};
+
+std::string no_answers() {
+    std::string json;
+    for (size_t p = 0; p < std::size(kNoAnswerPaths); ++p)
+        for (const char* op : kOperations)
+            json += (json.empty() ? " " : ", ") + json_text(std::string(kNoAnswerPaths[p]) + "/" + op) +
+                    ": {\"body\": " + json_text(kNoAnswerBodies[p]) + "}";
+    return json;
+}
+
 std::string answers() {
     return "{\"/svc/COMPARESUPPLIERSREQUEST\": {\"body\": \"REF-2026-12-29-0007\\r\\n\"},"
            " \"/svc/COMPARESUPPLIERSSTR\": {\"body\": " +
@@ -41,7 +65,8 @@ std::string answers() {
            " \"/bell/COMPARESUPPLIERSREQUEST\": {\"body\": \"REF-\\u0007-1\\r\\n\"},"
            " \"/many/COMPARESUPPLIERSSTR\": {\"size\": 400004, \"announce\": false, \"line\": \"x\"},"
            " \"/slow/COMPARESUPPLIERSSTR\": {\"body\": \"late\", \"delay\": 3},"
-           " \"/down/COMPARESUPPLIERSSTR\": {\"status\": 503, \"body\": \"Service Unavailable\"}}";
+           " \"/down/COMPARESUPPLIERSSTR\": {\"status\": 503, \"body\": \"Service Unavailable\"}," +
+           no_answers() + "}";
 }
 
 class OrderCalls : public ::testing::Test {
@@ -178,6 +203,98 @@ TEST_F(OrderCalls, AReferenceIdThatFitsNoColumnIsRefused) {
                           "holds more than 200000 lines");
 }
 
+// A body that is no answer of its call is refused whole, every call alike,
+// with what the service said cut short and its control characters gone:
+// no line is answered, so nothing of it can be kept or shown. The licence
+// lookup takes an empty answer (no partner holds the numbers) and the
+// confirmation, whose text is not read, anything but an error or a page.
+TEST_F(OrderCalls, ABodyThatIsNoAnswerIsRefusedWithWhatTheServiceSaid) {
+    const auto run = [&](const std::string& op, const std::string& path) {
+        const OrderService at{server.url(path)};
+        if (op == "COMPARESUPPLIERSREQUEST") return COMPARESUPPLIERSREQUEST(at, user, password, "|8901234567890");
+        if (op == "COMPARESUPPLIERSSTR") return COMPARESUPPLIERSSTR(at, user, password, "8901234567890|");
+        if (op == "COMPARESUPPLIERSRESPONSESTR") return COMPARESUPPLIERSRESPONSESTR(at, user, password, "REF-1");
+        if (op == "GETMYPARTNERSSTR") return GETMYPARTNERSSTR(at, user, password);
+        if (op == "GETMYPARTNERBYDRUGLICSTR") return GETMYPARTNERBYDRUGLICSTR(at, user, password, "20B-1", "21B-2");
+        return CONFIRMDOWNLOAD(at, user, password, "B-7");
+    };
+    const std::string said = "\"ERROR: Invalid user or password\"";
+    const std::string noisy = "\"ERROR: session [2J expired " + std::string(33, 'x') + "...\"";
+    const std::string page = "it is a web page: \"502 Bad Gateway\"";
+    struct Case {
+        const char* op;
+        std::string err, empty;  // "" where the body is taken
+    } cases[] = {
+        {"COMPARESUPPLIERSREQUEST", "it is no reference id: ", "it was empty"},
+        {"COMPARESUPPLIERSSTR", "it is no list of offers: ", "it was empty"},
+        {"COMPARESUPPLIERSRESPONSESTR", "it is no list of offers: ", "it was empty"},
+        {"GETMYPARTNERSSTR", "it is no list of partners: ", "it was empty"},
+        {"GETMYPARTNERBYDRUGLICSTR", "it is no list of partners: ", ""},
+        {"CONFIRMDOWNLOAD", "it is an error: ", ""},
+    };
+    const std::string refused = ": the online service's answer was refused, nothing of it was taken: ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.op);
+        const std::string expected[] = {c.err + said, page, c.empty, c.empty, c.err + noisy};
+        for (size_t p = 0; p < std::size(kNoAnswerPaths); ++p) {
+            SCOPED_TRACE(kNoAnswerPaths[p]);
+            const OrderAnswer a = run(c.op, kNoAnswerPaths[p]);
+            if (expected[p].empty()) {
+                EXPECT_TRUE(a.ok) << a.error;
+                for (const std::string& l : a.lines) EXPECT_EQ(l.find_first_not_of(' '), std::string::npos) << l;
+                continue;
+            }
+            EXPECT_FALSE(a.ok);
+            EXPECT_EQ(a.status, 200);
+            EXPECT_TRUE(a.lines.empty());
+            EXPECT_EQ(a.error, c.op + refused + expected[p]);
+            EXPECT_EQ(a.error.find(password), std::string::npos);
+        }
+    }
+    // Through the component as the program reaches it: no reference id,
+    // no line, and LASTERROR saying why.
+    setenv("VRQ_ORDER_SERVICE_URL", server.url("/err").c_str(), 1);
+    const rt::Value orders(rt::create(rt::Symbol("VOR2.Orders")));
+    const rt::Value args[] = {rt::Value(user), rt::Value(password), rt::Value("|8901234567890")};
+    EXPECT_EQ(rt::send(orders, rt::Symbol("COMPARESUPPLIERSREQUEST"), rt::Args(args, 3)).as_string(), "");
+    EXPECT_EQ(std::string(rt::access(orders, rt::Symbol("LASTERROR")).as_string()),
+              "COMPARESUPPLIERSREQUEST" + refused + "it is no reference id: " + said);
+    EXPECT_EQ(rt::send(orders, rt::Symbol("COMPARESUPPLIERSSTR"), rt::Args(args, 3)).array_value().size(), 0u);
+    EXPECT_EQ(std::string(rt::access(orders, rt::Symbol("LASTERROR")).as_string()),
+              "COMPARESUPPLIERSSTR" + refused + "it is no list of offers: " + said);
+    unsetenv("VRQ_ORDER_SERVICE_URL");
+}
+
+// An offer is for a product of the list sent, and given once: the
+// component answers none of an answer with an offer for another product,
+// or with one supplier's offer for one product twice.
+TEST_F(OrderCalls, OffersForProductsNotAskedOrGivenTwiceAreRefused) {
+    const OrderAnswer now = COMPARESUPPLIERSSTR(svc, user, password, "8901234567890|");
+    ASSERT_TRUE(now.ok) << now.error;
+    const std::string refused =
+        "COMPARESUPPLIERSSTR: the online service's answer was refused, nothing of it was taken: ";
+    OfferRows r = read_offers(now.lines, OfferCall::Now, {asked_in_list("8901234567891       |"), {}});
+    EXPECT_TRUE(r.rows.empty());
+    EXPECT_EQ(r.refused, refused + "line 1 field 2 (the UPC) is 8901234567890, a product not asked for");
+    r = read_offers(now.lines, OfferCall::Now, {asked_in_list("|8901234567891 | 8901234567890   "), {}});
+    EXPECT_EQ(r.rows.size(), 2u) << r.refused;
+    r = read_offers({kOffer1, kOffer2, kOffer1}, OfferCall::Now);
+    EXPECT_TRUE(r.rows.empty());
+    EXPECT_EQ(r.refused, refused + "line 3 repeats the offer of line 1 (SUP001 for 8901234567890)");
+    r = read_offers({kOffer1, kOffer2}, OfferCall::Now, {{}, [](const std::string& id) { return id == "SUP001"; }});
+    EXPECT_TRUE(r.rows.empty());
+    EXPECT_EQ(r.refused,
+              refused + "line 2 field 1 (the supplier's id) is SUP002, the id of no supplier of the supplier master");
+
+    setenv("VRQ_ORDER_SERVICE_URL", svc.url.c_str(), 1);
+    const rt::Value orders(rt::create(rt::Symbol("VOR2.Orders")));
+    const rt::Value args[] = {rt::Value(user), rt::Value(password), rt::Value("8901234567891|")};
+    EXPECT_EQ(rt::send(orders, rt::Symbol("COMPARESUPPLIERSSTR"), rt::Args(args, 3)).array_value().size(), 0u);
+    EXPECT_EQ(std::string(rt::access(orders, rt::Symbol("LASTERROR")).as_string()),
+              refused + "line 1 field 2 (the UPC) is 8901234567890, a product not asked for");
+    unsetenv("VRQ_ORDER_SERVICE_URL");
+}
+
 TEST_F(OrderCalls, SlowAnswerHttpErrorAndPlainAddressFail) {
     OrderService slow{server.url("/slow"), 800};
     const auto t0 = std::chrono::steady_clock::now();
@@ -261,6 +378,19 @@ TEST(ProcessArray, SplitsAtTheSeparatorAndTrims) {
 
 TEST(ProcessArray, NumberAndDateReadings) {
     EXPECT_DOUBLE_EQ(offer_number("12.50Rs"), 12.5);
+    // A number in exponent form is read whole, never cut at its "e".
+    EXPECT_DOUBLE_EQ(offer_number("4.55e1"), 45.5);
+    EXPECT_DOUBLE_EQ(offer_number("125E-2"), 1.25);
+    EXPECT_DOUBLE_EQ(offer_number("1e+3 pcs"), 1000);
+    bool cut = false;
+    EXPECT_EQ(number_length("4.55e", &cut), 4u);
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(number_length("4.55e-x", &cut), 4u);
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(number_length("4.55each", &cut), 4u);
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(number_length("45Rs", &cut), 2u);
+    EXPECT_FALSE(cut);
     EXPECT_DOUBLE_EQ(offer_number("-3"), -3);
     EXPECT_DOUBLE_EQ(offer_number("abc"), 0);
     EXPECT_DOUBLE_EQ(offer_number(""), 0);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <ctime>
+#include <map>
+#include <memory>
 
 #include "exchange/csv/reading.h"
 #include "platform/runtime/convert.h"
@@ -250,9 +252,44 @@ void put_offer(DBFSERVER& t, const SupplierOffer& o) {
 template void put_offer<EORDER>(DBFSERVER& t, const SupplierOffer& o);
 template void put_offer<EREQUEST>(DBFSERVER& t, const SupplierOffer& o);
 
-StoredOffers store_offers(const std::vector<std::string>& lines) {
+namespace {
+
+// A master looked up by one of its orders, each key once.
+struct KeyLookup {
+    Table table;
+    rt::Symbol field;
+    std::map<std::string, bool> known;
+    KeyLookup(rt::Symbol cls, const core::Order& order, rt::Symbol f) : table(cls, order), field(f) {}
+    bool has(const std::string& wanted) {
+        const auto it = known.find(wanted);
+        if (it != known.end()) return it->second;
+        // The whole key: a shorter one would find a longer that begins so.
+        const bool found = !wanted.empty() && table.seek(Value(rt::padr(wanted, 20))) &&
+                           rt::alltrim(table.text(field)) == wanted;
+        known.emplace(wanted, found);
+        return found;
+    }
+};
+
+}  // namespace
+
+std::function<bool(const std::string&)> supplier_with_id() {
+    auto lookup = std::make_shared<KeyLookup>(names::tables_common::cls::SUPPLIER(), names::SUPPLIER::Tag::SU_EM(),
+                                              names::SUPPLIER::Fld::ESUP());
+    return [lookup](const std::string& id) { return lookup->has(rt::alltrim(id)); };
+}
+
+std::function<bool(const std::string&)> product_with_upc() {
+    auto lookup = std::make_shared<KeyLookup>(names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_UPC(),
+                                              names::PRODUCT::Fld::UPC());
+    return [lookup](const std::string& upc) { return lookup->has(rt::alltrim(upc)); };
+}
+
+StoredOffers store_offers(const std::vector<std::string>& lines, const std::vector<std::string>& asked) {
     StoredOffers out;
-    const OfferRows rows = read_offers(lines, OfferCall::Now);
+    std::string list;
+    for (const std::string& u : asked) list += u + "|";
+    const OfferRows rows = read_offers(lines, OfferCall::Now, {asked_in_list(list), supplier_with_id()});
     if (!rows.refused.empty()) out.errors.push_back(rows.refused);
     if (rows.rows.empty()) return out;
     rt::Ref<DBFSERVER> t = tables::open_checked(names::tables_exchange::cls::EORDER(), names::EORDER::Tag::OD_UPC());
@@ -289,7 +326,7 @@ StoredOffers FILLDATAINTABLE(const OrderService& service, const std::string& use
         out.errors.push_back(a.error + ": no offer was stored");
         return out;
     }
-    return store_offers(a.lines);
+    return store_offers(a.lines, upcs);
 }
 
 }  // namespace exchange_online

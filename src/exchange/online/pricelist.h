@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,15 +89,24 @@ rt::Value date_of_offer(const OfferDate& d);
 template <class Table>
 void put_offer(DBFSERVER& t, const SupplierOffer& o);
 
+// Whether a supplier of the supplier master carries the service id (its
+// ESUP, as the answer gives it), each id looked up once; none does when the
+// master cannot be read.
+std::function<bool(const std::string&)> supplier_with_id();
+// Whether a product of the product master has the UPC (trimmed).
+std::function<bool(const std::string&)> product_with_upc();
+
 // What a store of offers did: the rows appended, and why the answer was
 // refused (read_offers) or which rows could not be appended.
 struct StoredOffers {
     int stored = 0;
     std::vector<std::string> errors;
 };
-// Appends the offers of an answer of COMPARESUPPLIERSSTR to EORDER
-// (existing rows stay); a malformed answer appends none.
-StoredOffers store_offers(const std::vector<std::string>& lines);
+// Appends the offers of an answer of COMPARESUPPLIERSSTR for the UPCs
+// asked to EORDER (existing rows stay); a malformed answer appends none,
+// and so does one with an offer for another product or from a supplier the
+// supplier master does not carry.
+StoredOffers store_offers(const std::vector<std::string>& lines, const std::vector<std::string>& asked);
 // FILLDATAINTABLE: asks the service for the offers of the items' UPCs
 // (each followed by "|", blank ones left out) and stores them; a call that
 // failed says so in errors and stores nothing.

@@ -65,6 +65,9 @@ protected:
                    {"SUCREDITDY", Value(30)}});
         add(*sup, {{"SUCODE", Value("S02")}, {"SUNAME", Value("CASH AGENCIES")}, {"ESUP", Value("OMB-CASH")},
                    {"SUCREDITDY", Value(0)}});
+        // The supplier of the service's new offers; "OMB-NE" is another.
+        add(*sup, {{"SUCODE", Value("S03")}, {"SUNAME", Value("NEW DISTRIBUTORS")}, {"ESUP", Value("OMB-NEW")}});
+        add(*sup, {{"SUCODE", Value("S04")}, {"SUNAME", Value("NE AGENCIES")}, {"ESUP", Value("OMB-NE")}});
         sup->CLOSE();
         auto pd = open("PRODUCT", Value(2), Value("PD_CD"));
         add(*pd, {{"PDCODE", Value("P000017")}, {"PDNAME", Value("PARACETAMOL 500")}, {"PDGPCODE", Value("GRP01")},
@@ -160,7 +163,7 @@ const char* kNewOffer =
     "28/12/2026 14:05:00|60|30||0";
 
 TEST_F(PriceLists, AnswerLinesStoredWhole) {
-    const StoredOffers s = store_offers({kNewOffer, "", "  "});
+    const StoredOffers s = store_offers({kNewOffer, "", "  "}, {"8901234567899       "});
     EXPECT_EQ(s.stored, 1);
     EXPECT_TRUE(s.errors.empty());
     auto eo = open("EORDER", Value(true), Value("OD_UPC"));
@@ -182,7 +185,7 @@ TEST_F(PriceLists, AnswerLinesStoredWhole) {
 // stores them: nothing reaches EORDER, and one message names the operation,
 // the line and the field.
 TEST_F(PriceLists, AMalformedAnswerStoresNothingAndNamesItsField) {
-    const auto with = [](size_t field, const std::string& value) {
+    const auto with_all = [](std::vector<std::pair<size_t, std::string>> changes) {
         std::vector<std::string> f;
         const std::string line = kNewOffer;
         for (size_t at = 0;;) {
@@ -191,11 +194,14 @@ TEST_F(PriceLists, AMalformedAnswerStoresNothingAndNamesItsField) {
             if (bar == std::string::npos) break;
             at = bar + 1;
         }
-        f.at(field - 1) = value;
+        for (const auto& [field, value] : changes) f.at(field - 1) = value;
         std::string out;
         for (size_t i = 0; i < f.size(); ++i) out += (i ? "|" : "") + f[i];
         return out;
     };
+    const auto with = [&](size_t field, const std::string& value) { return with_all({{field, value}}); };
+    // Another known supplier's offer, so that it is no repeat of line 1.
+    const auto other = [&](size_t field, const std::string& value) { return with_all({{1, "OMB-NE"}, {field, value}}); };
     struct Case {
         std::string line, fault;
     } cases[] = {
@@ -219,8 +225,35 @@ TEST_F(PriceLists, AMalformedAnswerStoresNothingAndNamesItsField) {
          "field 15 (the stock update) holds 31 characters, more than the 30 of UPDDTTM"},
         {with(15, "99/99/9999 10:00"), "field 15 (the stock update) is no date (dd/mm/yyyy)"},
         {with(16, "-99999999999"), "field 16 (the MRP) is -99999999999 and MRP holds at most 999999999.99"},
-        {with(17, "12.5e99"), ""},  // the leading 12.5 is read, as the service's numbers are
+        // A number in exponent form is read whole: past its column, refused.
+        {with(17, "12.5e99"), "field 17 (the stock quantity) is 12.5e99 and STOCKQTY holds at most 9999999.99"},
         {std::string(kNewOffer).substr(0, std::string(kNewOffer).rfind('|')), "holds 17 fields, not 19"},
+        // What a column may hold beyond its width: no amount, quantity or
+        // percentage below 0, a percentage at most 100, no empty key.
+        {with(6, "-45.5"), "field 6 (the price) is -45.5 and cannot be below 0"},
+        {with(17, "-3"), "field 17 (the stock quantity) is -3 and cannot be below 0"},
+        {with(10, "-5"), "field 10 (the scheme percentage) is -5 and cannot be below 0"},
+        {with(10, "150"), "field 10 (the scheme percentage) is 150 and a percentage is at most 100"},
+        {with(8, "-1"), "field 8 (the free quantity) is -1 and cannot be below 0"},
+        {with(16, "-60"), "field 16 (the MRP) is -60 and cannot be below 0"},
+        {with(1, ""), "field 1 (the supplier's id) is empty"},
+        {with(2, "   "), "field 2 (the UPC) is empty"},
+        // A scheme's dates within the program's, its end not before its start.
+        {with_all({{11, "31/12/9999"}, {12, "01/01/0001"}}),
+         "field 11 (the scheme start) is 31/12/9999, outside the dates 01/01/1900 to 31/12/2099"},
+        {with(12, "01/01/0001"), "field 12 (the scheme end) is 01/01/0001, outside the dates 01/01/1900 to 31/12/2099"},
+        {with_all({{11, "31/03/2027"}, {12, "01/12/2026"}}),
+         "field 12 (the scheme end) is 01/12/2026, before the scheme start 31/03/2027"},
+        {with(15, "01/01/0001 10:00"),
+         "field 15 (the stock update) is 01/01/0001, outside the dates 01/01/1900 to 31/12/2099"},
+        // Offers for what was asked, from known suppliers, once each.
+        {with(2, "8901234567800"), "field 2 (the UPC) is 8901234567800, a product not asked for"},
+        {with(1, "OMB-NOBODY"), "field 1 (the supplier's id) is OMB-NOBODY, the id of no supplier of the supplier master"},
+        {with(1, "OMB-NEW "), "repeats the offer of line 1 (OMB-NEW for 8901234567899)"},
+        {with(6, "40"), "repeats the offer of line 1 (OMB-NEW for 8901234567899)"},
+        // An exponent cut short is no number; one written whole is read whole.
+        {other(6, "4.55e"), "field 6 (the price) is no number"},
+        {other(6, "4.55e1"), ""},
     };
     std::string json = "{";
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -248,6 +281,11 @@ TEST_F(PriceLists, AMalformedAnswerStoresNothingAndNamesItsField) {
             EXPECT_EQ(s.stored, 2);
             EXPECT_TRUE(s.errors.empty());
             stored += 2;
+            auto eo = open("EORDER", Value(true), Value("OD_UPC"));
+            ASSERT_TRUE(eo->seek(Value(std::string("8901234567899       OMB-NE  ")), false));
+            EXPECT_EQ(rt::alltrim(text(*eo, "ESUP")), "OMB-NE");
+            EXPECT_DOUBLE_EQ(number(*eo, "RATE"), 45.5);
+            eo->CLOSE();
             continue;
         }
         EXPECT_EQ(s.stored, 0);

@@ -344,8 +344,10 @@ Value UPDCOMPWIN::BYPRODUCT() {
             util::ui().warning_box(Value(this), "Compare Supplier",
                                    "The offers could not be downloaded:\r\n" + answer.error);
         } else {
+            // Offers for the products asked, from the store's suppliers.
             const exchange_online::OfferRows read =
-                exchange_online::read_offers(answer.lines, exchange_online::OfferCall::Now);
+                exchange_online::read_offers(answer.lines, exchange_online::OfferCall::Now,
+                                             {exchange_online::asked_in_list(list), exchange_online::supplier_with_id()});
             std::vector<exchange_online::CachedOffer> offers;
             for (const exchange_online::SupplierOffer& o : read.rows) {
                 exchange_online::CachedOffer c{o, exchange_online::supplier_of_id(o.supplier_id), ""};
@@ -387,8 +389,11 @@ Value UPDCOMPWIN::BYREFID() {
                 Value(this), "Compare Supplier",
                 "The answers to " + rt::alltrim(reference) + " could not be fetched:\r\n" + answer.error);
         } else {
-            const exchange_online::OfferRows read =
-                exchange_online::read_offers(answer.lines, exchange_online::OfferCall::ByReference);
+            // The request's products are those of the product master that
+            // carry a UPC: an offer for another was not asked for.
+            const exchange_online::OfferRows read = exchange_online::read_offers(
+                answer.lines, exchange_online::OfferCall::ByReference,
+                {exchange_online::product_with_upc(), exchange_online::supplier_with_id()});
             std::vector<exchange_online::CachedOffer> offers;
             for (const exchange_online::SupplierOffer& o : read.rows) {
                 exchange_online::CachedOffer c{o, exchange_online::supplier_of_id(o.supplier_id), reference};
