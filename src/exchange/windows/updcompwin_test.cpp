@@ -4,7 +4,9 @@
 // kept with it, an immediate comparison, the cached offers shown again
 // without a download, a service that is down said with its reason, and
 // malformed answers (a line with a "|" inside a name, a reference id too
-// long for OMREF) refused with nothing shown or kept.
+// long for OMREF, an error text or a page for a reference id, offers from
+// a supplier the master does not carry or for a product not asked, values
+// no column may hold) refused with nothing shown or kept.
 #include "exchange/windows/updcompwin.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,36 @@ const std::string kFlagPastItsColumn =
     std::string(kMehta).substr(0, std::string(kMehta).rfind('|') + 1) + "12345678901";
 const char* kPiped = "SUP002|8901234567890|Z7|Cough Syrup | Sugar Free|100ml|45|0|0|0|0|||||01/12/2026|60|3||0";
 
+// Answers sent with status 200 that no view may show or keep: an error
+// text, a page or nothing for a reference id; offers from a supplier the
+// master does not carry, for a product not asked (by product: the other
+// group's; by reference: one no product carries), a scheme percentage
+// below 0 and a scheme from 31/12/9999 back to 01/01/0001.
+const char* kStranger =
+    "SUP009|8901234567890|Q1|Paracetamol 500|10's|11|0|0|0|0|||||28/12/2026 14:05:00|20|10||0";
+const char* kOtherProduct =
+    "SUP001|8901234567891|Q2|Cough Syrup|100ml|45|0|0|0|0|||||28/12/2026 14:05:00|60|10||0";
+const char* kNoProduct = "SUP001|8901234567999|Q3|Unknown|1|5|0|0|0|0|||||28/12/2026 14:05:00|6|1||0";
+const char* kBelowZero =
+    "SUP001|8901234567890|AB12|Paracetamol 500 Tab|10's|12.50|10|1|5|-2|01/12/2026|31/03/2027||1||20|150||1";
+const char* kBackwards =
+    "SUP001|8901234567890|AB12|Paracetamol 500 Tab|10's|12.50|10|1|5|0|31/12/9999|01/01/0001||1||20|150||1";
+
+std::string not_for_the_request() {
+    using nettest::json_text;
+    const auto at = [](const std::string& path, const std::string& body) {
+        return json_text(path) + ": {\"body\": " + json_text(body) + "}";
+    };
+    return at("/err/COMPARESUPPLIERSREQUEST", "ERROR: Invalid user or password\r\n") + ", " +
+           at("/page/COMPARESUPPLIERSREQUEST", "<html><head><title>404 Not Found</title></head></html>") + ", " +
+           at("/empty/COMPARESUPPLIERSREQUEST", "") + ", " +
+           at("/stranger/COMPARESUPPLIERSSTR", std::string(kMehta) + "\r\n" + kStranger + "\r\n") + ", " +
+           at("/other/COMPARESUPPLIERSSTR", std::string(kMehta) + "\r\n" + kOtherProduct + "\r\n") + ", " +
+           at("/other/COMPARESUPPLIERSRESPONSESTR", std::string(kMehta) + "\r\n" + kNoProduct + "\r\n") + ", " +
+           at("/below/COMPARESUPPLIERSRESPONSESTR", kBelowZero) + ", " +
+           at("/back/COMPARESUPPLIERSRESPONSESTR", kBackwards);
+}
+
 std::string answers() {
     return std::string("{\"/svc/COMPARESUPPLIERSREQUEST\": {\"body\": \"REF-7\\r\\n\"},") +
            " \"/huge/COMPARESUPPLIERSSTR\": {\"size\": 419430400, \"announce\": false}," +
@@ -47,7 +79,8 @@ std::string answers() {
            " \"/svc/COMPARESUPPLIERSRESPONSESTR\": {\"body\": \"" + kMehta + "\\r\\n\"}," +
            " \"/piped/COMPARESUPPLIERSRESPONSESTR\": {\"body\": \"" + kMehta + "\\r\\n" +
            kFlagPastItsColumn + "\\r\\n\"}," +
-           " \"/down/COMPARESUPPLIERSSTR\": {\"status\": 503, \"body\": \"Service Unavailable\"}}";
+           " \"/down/COMPARESUPPLIERSSTR\": {\"status\": 503, \"body\": \"Service Unavailable\"}," +
+           not_for_the_request() + "}";
 }
 
 class CompareWindow : public TablesFixture {
@@ -126,6 +159,21 @@ protected:
         return out;
     }
     Value box() { return rt::access(ui::control(*window, "ODCMREFID"_sym), "VALUE"_sym); }
+    // A request whose answer was refused: the box empty, one box saying
+    // why, no reference id kept in OMREF nor listed.
+    void expect_no_reference(const std::string& why) {
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(box())), "");
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].caption, "Reference ID");
+        EXPECT_EQ(ui.shown[0].text, "No reference id was received:\r\nCOMPARESUPPLIERSREQUEST: the online service's "
+                                    "answer was refused, nothing of it was taken: " + why);
+        auto refs = open("OMREF", Value(2));
+        EXPECT_TRUE(refs->go_top() && refs->eof());
+        refs->CLOSE();
+        auto* list = dynamic_cast<gui::LISTBOX*>(ui::control(*window, "ODCMREFLIST"_sym).object_value());
+        ASSERT_TRUE(list);
+        EXPECT_TRUE(list->items().empty());
+    }
 };
 
 TEST_F(CompareWindow, ARequestItsReferenceAndTheAnswersFetchedByIt) {
@@ -229,17 +277,7 @@ TEST_F(CompareWindow, AMalformedAnswerShowsAndKeepsNothing) {
 
     ui.shown.clear();
     w.click("PBSEND");
-    EXPECT_EQ(rt::alltrim(rt::string_or_empty(box())), "");
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, "No reference id was received:\r\nCOMPARESUPPLIERSREQUEST: the online service's "
-                                "answer was refused, nothing of it was taken: line 1 field 1 (the reference id) holds "
-                                "51 characters, more than the 50 of REFID");
-    auto refs = open("OMREF", Value(2));
-    EXPECT_TRUE(refs->go_top() && refs->eof());
-    refs->CLOSE();
-    auto* list = dynamic_cast<gui::LISTBOX*>(ui::control(*window, "ODCMREFLIST"_sym).object_value());
-    ASSERT_TRUE(list);
-    EXPECT_TRUE(list->items().empty());
+    expect_no_reference("line 1 field 1 (the reference id) holds 51 characters, more than the 50 of REFID");
 }
 
 // The answers to a request fetched by its reference id are checked as
@@ -288,6 +326,70 @@ TEST_F(CompareWindow, AHugeAnswerOrManyBadLinesAreOneRefusal) {
                                 "taken: line 1 holds 3 fields, not 19");
     EXPECT_TRUE(shown_offers().empty());
     EXPECT_TRUE(cache().empty());
+}
+
+// A reference id that is an error text, a page or nothing is neither kept
+// in OMREF nor shown as one: the box says what the service said.
+TEST_F(CompareWindow, AReferenceThatIsNoAnswerIsNeitherKeptNorShown) {
+    struct Case {
+        const char* path;
+        std::string says;
+    } cases[] = {
+        {"/err", "it is no reference id: \"ERROR: Invalid user or password\""},
+        {"/page", "it is a web page: \"404 Not Found\""},
+        {"/empty", "it was empty"},
+    };
+    Dialog w = open_window();
+    choose_products();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ::setenv("VRQ_ORDER_SERVICE_URL", server.url(c.path).c_str(), 1);
+        ui.shown.clear();
+        w.click("PBSEND");
+        expect_no_reference(c.says);
+    }
+}
+
+// Offers not tied to the request or past what their columns may hold are
+// refused whole, by product and by reference alike: nothing shown, nothing
+// cached, one box naming the line and the field.
+TEST_F(CompareWindow, OffersNotForTheRequestShowAndKeepNothing) {
+    Dialog w = open_window();
+    choose_products();  // group G1: 8901234567890 alone
+    w.click("PBSEND");
+    auto* list = dynamic_cast<gui::LISTBOX*>(ui::control(*window, "ODCMREFLIST"_sym).object_value());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->items().size(), 1u);
+    list->select(1, false);
+    const std::string now = "COMPARESUPPLIERSSTR: the online service's answer was refused, nothing of it was taken: ";
+    const std::string by_ref =
+        "COMPARESUPPLIERSRESPONSESTR: the online service's answer was refused, nothing of it was taken: ";
+    struct Case {
+        const char* path;
+        bool by_reference;
+        std::string says;
+    } cases[] = {
+        {"/stranger", false,
+         now + "line 2 field 1 (the supplier's id) is SUP009, the id of no supplier of the supplier master"},
+        {"/other", false, now + "line 2 field 2 (the UPC) is 8901234567891, a product not asked for"},
+        {"/other", true, by_ref + "line 2 field 2 (the UPC) is 8901234567999, a product not asked for"},
+        {"/below", true, by_ref + "line 1 field 10 (the scheme percentage) is -2 and cannot be below 0"},
+        {"/back", true,
+         by_ref + "line 1 field 11 (the scheme start) is 31/12/9999, outside the dates 01/01/1900 to 31/12/2099"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.by_reference ? " by reference" : " by product"));
+        ::setenv("VRQ_ORDER_SERVICE_URL", server.url(c.path).c_str(), 1);
+        // By product with the reference box empty; by reference with it set.
+        rt::assign(ui::control(*window, "ODCMREFID"_sym), "VALUE"_sym, Value(c.by_reference ? "REF-7" : ""));
+        ui.yes_no_answers = {true};
+        ui.shown.clear();
+        w.click("PBGETDATA");
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text, c.says);
+        EXPECT_TRUE(shown_offers().empty());
+        EXPECT_TRUE(cache().empty());
+    }
 }
 
 }  // namespace

@@ -628,7 +628,7 @@ Value UPDORDER::FILLDATAINTABLE(rt::Args a) {
         rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OBRIXCODE())),
         rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::OBRIXPASSWORD())), upcs);
     if (!stored.errors.empty())
-        util::ui().warning_box(Value(this), "Upload Order", rt::alltrim(updorder_cpp::joined(stored.errors)));
+        util::ui().warning_box(Value(this), "Upload Order", updorder_cpp::joined(stored.errors).substr(2));
     return Value(true);
 }
 

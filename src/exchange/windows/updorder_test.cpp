@@ -3,8 +3,9 @@
 // the service program and waited for (what it says when the wait does not
 // end well), the UPC and price lists of the current item, an offer taken
 // by a double click with the last purchase from that supplier, the
-// selection commands, only the UPC cell editable, and the upload writing
-// Orders.CSV and closing the window.
+// selection commands, only the UPC cell editable, the upload writing
+// Orders.CSV and closing the window, and the offers asked of a real HTTPS
+// server stored, or an answer that is no answer said and none stored.
 #include "exchange/windows/updorder.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "platform/gui/event.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/robot.h"
+#include "platform/net/test_servers.h"
 #include "tables/testkit.h"
 #include "ui/windecl.h"
 
@@ -292,6 +294,65 @@ TEST_F(OrderWindow, AnOfferTakenShowsTheLastPurchaseAndTheUploadWritesTheOrders)
     ASSERT_TRUE(book->seek(Value("FA000001000001"), false));
     EXPECT_EQ(rt::alltrim(text(*book, "SUPID")), "OMB-MEHTA");
     book->CLOSE();
+}
+
+// The offers of the order's UPCs asked of the service: a whole answer is
+// stored without a word; an empty answer, an error text or a page sent
+// with status 200 is said in one box with what the service said, and no
+// offer is stored.
+TEST_F(OrderWindow, AnAnswerThatIsNoAnswerIsSaidAndStoresNoOffer) {
+    const std::string offer =
+        "OMB-MEHTA|8901234567890|AB12|Paracetamol 500 Tab|10's|9.25|0|0|0|0|||||28/12/2026 14:05:00|20|40||0\r\n";
+    struct Case {
+        const char* path;
+        std::string body, says;  // "" for nothing
+    } cases[] = {
+        {"/svc", offer, ""},
+        {"/empty", "", "it was empty"},
+        {"/err", "ERROR: Invalid user or password", "it is no list of offers: \"ERROR: Invalid user or password\""},
+        {"/page", "<html><head><title>Service Temporarily Unavailable</title></head><body>503</body></html>",
+         "it is a web page: \"Service Temporarily Unavailable\""},
+    };
+    std::string json = "{";
+    for (const Case& c : cases)
+        json += (json.size() > 1 ? ", " : "") + nettest::json_text(std::string(c.path) + "/COMPARESUPPLIERSSTR") +
+                ": {\"body\": " + nettest::json_text(c.body) + "}";
+    nettest::Certificate::trust();
+    nettest::HttpServer server;
+    server.start_https(json + "}");
+    const auto offers = [&] {
+        auto eo = open("EORDER", Value(true));
+        std::vector<std::string> out;
+        for (eo->go_top(); !eo->eof(); eo->skip(1)) out.push_back(rt::alltrim(text(*eo, "ESUP")) + " " + shown(eo->get("RATE"_sym)));
+        eo->CLOSE();
+        return out;
+    };
+    Dialog w = open_window(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ::setenv("VRQ_ORDER_SERVICE_URL", server.url(c.path).c_str(), 1);
+        const std::vector<std::string> before = offers();
+        ui.shown.clear();
+        rt::send(*window, "FILLDATAINTABLE"_sym, {window->AOMBRELARRAY});
+        if (c.says.empty()) {
+            EXPECT_TRUE(ui.shown.empty());
+            std::vector<std::string> after = before;
+            after.push_back("OMB-MEHTA 9.25");
+            EXPECT_EQ(offers(), after);
+            continue;
+        }
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].caption, "Upload Order");
+        EXPECT_EQ(ui.shown[0].text, "COMPARESUPPLIERSSTR: the online service's answer was refused, nothing of it was "
+                                    "taken: " + c.says + ": no offer was stored");
+        EXPECT_EQ(offers(), before);
+    }
+    ::unsetenv("VRQ_ORDER_SERVICE_URL");
+    // The UPCs of the order's items were asked, each followed by "|".
+    const auto got = server.requests();
+    ASSERT_EQ(got.size(), std::size(cases));
+    EXPECT_NE(got[0].find("[\"upcs\", \"8901234567890       |\"]"), std::string::npos) << got[0];
+    w.click("PBEXIT");
 }
 
 TEST_F(OrderWindow, NothingToUploadIsSaidAndStartsNothing) {
