@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     // The three suppliers of the answer, known to the master by their ids:
     // offers of a supplier it does not carry are refused.
     {
-        auto sup = rt::ref_cast<DBFSERVER>(rt::create(
-            "SUPPLIER"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        auto sup = rt::ref_cast<DBFSERVER>(
+            rt::create("SUPPLIER"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
         for (int s = 1; s <= 3; ++s) {
             if (!sup || !sup->used() || !sup->APPEND(Value())) return 2;
             sup->put("SUCODE"_sym, Value("S0" + std::to_string(s)));

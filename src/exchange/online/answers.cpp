@@ -100,11 +100,12 @@ std::string rule_fault(const AnswerField& f, const std::string& text) {
     return "";
 }
 
-std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-std::string date_text(const OfferDate& d) {
+std::string dmy_text(const OfferDate& d) {
     std::string year = std::to_string(d.year);
-    return two(d.day) + "/" + two(d.month) + "/" + std::string(year.size() < 4 ? 4 - year.size() : 0, '0') + year;
+    return two_digits(d.day) + "/" + two_digits(d.month) + "/" +
+           std::string(year.size() < 4 ? 4 - year.size() : 0, '0') + year;
 }
 
 }  // namespace
@@ -113,7 +114,7 @@ bool date_in_answer_range(const OfferDate& d) {
     return d.empty() || (d.year >= kFirstAnswerYear && d.year <= kLastAnswerYear);
 }
 
-std::string answer_date_text(const OfferDate& d) { return date_text(d); }
+std::string answer_date_text(const OfferDate& d) { return dmy_text(d); }
 
 std::string answer_fault(const AnswerField& f, const std::string& text) {
     for (unsigned char ch : text)
@@ -127,12 +128,12 @@ std::string answer_fault(const AnswerField& f, const std::string& text) {
             const OfferDate d = offer_date(text);
             if (d.empty()) return "is no date (dd/mm/yyyy)";
             if (date_in_answer_range(d)) return "";
-            return "is " + date_text(d) + ", outside the dates " + date_text({1, 1, kFirstAnswerYear}) + " to " +
-                   date_text({31, 12, kLastAnswerYear});
+            return "is " + dmy_text(d) + ", outside the dates " + dmy_text({1, 1, kFirstAnswerYear}) + " to " +
+                   dmy_text({31, 12, kLastAnswerYear});
         }
         case AnswerKind::Number: {
-            std::string why = f.table ? number_fault(column_of(f), text)
-                                      : (number_read_whole(text) ? "" : "is no number");
+            std::string why =
+                f.table ? number_fault(column_of(f), text) : (number_read_whole(text) ? "" : "is no number");
             return why.empty() ? rule_fault(f, text) : why;
         }
         case AnswerKind::Text: break;
@@ -166,19 +167,19 @@ std::string refused_body(const std::string& operation, const std::string& why) {
 
 namespace {
 
-std::string lower(std::string s) {
+std::string lowered(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool blank_byte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The body from its first character that is no blank (a byte order mark
 // passed over as well).
 std::string_view lead_of(const std::string& text) {
     std::string_view v(text);
     if (v.rfind("\xEF\xBB\xBF", 0) == 0) v.remove_prefix(3);
-    while (!v.empty() && blank(v.front())) v.remove_prefix(1);
+    while (!v.empty() && blank_byte(v.front())) v.remove_prefix(1);
     return v;
 }
 
@@ -188,7 +189,7 @@ constexpr size_t kLookedAt = 4096;
 bool is_page(const std::string& text) {
     const std::string_view lead = lead_of(text);
     if (!lead.empty() && lead.front() == '<') return true;
-    const std::string head = lower(std::string(lead.substr(0, kLookedAt)));
+    const std::string head = lowered(std::string(lead.substr(0, kLookedAt)));
     return head.find("<html") != std::string::npos || head.find("<!doctype") != std::string::npos;
 }
 
@@ -196,7 +197,7 @@ bool is_page(const std::string& text) {
 // password", "Error 17").
 bool is_error_text(const std::string& text) {
     const std::string_view lead = lead_of(text);
-    if (lower(std::string(lead.substr(0, 5))) != "error") return false;
+    if (lowered(std::string(lead.substr(0, 5))) != "error") return false;
     return lead.size() == 5 || !std::isalnum(static_cast<unsigned char>(lead[5]));
 }
 
@@ -208,29 +209,31 @@ bool is_code(std::string_view line) {
     return true;
 }
 
-std::string_view trimmed(std::string_view v) {
-    while (!v.empty() && blank(v.front())) v.remove_prefix(1);
-    while (!v.empty() && blank(v.back())) v.remove_suffix(1);
+std::string_view trimmed_view(std::string_view v) {
+    while (!v.empty() && blank_byte(v.front())) v.remove_prefix(1);
+    while (!v.empty() && blank_byte(v.back())) v.remove_suffix(1);
     return v;
 }
 
-std::string quoted(const std::string& text) { return "\"" + said_by_service(text) + "\""; }
+std::string quoted_said(const std::string& text, const std::string& secret) {
+    return "\"" + said_by_service(text, secret) + "\"";
+}
 
 }  // namespace
 
-std::string body_fault(const AnswerBody& body, const std::string& text) {
-    if (lead_of(text).empty()) return body.form == BodyForm::LinesOrNone || body.form == BodyForm::Unread ? "" : "it was empty";
-    if (is_page(text)) return "it is a web page: " + quoted(text);
-    const std::string no = "it is no " + std::string(body.what) + ": " + quoted(text);
+std::string body_fault(const AnswerBody& body, const std::string& text, const std::string& secret) {
+    if (lead_of(text).empty())
+        return body.form == BodyForm::LinesOrNone || body.form == BodyForm::Unread ? "" : "it was empty";
+    if (is_page(text)) return "it is a web page: " + quoted_said(text, secret);
+    const std::string no = "it is no " + std::string(body.what) + ": " + quoted_said(text, secret);
     switch (body.form) {
         case BodyForm::Unread:
-            return is_error_text(text) ? "it is an error: " + quoted(text) : "";
+            return is_error_text(text) ? "it is an error: " + quoted_said(text, secret) : "";
         case BodyForm::Code: {
             if (is_error_text(text)) return no;
-            const std::string_view all = trimmed(text);
-            const size_t end = all.find('\n');
-            if (end != std::string_view::npos) return no;  // more than one line
-            return is_code(trimmed(all)) ? "" : no;
+            const std::string_view all = trimmed_view(text);
+            if (all.find('\n') != std::string_view::npos) return no;  // more than one line
+            return is_code(all) ? "" : no;
         }
         case BodyForm::Lines:
         case BodyForm::LinesOrNone:
@@ -239,16 +242,20 @@ std::string body_fault(const AnswerBody& body, const std::string& text) {
     return "";
 }
 
-std::string said_by_service(const std::string& text) {
-    std::string_view from = lead_of(text).substr(0, kLookedAt);
-    std::string source(from);
+std::string said_by_service(const std::string& text, const std::string& secret) {
+    std::string source(lead_of(text).substr(0, kLookedAt));
+    // A service that repeats the password sent is not repeated.
+    if (!secret.empty())
+        for (size_t at = source.find(secret); at != std::string::npos; at = source.find(secret, at + 5))
+            source.replace(at, secret.size(), "*****");
     if (is_page(text)) {
         // A page says what it is in its title, or else in its text.
-        const std::string low = lower(source);
+        const std::string low = lowered(source);
         const size_t title = low.find("<title");
         const size_t open = title == std::string::npos ? title : low.find('>', title);
         const size_t close = open == std::string::npos ? open : low.find("</title", open);
-        if (close != std::string::npos && !trimmed(std::string_view(source).substr(open + 1, close - open - 1)).empty()) {
+        if (close != std::string::npos &&
+            !trimmed_view(std::string_view(source).substr(open + 1, close - open - 1)).empty()) {
             source = source.substr(open + 1, close - open - 1);
         } else {
             std::string words;
@@ -265,10 +272,15 @@ std::string said_by_service(const std::string& text) {
         }
     }
     std::string out;
-    for (unsigned char c : source) {
-        const bool space = c < 0x20 || c == 0x7f || c == ' ';
-        if (space) {
+    for (size_t i = 0; i < source.size(); ++i) {
+        const auto c = static_cast<unsigned char>(source[i]);
+        // The control characters of both ranges (C1 written in UTF-8 as
+        // C2 80 to C2 9F) become blanks.
+        const bool c1 = c == 0xC2 && i + 1 < source.size() && static_cast<unsigned char>(source[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(source[i + 1]) <= 0x9F;
+        if (c < 0x20 || c == 0x7f || c == ' ' || c1) {
             if (!out.empty() && out.back() != ' ') out += ' ';
+            if (c1) ++i;
             continue;
         }
         out += static_cast<char>(c);

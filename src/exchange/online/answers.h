@@ -74,10 +74,10 @@ std::string answer_fault(const AnswerField& field, const std::string& text);
 
 // What a call answers, for the check of its body as a whole.
 enum class BodyForm {
-    Code,          // one line, one code (a reference id)
-    Lines,         // lines of "|"-joined fields
-    LinesOrNone,   // the same, or nothing at all (no row matches the request)
-    Unread,        // a confirmation whose text is not read
+    Code,         // one line, one code (a reference id)
+    Lines,        // lines of "|"-joined fields
+    LinesOrNone,  // the same, or nothing at all (no row matches the request)
+    Unread,       // a confirmation whose text is not read
 };
 struct AnswerBody {
     BodyForm form;
@@ -89,12 +89,13 @@ struct AnswerBody {
 // ends is empty; one that begins with "<" or holds an HTML document is a
 // page; a body of lines without a single "|" is no list of fields; a code
 // holds letters, digits and "-_./" only, on one line; a body that begins
-// with the word "error" is an error text whatever the call.
-std::string body_fault(const AnswerBody& body, const std::string& text);
+// with the word "error" is an error text whatever the call. `secret` (the
+// password sent) is never shown.
+std::string body_fault(const AnswerBody& body, const std::string& text, const std::string& secret = "");
 // What the service said, for a message: the page's title or its text
 // without tags, control characters and runs of blanks made one blank,
-// cut to 60 characters with "..." after.
-std::string said_by_service(const std::string& text);
+// cut to 60 characters with "..." after; `secret` shown as "*****".
+std::string said_by_service(const std::string& text, const std::string& secret = "");
 
 // The message of a refused answer: "COMPARESUPPLIERSSTR: the online
 // service's answer was refused, nothing of it was taken: line 3, field 6

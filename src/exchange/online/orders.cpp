@@ -67,7 +67,10 @@ OrderAnswer call(const OrderService& s, const std::string& operation, const net:
         return a;
     }
     // An error text or a page sent as an answer is no answer.
-    if (std::string why = body_fault(expected, r.body); !why.empty()) {
+    std::string password;
+    for (const auto& [name, value] : params)
+        if (name == "password") password = value;
+    if (std::string why = body_fault(expected, r.body, password); !why.empty()) {
         a.error = refused_body(operation, why);
         return a;
     }
@@ -104,26 +107,19 @@ const AnswerField kOfferRead[] = {
     {3, "the supplier's product code", AnswerKind::Text, &offer_cls::EREQUEST, &names::EREQUEST::Fld::SUPPDCODE},
     {4, "the supplier's product name", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::SUPPDNAME},
     {5, "the supplier's pack", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::SUPPDPACK},
-    {6, "the price", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::RATE,
-     kNotNegative},
-    {7, "the scheme quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHBASEQTY,
-     kNotNegative},
-    {8, "the free quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHFREEQTY,
-     kNotNegative},
-    {9, "the minimum quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHMINQTY,
-     kNotNegative},
-    {10, "the scheme percentage", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHPERCENT,
-     kPercentage},
+    {6, "the price", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::RATE, kNotNegative},
+    {7, "the scheme quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHBASEQTY, kNotNegative},
+    {8, "the free quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHFREEQTY, kNotNegative},
+    {9, "the minimum quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHMINQTY, kNotNegative},
+    {10, "the scheme percentage", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::SCHPERCENT, kPercentage},
     {11, "the scheme start", AnswerKind::Date, &offer_cls::EORDER, &names::EORDER::Fld::SCHSTARTDT},
     {12, "the scheme end", AnswerKind::Date, &offer_cls::EORDER, &names::EORDER::Fld::SCHENDDT},
     {13, "the scheme remarks", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::SCHREMARK},
     {14, "the stock availability", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::STOCKIN},
     {15, "the stock update", AnswerKind::Text, &offer_cls::EORDER, &names::EORDER::Fld::UPDDTTM},
     {15, "the stock update", AnswerKind::Date, &offer_cls::EORDER, &names::EORDER::Fld::STOCKUPDDT},
-    {16, "the MRP", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::MRP,
-     kNotNegative},
-    {17, "the stock quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::STOCKQTY,
-     kNotNegative},
+    {16, "the MRP", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::MRP, kNotNegative},
+    {17, "the stock quantity", AnswerKind::Number, &offer_cls::EORDER, &names::EORDER::Fld::STOCKQTY, kNotNegative},
 };
 // Read from the answers by reference id only.
 const AnswerField kNextFetch{19, "the next-fetch flag", AnswerKind::Number, &offer_cls::EREQUEST,
@@ -315,9 +311,9 @@ OfferRows read_offers(const std::vector<std::string>& lines, OfferCall call, con
         if (request.asked && !request.asked(f[1]))
             return refuse(refused_field(operation, n + 1, kOfferRead[1], "is " + f[1] + ", a product not asked for"));
         if (const auto [at, first] = given.emplace(std::make_pair(f[0], f[1]), n + 1); !first)
-            return refuse(refused_answer(operation, n + 1,
-                                         "repeats the offer of line " + std::to_string(at->second) + " (" + f[0] +
-                                             " for " + f[1] + ")"));
+            return refuse(refused_answer(
+                operation, n + 1,
+                "repeats the offer of line " + std::to_string(at->second) + " (" + f[0] + " for " + f[1] + ")"));
         SupplierOffer o;
         o.supplier_id = f[0];
         o.upc = f[1];
@@ -377,10 +373,10 @@ rt::Value VOR2_ORDERS::COMPARESUPPLIERSSTR(rt::Args a) {
 }
 
 rt::Value VOR2_ORDERS::COMPARESUPPLIERSRESPONSESTR(rt::Args a) {
-    return offer_lines(exchange_online::COMPARESUPPLIERSRESPONSESTR(
-                           service_of_installation(), rt::string_or_empty(a[0]), rt::string_or_empty(a[1]),
-                           rt::string_or_empty(a[2])),
-                       OfferCall::ByReference, {});
+    return offer_lines(
+        exchange_online::COMPARESUPPLIERSRESPONSESTR(service_of_installation(), rt::string_or_empty(a[0]),
+                                                     rt::string_or_empty(a[1]), rt::string_or_empty(a[2])),
+        OfferCall::ByReference, {});
 }
 
 rt::Value VOR2_ORDERS::CONFIRMDOWNLOAD(rt::Args a) {

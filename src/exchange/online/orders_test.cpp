@@ -30,7 +30,7 @@ const char* kOffer2 =
 // Bodies sent with status 200 that are no answer of any call: an error
 // text, a web page, nothing at all, blank lines, and a long error text
 // holding control characters.
-const char* kNoAnswerPaths[] = {"/err", "/page", "/empty", "/blank", "/noisy"};
+const char* kNoAnswerPaths[] = {"/err", "/page", "/empty", "/blank", "/noisy", "/echo"};
 const std::string kNoAnswerBodies[] = {
     "ERROR: Invalid user or password\r\n",
     "<!DOCTYPE html>\n<html><head><title>502 Bad Gateway</title></head>\n<body><h1>502 Bad Gateway</h1><hr>"
@@ -38,8 +38,10 @@ const std::string kNoAnswerBodies[] = {
     "",
     "\r\n   \r\n",
     "ERROR:\tsession\x1b[2J expired " + std::string(100, 'x') + "\r\n",
+    // The password the test sends, repeated by the service.
+    "ERROR: the password p&ss=w|rd %20 x is wrong\r\n",
 };
-const char* kOperations[] = {"COMPARESUPPLIERSREQUEST", "COMPARESUPPLIERSSTR", "COMPARESUPPLIERSRESPONSESTR",
+const char* kOperations[] = {"COMPARESUPPLIERSREQUEST", "COMPARESUPPLIERSSTR",      "COMPARESUPPLIERSRESPONSESTR",
                              "GETMYPARTNERSSTR",        "GETMYPARTNERBYDRUGLICSTR", "CONFIRMDOWNLOAD"};
 
 std::string no_answers() {
@@ -61,7 +63,9 @@ std::string answers() {
                      "SUP004|8901234567890|Z7|Cough Syrup | Sugar Free|100ml|45|0|0|0|0|||||01/12/2026|60|3||0\n" +
                      kOffer2) +
            "},"
-           " \"/long/COMPARESUPPLIERSREQUEST\": {\"body\": \"" + std::string(51, 'R') + "\\r\\n\"},"
+           " \"/long/COMPARESUPPLIERSREQUEST\": {\"body\": \"" +
+           std::string(51, 'R') +
+           "\\r\\n\"},"
            " \"/bell/COMPARESUPPLIERSREQUEST\": {\"body\": \"REF-\\u0007-1\\r\\n\"},"
            " \"/many/COMPARESUPPLIERSSTR\": {\"size\": 400004, \"announce\": false, \"line\": \"x\"},"
            " \"/slow/COMPARESUPPLIERSSTR\": {\"body\": \"late\", \"delay\": 3},"
@@ -239,6 +243,16 @@ TEST_F(OrderCalls, ABodyThatIsNoAnswerIsRefusedWithWhatTheServiceSaid) {
         for (size_t p = 0; p < std::size(kNoAnswerPaths); ++p) {
             SCOPED_TRACE(kNoAnswerPaths[p]);
             const OrderAnswer a = run(c.op, kNoAnswerPaths[p]);
+            EXPECT_EQ(a.error.find(password), std::string::npos) << a.error;
+            // A repeated password is never shown; where lines of fields
+            // are due, the "|" in it makes a line the offers' check refuses.
+            if (p == std::size(expected)) {
+                const std::string echoed = "\"ERROR: the password ***** is wrong\"";
+                if (c.err.find("list") == std::string::npos) {
+                    EXPECT_EQ(a.error, c.op + refused + c.err + echoed);
+                }
+                continue;
+            }
             if (expected[p].empty()) {
                 EXPECT_TRUE(a.ok) << a.error;
                 for (const std::string& l : a.lines) EXPECT_EQ(l.find_first_not_of(' '), std::string::npos) << l;
@@ -248,7 +262,6 @@ TEST_F(OrderCalls, ABodyThatIsNoAnswerIsRefusedWithWhatTheServiceSaid) {
             EXPECT_EQ(a.status, 200);
             EXPECT_TRUE(a.lines.empty());
             EXPECT_EQ(a.error, c.op + refused + expected[p]);
-            EXPECT_EQ(a.error.find(password), std::string::npos);
         }
     }
     // Through the component as the program reaches it: no reference id,

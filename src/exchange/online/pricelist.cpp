@@ -264,8 +264,8 @@ struct KeyLookup {
         const auto it = known.find(wanted);
         if (it != known.end()) return it->second;
         // The whole key: a shorter one would find a longer that begins so.
-        const bool found = !wanted.empty() && table.seek(Value(rt::padr(wanted, 20))) &&
-                           rt::alltrim(table.text(field)) == wanted;
+        const bool found =
+            !wanted.empty() && table.seek(Value(rt::padr(wanted, 20))) && rt::alltrim(table.text(field)) == wanted;
         known.emplace(wanted, found);
         return found;
     }

@@ -201,7 +201,9 @@ TEST_F(PriceLists, AMalformedAnswerStoresNothingAndNamesItsField) {
     };
     const auto with = [&](size_t field, const std::string& value) { return with_all({{field, value}}); };
     // Another known supplier's offer, so that it is no repeat of line 1.
-    const auto other = [&](size_t field, const std::string& value) { return with_all({{1, "OMB-NE"}, {field, value}}); };
+    const auto other = [&](size_t field, const std::string& value) {
+        return with_all({{1, "OMB-NE"}, {field, value}});
+    };
     struct Case {
         std::string line, fault;
     } cases[] = {
@@ -211,7 +213,8 @@ TEST_F(PriceLists, AMalformedAnswerStoresNothingAndNamesItsField) {
         {with(4, std::string(41, 'N')),
          "field 4 (the supplier's product name) holds 41 characters, more than the 40 of SUPPDNAME"},
         {with(4, "Cough\x01Syrup"), "field 4 (the supplier's product name) holds a control character"},
-        {with(5, "100ml x 10 bottles"), "field 5 (the supplier's pack) holds 18 characters, more than the 10 of SUPPDPACK"},
+        {with(5, "100ml x 10 bottles"),
+         "field 5 (the supplier's pack) holds 18 characters, more than the 10 of SUPPDPACK"},
         {with(6, "1234567890"), "field 6 (the price) is 1234567890 and RATE holds at most 999999999.99"},
         {with(6, "abc"), "field 6 (the price) is no number"},
         {with(7, std::string(400, '9')),
@@ -219,7 +222,8 @@ TEST_F(PriceLists, AMalformedAnswerStoresNothingAndNamesItsField) {
         {with(10, "1000"), "field 10 (the scheme percentage) is 1000 and SCHPERCENT holds at most 999.99"},
         {with(11, "31/04/2026"), "field 11 (the scheme start) is no date (dd/mm/yyyy)"},
         {with(12, "2027-03-31"), "field 12 (the scheme end) is no date (dd/mm/yyyy)"},
-        {with(13, std::string(51, 'r')), "field 13 (the scheme remarks) holds 51 characters, more than the 50 of SCHREMARK"},
+        {with(13, std::string(51, 'r')),
+         "field 13 (the scheme remarks) holds 51 characters, more than the 50 of SCHREMARK"},
         {with(14, "100"), "field 14 (the stock availability) holds 3 characters, more than the 2 of STOCKIN"},
         {with(15, "28/12/2026 14:05:00" + std::string(12, 'x')),
          "field 15 (the stock update) holds 31 characters, more than the 30 of UPDDTTM"},
@@ -248,7 +252,8 @@ TEST_F(PriceLists, AMalformedAnswerStoresNothingAndNamesItsField) {
          "field 15 (the stock update) is 01/01/0001, outside the dates 01/01/1900 to 31/12/2099"},
         // Offers for what was asked, from known suppliers, once each.
         {with(2, "8901234567800"), "field 2 (the UPC) is 8901234567800, a product not asked for"},
-        {with(1, "OMB-NOBODY"), "field 1 (the supplier's id) is OMB-NOBODY, the id of no supplier of the supplier master"},
+        {with(1, "OMB-NOBODY"),
+         "field 1 (the supplier's id) is OMB-NOBODY, the id of no supplier of the supplier master"},
         {with(1, "OMB-NEW "), "repeats the offer of line 1 (OMB-NEW for 8901234567899)"},
         {with(6, "40"), "repeats the offer of line 1 (OMB-NEW for 8901234567899)"},
         // An exponent cut short is no number; one written whole is read whole.

@@ -345,9 +345,9 @@ Value UPDCOMPWIN::BYPRODUCT() {
                                    "The offers could not be downloaded:\r\n" + answer.error);
         } else {
             // Offers for the products asked, from the store's suppliers.
-            const exchange_online::OfferRows read =
-                exchange_online::read_offers(answer.lines, exchange_online::OfferCall::Now,
-                                             {exchange_online::asked_in_list(list), exchange_online::supplier_with_id()});
+            const exchange_online::OfferRows read = exchange_online::read_offers(
+                answer.lines, exchange_online::OfferCall::Now,
+                {exchange_online::asked_in_list(list), exchange_online::supplier_with_id()});
             std::vector<exchange_online::CachedOffer> offers;
             for (const exchange_online::SupplierOffer& o : read.rows) {
                 exchange_online::CachedOffer c{o, exchange_online::supplier_of_id(o.supplier_id), ""};

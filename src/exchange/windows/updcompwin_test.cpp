@@ -44,10 +44,8 @@ const char* kPiped = "SUP002|8901234567890|Z7|Cough Syrup | Sugar Free|100ml|45|
 // master does not carry, for a product not asked (by product: the other
 // group's; by reference: one no product carries), a scheme percentage
 // below 0 and a scheme from 31/12/9999 back to 01/01/0001.
-const char* kStranger =
-    "SUP009|8901234567890|Q1|Paracetamol 500|10's|11|0|0|0|0|||||28/12/2026 14:05:00|20|10||0";
-const char* kOtherProduct =
-    "SUP001|8901234567891|Q2|Cough Syrup|100ml|45|0|0|0|0|||||28/12/2026 14:05:00|60|10||0";
+const char* kStranger = "SUP009|8901234567890|Q1|Paracetamol 500|10's|11|0|0|0|0|||||28/12/2026 14:05:00|20|10||0";
+const char* kOtherProduct = "SUP001|8901234567891|Q2|Cough Syrup|100ml|45|0|0|0|0|||||28/12/2026 14:05:00|60|10||0";
 const char* kNoProduct = "SUP001|8901234567999|Q3|Unknown|1|5|0|0|0|0|||||28/12/2026 14:05:00|6|1||0";
 const char* kBelowZero =
     "SUP001|8901234567890|AB12|Paracetamol 500 Tab|10's|12.50|10|1|5|-2|01/12/2026|31/03/2027||1||20|150||1";
@@ -77,9 +75,8 @@ std::string answers() {
            " \"/piped/COMPARESUPPLIERSSTR\": {\"body\": \"" + kMehta + "\\r\\n" + kPiped + "\\r\\n\"}," +
            " \"/piped/COMPARESUPPLIERSREQUEST\": {\"body\": \"REF-" + std::string(47, '7') + "\\r\\n\"}," +
            " \"/svc/COMPARESUPPLIERSRESPONSESTR\": {\"body\": \"" + kMehta + "\\r\\n\"}," +
-           " \"/piped/COMPARESUPPLIERSRESPONSESTR\": {\"body\": \"" + kMehta + "\\r\\n" +
-           kFlagPastItsColumn + "\\r\\n\"}," +
-           " \"/down/COMPARESUPPLIERSSTR\": {\"status\": 503, \"body\": \"Service Unavailable\"}," +
+           " \"/piped/COMPARESUPPLIERSRESPONSESTR\": {\"body\": \"" + kMehta + "\\r\\n" + kFlagPastItsColumn +
+           "\\r\\n\"}," + " \"/down/COMPARESUPPLIERSSTR\": {\"status\": 503, \"body\": \"Service Unavailable\"}," +
            not_for_the_request() + "}";
 }
 
@@ -165,8 +162,10 @@ protected:
         EXPECT_EQ(rt::alltrim(rt::string_or_empty(box())), "");
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].caption, "Reference ID");
-        EXPECT_EQ(ui.shown[0].text, "No reference id was received:\r\nCOMPARESUPPLIERSREQUEST: the online service's "
-                                    "answer was refused, nothing of it was taken: " + why);
+        EXPECT_EQ(ui.shown[0].text,
+                  "No reference id was received:\r\nCOMPARESUPPLIERSREQUEST: the online service's "
+                  "answer was refused, nothing of it was taken: " +
+                      why);
         auto refs = open("OMREF", Value(2));
         EXPECT_TRUE(refs->go_top() && refs->eof());
         refs->CLOSE();

@@ -323,7 +323,8 @@ TEST_F(OrderWindow, AnAnswerThatIsNoAnswerIsSaidAndStoresNoOffer) {
     const auto offers = [&] {
         auto eo = open("EORDER", Value(true));
         std::vector<std::string> out;
-        for (eo->go_top(); !eo->eof(); eo->skip(1)) out.push_back(rt::alltrim(text(*eo, "ESUP")) + " " + shown(eo->get("RATE"_sym)));
+        for (eo->go_top(); !eo->eof(); eo->skip(1))
+            out.push_back(rt::alltrim(text(*eo, "ESUP")) + " " + shown(eo->get("RATE"_sym)));
         eo->CLOSE();
         return out;
     };
@@ -343,8 +344,10 @@ TEST_F(OrderWindow, AnAnswerThatIsNoAnswerIsSaidAndStoresNoOffer) {
         }
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].caption, "Upload Order");
-        EXPECT_EQ(ui.shown[0].text, "COMPARESUPPLIERSSTR: the online service's answer was refused, nothing of it was "
-                                    "taken: " + c.says + ": no offer was stored");
+        EXPECT_EQ(ui.shown[0].text,
+                  "COMPARESUPPLIERSSTR: the online service's answer was refused, nothing of it was "
+                  "taken: " +
+                      c.says + ": no offer was stored");
         EXPECT_EQ(offers(), before);
     }
     ::unsetenv("VRQ_ORDER_SERVICE_URL");
