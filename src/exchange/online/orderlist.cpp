@@ -6,6 +6,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
@@ -53,7 +54,7 @@ rt::Array pending_order_rows(bool reload) {
             Value(tables::num(book.field(names::C_FDDTL::Fld::FDSEQNO()))),
             Value(tables::num(book.field(names::C_FDDTL::Fld::FDISEQNO()))), book.field(names::C_FDDTL::Fld::FDDATE()),
             Value(qty), Value(tables::num(book.field(names::C_FDDTL::Fld::QTY2()))), Value(rate),
-            Value(std::round(qty * rate * 100) / 100), Value(upc), Value(id), Value(supplier)}));
+            Value(rt::round2(qty * rate)), Value(upc), Value(id), Value(supplier)}));
     }
     return rows;
 }

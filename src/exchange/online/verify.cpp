@@ -5,6 +5,7 @@
 #include "exchange/csv/reading.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
@@ -115,7 +116,7 @@ VerifyOutcome append_verified(const std::vector<VerifyRow>& rows) {
         t->put(names::INV_DTL::Fld::QTY(), Value(r.quantity));
         t->put(names::INV_DTL::Fld::FREEQTY(), Value(r.free_quantity));
         t->put(names::INV_DTL::Fld::RATE(), Value(r.rate));
-        t->put(names::INV_DTL::Fld::AMOUNT(), Value(std::round(r.amount * 100) / 100));
+        t->put(names::INV_DTL::Fld::AMOUNT(), Value(rt::round2(r.amount)));
         t->put(names::INV_DTL::Fld::SUPCODE(), Value(r.supplier_code));
         t->put(names::INV_DTL::Fld::SUPPDCODE(), Value(r.product_code));
         t->put(names::INV_DTL::Fld::VERIFY(), Value(true));

@@ -28,6 +28,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
@@ -527,7 +528,7 @@ Value UPDORDER::CELLDOUBLECLICK(rt::Args a) {
             row->at(exchange_online::kRowUpc) = updorder_cpp::get(OPRICEARRSERVER, names::tables_common::cls::UPC());
             row->at(exchange_online::kRowPrice) = Value(price);
             row->at(exchange_online::kRowAmount) =
-                Value(std::round(price * updorder_cpp::number_of(*row, exchange_online::kRowQuantity) * 100) / 100);
+                Value(rt::round2(price * updorder_cpp::number_of(*row, exchange_online::kRowQuantity)));
             row->at(exchange_online::kRowSupplier) =
                 updorder_cpp::get(OPRICEARRSERVER, names::tables_common::cls::SUPPLIER());
             rt::try_send(OORDERARRSERVER, dbf::msg::COMMIT());
