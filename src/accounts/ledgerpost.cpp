@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -17,12 +18,15 @@
 #include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
+#include "core/undolog.h"
+#include "platform/dbf/claim.h"
 #include "platform/dbf/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/checked.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -385,28 +389,70 @@ PostingDay::PostingDay(int32_t day) : key_(std::string("\x01PD"), rt::dtos(day))
 
 // ---- BalanceTurn ---------------------------------------------------------------------------
 
+namespace ledgerpost_cpp {
+
+// A writer through the door, which a recount waiting for its turn or
+// holding it keeps shut: in rounds of the table layer's lock wait, the user
+// asked after each whether to wait on. FALSE when the wait was given up.
+bool enter_as_writer(KeyLocks& k) {
+    bool waited = false;
+    if (!dbf::try_lock(k.fd, kDoor, 1, false)) {
+        rt::stop_point("balances recounted");
+        const double round = std::max(1000u, dbf::lock_wait_ms()) / 1000.0;
+        core::ui().status_text("Waiting for the balances being set at another station");
+        waited = true;
+        while (!lock_within(k.fd, kDoor, false, round)) {
+            core::ui().status_text("");
+            if (!core::ui().yes_no_box(GOMAINWINDOW, "Balances",
+                                       "The balances are being set at another station.\r\nKeep waiting?"))
+                return false;
+            core::ui().status_text("Waiting for the balances being set at another station");
+        }
+    }
+    if (waited) core::ui().status_text("");
+    // Past the door the turn is held alone only by a recount letting go of
+    // it (the door first), for a moment.
+    const bool in = lock_within(k.fd, kBalances, false, 60);
+    dbf::unlock(k.fd, kDoor, 1);
+    return in;
+}
+
+// A recount's turn: at once when no writer is inside, else the door shut
+// and the writers inside waited for a few seconds.
+bool enter_alone(KeyLocks& k) {
+    if (dbf::try_lock(k.fd, kDoor, 1, true)) {
+        if (dbf::try_lock(k.fd, kBalances, 1, true)) return true;
+        dbf::unlock(k.fd, kDoor, 1);
+    }
+    rt::stop_point("balances awaited");
+    if (!lock_within(k.fd, kDoor, true, 5)) return false;
+    if (lock_within(k.fd, kBalances, true, 5)) return true;
+    dbf::unlock(k.fd, kDoor, 1);
+    return false;
+}
+
+}  // namespace ledgerpost_cpp
+
 BalanceTurn::BalanceTurn(Kind kind) : kind_(kind) {
     KeyLocks& k = lock_file_here();
     if (k.fd < 0) return;
-    if (kind == Kind::Writer) {
+    if (kind != Kind::Recount) {
         if (k.writers == 0 && k.recounts == 0) {
-            // Through the door, which a recovery waiting for its turn keeps shut.
-            if (!lock_within(k.fd, kDoor, false, 60)) return;
-            const bool in = lock_within(k.fd, kBalances, false, 60);
-            dbf::unlock(k.fd, kDoor, 1);
-            if (!in) return;
+            if (kind == Kind::Writer && !enter_as_writer(k)) return;
+            if (kind == Kind::GiveBack) {
+                const bool at_once = dbf::try_lock(k.fd, kDoor, 1, false);
+                if (!at_once) rt::stop_point("balances recounted");
+                if (!at_once && !lock_within(k.fd, kDoor, false, 3)) return;
+                const bool in = lock_within(k.fd, kBalances, false, 3);
+                dbf::unlock(k.fd, kDoor, 1);
+                if (!in) return;
+            }
         }
         ++k.writers;
     } else {
         // A process inside as a writer would wait for itself.
         if (k.recounts == 0 && k.writers > 0) return;
-        if (k.recounts == 0) {
-            if (!lock_within(k.fd, kDoor, true, 5)) return;
-            if (!lock_within(k.fd, kBalances, true, 5)) {
-                dbf::unlock(k.fd, kDoor, 1);
-                return;
-            }
-        }
+        if (k.recounts == 0 && !enter_alone(k)) return;
         ++k.recounts;
     }
     held_ = true;
@@ -416,7 +462,7 @@ BalanceTurn::~BalanceTurn() {
     if (!held_) return;
     KeyLocks& k = key_locks();
     if (k.owner != ::getpid() || k.fd < 0) return;
-    int& count = kind_ == Kind::Writer ? k.writers : k.recounts;
+    int& count = kind_ == Kind::Recount ? k.recounts : k.writers;
     if (--count > 0) return;
     if (kind_ == Kind::Recount) {
         dbf::unlock(k.fd, kDoor, 1);
@@ -428,6 +474,25 @@ BalanceTurn::~BalanceTurn() {
     } else if (k.recounts == 0) {
         dbf::unlock(k.fd, kBalances, 1);
     }
+}
+
+std::unique_ptr<BalanceTurn> recount_turn() {
+    auto turn = std::make_unique<BalanceTurn>(BalanceTurn::Kind::Recount);
+    if (!turn->held()) return nullptr;
+    // Every give-back holds the turn shared: none is under way now, and
+    // the logs of dead writers left are this recount's to give back.
+    core::UndoLog::recover_cut_short();
+    rt::stop_point("recount under way");
+    return turn;
+}
+
+std::string recount_refused(const std::string& task) {
+    return "Vouchers, cheques or bill links are being written at another station: " + task +
+           " can run once they are written. Nothing was changed.";
+}
+
+std::string balances_recounted(const std::string& what) {
+    return "The balances are being set at another station: " + what + ".";
 }
 
 // ---- LedgerSession -------------------------------------------------------------------------

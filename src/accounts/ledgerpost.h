@@ -233,20 +233,42 @@ private:
 };
 
 // The balances' turn. A writer that moves current balances with the
-// lines they stand for holds it shared from its first move to its last
-// (every write and removal of a voucher does), so that between a line and
-// its balance it is always inside; a recovery that sets balances from the
-// ledger (the finish of a voucher whose writer died) holds it alone, so
-// that no live writer stands half way while the ledger is summed. Two
-// bytes of "LEDGER.LCK" past every voucher key's: the turn itself and a
-// door the recovery closes first, so that new writers wait while those
-// inside finish. Taken again by the process that holds it, it is kept.
-// held() is FALSE when it could not be had within a while (a recovery
-// waits a few seconds, a writer a minute), or when the process writes
-// already and asks for it alone.
+// lines they stand for, or bill links with the totals they make and
+// reserve, holds it shared from its first move to its last (every write
+// and removal of a voucher does, and every cheque write); a recount that
+// sets balances or link totals from the ledger holds it alone, so that no
+// live writer stands half way while the ledger is summed. Two bytes of
+// "LEDGER.LCK" past every voucher key's: the turn itself and a door the
+// recount closes first, so that new writers wait while those inside
+// finish. Taken again by the process that holds it, it is kept (a writer
+// inside a recount of its own process writes as part of it).
+//
+// The recounts, each holding it alone for its walk and its writes: the
+// finish of a voucher whose writer died (journal.h), the balance validation
+// and the cheques' re-posting (bank/balvalid.h, bank/pdcrepost.h), the link
+// rebuild and the link pointer repairs (admin/validation/ledgerlinks.h),
+// the fill of the packed link summaries (GLLINKUPD) and the account code
+// change and merge (masters/codechange.h). The writers that move what they
+// sum, each holding it shared: LEDGERPOST and DELETEGLVOUCHER (every
+// posting and re-posting of both editions, the sales posting by day and
+// bill by bill, voucher entry, the cash book, the vouchers of deposited
+// cheques), LINKLEDDEL, the cheque writes (bank/pdccheque.h), the deposit's
+// move of a cheque's links onto its voucher and its finish
+// (bank/pdcconvert.h), the receipts' re-posting (fereceipts.h), and the
+// recovery of a dead writer's change log (core/undolog.h, installed at
+// registration), which gives back links, totals and lines. The windows that
+// enter documents are kept out of the recounts besides by their document
+// hold (core/maintlock.h), which every recount's maintenance lock refuses.
+//
+// A writer waits at the door in rounds of the table layer's lock wait,
+// asked after each whether to wait on (held() is FALSE when it gave up); a
+// recovery of a change log waits a few seconds and leaves the log for the
+// next one; a recount waits a few seconds and is refused (a process
+// writing already cannot take it alone): none waits for ever on another
+// that waits on it.
 class BalanceTurn {
 public:
-    enum class Kind { Writer, Recount };
+    enum class Kind { Writer, Recount, GiveBack };
     explicit BalanceTurn(Kind kind);
     ~BalanceTurn();
     BalanceTurn(const BalanceTurn&) = delete;
@@ -257,6 +279,16 @@ private:
     Kind kind_;
     bool held_ = false;
 };
+
+// A whole-ledger recount's turn: the balances' turn alone, and then the
+// change logs of dead writers that no station is giving back now given
+// back, so that the recount sums none of their rows. Null when the turn
+// could not be had: recount_refused(task) says why.
+std::unique_ptr<BalanceTurn> recount_turn();
+std::string recount_refused(const std::string& task);
+// What a writer refused the turn says of its document ("voucher SI-000003
+// was not saved").
+std::string balances_recounted(const std::string& what);
 
 }  // namespace accounts
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "accounts/bank/pdcrepost.h"
 #include "accounts/deletion.h"
 #include "accounts/journal.h"
 #include "accounts/office_testkit.h"
@@ -471,6 +472,35 @@ TEST_F(SalesPostingCutShort, TwoStationsPostingTheSamePeriodKeepEveryBalanceWith
         EXPECT_EQ(books(), whole);
         if (HasFailure()) break;
     }
+}
+
+// The days posted by day once, then again at a second station stopped in
+// the middle of a voucher (a balance moved off, its lines not yet out),
+// while a third re-posts the cheques, whose balance validation sums the
+// ledger: the re-posting waits for the posting's voucher rather than
+// freezing a sum the posting then moves again, and once both have ended
+// every balance is its opening plus its lines, as after the postings alone.
+TEST_F(SalesPostingCutShort, AChequeRepostingWaitsForAPostingHalfWayThroughAVoucher) {
+    for (const char* cls : {"PDCHDR", "PDCDTL", "VHEADER"}) check(cls);
+    ASSERT_TRUE(run(false, 2, 3));
+    GLOBALCLOSE();
+    FolderSnapshot start(dir.str());
+    ASSERT_TRUE(run(false, 2, 3));
+    const std::string whole = books();
+    start.restore();
+    GLOBALCLOSE();
+    OtherWriters others;
+    testkit::StoppedWriter posting("balance off", [&] { return run(false, 2, 3) ? 0 : 1; });
+    ASSERT_TRUE(posting.stopped());
+    testkit::StoppedWriter repost("balances awaited", [&] {
+        const accounts::bank::ChequeReposting r{.from = date(2024, 4, 1), .to = date(2025, 3, 31)};
+        return accounts::bank::repost_cheques(r) ? 0 : 1;
+    });
+    EXPECT_TRUE(repost.stopped()) << "the re-posting ran to its end beside the posting";
+    EXPECT_EQ(posting.go_on(), 0);
+    EXPECT_EQ(repost.go_on(), 0);
+    EXPECT_EQ(ledger_faults(), "");
+    EXPECT_EQ(books(), whole);
 }
 
 TEST_F(SalesPostingCutShort, FourStationsPostingAtOnceWhileOneAtATimeIsKilled) { four_stations({"days", "bills"}); }

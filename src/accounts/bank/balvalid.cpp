@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 
+#include "accounts/ledgerpost.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -557,6 +559,10 @@ void set_findings_viewer(FindingsViewer v) { viewer() = std::move(v); }
 void validate_accounts(core::UndoLog& log, const BalanceParts& parts, util::Progress* progress) {
     core::MaintenanceLock lock("Balance Validation");
     if (!lock.held()) throw Refused(lock.refusal());
+    // The ledger is summed and its sums written with no writer of balances
+    // or links half way (accounts/ledgerpost.h, BalanceTurn).
+    const std::unique_ptr<accounts::BalanceTurn> turn = accounts::recount_turn();
+    if (!turn) throw Refused(accounts::recount_refused("Balance Validation"));
     Run r(log, progress);
     r.accounts = &r.open.open(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
     r.ledger = &r.open.open(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
@@ -586,6 +592,17 @@ bool balance_validation(bool balances, bool links, std::string* error, util::Pro
     core::UndoLog log;
     if (!log.ok()) {
         if (error) *error = "The company folder takes no change log: nothing was changed.";
+        return false;
+    }
+    // Held to the log's end: its rollback too runs with no writer inside.
+    core::MaintenanceLock lock("Balance Validation");
+    if (!lock.held()) {
+        if (error) *error = lock.refusal();
+        return false;
+    }
+    const std::unique_ptr<accounts::BalanceTurn> turn = accounts::recount_turn();
+    if (!turn) {
+        if (error) *error = accounts::recount_refused("Balance Validation");
         return false;
     }
     try {

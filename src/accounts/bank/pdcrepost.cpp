@@ -1,5 +1,6 @@
 #include "accounts/bank/pdcrepost.h"
 
+#include <memory>
 #include <set>
 #include <stdexcept>
 
@@ -7,6 +8,7 @@
 #include "accounts/bank/pdcconvert.h"
 #include "accounts/bank/pdccheque.h"
 #include "accounts/bank/undolog.h"
+#include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/maintrun.h"
 #include "core/opentable.h"
@@ -93,6 +95,16 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
     // first, and one that cannot be settled now is left as it stands by
     // both passes, neither given new links nor robbed of its own.
     accounts::pdc::finish_cut_short_conversions();
+    // The links are read and written, and the ledger summed, with no
+    // writer of balances or links half way at another station (the sales
+    // posting and the cheque writes too, which hold no document):
+    // accounts/ledgerpost.h, BalanceTurn. Held to the log's end.
+    const std::unique_ptr<accounts::BalanceTurn> turn = accounts::recount_turn();
+    if (!turn) {
+        say("");
+        core::ui().error_box(OPARAMWIN.is_object() ? OPARAMWIN : GOMAINWINDOW, accounts::recount_refused("Repost PDC"));
+        return false;
+    }
     RepostTables open;
     DBFSERVER* headers = open.open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_DT());
     DBFSERVER* lines = open.open(names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO());
