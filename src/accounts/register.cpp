@@ -1,5 +1,6 @@
 #include "accounts/register.h"
 
+#include <memory>
 #include <mutex>
 
 #include "accounts/bank/pdccheque.h"
@@ -30,6 +31,7 @@
 #include "accounts/vouchers/entry.h"
 #include "accounts/wholesalepost.h"
 #include "core/curcompany.h"
+#include "core/undolog.h"
 #include "declared_classes/accounts.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -100,6 +102,13 @@ void register_classes() {
         register_functions();
         register_address_update();
         add_vat_work_methods(TBWINREPORT::static_class());
+        // A dead writer's change log is given back inside the balances'
+        // turn: no recount sums its rows half given back.
+        core::UndoLog::set_recovery_turn([]() -> std::shared_ptr<void> {
+            auto turn = std::make_shared<BalanceTurn>(BalanceTurn::Kind::GiveBack);
+            if (!turn->held()) return nullptr;
+            return turn;
+        });
         core::set_company_opening([] {
             bank::UndoLog::recover_cut_short();
             finish_cut_short_on_opening();

@@ -1647,8 +1647,27 @@ void UndoLog::count_from(const rt::Symbol& cls_name, const rt::Symbol& field_nam
     counted_totals().push_back({cls, field, std::move(total)});
 }
 
+namespace undolog_cpp {
+
+UndoLog::RecoveryTurn& recovery_turn() {
+    static UndoLog::RecoveryTurn take;
+    return take;
+}
+
+}  // namespace undolog_cpp
+
+void UndoLog::set_recovery_turn(RecoveryTurn take) { recovery_turn() = std::move(take); }
+
 int UndoLog::recover_cut_short() {
     const std::string folder = undo_folder();
+    const std::vector<std::string> names = log_names(folder);
+    if (names.empty()) return 0;
+    // Held until every log this recovery locked is let go (it goes last).
+    std::shared_ptr<void> turn;
+    if (recovery_turn()) {
+        turn = recovery_turn()();
+        if (!turn) return 0;
+    }
     // The logs whose writers died, held: those that work a total out from
     // its rows first or last, as waits_for_another says.
     struct Dead {
@@ -1664,7 +1683,7 @@ int UndoLog::recover_cut_short() {
     // where it changed since).
     OtherLogs others;
     others.folder = folder;
-    for (const std::string& name : log_names(folder)) {
+    for (const std::string& name : names) {
         const int fd = ::open((folder + name).c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat st {};

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -121,6 +122,16 @@ public:
     // Rolls back every log of the company folder whose writer died; the
     // number rolled back.
     static int recover_cut_short();
+
+    // What a recovery holds while it gives back dead writers' logs, taken
+    // before it locks the first of them and let go once it has let go of
+    // the last: the ledger's library installs its balances' turn, so that
+    // no recount of balances or link totals sums the rows of a log being
+    // given back. A holder, or null when it cannot be had now (the logs
+    // then stay for the next recovery). A live operation's own rollback
+    // runs under what its operation holds.
+    using RecoveryTurn = std::function<std::shared_ptr<void>()>;
+    static void set_recovery_turn(RecoveryTurn take);
 
     // A number field of a table that totals rows of other tables (a bill's
     // reserved amount is what the links against it reserve). A live

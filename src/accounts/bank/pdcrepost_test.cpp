@@ -473,3 +473,41 @@ TEST_F(KilledHalfWay, AChequeSaveCutShortIsTakenOutWhole) {
     }
     EXPECT_EQ(ledger_faults(), "");
 }
+
+// A cheque save killed once its bill's reserved total, its line and its
+// link are written; its change log is being rolled back at another station
+// (the killed station's restart), stopped once the link is taken out and
+// before the bill gets back what it reserved, when a third station
+// re-posts the cheques: the re-posting waits for the rollback rather than
+// summing the links of a write half given back, and once both have ended
+// every bill reserves what its links do and the cheque is gone.
+TEST_F(KilledHalfWay, ARepostingWaitsForTheRollbackOfAKilledChequeSave) {
+    sale_bill(1, 3000);
+    sale_bill(2, 2000);
+    std::string error;
+    ASSERT_TRUE(accounts::bank::save_new_cheque(receipt(4, 500), {bill("SI ", 2, 500)}, &error)) << error;
+    const std::string before = state();
+    {
+        testkit::StoppedWriter save("cheque row#3", [&] {
+            std::string error;
+            return accounts::bank::save_new_cheque(receipt(7, 1200), {bill("SI ", 1, 1200)}, &error) ? 0 : 1;
+        });
+        ASSERT_TRUE(save.stopped());
+        save.kill();
+    }
+    ASSERT_TRUE(undo_log_present());
+    OtherWriters others;
+    testkit::StoppedWriter rollback("row taken out", [] { return accounts::bank::UndoLog::recover_cut_short(); });
+    ASSERT_TRUE(rollback.stopped());
+    testkit::StoppedWriter repost("balances awaited", [] {
+        const accounts::bank::ChequeReposting r{.from = date(2024, 4, 1), .to = date(2025, 3, 31)};
+        return accounts::bank::repost_cheques(r) ? 0 : 1;
+    });
+    EXPECT_TRUE(repost.stopped()) << "the re-posting ran to its end beside the rollback";
+    EXPECT_EQ(rollback.go_on(), 1);
+    EXPECT_EQ(repost.go_on(), 0);
+    EXPECT_FALSE(undo_log_present());
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
+    EXPECT_EQ(state(), before);
+}
