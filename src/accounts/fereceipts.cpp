@@ -103,81 +103,92 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                     double got = 0, rebates = 0, interests = 0;
                     int32_t first_bill = 0, last_bill = 0;
                     std::string list;
-                    if ((type == "B" || type == "S") && bills->used()) {
-                        for (bills->seek(Value(V), false);
-                             !bills->eof() && fr_text(*bills, names::RCDTL2::Fld::RD2SR()) +
-                                                      five(fr_num(*bills, names::RCDTL2::Fld::RD2RCPTNO())) ==
-                                                  V;
-                             bills->skip(1)) {
-                            std::string bill_sr = fr_text(*bills, names::RCDTL2::Fld::RD2BILLSR());
-                            const std::string two = rt::alltrim(bill_sr);
-                            if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTISERIES()) && two.size() == 2) {
-                                std::string changed;
-                                if (tables::global_text(names::GLOBALCONSTCLASS::Msg::TRANSERIES()).find(two + "\\") !=
-                                    std::string::npos)
-                                    changed = two + two.substr(1);
-                                else if (tables::global_text(names::GLOBALCONSTCLASS::Msg::TRANRETSR())
-                                             .find(two + "\\") != std::string::npos)
-                                    changed = two + "A";
-                                if (!changed.empty() && bills->RECLOCK(Value())) {
-                                    bills->put(names::RCDTL2::Fld::RD2BILLSR(), Value(changed));
-                                    bills->COMMITANDUNLOCK();
-                                    bill_sr = changed;
+                    {
+                        // The links added inside the balances' turn
+                        // (accounts/ledgerpost.h): no recount sums them half
+                        // written.
+                        const accounts::BalanceTurn turn(accounts::BalanceTurn::Kind::Writer);
+                        if (!turn.held()) {
+                            held.push_back(which);
+                            lines->unlock();
+                            continue;
+                        }
+                        if ((type == "B" || type == "S") && bills->used()) {
+                            for (bills->seek(Value(V), false);
+                                 !bills->eof() && fr_text(*bills, names::RCDTL2::Fld::RD2SR()) +
+                                                          five(fr_num(*bills, names::RCDTL2::Fld::RD2RCPTNO())) ==
+                                                      V;
+                                 bills->skip(1)) {
+                                std::string bill_sr = fr_text(*bills, names::RCDTL2::Fld::RD2BILLSR());
+                                const std::string two = rt::alltrim(bill_sr);
+                                if (!tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTISERIES()) && two.size() == 2) {
+                                    std::string changed;
+                                    if (tables::global_text(names::GLOBALCONSTCLASS::Msg::TRANSERIES()).find(two + "\\") !=
+                                        std::string::npos)
+                                        changed = two + two.substr(1);
+                                    else if (tables::global_text(names::GLOBALCONSTCLASS::Msg::TRANRETSR())
+                                                 .find(two + "\\") != std::string::npos)
+                                        changed = two + "A";
+                                    if (!changed.empty() && bills->RECLOCK(Value())) {
+                                        bills->put(names::RCDTL2::Fld::RD2BILLSR(), Value(changed));
+                                        bills->COMMITANDUNLOCK();
+                                        bill_sr = changed;
+                                    }
                                 }
-                            }
-                            const std::string bill_line = bill_sr + fr_text(*bills, names::RCDTL2::Fld::RD2GLVHNO()) +
-                                                          fr_text(*bills, names::RCDTL2::Fld::RD2GLISNO());
-                            const bool found = ledger->seek(Value(bill_line), false);
-                            if (found && bill_sr.size() > 1 && (bill_sr[1] == 'o' || bill_sr[1] == 'm') &&
-                                bills->RECLOCK(Value())) {
-                                bills->put(names::RCDTL2::Fld::RD2AMTRECD(),
-                                           ledger->get(names::GRLEDGER::Fld::GLLINKED()));
-                                bills->COMMITANDUNLOCK();
-                            }
-                            const double amt = fr_num(*bills, names::RCDTL2::Fld::RD2AMTRECD()),
-                                         reb = fr_num(*bills, names::RCDTL2::Fld::RD2REBATE()),
-                                         intr = fr_num(*bills, names::RCDTL2::Fld::RD2INTR());
-                            got += amt, rebates += reb, interests += intr;
-                            const int32_t day = found ? fr_day(ledger->get(names::GRLEDGER::Fld::GLDATE())) : 0;
-                            if (day && (!first_bill || day < first_bill)) first_bill = day;
-                            if (day > last_bill) last_bill = day;
-                            double number = fr_num(*bills, names::RCDTL2::Fld::RD2BILLNO());
-                            if (number == 0 && found) {
-                                if (!rt::alltrim(fr_text(*ledger, names::GRLEDGER::Fld::GLREFVNO())).empty())
-                                    number = tables::num(RVAL(ledger->get(names::GRLEDGER::Fld::GLREFVNO())));
-                                if (number == 0)
-                                    number = tables::num(RVAL(ledger->get(names::GRLEDGER::Fld::GLVHNO())));
-                            }
-                            if (!list.empty()) list += ", ";
-                            list += bill_sr + "-" + six_z(number) + (reb > 0 ? "(Re. " + amount12(reb) + ")" : "") +
-                                    (intr > 0 ? "(Int. " + amount12(intr) + ")" : "") + " Dt. " +
-                                    DTOC2(Value::date(day));
-                            // The link of the receipt's first line to this bill, once.
-                            bool linked = false;
-                            const std::string payer = "Rc " + V + first_serial;
-                            if (links->used()) {
-                                for (links->seek(Value(payer), false);
-                                     !links->eof() && fr_text(*links, names::LINK::Fld::LINKGLSR()) +
-                                                              fr_text(*links, names::LINK::Fld::LINKGLVN()) +
-                                                              fr_text(*links, names::LINK::Fld::LINKGLIS()) ==
-                                                          payer;
-                                     links->skip(1))
-                                    linked = linked || fr_text(*links, names::LINK::Fld::LINKEDGLSR()) +
-                                                               fr_text(*links, names::LINK::Fld::LINKEDGLVN()) +
-                                                               fr_text(*links, names::LINK::Fld::LINKEDGLIS()) ==
-                                                           bill_line;
-                                if (!linked && links->APPEND(Value())) {
-                                    tables::accounts::step_done("link added");
-                                    links->put(names::LINK::Fld::LINKGLSR(), Value("Rc "));
-                                    links->put(names::LINK::Fld::LINKGLVN(), Value(V));
-                                    links->put(names::LINK::Fld::LINKGLIS(), Value(first_serial));
-                                    links->put(names::LINK::Fld::LINKEDGLSR(), Value(bill_sr));
-                                    links->put(names::LINK::Fld::LINKEDGLVN(),
-                                               bills->get(names::RCDTL2::Fld::RD2GLVHNO()));
-                                    links->put(names::LINK::Fld::LINKEDGLIS(),
-                                               bills->get(names::RCDTL2::Fld::RD2GLISNO()));
-                                    links->put(names::LINK::Fld::LINKAMOUNT(), Value(-(amt + reb - intr)));
-                                    links->COMMITANDUNLOCK();
+                                const std::string bill_line = bill_sr + fr_text(*bills, names::RCDTL2::Fld::RD2GLVHNO()) +
+                                                              fr_text(*bills, names::RCDTL2::Fld::RD2GLISNO());
+                                const bool found = ledger->seek(Value(bill_line), false);
+                                if (found && bill_sr.size() > 1 && (bill_sr[1] == 'o' || bill_sr[1] == 'm') &&
+                                    bills->RECLOCK(Value())) {
+                                    bills->put(names::RCDTL2::Fld::RD2AMTRECD(),
+                                               ledger->get(names::GRLEDGER::Fld::GLLINKED()));
+                                    bills->COMMITANDUNLOCK();
+                                }
+                                const double amt = fr_num(*bills, names::RCDTL2::Fld::RD2AMTRECD()),
+                                             reb = fr_num(*bills, names::RCDTL2::Fld::RD2REBATE()),
+                                             intr = fr_num(*bills, names::RCDTL2::Fld::RD2INTR());
+                                got += amt, rebates += reb, interests += intr;
+                                const int32_t day = found ? fr_day(ledger->get(names::GRLEDGER::Fld::GLDATE())) : 0;
+                                if (day && (!first_bill || day < first_bill)) first_bill = day;
+                                if (day > last_bill) last_bill = day;
+                                double number = fr_num(*bills, names::RCDTL2::Fld::RD2BILLNO());
+                                if (number == 0 && found) {
+                                    if (!rt::alltrim(fr_text(*ledger, names::GRLEDGER::Fld::GLREFVNO())).empty())
+                                        number = tables::num(RVAL(ledger->get(names::GRLEDGER::Fld::GLREFVNO())));
+                                    if (number == 0)
+                                        number = tables::num(RVAL(ledger->get(names::GRLEDGER::Fld::GLVHNO())));
+                                }
+                                if (!list.empty()) list += ", ";
+                                list += bill_sr + "-" + six_z(number) + (reb > 0 ? "(Re. " + amount12(reb) + ")" : "") +
+                                        (intr > 0 ? "(Int. " + amount12(intr) + ")" : "") + " Dt. " +
+                                        DTOC2(Value::date(day));
+                                // The link of the receipt's first line to this bill, once.
+                                bool linked = false;
+                                const std::string payer = "Rc " + V + first_serial;
+                                if (links->used()) {
+                                    for (links->seek(Value(payer), false);
+                                         !links->eof() && fr_text(*links, names::LINK::Fld::LINKGLSR()) +
+                                                                  fr_text(*links, names::LINK::Fld::LINKGLVN()) +
+                                                                  fr_text(*links, names::LINK::Fld::LINKGLIS()) ==
+                                                              payer;
+                                         links->skip(1))
+                                        linked = linked || fr_text(*links, names::LINK::Fld::LINKEDGLSR()) +
+                                                                   fr_text(*links, names::LINK::Fld::LINKEDGLVN()) +
+                                                                   fr_text(*links, names::LINK::Fld::LINKEDGLIS()) ==
+                                                               bill_line;
+                                    if (!linked && links->APPEND(Value())) {
+                                        tables::accounts::step_done("link added");
+                                        links->put(names::LINK::Fld::LINKGLSR(), Value("Rc "));
+                                        links->put(names::LINK::Fld::LINKGLVN(), Value(V));
+                                        links->put(names::LINK::Fld::LINKGLIS(), Value(first_serial));
+                                        links->put(names::LINK::Fld::LINKEDGLSR(), Value(bill_sr));
+                                        links->put(names::LINK::Fld::LINKEDGLVN(),
+                                                   bills->get(names::RCDTL2::Fld::RD2GLVHNO()));
+                                        links->put(names::LINK::Fld::LINKEDGLIS(),
+                                                   bills->get(names::RCDTL2::Fld::RD2GLISNO()));
+                                        links->put(names::LINK::Fld::LINKAMOUNT(), Value(-(amt + reb - intr)));
+                                        links->COMMITANDUNLOCK();
+                                    }
                                 }
                             }
                         }
@@ -226,7 +237,10 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                             type == "S" ? -(recd + reb - intr) : -(round2(got) + round2(rebates) - round2(interests));
                         GRLEDGER& gl = run.session().ledger();
                         gl.lib_setorder(names::GRLEDGER::Tag::GL_SR());
-                        if (gl.seek(Value("Rc " + V + first_serial), false) && gl.RECLOCK(Value())) {
+                        const accounts::BalanceTurn turn(accounts::BalanceTurn::Kind::Writer);
+                        if (!turn.held()) {
+                            held.push_back(which);
+                        } else if (gl.seek(Value("Rc " + V + first_serial), false) && gl.RECLOCK(Value())) {
                             gl.put(names::GRLEDGER::Fld::GLLINK(), Value(round2(linked_total)));
                             gl.COMMITANDUNLOCK();
                         }

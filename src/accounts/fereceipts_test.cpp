@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "accounts/bank/balvalid.h"
 #include "accounts/postingoffice_testkit.h"
 #include "accounts/vouchers/entry.h"
 #include "accounts/trialkit.h"
@@ -152,6 +153,35 @@ TEST_F(FirstEditionReceipts, ALinkBeingAddedAtOneStationIsNotAddedAgainAtAnother
     if (!ended) ::waitpid(second, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(links_text(), "Rc A00001>1CC000001 -100.000000\nRc A00001>1CC000002 -200.000000\n");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+// A re-posting stopped as it adds a receipt's bill link while another
+// station runs the balance validation, which sums the links into the
+// lines' totals: the validation waits for the receipt's links, and once
+// both have ended every line's totals are what its links make and reserve.
+TEST_F(FirstEditionReceipts, TheBalanceValidationWaitsForAReceiptsLinksHalfWritten) {
+    GLOBALCLOSE();
+    OtherWriters others;
+    testkit::StoppedWriter posting("link added#1", patient_station(repost_april_and_may));
+    ASSERT_TRUE(posting.stopped());
+    testkit::StoppedWriter validation("balances awaited", [] {
+        std::string error;
+        return accounts::bank::balance_validation(true, true, &error) ? 0 : 1;
+    });
+    EXPECT_TRUE(validation.stopped()) << "the validation ran beside the re-posting";
+    EXPECT_EQ(posting.go_on(), 0);
+    EXPECT_EQ(validation.go_on(), 0);
+    EXPECT_EQ(links_text(), "Rc A00001>1CC000001 -100.000000\nRc A00001>1CC000002 -200.000000\n");
+    auto l = open("GRLEDGER");
+    l->lib_setorder(Value("GL_SR"));
+    const std::pair<std::string, std::pair<const char*, double>> totals[] = {
+        {"Rc A00001", {"GLLINK", -300}}, {"1CC000001", {"GLLINKED", 100}}, {"1CC000002", {"GLLINKED", 200}}};
+    for (const auto& [line, total] : totals) {
+        ASSERT_TRUE(l->seek(Value(line + serial(128, 129)), false)) << line;
+        EXPECT_EQ(number(*l, total.first), total.second) << line;
+    }
+    l->CLOSE();
     EXPECT_EQ(ledger_faults(), "");
 }
 

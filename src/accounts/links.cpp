@@ -4,6 +4,7 @@
 #include "tables/accounts/links.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "accounts/ledgerpost.h"
@@ -285,6 +286,11 @@ bool GLLINKUPD(const Value& fill, const Value& series, const Value& number, cons
     if (rt::is_true(fill)) {
         summary->go_top();
         if (!summary->eof()) return true;
+        // Filled from every link with no writer of links half way at
+        // another station; while one is, the fill is left for the next
+        // opening.
+        const std::unique_ptr<accounts::BalanceTurn> turn = accounts::recount_turn();
+        if (!turn) return true;
         Closing links(open_links_table(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR()));
         if (!links.used()) return true;
         // One summary row per line that made links.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "accounts/bank/undolog.h"
+#include "accounts/ledgerpost.h"
 #include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
@@ -90,6 +91,16 @@ bool locked(DBFSERVER& t, const std::string& what, std::string* error) {
 
 // What a removal or cancellation of a cheque whose save is not whole says.
 constexpr const char* kClaimed = "The cheque is still being saved: it was not changed.";
+
+// A cheque write moves links and the totals they reserve inside the
+// balances' turn, from before its first row to its change log's end
+// (accounts/ledgerpost.h): no recount sums them half written. FALSE, with
+// the refusal in `error`, when the turn was not had.
+bool in_turn(const BalanceTurn& turn, const char* undone, std::string* error) {
+    if (turn.held()) return true;
+    if (error) *error = balances_recounted(std::string("the cheque was not ") + undone);
+    return false;
+}
 
 // The cheque row names the voucher of its deposit.
 bool names_voucher(DBFSERVER& h) { return !rt::alltrim(txt(h, names::PDCHDR::Fld::PDCGLVHNO())).empty(); }
@@ -404,6 +415,8 @@ bool post_logged(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
 
 bool post_cheque(core::TableOf<PDCHDR>& header, bool header_appended, const Cheque& c,
                  const std::vector<ChequeBill>& bills, bool bills_too, std::string* error) {
+    const BalanceTurn turn(BalanceTurn::Kind::Writer);
+    if (!in_turn(turn, "saved", error)) return false;
     UndoLog log;
     if (!log.ok()) {
         if (error) *error = "The company folder takes no change log: the cheque was not saved.";
@@ -417,6 +430,8 @@ bool post_cheque(core::TableOf<PDCHDR>& header, bool header_appended, const Cheq
 }
 
 bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error) {
+    const BalanceTurn turn(BalanceTurn::Kind::Writer);
+    if (!in_turn(turn, "saved", error)) return false;
     OpenTables open;
     core::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
     if (!header) {
@@ -483,6 +498,11 @@ bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, std::string* error)
         if (error) *error = kClaimed;
         return false;
     }
+    const BalanceTurn turn(BalanceTurn::Kind::Writer);
+    if (!in_turn(turn, "deleted", error)) {
+        if (unlock) header.unlock();
+        return false;
+    }
     OpenTables open;
     UndoLog log;
     if (!log.ok()) {
@@ -520,6 +540,10 @@ bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, std::string* error)
 }  // namespace pdccheque_cpp
 
 bool delete_cheque(const std::string& series, double number, std::string* error) {
+    // Taken before the cheque's row is: a recount that holds the turn may
+    // lock the row.
+    const BalanceTurn turn(BalanceTurn::Kind::Writer);
+    if (!in_turn(turn, "deleted", error)) return false;
     OpenTables open;
     core::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
     if (!header) return false;
@@ -543,6 +567,8 @@ bool delete_cheque_at(core::TableOf<PDCHDR>& header, std::string* error) {
 }
 
 bool cancel_cheque(const std::string& series, double number, std::string* error) {
+    const BalanceTurn turn(BalanceTurn::Kind::Writer);
+    if (!in_turn(turn, "cancelled", error)) return false;
     OpenTables open;
     core::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
     core::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO());

@@ -232,9 +232,10 @@ void pc_unclaim(PcTables& t, const std::string& series, const std::string& numbe
 }
 
 // One cheque, its PDCHDR row locked and current: written whole, or an
-// empty answer with the reason.
+// empty answer with the reason (`written` TRUE when its voucher stands, the
+// deposit left for the next one to finish).
 std::string pc_convert_one(PcTables& t, accounts::LedgerSession& session, const accounts::pdc::Settings& s,
-                           const accounts::pdc::Selection& row, const std::string& number) {
+                           const accounts::pdc::Selection& row, const std::string& number, bool& written) {
     using namespace accounts::pdc;
     DBFSERVER& h = *t.headers;
     const int factor = side_factor(s.pdc_series);
@@ -294,6 +295,18 @@ std::string pc_convert_one(PcTables& t, accounts::LedgerSession& session, const 
     pc_write_header(t, series, number, s.date, pc_txt(h, names::PDCHDR::Fld::PDCSR()) + "-" + entry_text(entry),
                     A + R - I, H);
     tables::accounts::step_done("pdc header");
+    // The links moved onto the voucher inside the balances' turn
+    // (accounts/ledgerpost.h): no recount sums them half moved. Without it
+    // the deposit is left cut short, and the next deposit or re-posting
+    // finishes it.
+    const accounts::BalanceTurn turn(accounts::BalanceTurn::Kind::Writer);
+    if (!turn.held()) {
+        h.COMMITANDUNLOCK();
+        written = true;
+        return accounts::balances_recounted("voucher " + rt::alltrim(series) + "-" + number +
+                                            " is written, and its cheque's bill links are moved onto it by the next "
+                                            "deposit or re-posting");
+    }
     pc_move_links(t, session.ledger(), pc_txt(h, names::PDCHDR::Fld::PDCSR()), entry, series, number, party_item);
     pc_mark_presented(h, clearing, A, s.date);
     tables::accounts::step_done("pdc presented");
@@ -413,8 +426,9 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
             }
             tables::accounts::step_done("pdc claimed");
             const std::string number = entry_text(n);
-            const std::string problem = pc_convert_one(t, run.session(), s, row, number);
-            if (release) release(n, problem.empty());
+            bool written = false;
+            const std::string problem = pc_convert_one(t, run.session(), s, row, number, written);
+            if (release) release(n, problem.empty() || written);
             if (!problem.empty()) {
                 out.problems.push_back(which + ": " + problem);
                 continue;
@@ -511,6 +525,13 @@ static int finish_cut_short_walked() {
         }
         const std::string pdc_series = pc_txt(h, names::PDCHDR::Fld::PDCSR());
         const long entry = static_cast<long>(pc_num(h, names::PDCHDR::Fld::PDCSEQNO()));
+        // As a deposit moves the links, inside the balances' turn; while a
+        // recount holds it, the cheque is left to the next finishing.
+        const accounts::BalanceTurn turn(accounts::BalanceTurn::Kind::GiveBack);
+        if (!turn.held()) {
+            h.unlock();
+            continue;
+        }
         pc_write_header(t, series, number, date, pdc_series + "-" + entry_text(entry), party, pc_header_narration(h));
         pc_move_links(t, gl, pdc_series, entry, series, number, party_item);
         pc_mark_presented(h, side_factor(pdc_series) < 0, std::fabs(bank), date);

@@ -1,5 +1,6 @@
 #include "accounts/masters/codechange.h"
 
+#include <memory>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -77,6 +78,15 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     // added twice).
     core::MaintenanceLock lock(merge ? "Account Code Merge" : "Account Code Change");
     if (!lock.held_or_said()) return false;
+    // The code's balances and links read and rewritten with no writer of
+    // them half way at another station (accounts/ledgerpost.h): a voucher
+    // or link written meanwhile under the old code would be left behind,
+    // or its balance lost from a merge's sum.
+    const std::unique_ptr<BalanceTurn> turn = recount_turn();
+    if (!turn) {
+        util::ui().error_box(owner, recount_refused(merge ? "Account Code Merge" : "Account Code Change"));
+        return false;
+    }
     Tables t;
     DBFSERVER* accounts = t.open(names::tables_accounts::cls::ACCOUNT());
     if (!accounts) {

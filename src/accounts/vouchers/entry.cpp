@@ -385,6 +385,23 @@ public:
         if (!finder.used()) return true;
         for (const StoredLine& s : lines) {
             if (!finder->seek(Value(series_ + number_ + s.serial), false)) continue;
+            // The links move between the voucher and its cheques inside the
+            // balances' turn (accounts/ledgerpost.h), taken before the first
+            // cheque's row and held to the end: no recount sums them half
+            // moved.
+            if (!turn_) {
+                turn_ = std::make_unique<BalanceTurn>(BalanceTurn::Kind::Writer);
+                if (!turn_->held()) {
+                    turn_.reset();
+                    const std::string text = balances_recounted("voucher " + rt::alltrim(series_) + "-" +
+                                                                rt::alltrim(number_) + " was not " +
+                                                                (removal ? "removed" : "saved"));
+                    if (!caller_shows) core::ui().error_box(GOMAINWINDOW, text);
+                    if (error) *error = text;
+                    held_.clear();
+                    return false;
+                }
+            }
             // A handle of its own for each cheque, which keeps its lock.
             auto pdc = std::make_unique<Held>(
                 open_entry_table(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_SR()), s.serial);
@@ -470,6 +487,7 @@ private:
     }
 
     std::string series_, number_;
+    std::unique_ptr<BalanceTurn> turn_;  // let go after the cheques (declared first)
     std::vector<std::unique_ptr<Held>> held_;
 };
 

@@ -1,7 +1,9 @@
 #include "admin/validation/ledgerlinks.h"
 
 #include <map>
+#include <memory>
 
+#include "accounts/ledgerpost.h"
 #include "admin/validation/fields.h"
 #include "core/changessaid.h"
 #include "core/context.h"
@@ -102,6 +104,14 @@ static LinkRepair rebuild_links_run() {
         out.error = lock.refusal();
         return out;
     }
+    // The links read and written with no writer of links half way at
+    // another station, to the log's end (accounts/ledgerpost.h).
+    const std::unique_ptr<accounts::BalanceTurn> turn = accounts::recount_turn();
+    if (!turn) {
+        out.error = accounts::recount_refused("Update Link");
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
+    }
     core::UndoLog log;
     Open packed(names::tables_accounts::cls::GLLINK(), names::GLLINK::Tag::GL_LKNO()),
         links(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
@@ -183,6 +193,14 @@ static LinkRepair repoint_run(Pointers which, bool mark) {
     core::MaintenanceLock lock(s.task);
     if (!lock.held_or_said()) {
         out.error = lock.refusal();
+        return out;
+    }
+    // The lines' reserved totals moved with no writer of links half way
+    // at another station, to the log's end (accounts/ledgerpost.h).
+    const std::unique_ptr<accounts::BalanceTurn> turn = accounts::recount_turn();
+    if (!turn) {
+        out.error = accounts::recount_refused(s.task);
+        util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }
     core::UndoLog log;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "accounts/ledgerpost.h"
 #include "accounts/register.h"
 #include "accounts/transfer/importdata.h"
 #include "admin/validation/register.h"
@@ -21,6 +22,7 @@
 #include "core/testkit.h"
 #include "core/tooltrials.h"
 #include "platform/runtime/byref.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 
 namespace {
@@ -270,6 +272,46 @@ TEST_F(LedgerLinks, RepairsKilledHalfWayAreUndoneWhole) {
     EXPECT_EQ(links().size(), 2u);
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_EQ(links().size(), 1u);
+}
+
+// The repairs read and move links and reserved totals: each waits for a
+// writer of them half way at another station (every writer of links holds
+// the balances' turn shared while it writes them), and a writer meeting a
+// repair under way waits for it.
+TEST_F(LedgerLinks, ARepairAndAWriterOfLinksAtAnotherStationTakeTurns) {
+    struct Case {
+        const char* name;
+        std::function<int()> repair;
+    };
+    const Case cases[] = {
+        {"links rebuilt", [] { return validation::rebuild_links().done ? 0 : 1; }},
+        {"link pointers repaired", [] { return validation::repoint(validation::Pointers::Link).done ? 0 : 1; }},
+        {"receipt bills re-pointed",
+         [] { return validation::repoint(validation::Pointers::ReceiptBills).done ? 0 : 1; }},
+        {"cheque bills re-pointed", [] { return validation::repoint(validation::Pointers::ChequeBills).done ? 0 : 1; }},
+    };
+    const auto writer = [] {
+        const accounts::BalanceTurn turn(accounts::BalanceTurn::Kind::Writer);
+        if (!turn.held()) return 1;
+        rt::fault_step("links written");
+        return 0;
+    };
+    for (const Case& c : cases) {
+        {
+            testkit::StoppedWriter w("links written", writer);
+            ASSERT_TRUE(w.stopped()) << c.name;
+            testkit::StoppedWriter repair("balances awaited", c.repair);
+            EXPECT_TRUE(repair.stopped()) << c.name << ": the repair ran beside the writer";
+            EXPECT_EQ(w.go_on(), 0) << c.name;
+            EXPECT_EQ(repair.go_on(), 0) << c.name;
+        }
+        testkit::StoppedWriter repair("recount under way", c.repair);
+        ASSERT_TRUE(repair.stopped()) << c.name;
+        testkit::StoppedWriter w("balances recounted", writer);
+        EXPECT_TRUE(w.stopped()) << c.name << ": the writer wrote beside the repair";
+        EXPECT_EQ(repair.go_on(), 0) << c.name;
+        EXPECT_EQ(w.go_on(), 0) << c.name;
+    }
 }
 
 }  // namespace
