@@ -118,6 +118,11 @@ protected:
         save.kill();
     }
     std::string faults() { return link_faults() + ledger_faults(); }
+    // The books as SetUp left them, with what the writer's case needs.
+    void set_out(const Writer& w) {
+        start->restore();
+        if (w.before) w.before();
+    }
 
     std::vector<Writer> writers() {
         const std::string voucher = deposit_voucher;
@@ -177,45 +182,35 @@ protected:
 
 using namespace recount_test;
 
-// Each writer stopped half way through its write, each recount started
-// beside it: the recount waits; the writer let go ends, then the recount.
-TEST_F(Recounts, ARecountWaitsForEachWriterHalfWayThroughItsWrite) {
+// Each recount beside each writer, both ways round: a writer stopped half
+// way through its write and the recount started beside it, which waits,
+// the writer let go ending first; then the recount stopped with its turn
+// held and the writer started beside it, which waits, the recount ending
+// first (a change log a killed writer left the recount gives back itself
+// before its walk: a recovery after it finds none). The books are sound
+// after each.
+TEST_F(Recounts, ARecountAndEachWriterOfWhatItSumsTakeTurns) {
     OtherWriters others;
     for (const Tool& tool : tools())
         for (const Writer& w : writers()) {
-            const std::string pair = std::string(tool.name) + " beside " + w.name;
-            start->restore();
-            if (w.before) w.before();
+            const std::string pair = std::string(tool.name) + " and " + w.name;
+            set_out(w);
             ASSERT_FALSE(HasFatalFailure()) << pair;
-            testkit::StoppedWriter writer(w.inside, w.body);
-            ASSERT_TRUE(writer.stopped()) << pair;
-            testkit::StoppedWriter recount("balances awaited", tool.body);
-            EXPECT_TRUE(recount.stopped()) << pair << ": the recount ran beside the writer";
-            EXPECT_EQ(writer.go_on(), w.done) << pair;
-            EXPECT_EQ(recount.go_on(), 0) << pair;
-            EXPECT_EQ(faults(), "") << pair;
+            {
+                testkit::StoppedWriter writer(w.inside, w.body);
+                ASSERT_TRUE(writer.stopped()) << pair;
+                testkit::StoppedWriter recount("balances awaited", tool.body);
+                EXPECT_TRUE(recount.stopped()) << pair << ": the recount ran beside the writer";
+                EXPECT_EQ(writer.go_on(), w.done) << pair;
+                EXPECT_EQ(recount.go_on(), 0) << pair;
+                EXPECT_EQ(faults(), "") << pair;
+            }
             GLOBALCLOSE();
-        }
-}
-
-// Each recount stopped with its turn held, each writer started beside it:
-// the writer waits; the recount let go ends, then the writer. A change log
-// a killed writer left is given back by the recount itself before its
-// walk.
-TEST_F(Recounts, EachWriterWaitsForARecountUnderWay) {
-    OtherWriters others;
-    for (const Tool& tool : tools())
-        for (const Writer& w : writers()) {
-            const std::string pair = std::string(w.name) + " beside " + tool.name;
-            start->restore();
-            if (w.before) w.before();
+            set_out(w);
             ASSERT_FALSE(HasFatalFailure()) << pair;
             testkit::StoppedWriter recount("recount under way", tool.body);
             ASSERT_TRUE(recount.stopped()) << pair;
             testkit::StoppedWriter writer("balances recounted", w.body);
-            // The recount gave the dead writer's log back before its walk:
-            // a recovery after it finds none (it waits for the recount
-            // while the recount's own log is there).
             if (!w.before) EXPECT_TRUE(writer.stopped()) << pair << ": the writer wrote beside the recount";
             EXPECT_EQ(recount.go_on(), 0) << pair;
             EXPECT_EQ(writer.go_on(), w.before ? 0 : w.done) << pair;
