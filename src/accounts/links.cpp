@@ -286,13 +286,18 @@ bool GLLINKUPD(const Value& fill, const Value& series, const Value& number, cons
     if (rt::is_true(fill)) {
         summary->go_top();
         if (!summary->eof()) return true;
-        // Filled from every link with no writer of links half way at
-        // another station; while one is, the fill is left for the next
-        // opening.
-        const std::unique_ptr<accounts::BalanceTurn> turn = accounts::recount_turn();
-        if (!turn) return true;
         Closing links(open_links_table(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR()));
         if (!links.used()) return true;
+        links->go_top();
+        if (links->eof()) return true;
+        // Filled from every link with no writer of links half way at
+        // another station; while one is, the fill is left for the next
+        // opening. Looked at again inside: another station may have filled
+        // it meanwhile.
+        const std::unique_ptr<accounts::BalanceTurn> turn = accounts::recount_turn();
+        if (!turn) return true;
+        summary->go_top();
+        if (!summary->eof()) return true;
         // One summary row per line that made links.
         std::string last;
         for (links->go_top(); !links->eof(); links->skip(1)) {
