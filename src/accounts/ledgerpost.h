@@ -265,7 +265,13 @@ private:
 // recovery of a change log waits a few seconds and leaves the log for the
 // next one; a recount waits a few seconds and is refused (a process
 // writing already cannot take it alone): none waits for ever on another
-// that waits on it.
+// that waits on it. A writer takes it after its voucher's key and its
+// day's turn and before its change log and the rows a recount writes (a
+// deposit holds its cheque's row, which names a voucher that stands, a
+// receipt's re-posting its receipt's, a cheque form its own under its
+// document hold: no recount locks those), and a recount after its
+// maintenance lock and before its walk, so that a recount holding it never
+// waits on a row of a writer waiting at its door.
 class BalanceTurn {
 public:
     enum class Kind { Writer, Recount, GiveBack };
