@@ -7,6 +7,7 @@
 // what its links do. A writer that gives up waiting is refused with the
 // reason, and so is a recount whose writer never finishes.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
