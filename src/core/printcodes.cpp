@@ -1,5 +1,10 @@
 #include "core/printcodes.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/gui/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -22,7 +27,88 @@ std::string text_arg(const rt::Value& v, const char* dflt) {
 
 bool logical_arg(const rt::Value& v, bool dflt) { return v.is_logical() ? v.as_logical() : dflt; }
 
+// The dot-matrix commands whose letter is followed by one byte (ESC W 1,
+// ESC - 0, ESC ! NUL, ESC x 1, ESC A 6 ...), and those followed by two (ESC
+// $ nL nH, and the program's own ESC ~ 1 1).
+constexpr const char* kDotMatrixOneByte = "!+-/3AIJNQRSUWaijklpqrstwx_";
+constexpr const char* kDotMatrixTwoBytes = "$\\cef~";
+
+// Whether an escape is left without its command: at the end of the text or
+// of a line (BNORMAL ends with a bare escape).
+bool bare_escape(std::string_view s, size_t at) {
+    return at + 1 >= s.size() || s[at + 1] == '\r' || s[at + 1] == '\n' || s[at + 1] == '\f';
+}
+
+// The length of the dot-matrix sequence that starts at `at` (an escape).
+size_t dot_matrix_sequence(std::string_view s, size_t at) {
+    if (bare_escape(s, at)) return 1;
+    size_t i = at + 1;
+    const char c = s[i++];
+    auto past = [&](size_t n) { return std::min(i + n, s.size()) - at; };
+    if (c == 'C') return past(i < s.size() && s[i] == '\0' ? 2 : 1);  // lines, or NUL and inches
+    if (c == 'B' || c == 'D') {
+        // Tab stops, up to a NUL.
+        while (i < s.size() && s[i] != '\0') ++i;
+        return past(1);
+    }
+    if (c == '(') {
+        // ESC ( letter nL nH and that many bytes.
+        if (i + 2 >= s.size()) return s.size() - at;
+        const size_t n = static_cast<unsigned char>(s[i + 1]) + 256u * static_cast<unsigned char>(s[i + 2]);
+        return past(3 + n);
+    }
+    if (c != '\0' && std::strchr(kDotMatrixOneByte, c)) return past(1);
+    if (c != '\0' && std::strchr(kDotMatrixTwoBytes, c)) return past(2);
+    return i - at;
+}
+
+// The length of the PCL sequence that starts at `at`: ESC and a character
+// (ESC E), or ESC, a parameter character ('!' to '/'), a group letter and
+// values each closed by its parameter letter, lower case while more follow
+// ("ESC (s10H", "ESC &d@", "ESC (s1p12v3T"); the bytes a "W" announces
+// follow it. ESC A and its byte is the line height the switches above give
+// every kind.
+size_t pcl_sequence(std::string_view s, size_t at) {
+    if (bare_escape(s, at)) return 1;
+    size_t i = at + 1;
+    const auto c = static_cast<unsigned char>(s[i++]);
+    // The line height switches are written for every kind (ESC A n).
+    if (c == 'A') return std::min(i + 1, s.size()) - at;
+    if (c < 0x21 || c > 0x2F) return i - at;
+    if (i < s.size() && s[i] >= 0x60 && s[i] <= 0x7E) ++i;
+    for (;;) {
+        const size_t from = i;
+        while (i < s.size() &&
+               (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '+' || s[i] == '-' || s[i] == '.'))
+            ++i;
+        if (i >= s.size()) return s.size() - at;
+        const auto p = static_cast<unsigned char>(s[i]);
+        if (p < 0x40 || p > 0x7E) return i - at;
+        ++i;
+        if (p == 'W') {
+            const long n = std::strtol(std::string(s.substr(from, i - 1 - from)).c_str(), nullptr, 10);
+            return std::min(i + static_cast<size_t>(std::max(0L, n)), s.size()) - at;
+        }
+        if (p < 0x60) return i - at;
+    }
+}
+
 }  // namespace
+
+std::string without_printer_codes(std::string_view spool, bool page_printer) {
+    std::string out;
+    out.reserve(spool.size());
+    for (size_t i = 0; i < spool.size();) {
+        const size_t esc = spool.find('\x1b', i);
+        if (esc == std::string_view::npos) {
+            out.append(spool.substr(i));
+            break;
+        }
+        out.append(spool.substr(i, esc - i));
+        i = esc + (page_printer ? pcl_sequence(spool, esc) : dot_matrix_sequence(spool, esc));
+    }
+    return out;
+}
 
 rt::Value FONTCONSTCLASS::INIT(rt::Args) {
     RESETFONTS();

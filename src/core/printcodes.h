@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/printcodes.names.h"
 #include "platform/gui/values.h"
@@ -73,6 +74,14 @@ private:
     int orientation_ = 0;
     bool changed_ = false;
 };
+
+// A text printer's spool with its escape sequences taken out, each whole
+// with its parameters: what the printer prints of it as text. A page
+// printer's (kind "H") are PCL sequences, any other kind's the dot-matrix
+// printers' (ESC/P and the switches above). Control characters that are
+// no part of a sequence (line ends, form feeds, SO, SI) stay for the
+// caller.
+std::string without_printer_codes(std::string_view spool, bool page_printer);
 
 // A brush that keeps the colour object it was made from.
 class COLORBRUSH : public gui::BRUSH {

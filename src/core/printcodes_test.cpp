@@ -77,6 +77,59 @@ TEST_F(PrinterCodes, CompressOffFollowsKindAndMasterAndReachesTheCombinations) {
     EXPECT_EQ(pica->EL_CM_HS_OFF, esc("\x12") + esc("P"));
 }
 
+// What a printer prints of a spool as text: every switch of every printer
+// kind, around a word, leaves the word alone (the bytes below the blank
+// that are no part of a sequence, SO and SI, are the caller's); so do the
+// sequences that carry data.
+TEST_F(PrinterCodes, TheTextOfASpoolIsItsWordsWithoutAnyCodeOrItsParameters) {
+    auto text_of = [](const std::string& spool, bool page) {
+        std::string out;
+        for (char c : core::without_printer_codes(spool, page))
+            if (static_cast<unsigned char>(c) >= 32 || c == '\r' || c == '\n' || c == '\f') out += c;
+        return out;
+    };
+    for (const char* mode : {"D", "S"})
+        for (const char* kind : {"D", "B", "E", "H"})
+            for (bool msp : {true, false})
+                for (bool master : {true, false}) {
+                    auto f = codes({Value(mode), Value(kind), Value(msp), Value(master)});
+                    const bool page = std::string(kind) == "H";
+                    // A switch that ends in a bare escape (BNORMAL) takes the
+                    // next character as its command, as the printer does: it
+                    // is tried before a line end.
+#define VRQ_PRINTER_CODE_CASE(name)                                                                    \
+    {                                                                                                  \
+        const std::string end = !f->name.empty() && f->name.back() == '\x1b' ? "\r\n" : "";            \
+        EXPECT_EQ(text_of(f->name + end + "1Company List0" + f->name + "\r\n" + f->name + "\f", page), \
+                  end + "1Company List0\r\n\f")                                                        \
+            << #name << " " << mode << kind << msp << master;                                          \
+    }
+                    VRQ_PRINTER_CODES(VRQ_PRINTER_CODE_CASE)
+#undef VRQ_PRINTER_CODE_CASE
+                }
+    struct Case {
+        std::string spool;
+        bool page;
+        std::string text;
+    };
+    const Case cases[] = {
+        {esc("W1") + "Page No.1" + esc("-1") + "Company List" + esc("-0") + esc("W0"), false, "Page No.1Company List"},
+        {esc("C") + std::string(1, '\0') + "\x0b" + "A" + esc("C") + "\x42" + "B", false, "AB"},
+        {esc("B") + "\x08\x10" + std::string(1, '\0') + "tabs", false, "tabs"},
+        {esc("(C") + "\x02" + std::string(1, '\0') + "\x10\x20" + "page", false, "page"},
+        {esc("$") + "\x40\x01" + "moved", false, "moved"},
+        {esc("~11") + "big" + esc("~10"), false, "big"},
+        {esc("(s1p12v3T") + "Face" + esc("&d@"), true, "Face"},
+        {esc("*b3W") + "\x1b\x41z" + "after raster", true, "after raster"},
+        {esc("%-12345X") + esc("E") + "reset", true, "reset"},
+        {esc("(8U") + "set" + esc("&l1O"), true, "set"},
+        // A bare escape at a line's end leaves the line end.
+        {"end" + esc("") + "\r\nnext", false, "end\r\nnext"},
+        {"end" + esc(""), true, "end"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text_of(c.spool, c.page), c.text) << c.spool;
+}
+
 TEST_F(PrinterCodes, StringsAreReadableBySymbol) {
     core::register_classes();
     Value f = rt::create("FONTCONSTCLASS"_sym, {});

@@ -61,6 +61,7 @@
 #include "reports/tbarray.names.h"
 #include "reports/tbgraph.names.h"
 #include "reports/tbwinreport.names.h"
+#include "reports/textpages.h"
 #include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
 #include "util/context.h"
@@ -551,44 +552,6 @@ std::string TBWINREPORT::PORTNAME() {
     return "PRN";
 }
 
-namespace reporttargets_cpp {
-
-// The pages of a DOS spool file as text: its lines, the pages parted by
-// form feeds, the printer's own codes (escape sequences, the other control
-// characters) taken out.
-std::vector<std::vector<std::string>> spool_pages(std::string_view bytes) {
-    std::vector<std::vector<std::string>> pages(1);
-    std::string line;
-    bool line_started = false;
-    auto end_line = [&] {
-        pages.back().push_back(line);
-        line.clear();
-        line_started = false;
-    };
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        if (c == '\n') {
-            end_line();
-        } else if (c == '\f') {
-            if (line_started) end_line();
-            pages.emplace_back();
-        } else if (c == 27) {
-            ++i;  // the code's letter
-        } else if (c >= 32 && c != 127) {
-            line += static_cast<char>(c);
-            line_started = true;
-        }
-    }
-    if (line_started) end_line();
-    // A spool that starts each line with its line feed leaves an empty first line.
-    for (auto& page : pages)
-        while (!page.empty() && rt::alltrim(page.back()).empty()) page.pop_back();
-    while (pages.size() > 1 && pages.back().empty()) pages.pop_back();
-    return pages;
-}
-
-}  // namespace reporttargets_cpp
-
 bool TBWINREPORT::dos_print_pdf(const std::string& pdf) {
     auto* device = OPRINTINGDEVICE.is_object() ? dynamic_cast<gui::PRINTINGDEVICE*>(OPRINTINGDEVICE.object_value())
                                                : nullptr;
@@ -599,13 +562,15 @@ bool TBWINREPORT::dos_print_pdf(const std::string& pdf) {
     }
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    const std::vector<std::vector<std::string>> pages = spool_pages(bytes.str());
+    // The spool's pages as the printer prints them on its paper of the
+    // report's page length, parted at its form feeds too: a page of the
+    // report is a sheet.
+    const std::vector<std::vector<std::string>> pages =
+        reports::text_pages(bytes.str(), std::max<int32_t>(1, PAGELENGTH), PRINTERTYPE == "H");
     size_t columns = static_cast<size_t>(std::max<int32_t>(80, PAGEWIDTH + std::max(0, LEFTMARGIN)));
-    size_t rows = static_cast<size_t>(std::max<int32_t>(1, PAGELENGTH));
-    for (const auto& page : pages) {
-        rows = std::max(rows, page.size());
+    const size_t rows = static_cast<size_t>(std::max<int32_t>(1, PAGELENGTH));
+    for (const auto& page : pages)
         for (const std::string& l : page) columns = std::max(columns, rt::rtrim(l).size());
-    }
     gui::PrinterSettings settings = device->settings;
     // A PDF has no continuous stationery: a paper of the report's own size
     // gives way to the program's paper, A4.
@@ -638,9 +603,12 @@ bool TBWINREPORT::dos_print_pdf(const std::string& pdf) {
     for (size_t p = 0; p < pages.size(); ++p) {
         gui::Canvas& page = job->begin_page();
         page.set_font(face);
+        // Line by line from the top of the page down; a text is placed by
+        // the lower-left corner of its box, the page's y axis going up.
+        const int top = page.size().height;
         for (size_t i = 0; i < pages[p].size(); ++i)
             if (!rt::alltrim(pages[p][i]).empty())
-                page.text({0, static_cast<int>(std::lround(line_height * static_cast<double>(i + 1)))},
+                page.text({0, top - static_cast<int>(std::lround(line_height * static_cast<double>(i + 1)))},
                           rt::rtrim(pages[p][i]));
         job->end_page();
     }

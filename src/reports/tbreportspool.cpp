@@ -220,8 +220,9 @@ bool TBREPORT::print_spool(bool say_where) {
         gui::PrinterSettings to = device->settings;
         to.port = chosen_file_working_name(pdf);
         const os::Result<std::string> text = os::read_file(OUTPUTFILE);
-        std::string why = text.ok() ? reports::print_text_pages(to, text.value, REPONAME, PAGELENGTH)
-                                    : "The report's text " + OUTPUTFILE + " cannot be read.";
+        std::string why = text.ok()
+                              ? reports::print_text_pages(to, text.value, REPONAME, PAGELENGTH, PRINTERTYPE == "H")
+                              : "The report's text " + OUTPUTFILE + " cannot be read.";
         std::error_code ec;
         if (why.empty()) {
             std::filesystem::rename(to.port, pdf, ec);

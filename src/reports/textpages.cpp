@@ -1,8 +1,8 @@
 #include "reports/textpages.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "core/printcodes.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/model.h"
 
@@ -10,21 +10,16 @@ namespace reports {
 
 namespace {
 
-// The printer commands whose escape sequence carries one more byte.
-constexpr const char* kCommandsWithAByte = "!-3ACJNQSUWlx";
-
 // The text's lines without printer codes; a form feed is a line of its
 // own, "\f".
-std::vector<std::string> plain_lines(const std::string& text) {
+std::vector<std::string> plain_lines(const std::string& spool, bool page_printer) {
+    const std::string text = core::without_printer_codes(spool, page_printer);
     std::vector<std::string> lines;
     std::string line;
     bool ended = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
-        if (ch == '\x1B') {
-            if (i + 1 < text.size() && std::strchr(kCommandsWithAByte, text[i + 1])) ++i;
-            ++i;
-        } else if (ch == '\n') {
+        if (ch == '\n') {
             lines.push_back(line);
             line.clear();
             ended = true;
@@ -45,10 +40,10 @@ std::vector<std::string> plain_lines(const std::string& text) {
 
 }  // namespace
 
-std::vector<std::vector<std::string>> text_pages(const std::string& text, int lines_per_page) {
+std::vector<std::vector<std::string>> text_pages(const std::string& text, int lines_per_page, bool page_printer) {
     const int per_page = std::max(1, lines_per_page);
     std::vector<std::vector<std::string>> pages(1);
-    for (const std::string& l : plain_lines(text)) {
+    for (const std::string& l : plain_lines(text, page_printer)) {
         if (l == "\f") {
             if (!pages.back().empty()) pages.emplace_back();
             continue;
@@ -64,17 +59,17 @@ std::vector<std::vector<std::string>> text_pages(const std::string& text, int li
 }
 
 std::string print_text_pages(const gui::PrinterSettings& device, const std::string& text, const std::string& job,
-                             int lines_per_page) {
+                             int lines_per_page, bool page_printer) {
     std::unique_ptr<gui::PrintTarget> target = gui::model().backend().open_printer(device);
     if (!target) return "The printer " + device.device + " cannot be opened.";
     const gui::DeviceCaps caps = target->caps();
     size_t widest = 80;
-    for (const std::string& l : plain_lines(text)) widest = std::max(widest, l.size());
+    for (const std::string& l : plain_lines(text, page_printer)) widest = std::max(widest, l.size());
     const int char_width = std::max(1, caps.horz_res / static_cast<int>(widest));
     int line_height = std::max(1, char_width * 2);
     if (lines_per_page > 0) line_height = std::max(1, std::min(line_height, caps.vert_res / lines_per_page));
     const std::vector<std::vector<std::string>> pages =
-        text_pages(text, lines_per_page > 0 ? lines_per_page : caps.vert_res / line_height);
+        text_pages(text, lines_per_page > 0 ? lines_per_page : caps.vert_res / line_height, page_printer);
     if (!target->begin_document(job)) {
         const std::string why = target->refusal();
         return why.empty() ? "The printer " + device.device + " did not accept the print job." : why;

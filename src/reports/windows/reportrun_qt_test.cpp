@@ -745,4 +745,73 @@ TEST_F(QtDeclaredReport, PrinterQueueReceivesTheChosenPagesAndCopies) {
     EXPECT_EQ(spool, expected);
 }
 
+// A text report printed to a PDF chosen in the printer set-up reads down
+// its sheets as its spool does, read back by poppler: a page of the report
+// a sheet, each line in its order from the top of the sheet, and none of
+// the printer's codes left as text (the draft mode's underlining of the
+// name line, ESC - 1 and ESC - 0, and the page printer's), from the
+// window's Printer and from the text preview's Print.
+TEST_F(QtDeclaredReport, ATextReportInAPdfReadsDownItsSheetsAsItsSpoolDoes) {
+    // The spool's pages as poppler gives the PDF's text: lines that are
+    // not blank, the rules in the box characters of Unicode.
+    std::vector<std::vector<std::string>> spool;
+    for (const auto& page : declared_test::pages_by_hand(true)) {
+        spool.emplace_back();
+        for (const std::string& l : page) {
+            std::string u;
+            for (char c : l) u += c == '\xC4' ? std::string("\u2500") : std::string(1, c);
+            if (!squeezed(u).empty()) spool.back().push_back(squeezed(u));
+        }
+    }
+    ASSERT_EQ(spool.size(), 3u);
+    // The height of each sheet and the top of its first line.
+    auto first_lines = [](const std::string& pdf) {
+        std::vector<std::pair<double, double>> out;
+        const std::string boxes = cupstest::output_of("pdftotext -bbox '" + pdf + "' -");
+        for (size_t at = 0; (at = boxes.find("<page ", at)) != std::string::npos; ++at) {
+            const size_t h = boxes.find("height=\"", at);
+            const size_t w = boxes.find("yMin=\"", at);
+            if (h == std::string::npos || w == std::string::npos) break;
+            out.emplace_back(std::atof(boxes.c_str() + h + 8), std::atof(boxes.c_str() + w + 6));
+        }
+        return out;
+    };
+    set_global("LUSEDOTMATRIX"_sym, Value(true));
+    for (const char* kind : {"D", "H"}) {
+        SCOPED_TRACE(kind);
+        set_global("PRINTERTYPE"_sym, Value(kind));
+        for (bool from_preview : {false, true}) {
+            SCOPED_TRACE(from_preview ? "from the preview" : "from the printer");
+            const std::string name = std::string(kind) + (from_preview ? "PREVIEW.pdf" : "PRINTER.pdf");
+            auto r = make();
+            auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(r->OPRINTINGDEVICE.object_value());
+            ASSERT_NE(d, nullptr);
+            d->settings.device = gui::kPdfFileDevice;
+            d->settings.port = dir.file(name);
+            if (from_preview) {
+                // The preview's Print runs the report once more, to the
+                // printer.
+                r->PRINTOPT = 1;
+                rt::send(*r, "PREVIEWPRINT"_sym);
+                ASSERT_TRUE(r->DOSBASED);
+            } else {
+                ASSERT_TRUE(reports::run_to(*r, 2));
+                ASSERT_TRUE(r->DOSBASED);
+            }
+            for (const auto& s : ui.shown)
+                if (s.text.find("The report was written to") == std::string::npos)
+                    ADD_FAILURE() << s.caption << ": " << s.text;
+            ui.shown.clear();
+            const std::string spooled = cupstest::read_file(os::resolve(r->OUTPUTFILE));
+            EXPECT_NE(spooled.find(std::string(kind) == "H" ? "\x1B&d" : "\x1B-1"), std::string::npos)
+                << "the spool holds no underlining code to leave out";
+            EXPECT_EQ(pdf_pages(dir.file(name)), spool);
+            const auto tops = first_lines(dir.file(name));
+            ASSERT_EQ(tops.size(), spool.size());
+            // The page's first line in the top tenth of its sheet.
+            for (const auto& [height, top] : tops) EXPECT_LT(top, height / 10) << height;
+        }
+    }
+}
+
 }  // namespace reportrun_qt_test

@@ -250,6 +250,39 @@ TEST_F(PdfWriterTest, ReportTextReadsBackAtTheSamePlaces) {
     expect_same(2, 32);
 }
 
+// The canvas's y axis goes up from the foot of the printable area: a text
+// placed near its top reads back first, near the top of the sheet, and one
+// near its foot last, near the foot (pdftotext's boxes count down from the
+// top of the sheet).
+TEST_F(PdfWriterTest, ATextPlacedHighStandsAtTheTopOfTheSheet) {
+    PrinterSettings p;
+    p.device = "PDF";
+    p.port = dir + "axis.pdf";
+    std::unique_ptr<PrintTarget> t = qtgui::open_print_target(p);
+    ASSERT_TRUE(t->begin_document("Axis"));
+    Canvas& cv = t->begin_page();
+    cv.set_font(FontSpec{"Courier New", 10});
+    const int h = cv.size().height, line = cv.text_extent("X").height;
+    for (int i = 0; i < 3; ++i) cv.text({0, h - line * (i + 1)}, "Line" + std::to_string(i + 1));
+    cv.text({0, 0}, "Foot");
+    t->end_page();
+    ASSERT_TRUE(t->end_document());
+    std::vector<std::string> read;
+    std::istringstream layout(output_of("pdftotext -layout '" + p.port + "' -"));
+    for (std::string l; std::getline(layout, l);)
+        if (l.find_first_not_of(" \f") != std::string::npos) read.push_back(l.substr(l.find_first_not_of(' ')));
+    EXPECT_EQ(read, (std::vector<std::string>{"Line1", "Line2", "Line3", "Foot"}));
+    const std::string boxes = words_of(p.port);
+    const double sheet = std::atof(boxes.c_str() + boxes.find("height=\"") + 8);
+    const std::vector<Word> w = parse_words(boxes);
+    ASSERT_EQ(w.size(), 4u) << boxes;
+    EXPECT_LT(w[0].box[1], sheet / 10) << boxes;
+    EXPECT_LT(w[0].box[1], w[1].box[1]);
+    EXPECT_LT(w[1].box[1], w[2].box[1]);
+    EXPECT_GT(w[3].box[3], sheet * 9 / 10) << boxes;
+    std::remove(p.port.c_str());
+}
+
 // A heading spaced out and a page number after its letter: the blanks
 // between are shown, so each letter reads back as a word of its own (only
 // set apart by their advance, a reader takes them for one word).
