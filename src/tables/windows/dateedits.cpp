@@ -7,6 +7,8 @@
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/event.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -184,11 +186,26 @@ Value TBEXPIRYSLE::FOCUSCHANGE(gui::EVENT* e) {
     const Value r = ui::TBSINGLELINEEDIT::FOCUSCHANGE(e);
     // A month fills the field, so a key typed beside it finds no room: the
     // month is selected as the focus comes (the window opening on it, its
-    // Change, Tab) and the month typed replaces it. A click then puts the
-    // caret where it fell.
+    // Change, Tab) and the month typed replaces it.
     auto* f = dynamic_cast<gui::FOCUSCHANGEEVENT*>(e);
     if (f && f->gotfocus && alive() && month_mode()) set_selection(0, -1);
     return r;
+}
+
+Value TBEXPIRYSLE::MOUSEBUTTONUP(gui::EVENT* e) {
+    const Value r = ui::TBSINGLELINEEDIT::MOUSEBUTTONUP(e);
+    // So is it by a click: a caret in a full month (or past the slash of
+    // an empty one) would leave the month typed no room, or no place.
+    auto* m = dynamic_cast<gui::MOUSEEVENT*>(e);
+    if (m && m->button == 1 && alive() && month_mode())
+        post(gui::EM_SETSEL, 0, static_cast<intptr_t>(text_value().size()));
+    return r;
+}
+
+void TBEXPIRYSLE::give_back() {
+    if (!alive()) return;
+    gui::model().set_focus(this);
+    set_selection(0, -1);
 }
 
 Value TBEXPIRYSLE::value() {

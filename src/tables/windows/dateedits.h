@@ -57,8 +57,13 @@ class TBEXPIRYSLE : public ui::TBSINGLELINEEDIT {
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value value() override;
-    // The month it shows is selected as the focus comes.
+    // The month it shows is selected as the focus comes, and by a click.
     rt::Value FOCUSCHANGE(gui::EVENT* e) override;
+    rt::Value MOUSEBUTTONUP(gui::EVENT* e) override;
+    // The month given back to the clerk after a box that refused it: the
+    // focus in the edit and its text selected, so that the month typed
+    // next replaces it.
+    void give_back();
     // What was wrong with the month last typed, which gave no date (its
     // text is cleared then): "13 is no month: ..."; empty when the month
     // taken was a month, or nothing was typed.

@@ -104,6 +104,44 @@ TEST_F(DateEdits, ExpiryMonthsInMonthForm) {
     EXPECT_EQ(day(rt::access(ctl("ODCMONTH"), "VALUE"_sym)), "        ");
 }
 
+// A month fills its edit: a click into it selects it, so the month typed
+// next replaces it, the proposed month as the month cleared after a refusal
+// ("  /    ", whose caret would fall past the slash); the month given back
+// after a box has the focus and is selected the same way.
+TEST_F(DateEdits, AMonthClickedIntoOrGivenBackIsTypedOver) {
+    open_window();
+    Dialog d = drive(*w);
+    rt::assign(ctl("ODCMONTH"), "VALUE"_sym, date(2025, 3, 1));
+    d.focus("DAY");
+    d.click("MONTH");
+    EXPECT_EQ(d.focus_name(), "MONTH");
+    d.type("11/2026");
+    EXPECT_EQ(d.text("MONTH"), "11/2026");
+    EXPECT_EQ(day(rt::access(ctl("ODCMONTH"), "VALUE"_sym)), "20261101");
+    // Clicked again while it has the focus.
+    d.click("MONTH");
+    d.type("12/2026");
+    EXPECT_EQ(d.text("MONTH"), "12/2026");
+    // No month: cleared when read.
+    EXPECT_EQ(typed(d, "MONTH", "13/2026", "ODCMONTH"), "        ");
+    EXPECT_EQ(d.text("MONTH"), "  /    ");
+    d.focus("DAY");
+    d.click("MONTH");
+    d.type("11/2026");
+    EXPECT_EQ(d.text("MONTH"), "11/2026");
+    EXPECT_EQ(day(rt::access(ctl("ODCMONTH"), "VALUE"_sym)), "20261101");
+    // Given back with the focus elsewhere, and with the focus in it.
+    for (bool elsewhere : {true, false}) {
+        if (elsewhere) d.focus("DAY");
+        auto* month = dynamic_cast<TBEXPIRYSLE*>(ctl("ODCMONTH").object_value());
+        ASSERT_NE(month, nullptr);
+        month->give_back();
+        EXPECT_EQ(d.focus_name(), "MONTH");
+        d.type(elsewhere ? "04/2025" : "05/2025");
+        EXPECT_EQ(d.text("MONTH"), elsewhere ? "04/2025" : "05/2025");
+    }
+}
+
 TEST_F(DateEdits, ExpiryAsAWholeDate) {
     rt::assign(GOSYSCONST, "EXPDATEFORMAT"_sym, Value("DD/MM/YYYY"));
     open_window();

@@ -20,6 +20,7 @@
 #include "transfer/windows/names.control.h"
 #include "transfer/windows/names.var.h"
 #include "transfer/windows/transferwin.h"
+#include "transfer/windows/vrqexport.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -143,7 +144,9 @@ Value TRANSFERFILESVRQ::UPDATEPARAM(rt::Args) {
     Value month = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
                            {Value(names::transfer::TRANSFERFILESVRQ::Msg::MTRANDATE())});
     if (!month.is_date() || month.date_value() == 0) {
-        util::error_box("Enter Transfer Date");
+        const Value control = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                       {Value(names::transfer::TRANSFERFILESVRQ::Msg::MTRANDATE())});
+        transfer::refuse_month(control, transfer::month_missing(control));
         return Value(false);
     }
     Value path = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),

@@ -8,6 +8,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/windows/names.cls.h"
 #include "transfer/windows/retailsales.names.h"
+#include "transfer/windows/vrqexport.h"
 #include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -174,7 +175,11 @@ Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
     run.discount = ticked(*this, Ctl::ODCTRANSDISC());
     run.address = ticked(*this, Ctl::ODCTRANSADDR());
     run.connection = connection();
-    return run.run();
+    const Value done = run.run();
+    // A month left empty was refused in a box: the clerk types it next.
+    if (!run.month.is_date() || run.month.date_value() == 0)
+        transfer::give_month_back(sales_control(*this, Ctl::ODCMDATEFROM()));
+    return done;
 }
 
 const rt::Class& VRQLARKSPINDLE::static_class() {

@@ -226,9 +226,9 @@ Value TRANSFERFILESSEP::UPDATEPARAM(rt::Args) {
     };
     const int32_t month = transfer::month_of_entry(value(::names::TRANSFERFILESSEP::Msg::MTRANDATE()));
     if (month == 0) {
-        util::ui().error_box(GOMAINWINDOW,
-                             transfer::month_missing(rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
-                                                              {Value(::names::TRANSFERFILESSEP::Msg::MTRANDATE())})));
+        const Value control = rt::send(OPARAMWIN, names::ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                       {Value(::names::TRANSFERFILESSEP::Msg::MTRANDATE())});
+        transfer::refuse_month(control, transfer::month_missing(control));
         return Value(false);
     }
     const std::string path = rt::alltrim(rt::string_or_text(value(::names::TRANSFERFILESSEP::Msg::PATH())));

@@ -46,6 +46,18 @@ std::string transfer::month_missing(const Value& control) {
     return "Enter Transfer Date";
 }
 
+void transfer::give_month_back(const Value& control) {
+    if (auto* month = control.is_object() ? dynamic_cast<TBEXPIRYSLE*>(control.object_value()) : nullptr)
+        month->give_back();
+    else if (control.is_object())
+        rt::send(control, gui::msg::SETFOCUS());
+}
+
+void transfer::refuse_month(const Value& control, const std::string& why) {
+    util::ui().error_box(GOMAINWINDOW, why);
+    give_month_back(control);
+}
+
 namespace vrqexport_cpp {
 
 using core::ParamKind;
@@ -127,37 +139,37 @@ void propose_purchase_period(W& w, int32_t today) {
     w.DATEUPTO = Value::date(p.upto);
 }
 
-// Whether a month lies in the books of the current company (from its first
-// to its last day); false after a message when it does not. Without a
-// company chosen (no company code) or without those days any month is
-// taken.
-bool month_in_books(int32_t first_day) {
+// Why a month is not in the books of the current company (from its first
+// to its last day); empty when it is. Without a company chosen (no company
+// code) or without those days any month is taken.
+std::string month_outside_books(int32_t first_day) {
     if (rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ISNO(), Value(""))))
             .empty())
-        return true;
+        return {};
     const Value start = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::STARTDT(), Value());
     const Value end = core::setting(GOCURCOMPANY, names::CURCOMPANYCLASS::Msg::ENDDT(), Value());
-    if (!start.is_date() || !end.is_date() || start.date_value() == 0 || end.date_value() == 0) return true;
-    if (vrq::month_end(first_day) >= start.date_value() && first_day <= end.date_value()) return true;
-    util::ui().error_box(GOMAINWINDOW, rt::dtoc(first_day, "MM/YYYY") + " is not in the company's financial year " +
-                                           rt::dtoc(start.date_value(), "DD/MM/YYYY") + " to " +
-                                           rt::dtoc(end.date_value(), "DD/MM/YYYY") +
-                                           ".\r\nEnter a month of the company's books.");
-    return false;
+    if (!start.is_date() || !end.is_date() || start.date_value() == 0 || end.date_value() == 0) return {};
+    if (vrq::month_end(first_day) >= start.date_value() && first_day <= end.date_value()) return {};
+    return rt::dtoc(first_day, "MM/YYYY") + " is not in the company's financial year " +
+           rt::dtoc(start.date_value(), "DD/MM/YYYY") + " to " + rt::dtoc(end.date_value(), "DD/MM/YYYY") +
+           ".\r\nEnter a month of the company's books.";
 }
 
 // Takes the month and the options of a sales run from the rows; false after
 // a message when no month is entered or the month is not in the company's
-// books.
+// books, the month given back to the clerk.
 template <class W>
 bool read_sales_entries(W& w) {
     const int32_t month = month_of_entry(entry(w, ::names::ui_core::control::MDATEFROM()));
+    const Value control = w.control_named(Value(::names::ui_core::control::MDATEFROM()));
     if (month == 0) {
-        util::ui().error_box(GOMAINWINDOW,
-                             transfer::month_missing(w.control_named(Value(::names::ui_core::control::MDATEFROM()))));
+        transfer::refuse_month(control, transfer::month_missing(control));
         return false;
     }
-    if (!month_in_books(month)) return false;
+    if (const std::string outside = month_outside_books(month); !outside.empty()) {
+        transfer::refuse_month(control, outside);
+        return false;
+    }
     w.DATEFROM = Value::date(month);
     w.TRANSADDR = Value(rt::is_true(entry(w, W::Msg::TRANSADDR())));
     w.TRANSDISC = Value(rt::is_true(entry(w, W::Msg::TRANSDISC())));

@@ -17,6 +17,12 @@ namespace transfer {
 // why the month typed is none ("13 is no month: ..."), else "Enter Transfer
 // Date" for an entry left empty.
 std::string month_missing(const rt::Value& control);
+// A window's month entry (its control) given back to the clerk after a box
+// that refused it: the focus in it and its text selected, so that the month
+// typed next replaces it.
+void give_month_back(const rt::Value& control);
+// The box that refuses the month entry, then the entry given back.
+void refuse_month(const rt::Value& control, const std::string& why);
 }  // namespace transfer
 
 class VRQEXPORTFILESSEP : public ui::PARAMETERDATAWINDOW {

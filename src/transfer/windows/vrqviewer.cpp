@@ -27,6 +27,7 @@
 #include "transfer/vrqnames.h"
 #include "transfer/windows/names.msg.h"
 #include "transfer/windows/names.var.h"
+#include "transfer/windows/vrqexport.h"
 #include "transfer/windows/vrqviewer.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
@@ -262,8 +263,7 @@ bool VIEWFILEWINDOWSEP::PBSHOW() {
     }
     Value m = rt::access(month, gui::msg::VALUE());
     if (!m.is_date() || m.date_value() == 0) {
-        util::error_box("Enter Transaction Month/Year");
-        rt::send(month, gui::msg::SETFOCUS());
+        transfer::refuse_month(month, "Enter Transaction Month/Year");
         return false;
     }
     const int32_t first = month_start(m.date_value());

@@ -336,6 +336,12 @@ TEST_F(VrqWindows, OkRefusesWhatCouldOnlyWriteAnEmptyOrAWrongMonth) {
         EXPECT_EQ(ui.shown[0].text, c.message);
         EXPECT_TRUE(month_files().empty());
         EXPECT_TRUE(month_files("A123").empty());
+        // A month refused is given back to be typed again.
+        if (std::string(c.message).find("financial year") != std::string::npos) {
+            EXPECT_EQ(d.focus_name(), "MDATEFROM");
+            d.type("02/2024");
+            EXPECT_EQ(d.text("MDATEFROM"), "02/2024");
+        }
         rt::send(*w, "DESTROY"_sym);
         SetUpSelection();
     }
@@ -648,6 +654,11 @@ TEST_F(VrqWindows, AMonthThatIsNoneIsRefusedSayingWhy) {
         EXPECT_TRUE(w->alive());
         ASSERT_FALSE(ui.shown.empty());
         EXPECT_EQ(ui.shown.back().text, c.said);
+        // The month is given back: the next typing, with no click, is the
+        // month.
+        EXPECT_EQ(d.focus_name(), "MDATEFROM");
+        d.type("11/2026");
+        EXPECT_EQ(d.text("MDATEFROM"), "11/2026");
         rt::send(*w, "DESTROY"_sym);
         auto t = rt::ref_cast<TRANSFERFILESSEP>(rt::create("TRANSFERFILESSEP"_sym));
         rt::send(*t, "SHOW"_sym, {Value(), Value(true), Value(false), Value(""), GCSTOCKISTSEP, Value("U")});
@@ -660,6 +671,9 @@ TEST_F(VrqWindows, AMonthThatIsNoneIsRefusedSayingWhy) {
         EXPECT_TRUE(pw->alive());
         ASSERT_FALSE(ui.shown.empty());
         EXPECT_EQ(ui.shown.back().text, c.said);
+        EXPECT_EQ(td.focus_name(), "MTRANDATE");
+        td.type("11/2026");
+        EXPECT_EQ(td.text("MTRANDATE"), "11/2026");
         rt::send(*pw, "DESTROY"_sym);
     }
 }
