@@ -8,14 +8,19 @@
 // the SMTP account typed in and the mail sent (the password the server
 // received, by its length); the mail server stopped and the same transfer
 // sent (queued, not sent), the server started again and the transfer sent
-// once more (the archive delivered once); a month without sales exported
+// once more (the archive delivered once); the month typed again after each
+// box that refuses it (13, then a month outside the books) and a click into
+// the proposed month, in the export and the transfer window; the cash book
+// printed to a PDF chosen in its printer set-up (drawn by the program's own
+// layout, 80 columns); a month without sales exported
 // and transferred to the floppy (asked first: No leaves nothing, Yes writes
 // the archive) and by mail (No); then Change Company, the company list
 // printed to the screen and the preview mailed (the same password arrives,
 // though the program folder is the default one then; its 132-column lines
 // drawn whole, scrolling across); the list printed to
 // a PDF chosen in the printer set-up, and to a file (each saying where it
-// went); the end of the program.
+// went), each PDF read back down its sheet as the preview shows it; the
+// end of the program.
 //
 // What reached the disk and the mail server is read with software we did
 // not write: python3-dbfread (the mail queue), unzip (the archives),
@@ -25,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -36,12 +42,15 @@
 #include <thread>
 #include <vector>
 
+#include "accounts/ledgerpost.h"
 #include "app/roadscreen_testkit.h"
 #include "app/samplecompany.h"
-#include "core/appid.h"
 #include "app/start.h"
+#include "core/appid.h"
 #include "core/context.h"
 #include "platform/gui/control.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/layoutprobe.h"
@@ -61,6 +70,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqtestkit.h"
 #include "ui/boxes.h"
+#include "ui/grid/browser.h"
+#include "ui/window/table.h"
 #include "util/testkit.h"
 
 namespace mailprint_road {
@@ -553,8 +564,15 @@ void list_print(Clerk& c) {
 // The printer set-up of the list's print window: "Print to File (PDF)"
 // (the only printer on this machine) and the file typed into its Output
 // file, then Print.
-void setup_pdf(Clerk& c, const std::string& file, const std::string& picture) {
-    c.click_in([] { return list_print_control("PRINTINGDEVICESETUP"); }, "Setup");
+void setup_pdf(Clerk& c, const std::string& file, const std::string& picture,
+               const std::string& report = "TBBROWSERPRINT") {
+    c.click_in(
+        [report]() -> gui::Element* {
+            gui::WINDOW* w = param_window_of(report);
+            gui::CONTROL* k = w ? w->control("PRINTINGDEVICESETUP"_sym) : nullptr;
+            return k && qtgui::widget_visible(*k) ? k : nullptr;
+        },
+        "Setup");
     c.wait("the printer set-up", [] { return qtgui::active_window_caption() == "Print Setup"; });
     c.key("alt+f");
     c.wait("the keyboard in the set-up's output file", [] { return qtgui::focused_line_text().has_value(); });
@@ -563,8 +581,8 @@ void setup_pdf(Clerk& c, const std::string& file, const std::string& picture) {
     c.wait("the file typed into the set-up", [file] { return qtgui::focused_line_text() == file; });
     c.shot(picture);
     c.key("Return");
-    c.wait("the list's print window again", [] {
-        gui::WINDOW* w = param_window_of("TBBROWSERPRINT");
+    c.wait("the print window again", [report] {
+        gui::WINDOW* w = param_window_of(report);
         return w && qtgui::window_active(*w);
     });
 }
@@ -681,6 +699,277 @@ void expect_list_pdf(const std::string& file) {
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
 }
 
+// ---- a PDF read down its sheets ---------------------------------------------
+
+// The lines of a text that hold a letter or a digit (the rules, drawn in
+// other characters on the screen and on paper, left out), runs of blanks
+// read as one.
+std::vector<std::string> worded_lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::string line;
+    for (const char ch : text + "\n") {
+        if (ch != '\n' && ch != '\f') {
+            line += ch == '\r' ? ' ' : ch;
+            continue;
+        }
+        std::string squeezed;
+        bool worded = false;
+        for (const char k : line) {
+            worded = worded || std::isalnum(static_cast<unsigned char>(k));
+            if (k != ' ' || (!squeezed.empty() && squeezed.back() != ' ')) squeezed += k;
+        }
+        while (!squeezed.empty() && squeezed.back() == ' ') squeezed.pop_back();
+        if (worded) out.push_back(squeezed);
+        line.clear();
+    }
+    return out;
+}
+
+// The top of each sheet's first word and the sheet's height, as poppler's
+// boxes give them (from the top of the sheet down).
+std::vector<std::pair<double, double>> sheet_tops(const std::string& file) {
+    std::vector<std::pair<double, double>> out;
+    const std::string boxes = cupstest::output_of("pdftotext -bbox '" + file + "' - 2>&1");
+    for (size_t at = 0; (at = boxes.find("<page ", at)) != std::string::npos; ++at) {
+        const size_t h = boxes.find("height=\"", at), w = boxes.find("<word ", at);
+        const size_t next = boxes.find("<page ", at + 1);
+        if (h == std::string::npos || w == std::string::npos || (next != std::string::npos && w > next)) continue;
+        out.emplace_back(std::atof(boxes.c_str() + boxes.find("yMin=\"", w) + 6), std::atof(boxes.c_str() + h + 8));
+    }
+    return out;
+}
+
+// A PDF of the printer's pages reads down its sheets in the order of the
+// lines given (each line of the PDF holding the next one's words), each
+// sheet's first line at its top, and holds none of the texts a printer code
+// would leave ("1Company List0").
+void expect_pdf_reads_down(const std::string& file, const std::vector<std::string>& in_order,
+                           const std::vector<std::string>& never = {}) {
+    const std::string text = pdf_text(file);
+    const std::vector<std::string> lines = worded_lines(text);
+    size_t at = 0;
+    for (const std::string& want : in_order) {
+        while (at < lines.size() && lines[at].find(want) == std::string::npos) ++at;
+        EXPECT_LT(at, lines.size()) << "\"" << want << "\" not in its place in " << file << ":\n" << text;
+        if (at == lines.size()) break;
+        ++at;
+    }
+    for (const std::string& n : never)
+        EXPECT_EQ(text.find(n), std::string::npos) << n << " in " << file << ":\n" << text;
+    const auto tops = sheet_tops(file);
+    EXPECT_FALSE(tops.empty()) << file;
+    for (const auto& [top, height] : tops)
+        EXPECT_LT(top, height / 8) << file << ": a sheet's first line is not at its top";
+}
+
+// The company list's lines that hold words, as the preview shows them.
+std::vector<std::string> preview_worded_lines(Clerk& c) {
+    return worded_lines(c.driver()
+                            .on_gui([] {
+                                gui::Element* t = preview_text();
+                                return t ? qtgui::widget_text(*t) : std::string();
+                            })
+                            .value_or(""));
+}
+
+// The company list printed to a PDF reads as the preview shows it: the
+// company's name and address first, at the top of the sheet, then the
+// title line with the page number and no printer code beside the title,
+// then the columns' captions and the company's row.
+void expect_list_reads_down(const std::string& file, const std::vector<std::string>& shown = {}) {
+    const std::vector<std::string> never = {"1Company List", "Company List0", "\x1b"};
+    expect_pdf_reads_down(file, {S::kName, "14 MARKET ROAD", "Page No.1", "Address for Report", S::kCode}, never);
+    const std::vector<std::string> lines = worded_lines(pdf_text(file));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], S::kName);
+    EXPECT_EQ(lines[2].rfind("Page No.1 Company List ", 0), 0u) << lines[2];
+    if (!shown.empty()) EXPECT_EQ(lines, shown) << "the PDF does not read as the preview shows the list";
+}
+
+// ---- the day book printed to a PDF -------------------------------------------
+
+// A control of a report's parameter window, shown.
+gui::Element* report_control(const std::string& report, const char* name) {
+    gui::WINDOW* w = param_window_of(report);
+    gui::CONTROL* k = w ? w->control(rt::Symbol(name)) : nullptr;
+    return k && qtgui::widget_visible(*k) ? k : nullptr;
+}
+
+// The day books' list as the full products' menu opens it (the main
+// window's BK_PRINT), the cash book's row clicked and the list's Print; the
+// book's window printed to a PDF chosen in its printer set-up, from its
+// Printer: the book's pages, drawn by the program's own layout (not as
+// text), read down the sheet as the book puts them.
+void daybook_pdf(Clerk& c, const std::string& file) {
+    // The sample keeps no vouchers: cash drawn from the bank in the month,
+    // posted to the company's ledger as its cash book would post it, gives
+    // the book a line.
+    const bool posted =
+        c.driver()
+            .on_gui([] {
+                const Value cash = rt::access(GOGLOBALCONST, "CASH"_sym);
+                const rt::Array codes{Value("BANK"), cash};
+                return LEDGERPOST({Value("CB "), Value("1"), Value::date(rt::ctod("15/03/2024", "DD/MM/YYYY")),
+                                   Value(codes), Value(rt::Array{Value(2500.0), Value(-2500.0)}),
+                                   Value("Cash drawn for the month"), Value(""), Value(), Value(), Value(), Value(),
+                                   Value()});
+            })
+            .value_or(false);
+    if (!posted) c.stop("the cash book's voucher was not posted");
+    c.driver().on_gui([] {
+        gui::model().post_job([] { rt::send(GOMAINWINDOW, "BK_PRINT"_sym); });
+        return true;
+    });
+    c.window("DAYBOOKBROWSER");
+    c.shot("daybooks");
+    c.driver().click_in(
+        [] {
+            auto* list = dynamic_cast<ui::TBTABLE*>(shown_window("DAYBOOKBROWSER"));
+            ui::TBBROWSER* g = list ? list->grid() : nullptr;
+            if (!g || !qtgui::widget_visible(*g)) return gui::Rect{};
+            const auto rows = qtgui::grid_texts(*g);
+            for (size_t i = 0; i < rows.size(); ++i)
+                for (const std::string& cell : rows[i])
+                    if (rt::alltrim(cell) == "CASH BOOK") return qtgui::grid_cell_rect(*g, static_cast<int>(i), 0);
+            return gui::Rect{};
+        },
+        "the cash book's row");
+    c.click("DAYBOOKBROWSER", "TBPRINT");
+    c.wait("the cash book's print window", [] {
+        gui::WINDOW* w = param_window_of("BK_PRINTACJ");
+        return w && qtgui::window_active(*w);
+    });
+    setup_pdf(c, file, "daybook-setup-pdf", "BK_PRINTACJ");
+    c.click_in([] { return report_control("BK_PRINTACJ", "ZZONPRINTER"); }, "Printer");
+    c.shot("daybook-print");
+    c.click_in([] { return report_control("BK_PRINTACJ", "PUSHREPOKBUTTON"); }, "OK");
+    const std::string told = c.answer("daybook-printed");
+    EXPECT_NE(told.find("The report was written to " + os::to_windows(file) + "."), std::string::npos) << told;
+    // The 80 columns of the book as it lays them out; its rules are drawn.
+    expect_pdf_reads_down(file,
+                          {S::kName, "14 MARKET ROAD, ERNAKULAM", "Page No.1 CASH BOOK for Friday, Mar 15,2024",
+                           "Date V.No. Particulars Receipts Payments", "Mar 15 CB To BANK 2500.00",
+                           "[ Cash drawn for the month ]", "Mar 15 By Balance c/f 2500.00"},
+                          {"\x1b"});
+    const std::vector<std::string> lines = worded_lines(pdf_text(file));
+    EXPECT_TRUE(!lines.empty() && lines.front() == S::kName) << pdf_text(file);
+    if (c.driver().try_wait([] { return report_control("BK_PRINTACJ", "PUSHREPEXITBUTTON") != nullptr; }, 3000))
+        c.click_in([] { return report_control("BK_PRINTACJ", "PUSHREPEXITBUTTON"); }, "Exit");
+    c.window("DAYBOOKBROWSER");
+    c.click("DAYBOOKBROWSER", "TBEXIT");
+    c.gone("DAYBOOKBROWSER");
+    c.no_box("the day book");
+}
+
+// ---- the month typed again after a box about it ------------------------------
+
+// The month edit of a window as the clerk sees it: its text, whether it
+// has the keyboard and whether its whole text is selected (typing replaces
+// it).
+struct MonthShown {
+    std::string text;
+    bool focused = false, selected = false;
+    std::string selection;
+};
+
+// On the window thread.
+MonthShown month_now(const std::string& cls, const std::string& name) {
+    MonthShown m;
+    auto* e = dynamic_cast<gui::EDIT*>(shown_control(cls, name));
+    if (!e) return m;
+    m.text = qtgui::widget_text(*e);
+    m.focused = qtgui::widget_has_focus(*e) || gui::model().focus() == e;
+    m.selected = e->sel_start() == 0 && e->sel_end() == static_cast<int>(e->text_value().size());
+    m.selection = std::to_string(e->sel_start()) + ".." + std::to_string(e->sel_end());
+    return m;
+}
+
+MonthShown month_shown(Clerk& c, const std::string& cls, const std::string& name) {
+    return c.driver().on_gui([cls, name] { return month_now(cls, name); }).value_or(MonthShown{});
+}
+
+// The date the program reads from the month edit (reading it clears a text
+// that is no month).
+int32_t month_read(Clerk& c, const std::string& cls, const std::string& name) {
+    return c.driver()
+        .on_gui([cls, name] {
+            gui::CONTROL* e = shown_control(cls, name);
+            const Value v = e ? rt::access(Value(e), gui::msg::VALUE()) : Value();
+            return v.is_date() ? v.date_value() : -1;
+        })
+        .value_or(-1);
+}
+
+// A box that refuses the month: its text holds `said`; closed with Return,
+// it gives the month back, the keyboard in it and its text selected.
+void month_refused(Clerk& c, const std::string& cls, const std::string& name, const std::string& picture,
+                   const std::string& said) {
+    c.click(cls, "PUSHOKBUTTON");
+    const std::string box = c.answer(picture);
+    EXPECT_NE(box.find(said), std::string::npos) << box;
+    c.window(cls);
+    MonthShown m;
+    if (!c.driver().try_wait(
+            [&m, cls, name] {
+                m = month_now(cls, name);
+                return m.focused && m.selected;
+            },
+            10000))
+        c.stop("the month given back in " + cls + " (focused " + std::to_string(m.focused) + ", selected " +
+               m.selection + ")");
+    c.shot(picture + "-given-back");
+}
+
+// The month typed, after a click into it or with none, shown and read as
+// typed.
+void month_typed(Clerk& c, const std::string& cls, const std::string& name, const std::string& month, bool click,
+                 const std::string& picture) {
+    if (click) {
+        c.click(cls, name);
+        c.focus_on(cls, name);
+    }
+    c.type(month);
+    c.driver().try_wait([cls, name, month] { return rt::alltrim(month_now(cls, name).text) == month; }, 3000);
+    c.shot(picture);
+    const MonthShown m = month_shown(c, cls, name);
+    EXPECT_EQ(m.text, month) << cls << (click ? ": clicked into and typed" : ": typed with no click");
+    // A month is read as the month typed (one that is none is read at OK).
+    if (const int32_t first = rt::ctod("01/" + month, "DD/MM/YYYY"); first != 0)
+        EXPECT_EQ(month_read(c, cls, name), first) << cls << " reads " << m.text;
+}
+
+// The export window: the proposed month clicked into and typed over by "13",
+// refused; the month cleared then clicked into and typed, a month outside
+// the books, refused; the month typed with no click, and the export of it
+// done. The transfer window: "13" refused, the month typed with no click.
+void month_typed_again(Clerk& c) {
+    c.menu("Sales", "Export Data To VRQ Files");
+    c.window("VRQEXPORTFILESSEP");
+    month_typed(c, "VRQEXPORTFILESSEP", "MDATEFROM", "13/2026", true, "month-clicked-and-typed");
+    month_refused(c, "VRQEXPORTFILESSEP", "MDATEFROM", "month-13-refused",
+                  "13 is no month: enter the month as MM/YYYY, 01 to 12.");
+    EXPECT_EQ(month_shown(c, "VRQEXPORTFILESSEP", "MDATEFROM").text, "  /    ");
+    month_typed(c, "VRQEXPORTFILESSEP", "MDATEFROM", "03/2034", true, "month-cleared-clicked-and-typed");
+    month_refused(c, "VRQEXPORTFILESSEP", "MDATEFROM", "month-outside-the-books",
+                  "03/2034 is not in the company's financial year 01/04/2023 to 31/03/2024.");
+    month_typed(c, "VRQEXPORTFILESSEP", "MDATEFROM", kMonth, false, "month-typed-again");
+    c.click("VRQEXPORTFILESSEP", "PUSHOKBUTTON");
+    const std::string exported = c.answer("month-typed-again-exported");
+    EXPECT_NE(exported.find("S0A12034.Dbf: "), std::string::npos) << exported;
+    c.gone("VRQEXPORTFILESSEP");
+    c.no_box("the month typed again");
+
+    c.menu("Sales", "Transfer Files To VRQ");
+    c.window("PARAMETERDATAWINDOW");
+    month_typed(c, "PARAMETERDATAWINDOW", "MTRANDATE", "13/2026", true, "transfer-month-clicked-and-typed");
+    month_refused(c, "PARAMETERDATAWINDOW", "MTRANDATE", "transfer-month-13-refused",
+                  "13 is no month: enter the month as MM/YYYY, 01 to 12.");
+    month_typed(c, "PARAMETERDATAWINDOW", "MTRANDATE", kMonth, false, "transfer-month-typed-again");
+    c.click("PARAMETERDATAWINDOW", "PUSHEXITBUTTON");
+    c.gone("PARAMETERDATAWINDOW");
+    c.no_box("the transfer month typed again");
+}
+
 void walk(Clerk& c, const std::string& root, Servers& servers) {
     open_company(c);
     c.menu("VRQ Data Transfer", "Transfer Sales Data");
@@ -690,6 +979,8 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
     c.gone("INPUTBOX");
     const std::string exported = export_month(c, kMonth, "export");
     EXPECT_NE(exported.find("S0A12034.Dbf: "), std::string::npos) << exported;
+    month_typed_again(c);
+    daybook_pdf(c, root + "/out/daybook.pdf");
 
     // 1. The month by mail, the SMTP account typed in first.
     transfer(c, kMonth, "E-Mail", "transfer-email");
@@ -900,11 +1191,13 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
     setup_pdf(c, out + "preview.pdf", "setup-pdf-preview");
     c.click_in([] { return list_print_control("PUSHREPOKBUTTON"); }, "OK");
     c.window("PREVIEWWINDOW");
+    const std::vector<std::string> shown = preview_worded_lines(c);
     c.click("PREVIEWWINDOW", "PREVIEWPRINT");
     std::string told = c.answer("preview-printed");
     EXPECT_NE(told.find("The report was written to " + os::to_windows(out + "preview.pdf") + "."), std::string::npos)
         << told;
     expect_list_pdf(out + "preview.pdf");
+    expect_list_reads_down(out + "preview.pdf", shown);
     c.window("PREVIEWWINDOW");
     c.click("PREVIEWWINDOW", "PREVIEWEMAIL");
     send_mail(c);
@@ -924,6 +1217,7 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
         << told;
     EXPECT_NE(pdf_text(out + "Company List.pdf").find("14 MARKET ROAD"), std::string::npos)
         << pdf_text(out + "Company List.pdf");
+    expect_list_reads_down(out + "Company List.pdf");
     c.no_box("the PDF");
     std::filesystem::remove(out + "Company List.pdf");
     list_print(c);
@@ -936,6 +1230,7 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
         << told;
     EXPECT_EQ(told.find("Printer not installed"), std::string::npos) << told;
     expect_list_pdf(out + "Company List.pdf");
+    expect_list_reads_down(out + "Company List.pdf");
     c.window("PREVIEWWINDOW");
     c.click("PREVIEWWINDOW", "PREVIEWDESTROY");
     c.gone("PREVIEWWINDOW");

@@ -12,6 +12,7 @@
 
 #include "formats/defaults/docprint_testkit.h"
 #include "platform/gui/model.h"
+#include "platform/gui/printer.h"
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/qtbackend.h"
 
@@ -173,6 +174,33 @@ TEST_F(SalesInvoicePdf, ThePdfHoldsTheTextOfTheDosPages) {
     std::snprintf(total, sizeof total, "%.2f", 25.0 * static_cast<double>(first_page_items));
     EXPECT_EQ(on_pdf.carries, (std::vector<std::string>{std::string("ContinuedOn2") + total,
                                                         std::string("Continuedfrom1Totalb/f") + total}));
+}
+
+// Printed as DOS text to a printer set up as "Print to File (PDF)", the
+// invoice's pages read down their sheets as the DOS pages do: a page of the
+// format a sheet, each line in its order from the top of the sheet, no
+// printer code left as text.
+TEST_F(SalesInvoicePdf, OnAPrinterSetUpAsAPdfFileThePagesReadAsTheDosPages) {
+    const Pages dos = print_dos(id, "SI", {invoice(60)}, 96, 72);
+    auto r = make_print(id, "SI", {invoice(60)}, 96, 72);
+    auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(r->OPRINTINGDEVICE.object_value());
+    ASSERT_NE(d, nullptr);
+    // As the set-up leaves it: a PDF file is a device a job can write.
+    d->settings.device = gui::kPdfFileDevice;
+    d->settings.port = dir.file("PRINTER.PDF");
+    d->valid = true;
+    ASSERT_TRUE(run_print(*r, 2, ""));
+    for (const auto& s : ui.shown)
+        if (s.text.find("The report was written to") == std::string::npos) ADD_FAILURE() << s.caption << ": " << s.text;
+    const Pages pdf = pdf_pages(dir.file("PRINTER.PDF"));
+    ASSERT_EQ(dos.size(), 2u);
+    ASSERT_EQ(pdf.size(), dos.size());
+    for (size_t p = 0; p < dos.size(); ++p) EXPECT_EQ(ink(pdf[p]), ink(dos[p])) << "page " << p + 1;
+    const std::string boxes = run_command("pdftotext -bbox '" + dir.file("PRINTER.PDF") + "' -");
+    const double height = std::atof(boxes.c_str() + boxes.find("height=\"") + 8);
+    const double first = std::atof(boxes.c_str() + boxes.find("yMin=\"") + 6);
+    EXPECT_LT(first, height / 8) << "the first line is not at the top of its sheet";
+    EXPECT_EQ(boxes.find("\x1b"), std::string::npos);
 }
 
 TEST_F(SalesInvoicePdf, AFormatThatRaisesOnTheSecondPageLeavesNoPdf) {
