@@ -175,6 +175,15 @@ struct PdfWriterTest : ::testing::Test {
             std::remove(own.c_str());
         }
     }
+    // A job of the own writer on a file of the test's folder, begun.
+    std::unique_ptr<PrintTarget> own_job(const std::string& file, const std::string& title) {
+        PrinterSettings p;
+        p.device = "PDF";
+        p.port = dir + file;
+        std::unique_ptr<PrintTarget> t = qtgui::open_print_target(p);
+        EXPECT_TRUE(t->begin_document(title)) << p.port;
+        return t;
+    }
     std::string dir;
 };
 
@@ -255,11 +264,8 @@ TEST_F(PdfWriterTest, ReportTextReadsBackAtTheSamePlaces) {
 // near its foot last, near the foot (pdftotext's boxes count down from the
 // top of the sheet).
 TEST_F(PdfWriterTest, ATextPlacedHighStandsAtTheTopOfTheSheet) {
-    PrinterSettings p;
-    p.device = "PDF";
-    p.port = dir + "axis.pdf";
-    std::unique_ptr<PrintTarget> t = qtgui::open_print_target(p);
-    ASSERT_TRUE(t->begin_document("Axis"));
+    const std::string file = dir + "axis.pdf";
+    std::unique_ptr<PrintTarget> t = own_job("axis.pdf", "Axis");
     Canvas& cv = t->begin_page();
     cv.set_font(FontSpec{"Courier New", 10});
     const int h = cv.size().height, line = cv.text_extent("X").height;
@@ -268,11 +274,11 @@ TEST_F(PdfWriterTest, ATextPlacedHighStandsAtTheTopOfTheSheet) {
     t->end_page();
     ASSERT_TRUE(t->end_document());
     std::vector<std::string> read;
-    std::istringstream layout(output_of("pdftotext -layout '" + p.port + "' -"));
+    std::istringstream layout(output_of("pdftotext -layout '" + file + "' -"));
     for (std::string l; std::getline(layout, l);)
         if (l.find_first_not_of(" \f") != std::string::npos) read.push_back(l.substr(l.find_first_not_of(' ')));
     EXPECT_EQ(read, (std::vector<std::string>{"Line1", "Line2", "Line3", "Foot"}));
-    const std::string boxes = words_of(p.port);
+    const std::string boxes = words_of(file);
     const double sheet = std::atof(boxes.c_str() + boxes.find("height=\"") + 8);
     const std::vector<Word> w = parse_words(boxes);
     ASSERT_EQ(w.size(), 4u) << boxes;
@@ -280,18 +286,15 @@ TEST_F(PdfWriterTest, ATextPlacedHighStandsAtTheTopOfTheSheet) {
     EXPECT_LT(w[0].box[1], w[1].box[1]);
     EXPECT_LT(w[1].box[1], w[2].box[1]);
     EXPECT_GT(w[3].box[3], sheet * 9 / 10) << boxes;
-    std::remove(p.port.c_str());
+    std::remove(file.c_str());
 }
 
 // A heading spaced out and a page number after its letter: the blanks
 // between are shown, so each letter reads back as a word of its own (only
 // set apart by their advance, a reader takes them for one word).
 TEST_F(PdfWriterTest, LettersSpacedOutReadBackAsWordsOfTheirOwn) {
-    PrinterSettings p;
-    p.device = "PDF";
-    p.port = dir + "spaced.pdf";
-    std::unique_ptr<PrintTarget> t = qtgui::open_print_target(p);
-    ASSERT_TRUE(t->begin_document("Spaced"));
+    const std::string file = dir + "spaced.pdf";
+    std::unique_ptr<PrintTarget> t = own_job("spaced.pdf", "Spaced");
     Canvas& cv = t->begin_page();
     for (const char* face : {"Times New Roman", "Arial"}) {
         cv.set_font(FontSpec{face, 12});
@@ -301,13 +304,13 @@ TEST_F(PdfWriterTest, LettersSpacedOutReadBackAsWordsOfTheirOwn) {
     }
     t->end_page();
     ASSERT_TRUE(t->end_document());
-    const std::string words = words_of(p.port);
+    const std::string words = words_of(file);
     for (const char* w : {">A</word>", ">M</word>", ">T</word>", ">P</word>", ">2</word>"}) {
         size_t n = 0;
         for (size_t at = words.find(w); at != std::string::npos; at = words.find(w, at + 1)) ++n;
         EXPECT_EQ(n, 2u) << w << "\n" << words;
     }
-    std::remove(p.port.c_str());
+    std::remove(file.c_str());
 }
 
 TEST_F(PdfWriterTest, RulesShapesPicturesAndBarsRenderTheSame) {
