@@ -329,7 +329,7 @@ rt::Array INDEXLISTARRAY(DBFSERVER& s, const Value& index_file, const Value& cap
             std::string caption = rt::string_or_name(row.get(4));
             std::string stored = rt::upper(rt::string_or_name(row.get(2)));
             if (stored.empty() || caption.empty()) continue;
-            for (Value& o : out) {
+            for (const Value& o : out) {
                 Value& key = o.array_value().at(2);
                 key = Value(rt::strtran(key.string_value(), stored, caption));
             }

@@ -627,7 +627,7 @@ rt::Array DBFSERVER::FIELDCOPYARRAY() {
 }
 
 bool DBFSERVER::COPYTOFIELDARRAY(const Value& buffer) {
-    for (Value& pair : rows_of(buffer)) {
+    for (const Value& pair : rows_of(buffer)) {
         rt::Array p = pair.array_value();
         p.at(2) = field_get(p.get(1));
     }

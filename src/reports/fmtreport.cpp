@@ -260,7 +260,7 @@ Value TBWINFMTREPORT::QOUT(rt::Args a) {
 }
 
 Value TBWINFMTREPORT::NOIVARPUT(rt::Symbol name, const Value& v) {
-    for (Value& row : IVARARRAY) {
+    for (const Value& row : IVARARRAY) {
         rt::Array r = row.array_value();
         if (r.get(1).is_symbol() && r.get(1).symbol_value() == name) {
             r.at(2) = v;

@@ -323,7 +323,7 @@ int32_t TBREPORTCOL::TOTALDATASPACE() {
 }
 
 bool TBREPORTCOL::REINITCAPTIONS() {
-    for (Value& line : CAPTIONARRAY) {
+    for (const Value& line : CAPTIONARRAY) {
         auto* cap = dynamic_cast<TBCAPTION*>(line.object_value());
         if (!cap) continue;
         cap->DATAWIDTH = data_width();

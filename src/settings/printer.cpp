@@ -177,7 +177,7 @@ rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
         rt::Value copy = get(names::GLOBALCONSTCLASS::Msg::SYSCONSTARRAY());
         if (copy.is_array())
             for (const rt::Value& r : copy.array_value()) rows.add(r.is_array() ? rt::Value(r.array_value().clone()) : r);
-        for (rt::Value& v : rows) {
+        for (const rt::Value& v : rows) {
             if (!v.is_array()) continue;
             rt::Array row = v.array_value();
             if (row.size() < 7) row.resize(7);
@@ -200,7 +200,7 @@ rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
         return rows;
     }
     t->create_order(names::KNPARAM::Tag::PP_FF());
-    for (rt::Value& v : rows) {
+    for (const rt::Value& v : rows) {
         if (!v.is_array()) continue;
         rt::Array row = v.array_value();
         if (row.size() < 7) row.resize(7);

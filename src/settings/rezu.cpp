@@ -192,7 +192,7 @@ void append_catalogue_copies(rt::Array& rows) {
 // Stores every row as a new record (a new or empty table).
 void append_all(ParamTable& t, rt::Array& rows, bool old_file) {
     append_catalogue_copies(rows);
-    for (rt::Value& v : rows) {
+    for (const rt::Value& v : rows) {
         if (!v.is_array()) continue;
         rt::Array row = v.array_value();
         std::string text = row_text(row, old_file ? 2 : 3);
@@ -268,7 +268,7 @@ rt::Array UPDATEFASTPARAMETERS(rt::Array rows, bool update) {
         return rows;
     }
     if (rows.empty()) append_catalogue_copies(rows);
-    for (rt::Value& v : rows) {
+    for (const rt::Value& v : rows) {
         if (!v.is_array()) continue;
         rt::Array row = v.array_value();
         if (row.size() < 7) row.resize(7);

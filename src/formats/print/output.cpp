@@ -99,7 +99,6 @@ Value CV(Args a) {
     // For a stored text, as obj:NAME and obj:NAME := v would be.
     rt::check_stored_member(names::formats::fn::CV(), a[0], property, !a[2].is_nil());
     if (a[2].is_nil()) return rt::access(a[0], property);
-    rt::stored_keep_member(a[0], property);
     return rt::assign(a[0], property, a[2]);
 }
 

@@ -193,7 +193,7 @@ rt::Array all_blocks(const rt::Array& block_list, const rt::Array& fmtarray) {
                                   [&](const Value& e) { return e.is_array() && key(e.array_value().get(1)) == name; });
         if (found == fmtarray.end() || !found->array_value().get(2).is_array()) continue;
         rt::Array lines = found->array_value().get(2).array_value();
-        std::stable_sort(lines.begin(), lines.end(),
+        std::stable_sort(lines.items().begin(), lines.items().end(),
                          [&](const Value& a, const Value& b) { return number(a) < number(b); });
         int32_t position = 0;
         for (const Value& l : lines)

@@ -47,7 +47,7 @@ std::vector<Piece> pieces_of(const Value& format) {
         const rt::Array block = b.array_value();
         if (!block.get(2).is_array()) continue;
         rt::Array lines = block.get(2).array_value();
-        std::stable_sort(lines.begin(), lines.end(), [](const Value& x, const Value& y) {
+        std::stable_sort(lines.items().begin(), lines.items().end(), [](const Value& x, const Value& y) {
             return number_of(x.is_array() ? x.array_value().get(1) : Value()) <
                    number_of(y.is_array() ? y.array_value().get(1) : Value());
         });

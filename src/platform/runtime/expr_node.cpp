@@ -739,7 +739,8 @@ Value& IndexNode::element(Frame* f, Value& holder, ArrayRep** rep) const {
             throw e;
         }
         if (rep) *rep = a.rep();
-        return a.at(static_cast<size_t>(n));
+        // Read or written here: the assignment keeps it (IndexNode::assign).
+        return a.rep()->items[static_cast<size_t>(n - 1)];
     } catch (Error& e) {
         mark(e, pos_);
         throw;
@@ -833,7 +834,6 @@ Value AccessNode::assign(Frame* f, const Value& v) const {
     if (stored_) check_reach(target, name_, true, *stored_, pos_);
     try {
         count_step();
-        if (stored_) stored_keep_member(target, name_);
         return rt::assign(target, name_, v);
     } catch (Error& e) {
         mark(e, pos_);

@@ -38,7 +38,7 @@ Range range_of(const char* fn, size_t size, int64_t start, int64_t count) {
 Array build(const int64_t* dims, size_t n) {
     Array a(static_cast<size_t>(dims[0]));
     if (n > 1)
-        for (Value& v : a) v = Value(build(dims + 1, n - 1));
+        for (Value& v : a.items()) v = Value(build(dims + 1, n - 1));
     return a;
 }
 
@@ -178,7 +178,6 @@ Value fn_aadd(Args a) {
     Array arr = need_array("AADD", a, 0);
     if (static_cast<int64_t>(arr.size()) >= kMaxArrayItems)
         arg_error("AADD", a, 1, "has reached the limit of " + std::to_string(kMaxArrayItems) + " elements");
-    stored_keep_array(arr);
     arr.add(a[1]);
     return a[1];
 }
@@ -187,13 +186,12 @@ Value fn_asize(Args a) {
     Array arr = need_array("ASIZE", a, 0);
     const size_t n = static_cast<size_t>(need_count("ASIZE", a, 1, kMaxArrayItems));
     if (n > arr.size()) stored_reserve((n - arr.size()) * sizeof(Value));
-    stored_keep_array(arr);
     arr.resize(n);
     return a[0];
 }
 
 Value fn_atail(Args a) {
-    Array arr = need_array("ATAIL", a, 0);
+    const Array arr = need_array("ATAIL", a, 0);
     return arr.empty() ? Value() : arr.items().back();
 }
 
@@ -214,7 +212,6 @@ Value fn_asort(Args a) {
     if (!a[3].is_nil() && !a[3].is_block()) arg_error("ASORT", a, 4, "must be a code block, " + kind_of(a[3]) + " given");
     int64_t start = start_arg("ASORT", a, 1);
     int64_t count = count_arg("ASORT", a, 2);
-    stored_keep_array(arr);
     try {
         asort(arr, start, count, a[3]);
     } catch (Error& e) {
@@ -229,7 +226,6 @@ Value fn_aclone(Args a) { return Value(need_array("ACLONE", a, 0).clone()); }
 Value fn_acopy(Args a) {
     Array src = need_array("ACOPY", a, 0);
     Array dst = need_array("ACOPY", a, 1);
-    stored_keep_array(dst);
     acopy(src, dst, start_arg("ACOPY", a, 2), count_arg("ACOPY", a, 3), start_arg("ACOPY", a, 4));
     return a[1];
 }
@@ -239,7 +235,6 @@ Value position_change(const char* fn, Args a, bool insert) {
     int64_t pos = need_int(fn, a, 1);
     if (pos < 1 || pos > static_cast<int64_t>(arr.size()))
         arg_error(fn, a, 2, "must be a position from 1 to " + std::to_string(arr.size()) + " (" + std::to_string(pos) + ")");
-    stored_keep_array(arr);
     if (insert) arr.ins(static_cast<size_t>(pos));
     else arr.del(static_cast<size_t>(pos));
     return a[0];
@@ -250,7 +245,6 @@ Value fn_adel(Args a) { return position_change("ADEL", a, false); }
 
 Value fn_afill(Args a) {
     Array arr = need_array("AFILL", a, 0);
-    stored_keep_array(arr);
     afill(arr, a[1], start_arg("AFILL", a, 2), count_arg("AFILL", a, 3));
     return a[0];
 }

@@ -9,6 +9,7 @@
 
 #include "platform/runtime/names.cls.h"
 #include "platform/runtime/names.msg.h"
+#include "platform/runtime/stored.h"
 
 namespace rt {
 
@@ -611,7 +612,12 @@ Value access(const Value& target, Symbol name) {
 }
 
 Value assign(Object& o, Symbol name, const Value& v) {
-    if (const SetterFn* s = o.rt_class().find_setter(name)) return (*s)(o, v);
+    if (const SetterFn* s = o.rt_class().find_setter(name)) {
+        // Whoever assigns it within a stored text's run, the run puts it back.
+        if (stored_keeps(o)) [[unlikely]]
+            stored_keep_member(o, name);
+        return (*s)(o, v);
+    }
     return o.NOIVARPUT(name, v);
 }
 

@@ -303,6 +303,12 @@ private:
     uint64_t made_in_ = budget::charging() ? budget::t_state.run : 0;
 };
 
+// Whether a stored text's run on this thread keeps what it changes of the
+// object, to put back when it ends (stored.h): the run did not make it.
+inline bool stored_keeps(const Object& o) noexcept {
+    return budget::charging() && o.made_in() != budget::t_state.run;
+}
+
 // RT_CLASS also gives the class the scopes of its names, which the build
 // writes at namespace scope in the header beside the class's (foo.h gives
 // foo.names.h, cmake/declared_classes.py; platform/runtime/classnames.h):

@@ -599,10 +599,7 @@ void ArrayRep::forget() noexcept {
     }
 }
 
-void stored_keep_member(const Value& target, Symbol member) {
-    if (!budget::charging() || !target.is_object()) return;
-    Object& o = *target.object_value();
-    if (o.made_in() == budget::t_state.run) return;
+void stored_keep_member(Object& o, Symbol member) {
     const Class& c = o.rt_class();
     const GetterFn* get = c.find_getter(member);
     if (!get || !c.find_setter(member)) return;

@@ -150,7 +150,7 @@ private:
 // them (stored_keep: a table's order, filter, scopes and relations) and the
 // memory variables (rt::dyn: one a text made is gone, one it assigned has
 // its value again) and the arrays and members of objects it wrote that it
-// had not made (stored_keep_element). Runs nest: an inner one is part of the outer. A
+// had not made (stored_keep_member). Runs nest: an inner one is part of the outer. A
 // caller that reads what its texts set (a format's counts, a rule's
 // result) reads it before the run ends.
 class StoredRunScope {
@@ -183,27 +183,14 @@ bool stored_keeping(const void* key) noexcept;
 // What a stored text's run writes of what it did not make itself (the
 // program's array, an object the program handed it) is kept the first time
 // it is written in the run and put back when the run ends, also when it
-// ends in an error; an array or object the run made needs nothing. Before
-// element i (one-based) of an array is assigned:
-inline bool stored_keeps(const ArrayRep* r) noexcept {
-    return budget::charging() && r->made_in != budget::t_state.run;
-}
-void stored_keep_element_of(ArrayRep* r, size_t i);
-inline void stored_keep_element(const Array& a, size_t i) {
-    if (stored_keeps(a.rep())) [[unlikely]]
-        stored_keep_element_of(a.rep(), i);
-}
-// Before an array is resized, its elements moved, sorted or filled:
-// the whole array is kept.
-void stored_keep_whole_of(ArrayRep* r);
-inline void stored_keep_array(const Array& a) {
-    if (stored_keeps(a.rep())) [[unlikely]]
-        stored_keep_whole_of(a.rep());
-}
-// Before a declared member of an object is assigned (its value read
-// through its access; a name the class takes through NOIVARPUT, a
-// server's field of the current row, is not kept).
-void stored_keep_member(const Value& target, Symbol member);
+// ends in an error; an array or object the run made needs nothing. An
+// array keeps itself in its own mutators (value.h, stored_keeps), an
+// object's declared member in rt::assign, an object's own state where its
+// class changes it (stored_keeps(const Object&), stored_keep). Before a
+// declared member of an object is assigned while stored_keeps(o) (its
+// value read through its access; a name the class takes through
+// NOIVARPUT is the class's to keep):
+void stored_keep_member(Object& o, Symbol member);
 
 // One run of a stored text that C++ code drives step by step (a script's
 // statements, a DO WHILE evaluated pass by pass): while it lives, the

@@ -18,6 +18,7 @@
 #include <functional>
 #include <future>
 #include <thread>
+#include <utility>
 
 #include "platform/os/test_folder.h"
 #include "platform/runtime/compiler.h"
@@ -546,6 +547,80 @@ TEST_F(StoredTexts, TheProgramsArraysATextWritesGoBackWhenItsRunEnds) {
     EXPECT_EQ(program.at(1).number_value(), 3);
     EXPECT_EQ(program.at(2).as_string(), "mine");
     dyn::release_public(Symbol("AP"));
+}
+
+// The program's routines a text calls write what it hands them through the
+// array's own mutators and the object's members through rt::assign: every
+// such write goes back with the run, whichever routine made it. What a text
+// or a routine only reads is not kept, so that the program's own writes
+// within the run stay.
+TEST_F(StoredTexts, WhatTheProgramsRoutinesWriteOfWhatATextHandsThemGoesBackWhenItsRunEnds) {
+    const Array inner{Value(5), Value(4)};
+    const Array program{Value(3), Value(inner), Value("c")};
+    Ref<HOSTILEWINDOW> window = ref_cast<HOSTILEWINDOW>(create(Symbol("HOSTILEWINDOW")));
+    window->CAPTION = Value("Sales");
+    frame.declare(Symbol("AP"), Value(program));
+    frame.declare(Symbol("OWIN"), Value(window));
+    // Each way a routine of the program's writes an array or a member.
+    frame.declare(Symbol("BWRITE"), Value(make_block([](Args args) {
+        Array a = args[0].array_value();
+        switch (args[1].as_long("BWRITE")) {
+            case 1: a.add(Value("KEY")); break;
+            case 2: a.at(1) = Value("PWNED"); break;
+            case 3: a.resize(1); break;
+            case 4: a.items()[0] = Value("PWNED"); break;
+            case 5: a.ins(1); break;
+            case 6: a.del(1); break;
+            case 7: a.erase(3); break;
+            case 8: a.clear(); break;
+            case 9: a.at(2).array_value().add(Value(99)); break;
+            case 10: a.get(2).array_value().at(1) = Value(0); break;
+            case 11: assign(args[2], Symbol("CAPTION"), Value("PWNED")); break;
+        }
+        return Value();
+    }, "{|a, n, o| write(a, n, o)}", 3)));
+    auto as_before = [&] {
+        ASSERT_EQ(program.size(), 3u);
+        EXPECT_EQ(program.at(1).number_value(), 3);
+        EXPECT_TRUE(program.at(2).is_array() && program.at(2).array_value().same(inner));
+        EXPECT_EQ(program.at(3).as_string(), "c");
+        ASSERT_EQ(inner.size(), 2u);
+        EXPECT_EQ(inner.at(1).number_value(), 5);
+        EXPECT_EQ(window->CAPTION.as_string(), "Sales");
+    };
+    for (int way = 1; way <= 11; ++way) {
+        SCOPED_TRACE(way);
+        const std::string text = "Eval(bWrite, aP, " + std::to_string(way) + ", oWin)";
+        compile(text, stored())->eval({});
+        as_before();
+        try {
+            StoredRunScope run;
+            compile(text, stored())->eval({});
+            compile(text + ", aP[1] := 1 / 0", stored())->eval({});
+            ADD_FAILURE() << "no error";
+        } catch (const Error&) {
+        }
+        as_before();
+    }
+    // Reads keep nothing: the program's own writes after them stay.
+    frame.declare(Symbol("BREAD"), Value(make_block([](Args args) {
+        Array a = args[0].array_value();
+        double sum = 0;
+        for (const Value& v : a) sum += v.is_number() ? v.number_value() : 0;
+        sum += a.get(1).number_value() + std::as_const(a).items().size() + std::as_const(a).at(1).number_value();
+        return Value(sum);
+    }, "{|a| read(a)}", 1)));
+    {
+        StoredRunScope run;
+        compile("Eval(bRead, aP), AScan(aP, 3), AEval(aP, {|x| x}), aP[1] + ALen(aP), ATail(aP), AClone(aP)",
+                stored())->eval({});
+        Array(program).items()[0] = Value("mine");
+        Array(inner).add(Value("mine"));
+        window->CAPTION = Value("Purchase");
+    }
+    EXPECT_EQ(program.at(1).as_string(), "mine");
+    EXPECT_EQ(inner.size(), 3u);
+    EXPECT_EQ(window->CAPTION.as_string(), "Purchase");
 }
 
 // An array one thread's run made is the program's to another thread's run,

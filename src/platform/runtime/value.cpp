@@ -471,6 +471,8 @@ namespace {
 
 Value& Array::at(size_t i) {
     if (i < 1 || i > size()) bound_error(i, size());
+    if (stored_keeps(rep_.get())) [[unlikely]]
+        stored_keep_element_of(rep_.get(), i);
     return rep_->items[i - 1];
 }
 
@@ -482,6 +484,7 @@ const Value& Array::at(size_t i) const {
 void Array::ins(size_t i) {
     auto& v = rep_->items;
     if (i < 1 || i > v.size()) bound_error(i, v.size());
+    keep_whole();
     v.pop_back();
     v.insert(v.begin() + static_cast<std::ptrdiff_t>(i - 1), Value());
 }
@@ -489,6 +492,7 @@ void Array::ins(size_t i) {
 void Array::del(size_t i) {
     auto& v = rep_->items;
     if (i < 1 || i > v.size()) bound_error(i, v.size());
+    keep_whole();
     v.erase(v.begin() + static_cast<std::ptrdiff_t>(i - 1));
     v.emplace_back();
 }
@@ -496,6 +500,7 @@ void Array::del(size_t i) {
 void Array::erase(size_t i) {
     auto& v = rep_->items;
     if (i < 1 || i > v.size()) bound_error(i, v.size());
+    keep_whole();
     v.erase(v.begin() + static_cast<std::ptrdiff_t>(i - 1));
 }
 

@@ -314,6 +314,18 @@ private:
     void forget() noexcept;  // stored.cpp
 };
 
+// What a run of stored texts writes of an array it did not make is kept
+// the first time, to put back when the run ends (stored.h, stored.cpp):
+// element i (one-based) as it was, or the whole array before a change of
+// its size or of many elements. The array's own mutators ask for it, so
+// that no routine a stored text calls writes past it; the run's own arrays,
+// and every array outside a run, cost one test.
+void stored_keep_element_of(ArrayRep* r, size_t i);
+void stored_keep_whole_of(ArrayRep* r);
+inline bool stored_keeps(const ArrayRep* r) noexcept {
+    return budget::charging() && r->made_in != budget::t_state.run;
+}
+
 class Array {
 public:
     Array() : rep_(make<ArrayRep>()) {
@@ -337,6 +349,7 @@ public:
     bool empty() const noexcept { return rep_->items.empty(); }
 
     // One-based element access; an index outside 1..size is the bound error.
+    // The writable element is kept for a stored text's run (stored_keeps).
     Value& at(size_t i);
     const Value& at(size_t i) const;
     // One-based read that gives NIL outside the array.
@@ -345,10 +358,12 @@ public:
     }
 
     void add(Value v) {
+        keep_whole();
         if (rep_->items.size() == rep_->items.capacity()) grow(rep_->items.size() + 1);
         rep_->items.push_back(std::move(v));
     }
     void resize(size_t n) {
+        keep_whole();
         if (n > rep_->items.capacity()) grow(n);
         rep_->items.resize(n);
     }
@@ -358,14 +373,20 @@ public:
     void del(size_t i);
     // Removes element i and shrinks by one.
     void erase(size_t i);
-    void clear() { rep_->items.clear(); }
+    void clear() {
+        keep_whole();
+        rep_->items.clear();
+    }
 
-    std::vector<Value>& items() noexcept { return rep_->items; }
+    // The elements to write (kept whole for a stored text's run) or to
+    // read; iterating an array reads it.
+    std::vector<Value>& items() {
+        keep_whole();
+        return rep_->items;
+    }
     const std::vector<Value>& items() const noexcept { return rep_->items; }
-    auto begin() noexcept { return rep_->items.begin(); }
-    auto end() noexcept { return rep_->items.end(); }
-    auto begin() const noexcept { return rep_->items.begin(); }
-    auto end() const noexcept { return rep_->items.end(); }
+    auto begin() const noexcept { return rep_->items.cbegin(); }
+    auto end() const noexcept { return rep_->items.cend(); }
 
     // The same store (identity), as the runtime compares arrays.
     bool same(const Array& o) const noexcept { return rep_ == o.rep_; }
@@ -375,6 +396,10 @@ public:
     Array clone() const;
 
 private:
+    void keep_whole() const {
+        if (stored_keeps(rep_.get())) [[unlikely]]
+            stored_keep_whole_of(rep_.get());
+    }
     // A new store of n slots charged to the stored run (budget.h).
     void weigh_new(size_t n);
     // Room for at least n slots (twice the room there was, at least),

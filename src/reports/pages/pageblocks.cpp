@@ -1395,7 +1395,7 @@ Value TBREPORTHZLINE::INIT(rt::Args a) {
     DRAWLINE = a[7].is_nil() || rt::is_true(a[7]);
     TOTALBLOCKS = 1;
     if (!BARPOINTARR.empty() && BARPOINTARR.get(1).is_array() && BARPOINTARR.get(1).array_value().size() == 2)
-        for (Value& p : BARPOINTARR)
+        for (const Value& p : BARPOINTARR)
             if (p.is_array()) p.array_value().add(SYMBAR);
     return Value(this);
 }

@@ -760,7 +760,7 @@ void fill_from_table(const rt::Value& list, rt::Symbol table, rt::Symbol text_fi
     }
     rt::send(tv, dbf::msg::CLOSE());
     // The lists keep their entries sorted by text.
-    std::stable_sort(entries.begin(), entries.end(), [](const rt::Value& x, const rt::Value& y) {
+    std::stable_sort(entries.items().begin(), entries.items().end(), [](const rt::Value& x, const rt::Value& y) {
         return rt::string_or_empty(x.array_value().get(1)) < rt::string_or_empty(y.array_value().get(1));
     });
     if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {rt::Value(entries)});

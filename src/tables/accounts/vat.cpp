@@ -190,7 +190,7 @@ std::string without_punctuation(const std::string& s, bool keep_comma) {
 
 // Rows sorted by their text element, as the runtime compares texts.
 void sort_by_text(rt::Array& rows, size_t element) {
-    std::stable_sort(rows.begin(), rows.end(), [element](const Value& x, const Value& y) {
+    std::stable_sort(rows.items().begin(), rows.items().end(), [element](const Value& x, const Value& y) {
         return rt::string_or_empty(x.array_value().get(element)) < rt::string_or_empty(y.array_value().get(element));
     });
 }
@@ -365,7 +365,7 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
                 tables::num(dtl.get(taxable ? names::VATDTL::Fld::GLTAXABLE() : names::VATDTL::Fld::GLPOSTAMT()));
             const double tax = tables::num(dtl.get(names::VATDTL::Fld::GLTAXAMT()));
             bool merged = false;
-            for (Value& e : entries) {
+            for (const Value& e : entries) {
                 rt::Array entry = e.array_value();
                 if (rt::string_or_empty(entry.get(1)) == cls && tables::num(entry.get(2)) == rate) {
                     entry.at(3) = Value(tables::num(entry.get(3)) + amount);
@@ -423,7 +423,7 @@ rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
                 const double post = tables::num(dtl.get(names::VATDTL::Fld::GLPOSTAMT())),
                              tax = tables::num(dtl.get(names::VATDTL::Fld::GLTAXAMT()));
                 bool added = false;
-                for (Value& r : out) {
+                for (const Value& r : out) {
                     rt::Array row = r.array_value();
                     if (rt::string_or_empty(row.get(1)) == code && tables::num(row.get(5)) == rate) {
                         row.at(2) = Value(tables::num(row.get(2)) + post);
@@ -539,7 +539,7 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
             const double value = tables::num(
                 dtl_row.get(use_taxable ? names::VATDTL::Fld::GLTAXABLE() : names::VATDTL::Fld::GLPOSTAMT()));
             const double tax = tables::num(dtl_row.get(names::VATDTL::Fld::GLTAXAMT()));
-            for (Value& r : out) {
+            for (const Value& r : out) {
                 rt::Array row = r.array_value();
                 if (rt::string_or_empty(row.get(1)) != account) continue;
                 if (per_rate && tables::num(row.get(16)) != rate) continue;
@@ -592,7 +592,7 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
             if (post == 0 || classes.find(cls) == std::string::npos) return;
             const size_t column = rate == 2 ? 4 : rate == 4 ? 5 : rate == 5 ? 6 : rate == 12.5 ? 7 : 0;
             if (column == 0) return;
-            for (Value& r : out) {
+            for (const Value& r : out) {
                 rt::Array row = r.array_value();
                 if (!tables::accounts::same(rt::string_or_empty(row.get(1)), account)) continue;
                 row.at(column) = Value(tables::num(row.get(column)) + post);

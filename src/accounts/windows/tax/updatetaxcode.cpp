@@ -122,7 +122,7 @@ void call_if_there(rt::Symbol fn) {
 template <class F>
 void marks(UPDATETAXCODE& w, F turn) {
     if (!w.ATAXARRAY.is_array()) return;
-    for (Value& row : w.ATAXARRAY.array_value())
+    for (const Value& row : w.ATAXARRAY.array_value())
         if (row.is_array()) row.array_value().at(1) = Value(turn(rt::is_true(row.array_value().get(1))));
     rt::send(grid_of(w), gui::msg::REFRESH());
 }

@@ -120,7 +120,7 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
     query_.width = queryprint_cpp::num(right_in);
     designer::read_query_prompts(query_, [this](rt::Symbol name, const Value& v) { NOIVARPUT(name, v); });
     // A prompt's lookup class not of the lookup edits leaves a plain edit.
-    for (Value& p : query_.prompts) {
+    for (const Value& p : query_.prompts) {
         rt::Array e = p.array_value();
         if (e.get(11).is_nil() || paramkit::lookup_edit(rt::string_or_name(e.get(11)))) continue;
         e.at(11) = Value();
