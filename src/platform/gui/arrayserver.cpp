@@ -1,6 +1,7 @@
 #include "platform/gui/arrayserver.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/gui/grid.names.h"
 #include "platform/gui/names.msg.h"
@@ -64,6 +65,7 @@ void BARRAYSERVER::set_structure(const rt::Array& s) {
 }
 
 void BARRAYSERVER::use(const rt::Array& rows) {
+    keep_for_stored_run();
     rows_ = rows;
     invalidate();
     go_top();
@@ -95,6 +97,7 @@ bool BARRAYSERVER::order_descending(int n) const {
 }
 
 void BARRAYSERVER::set_field(int pos, const rt::Value& v) {
+    keep_for_stored_run();
     if (eof()) throw rt::Error::make(rt::EG_WRITE, "FIELDPUT", "No current record");
     rt::Value row = rows_.get(static_cast<size_t>(recno_));
     if (!row.is_array()) throw rt::Error::make(rt::EG_WRITE, "FIELDPUT", "Row is not an array");
@@ -103,6 +106,35 @@ void BARRAYSERVER::set_field(int pos, const rt::Value& v) {
     if (static_cast<size_t>(pos) > r.size()) r.resize(static_cast<size_t>(pos));
     r.at(static_cast<size_t>(pos)) = v;
     invalidate();
+}
+
+void BARRAYSERVER::keep_for_stored_run() {
+    if (!rt::stored_keeps(*this) || !rt::stored_keeping(this)) return;
+    struct Kept {
+        rt::Array rows;
+        std::vector<Order> orders;
+        int order;
+        rt::Value filter;
+        rt::Ref<rt::Block> filter_block;
+        int recno;
+        bool bof;
+        int suspended;
+    };
+    auto kept = std::make_shared<const Kept>(
+        Kept{rows_, orders_, order_, filter_, filter_block_, recno_, bof_, suspended});
+    rt::stored_keep(this, [self = rt::Ref<BARRAYSERVER>(this), kept] {
+        BARRAYSERVER& s = *self;
+        s.rows_ = kept->rows;
+        s.orders_ = kept->orders;
+        s.order_ = kept->order;
+        s.filter_ = kept->filter;
+        s.filter_block_ = kept->filter_block;
+        s.recno_ = kept->recno;
+        s.bof_ = kept->bof;
+        s.suspended = kept->suspended;
+        s.invalidate();
+        s.notify(10);
+    });
 }
 
 void BARRAYSERVER::notify(int kind) {
@@ -170,18 +202,21 @@ const std::vector<int>& BARRAYSERVER::view() {
 int BARRAYSERVER::visible_count() { return static_cast<int>(view().size()); }
 
 void BARRAYSERVER::go_top() {
+    keep_for_stored_run();
     const std::vector<int>& v = view();
     recno_ = v.empty() ? last_rec() + 1 : v.front();
     bof_ = v.empty();
 }
 
 void BARRAYSERVER::go_bottom() {
+    keep_for_stored_run();
     const std::vector<int>& v = view();
     recno_ = v.empty() ? last_rec() + 1 : v.back();
     bof_ = v.empty();
 }
 
 bool BARRAYSERVER::skip(int n) {
+    keep_for_stored_run();
     const std::vector<int>& v = view();
     if (v.empty()) {
         recno_ = last_rec() + 1;
@@ -218,11 +253,13 @@ bool BARRAYSERVER::skip(int n) {
 }
 
 void BARRAYSERVER::go_to(int recno) {
+    keep_for_stored_run();
     recno_ = recno >= 1 && recno <= last_rec() ? recno : last_rec() + 1;
     bof_ = false;
 }
 
 void BARRAYSERVER::append(const rt::Array& row) {
+    keep_for_stored_run();
     rt::Array r = row;
     if (r.empty())
         for (const FieldInfo& f : fields_) r.add(blank_of(f));
@@ -233,6 +270,7 @@ void BARRAYSERVER::append(const rt::Array& row) {
 }
 
 void BARRAYSERVER::remove_current() {
+    keep_for_stored_run();
     if (eof()) return;
     const std::vector<int>& v = view();
     auto it = std::find(v.begin(), v.end(), recno_);
@@ -244,6 +282,7 @@ void BARRAYSERVER::remove_current() {
 }
 
 int BARRAYSERVER::create_order(const rt::Value& key, bool descending, std::string text) {
+    keep_for_stored_run();
     Order o;
     o.descending = descending;
     if (key.is_block()) {
@@ -260,12 +299,14 @@ int BARRAYSERVER::create_order(const rt::Value& key, bool descending, std::strin
 }
 
 void BARRAYSERVER::set_order(int n) {
+    keep_for_stored_run();
     if (n < 0 || n > static_cast<int>(orders_.size())) return;
     order_ = n;
     invalidate();
 }
 
 bool BARRAYSERVER::seek(const rt::Value& v, bool soft, bool last) {
+    keep_for_stored_run();
     const std::vector<int>& view_now = view();
     std::vector<int> recs = view_now;  // keys are evaluated below; keep a copy
     auto key = [&](int rec) -> rt::Value {
@@ -306,6 +347,7 @@ bool BARRAYSERVER::seek(const rt::Value& v, bool soft, bool last) {
 }
 
 void BARRAYSERVER::set_filter(const rt::Value& f) {
+    keep_for_stored_run();
     filter_ = f;
     if (f.is_block()) filter_block_ = f.as_block();
     else if (f.is_string() && !rt::trim_view(f.string_value()).empty()) filter_block_ = compile_text(std::string(f.string_value()));
@@ -476,10 +518,12 @@ const rt::Class& BARRAYSERVER::static_class() {
                         return rt::Value(true);
                     }))
             .method("SUSPENDNOTIFICATION", M([](S& s, rt::Args) {
+                        s.keep_for_stored_run();
                         ++s.suspended;
                         return rt::Value(true);
                     }))
             .method("RESETNOTIFICATION", M([](S& s, rt::Args) {
+                        s.keep_for_stored_run();
                         if (s.suspended > 0 && --s.suspended == 0) s.notify(10);
                         return rt::Value(true);
                     }))

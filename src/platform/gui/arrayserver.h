@@ -14,7 +14,8 @@
 //   SETFILTER, CLEARFILTER, SUSPENDNOTIFICATION, RESETNOTIFICATION.
 // Key and filter texts are compiled with the rows' field names; code
 // blocks receive the server. A field read by name as a property reads the
-// current row.
+// current row. What a stored text changes of a server its run did not make
+// (rows, position, orders, filter) is put back when the run ends.
 #pragma once
 
 #include <string>
@@ -93,6 +94,11 @@ private:
         rt::Ref<rt::Block> key;
         bool descending = false;
     };
+    // Before the rows, the position, the orders, the filter or the
+    // suspension change while a stored text runs that did not make the
+    // server: the run sets them back as they are now when it ends (the
+    // rows' arrays keep their elements themselves), and tells the clients.
+    void keep_for_stored_run();
     // Records in the current order that the filter lets through.
     const std::vector<int>& view();
     rt::Value key_of(const Order& o, int rec);

@@ -12,8 +12,11 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/stored.h"
 
 using namespace gui;
 using gui::test::Dialog;
@@ -190,6 +193,81 @@ TEST(ArrayServer, MovesOrdersSeeksAndFilters) {
     rt::send(*s, "DELETE"_sym);
     EXPECT_EQ(s->last_rec(), 12);
     EXPECT_THROW(rt::send(*s, "FIELDPUT"_sym, {rt::Value("NOSUCH"), rt::Value(1)}), rt::Error);
+}
+
+// A server the program hands a stored text is the program's again when the
+// text's run ends, also when it ends in an error: its rows, their fields,
+// its position, orders, filter and suspension; the grid over it shows the
+// program's rows. Within the run its later texts see what it did.
+TEST(ArrayServer, WhatAStoredTextChangesOfAServerItWasHandedGoesBackWhenItsRunEnds) {
+    Robot r;
+    GridFixture f;
+    BARRAYSERVER& s = *f.server;
+    s.go_to(3);
+    const std::string shown = names_shown(*f.grid);
+    rt::Array rows_before;
+    for (const rt::Value& row : s.rows()) rows_before.add(rt::Value(row.array_value().clone()));
+    const rt::Array rows = s.rows();
+    auto as_before = [&] {
+        EXPECT_TRUE(s.rows().same(rows));
+        ASSERT_EQ(rows.size(), rows_before.size());
+        for (size_t i = 1; i <= rows.size(); ++i) {
+            const rt::Array row = rows.get(i).array_value(), was = rows_before.get(i).array_value();
+            ASSERT_EQ(row.size(), was.size()) << i;
+            for (size_t j = 1; j <= row.size(); ++j) EXPECT_TRUE(rt::exact_equal(row.get(j), was.get(j))) << i << "," << j;
+        }
+        EXPECT_EQ(s.recno(), 3);
+        EXPECT_FALSE(s.eof() || s.bof());
+        EXPECT_EQ(s.order(), 0);
+        EXPECT_EQ(s.order_count(), 0);
+        EXPECT_TRUE(s.filter().is_nil());
+        EXPECT_EQ(s.visible_count(), 12);
+        EXPECT_EQ(s.suspended, 0);
+        EXPECT_EQ(names_shown(*f.grid), shown);
+    };
+    rt::dyn::PrivateFrame frame;
+    frame.declare("S"_sym, rt::Value(f.server));
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("a column script");
+    const char* const texts[] = {
+        "S:GoTop(), S:FieldPut(2, 'PWNED')",
+        "S:NAME := 'PWNED', S:FieldPut(4, 'extra')",
+        "S:Append(), S:FieldPut(2, 'PWNED')",
+        "S:Append({'P999', 'PWNED', 1})",
+        "S:GoBottom()",
+        "S:Skip(2), S:GoTo(7)",
+        "S:GoTop(), S:Delete(), S:Delete()",
+        "S:CreateOrder('NAME'), S:GoTop()",
+        "S:SetOrder(0), S:Seek('P009')",
+        "S:SetFilter('QTY > 40')",
+        "S:Filter := 'QTY > 40'",
+        "S:Use({{'P999', 'PWNED', 1}})",
+        "S:SuspendNotification()",
+        "S:Data[1][2] := 'PWNED', AAdd(S:Data, {'P999', 'PWNED', 1}), ASize(S:Data[2], 1)",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        rt::compile(text, o)->eval({});
+        as_before();
+        {
+            rt::StoredRunScope run;
+            rt::compile(text, o)->eval({});
+            rt::compile("S:GoTop(), S:FieldPut(2, 'seen')", o)->eval({});
+            EXPECT_EQ(rt::compile("S:FieldGet(2)", o)->eval({}).to_text(), "seen") << "the run's later texts see it";
+        }
+        as_before();
+        EXPECT_THROW(rt::compile(std::string(text) + ", S:FieldPut(2, 1 / 0)", o)->eval({}), rt::Error);
+        as_before();
+    }
+    // What the program does with the server within the run stays.
+    {
+        rt::StoredRunScope run;
+        rt::compile("S:GoBottom()", o)->eval({});
+        s.go_to(3);
+        s.set_field(2, rt::Value("Mine"));
+    }
+    EXPECT_EQ(s.field(2).to_text(), "Mine");
+    rt::send(*f.owner, "DESTROY"_sym);
 }
 
 TEST(Grid, ShowsAnArrayAndMovesWithTheKeys) {
