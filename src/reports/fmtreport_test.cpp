@@ -6,6 +6,7 @@
 #include "reports/fmtreport.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/stored.h"
 #include "reports/register.h"
 #include "reports/reportcol.h"
 #include "util/context.h"
@@ -144,6 +146,51 @@ TEST_F(FormatReport, NamesAFormatAssignsAreKeptOnTheReport) {
     EXPECT_EQ(report->IVARARRAY.size(), 2u);
 }
 
+
+// A name a stored text assigns on a report the program hands it, which the
+// report keeps for it, is the run's: the run's later texts read it, and
+// when the run ends (also in an error) the report is as it was and the
+// value's memory is given back, so that runs one after another hold
+// nothing of theirs.
+TEST_F(FormatReport, NamesAStoredTextAssignsOnAHandedReportEndWithItsRun) {
+    rt::assign(*report, "INVTOTAL"_sym, Value(10));
+    const Value other = Value(rt::create("TBFMTREPORT"_sym, {GOMAINWINDOW}));
+    rt::assign(other, "INVTOTAL"_sym, Value(10));
+    rt::dyn::PrivateFrame frame;
+    frame.declare("OTBR"_sym, Value(report));
+    frame.declare("OREP"_sym, other);
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 3, block Lines");
+    auto as_before = [&] {
+        ASSERT_EQ(report->IVARARRAY.size(), 1u);
+        EXPECT_EQ(rt::access(*report, "INVTOTAL"_sym).as_number(), 10);
+        EXPECT_EQ(rt::access(other, "IVARARRAY"_sym).as_array().size(), 1u);
+        EXPECT_EQ(rt::access(other, "INVTOTAL"_sym).as_number(), 10);
+    };
+    auto held = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<int64_t>(m.uordblks + m.hblkhd);
+    };
+    // Each run its own names, as a text that piles up across runs would.
+    auto text = [](int run) {
+        const std::string zz = "ZZ" + std::to_string(run);
+        return "OTBR:" + zz + " := Replicate('x', 8000000), OREP:" + zz + " := Replicate('y', 8000000), " +
+               "OTBR:INVTOTAL := 99, OREP:INVTOTAL := 99";
+    };
+    const int64_t before = held();
+    for (int run = 0; run < 12; ++run) {
+        rt::StoredRunScope scope;
+        rt::compile(text(run), o)->eval({});
+        const std::string zz = "ZZ" + std::to_string(run);
+        EXPECT_EQ(rt::compile("Len(OTBR:" + zz + ") + Len(OREP:" + zz + ") + OTBR:INVTOTAL", o)->eval({}).as_long(),
+                  16000099);
+    }
+    EXPECT_LT(held() - before, int64_t(4) << 20) << "bytes held after the runs";
+    as_before();
+    EXPECT_THROW(rt::compile(text(12) + ", OTBR:ZZ := 1 / 0", o)->eval({}), rt::Error);
+    as_before();
+    EXPECT_TRUE(ui.errors.empty());
+}
 TEST_F(FormatReport, AttributesCarryThePrinterCodesOfTheMoment) {
     // Without printer codes only the Windows font acts.
     for (const char* name : {"_COMPRESS", "_EMPH_UL", "_EXP_COMP_UL", "_NORMAL"}) {

@@ -7,6 +7,7 @@
 #include "core/arraydecl.h"
 #include "exchange/windows/names.var.h"
 #include "exchange/windows/onlineservers.names.h"
+#include "platform/runtime/stored.h"
 
 // The servers' columns, {name, type, length, decimals, the spelling the
 // structure holds}, in their order.
@@ -223,7 +224,12 @@ Value PRICESERVER1::NOIVARGET(rt::Symbol name) {
 }
 
 Value PRICESERVER1::NOIVARPUT(rt::Symbol name, const Value& v) {
-    if (name == ::names::exchange_windows::var::ISNEXTFETCH()) return next_fetch_ = v;
+    if (name == ::names::exchange_windows::var::ISNEXTFETCH()) {
+        // Set by a stored text, it is the program's again when the text's run ends.
+        if (rt::stored_keeps(*this) && rt::stored_keeping(&next_fetch_))
+            rt::stored_keep(&next_fetch_, [self = rt::Ref<PRICESERVER1>(this), was = next_fetch_] { self->next_fetch_ = was; });
+        return next_fetch_ = v;
+    }
     return gui::BARRAYSERVER::NOIVARPUT(name, v);
 }
 

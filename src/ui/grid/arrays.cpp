@@ -6,6 +6,7 @@
 #include "core/dbfserver.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/stored.h"
 #include "ui/classdef.h"
 #include "ui/grid/arrays.names.h"
 
@@ -76,6 +77,9 @@ bool FILTERARRAYSERVER::ADDREC() {
 }
 
 bool FILTERARRAYSERVER::CLEAR() {
+    // Cleared by a stored text, the copy is the program's again when its run ends.
+    if (rt::stored_keeps(*this) && rt::stored_keeping(&ADATAREC))
+        rt::stored_keep(&ADATAREC, [self = rt::Ref<FILTERARRAYSERVER>(this), was = ADATAREC] { self->ADATAREC = was; });
     ADATAREC = rt::Array();
     set_order(0);
     return true;
@@ -137,6 +141,8 @@ rt::Value TBARRAYSERVER::NOIVARGET(rt::Symbol name) {
 }
 
 rt::Value TBARRAYSERVER::NOIVARPUT(rt::Symbol name, const rt::Value& v) {
+    // The fields are the table's, which no stored text writes.
+    rt::refuse_stored_use(dbf::msg::FIELDPUT(), "of the table behind an array server");
     return rt::send(OATTECHEDSERVER, dbf::msg::FIELDPUT(), {rt::Value(name), v});
 }
 
