@@ -6,18 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/start.h"
 #include "core/dbfserver.h"
+#include "platform/gui/robot.h"
+#include "platform/os/test_folder.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
+#include "util/ui.h"
 
 namespace storedset_test {
 
@@ -208,6 +214,106 @@ TEST(StoredSet, EveryMessageAllowedOnSomeClassesNamesItsClassAndReason) {
         EXPECT_TRUE(rt::message_allowed_on(rt::Symbol(n), DBFSERVER::static_class())) << n;
     for (const char* n : {"FIELDPUT", "DBAPPEND", "DBDELETE", "RLOCK", "DBRLOCK", "FLOCK"})
         EXPECT_EQ(rt::function_reach(rt::Symbol(n)), rt::Reach::Refused) << n;
+}
+
+// What a value holds, nested arrays by their identity and contents.
+std::string shape_of(const rt::Value& v, int depth = 0) {
+    if (!v.is_array()) return std::string(1, rt::kind_letter(v.kind())) + ":" + v.to_text();
+    const rt::Array a = v.array_value();
+    std::string out = "A" + std::to_string(reinterpret_cast<uintptr_t>(a.rep())) + "{";
+    if (depth < 4)
+        for (const rt::Value& e : a) out += shape_of(e, depth + 1) + ",";
+    return out + "}";
+}
+
+// The boxes the walk's calls raise, answered No and shown nowhere.
+class QuietUi : public util::Ui {
+public:
+    void error_box(const rt::Value&, const std::string&) override {}
+    void info_box(const rt::Value&, const std::string&, const std::string&) override {}
+    void warning_box(const rt::Value&, const std::string&, const std::string&) override {}
+    bool yes_no_box(const rt::Value&, const std::string&, const std::string&, bool) override { return false; }
+    bool ok_cancel_box(const rt::Value&, const std::string&, const std::string&, bool) override { return false; }
+    bool retry_cancel_box(const rt::Value&, const std::string&, const std::string&) override { return false; }
+    void log_error_box(const rt::Value&, const std::string&) override {}
+};
+
+// Every function a stored text may call, the program's own among them,
+// called from a stored text in a run on arrays the program hands it, in
+// each place of its arguments: when the run ends the arrays are as they
+// were, whatever the function wrote of them meanwhile. The functions are
+// those the table holds, so that a new one is walked too.
+// The walk runs in a folder of its own: functions that open a table of the
+// company make it there when it is missing.
+class StoredWalk : public os::test::TempFolder {};
+
+TEST_F(StoredWalk, EveryFunctionAStoredTextCallsLeavesTheArraysItIsHandedAsTheyWere) {
+    ASSERT_EQ(chdir(c.c_str()), 0);
+    app::register_start();
+    gui::test::Robot robot;
+    QuietUi quiet;
+    util::UiScope ui(quiet);
+    rt::StoredBoundsScope bounds({.memory = size_t(64) << 20, .time = std::chrono::milliseconds(5000)});
+    // Texts, numbers, rows of a table, none.
+    auto handed = [](int kind) {
+        switch (kind % 4) {
+            case 0: return rt::Array{rt::Value("KEY"), rt::Value("B")};
+            case 1: return rt::Array{rt::Value(1), rt::Value(2), rt::Value(3)};
+            case 2:
+                return rt::Array{rt::Value(rt::Array{rt::Value("A"), rt::Value(1), rt::Value(2)}),
+                                 rt::Value(rt::Array{rt::Value("B"), rt::Value(3), rt::Value(4)})};
+            default: return rt::Array();
+        }
+    };
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("a walk of the functions");
+    std::set<std::string> changed;
+    size_t walked = 0;
+    for (const rt::Function* f : rt::list_functions()) {
+        if (rt::function_reach(f->name) != rt::Reach::Allowed) continue;
+        const int least = std::max(1, f->min_args);
+        const int most = std::min(f->max_args < 0 ? least + 5 : f->max_args, 6);
+        for (int n = least; n <= std::max(least, most); ++n) {
+            std::string params, call;
+            for (int i = 1; i <= n; ++i) {
+                params += (i > 1 ? "," : "") + std::string("p") + std::to_string(i);
+            }
+            rt::Ref<rt::Block> block;
+            try {
+                block = rt::compile("{|" + params + "| " + f->name.name() + "(" + params + ")}", o);
+            } catch (const rt::Error&) {
+                continue;
+            }
+            // Arrays in every place (each kind), then one array among texts or numbers.
+            std::vector<std::vector<rt::Value>> calls;
+            for (int kind = 0; kind < 4; ++kind) {
+                std::vector<rt::Value> args;
+                for (int i = 0; i < n; ++i) args.emplace_back(handed(kind));
+                calls.push_back(std::move(args));
+            }
+            for (int at = 0; at < n; ++at)
+                for (const rt::Value& other : {rt::Value("KEY"), rt::Value(1)}) {
+                    std::vector<rt::Value> args(static_cast<size_t>(n), other);
+                    args[static_cast<size_t>(at)] = rt::Value(handed(at + 2));
+                    calls.push_back(std::move(args));
+                }
+            for (std::vector<rt::Value>& args : calls) {
+                std::vector<std::string> before;
+                for (const rt::Value& a : args) before.push_back(shape_of(a));
+                try {
+                    rt::StoredRunScope run;
+                    block->eval(rt::Args(args.data(), args.size()));
+                } catch (...) {
+                    // Refused, wrong arguments, a box the robot closes: the arrays count all the same.
+                }
+                ++walked;
+                for (size_t i = 0; i < args.size(); ++i)
+                    if (shape_of(args[i]) != before[i]) changed.insert(f->name.name() + "/" + std::to_string(n));
+            }
+        }
+    }
+    EXPECT_GT(walked, 2000u);
+    EXPECT_TRUE(changed.empty()) << "functions whose writes outlive the run:" << listed(changed);
 }
 
 }  // namespace storedset_test
