@@ -212,7 +212,7 @@ TEST(FirstEditionLabelWindowOnQt, DrawnAndPrinted) {
     ASSERT_NE(labels, nullptr);
     rt::send(*labels, "PBCOMPLIST"_sym, {window, Value(false), Value(true)});
     ASSERT_EQ(labels->MGPCDARR.size(), 2u);
-    for (Value& r : labels->MGPCDARR) {
+    for (const Value& r : labels->MGPCDARR) {
         EXPECT_FALSE(rt::is_true(r.as_array().get(2)));
         r.as_array().at(2) = Value(rt::rtrim(rt::string_or_empty(r.as_array().get(1))) == "G1");
     }
