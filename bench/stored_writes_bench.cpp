@@ -5,6 +5,8 @@
 //   program  one element of the program's array, the same each line
 //   spread   a different element each line of a program array of as many
 //            elements as there are lines
+//   routine  the program's routine the text calls writes a different
+//            element each line of that array (the array's own keeping)
 //   grow     AADD to the program's array (kept whole once)
 //   member   a member of the program's object (the picture of a field description)
 // For each, what the run's lines wrote is checked within the run, and
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "platform/dbf/dbf.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
@@ -80,6 +83,11 @@ int main(int argc, char** argv) {
     rt::dyn::set_public(Symbol("APROGRAM"), Value(program));
     rt::dyn::set_public(Symbol("AWIDE"), Value(wide));
     rt::dyn::set_public(Symbol("OSPEC"), spec);
+    rt::dyn::set_public(Symbol("BROUTINE"), Value(rt::make_block([](rt::Args a) {
+                            rt::Array target = a[0].array_value();
+                            target.at(static_cast<size_t>(a[1].as_long("ROUTINE"))) = a[1];
+                            return Value();
+                        }, "{|a, n| routine(a, n)}", 2)));
     auto var = [](const char* name) { return rt::dyn::get(Symbol(name)); };
     auto program_as_before = [&] {
         return program.size() == 2 && program.at(1).as_string() == "mine" && program.at(2).number_value() == 0;
@@ -91,6 +99,9 @@ int main(int argc, char** argv) {
          [] { return !rt::dyn::exists(Symbol("AOWN")); }},
         {"program", "aProgram[2] := nLine", [&](long n) { return program.at(2).number_value() == n; }, program_as_before},
         {"spread", "aWide[nLine] := nLine",
+         [&](long n) { return wide.at(static_cast<size_t>(n)).number_value() == n && wide.at(1).number_value() == 1; },
+         [&] { return wide.size() == static_cast<size_t>(lines) && wide.at(1).is_nil() && wide.at(static_cast<size_t>(lines)).is_nil(); }},
+        {"routine", "Eval(bRoutine, aWide, nLine)",
          [&](long n) { return wide.at(static_cast<size_t>(n)).number_value() == n && wide.at(1).number_value() == 1; },
          [&] { return wide.size() == static_cast<size_t>(lines) && wide.at(1).is_nil() && wide.at(static_cast<size_t>(lines)).is_nil(); }},
         {"grow", "AAdd(aProgram, nLine)",
@@ -113,5 +124,6 @@ int main(int argc, char** argv) {
     rt::dyn::release_public(Symbol("APROGRAM"));
     rt::dyn::release_public(Symbol("AWIDE"));
     rt::dyn::release_public(Symbol("OSPEC"));
+    rt::dyn::release_public(Symbol("BROUTINE"));
     return all ? 0 : 1;
 }
