@@ -1,6 +1,7 @@
 #include "accounts/notevoucher.h"
 
 #include <cmath>
+#include <utility>
 
 #include "accounts/ledgerpost.h"
 #include "accounts/purchasevoucher.h"
@@ -237,7 +238,7 @@ bool review_voucher(const std::string& series, const Value& number, const Value&
                     rt::Array& amounts, bool show_stored) {
     // The dialog belongs to the windows: it is reached through the reviewer
     // they installed.
-    const rt::Array computed_codes(codes.items()), computed_amounts(amounts.items());
+    const rt::Array computed_codes(std::as_const(codes).items()), computed_amounts(std::as_const(amounts).items());
     if (notevoucher_cpp::reviewer &&
         notevoucher_cpp::reviewer(
             {.series = series, .number = number, .date = date, .codes = codes, .amounts = amounts, .show_stored = show_stored}))

@@ -68,7 +68,7 @@ bool TIMECHECKER::PRINT(const rt::Value& file) {
         std::string path = DEFAULTDIR(file, rt::Value(), rt::Value(".PRN"));
         int h = rt::file_create(path);
         if (h >= 0) {
-            for (const rt::Value& row : ATIMES.as_array().items()) {
+            for (const rt::Value& row : ATIMES.as_array()) {
                 rt::Array r = row.as_array();
                 rt::file_write(h, rt::string_or_empty(r.get(1)) + "  : " + rt::string_or_empty(r.get(2)) + "\r\n");
             }

@@ -264,7 +264,7 @@ bool CHECKDIR(const Value& folder, const Value& warn, const Value& base) {
     bool found = false;
     if (rows.is_array()) {
         rt::Array list = rows.array_value();
-        for (const Value& r : list.items()) {
+        for (const Value& r : list) {
             const Value& name = r.is_array() ? r.array_value().get(1) : Value();
             if (name.is_string() && rt::upper(name.string_value()) == wanted) {
                 found = true;

@@ -95,11 +95,15 @@ std::string working_name_beside(const std::string& final_name) {
 
 // The items of a page's element list (an array or a list object).
 std::vector<Value> page_items(const Value& v) {
-    if (v.is_array()) return v.array_value().items();
+    if (v.is_array()) {
+        const rt::Array a = v.array_value();
+        return std::vector<Value>(a.begin(), a.end());
+    }
     if (v.is_object() && rt::is_access(*v.object_value(), names::TBARRAY::Msg::LIST())) {
         Value l = rt::access(v, names::TBARRAY::Msg::LIST());
         if (l.is_array()) {
-            std::vector<Value> all = l.array_value().items();
+            const rt::Array list = l.array_value();
+            std::vector<Value> all(list.begin(), list.end());
             all.resize(std::min<size_t>(all.size(), static_cast<size_t>(runkit::list_count(v))));
             return all;
         }
@@ -684,7 +688,7 @@ rt::Value TBWINREPORT::SETPRINTINGDEVICE(rt::Args a) {
     const Value caps =
         runkit::call_if(OPRINTINGDEVICE, names::gui::PRINTINGDEVICE::Msg::DEVICECAPABILITIES(), {Value(3)});
     if (caps.is_array())
-        for (const Value& p : caps.array_value().items()) {
+        for (const Value& p : caps.array_value()) {
             if (p.is_array() && !p.array_value().empty()) width = std::max(width, runkit::number_or(p.array_value().at(0), 0));
             else if (p.is_number()) width = std::max(width, paper_width_of_number(runkit::number_or(p, 0)));
         }

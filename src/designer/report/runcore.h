@@ -96,8 +96,11 @@ rt::Value get_variable(R& r, rt::Symbol name) {
     return rt::Value();
 }
 
+// A declared variable is the definition's for the runner's life: what its
+// texts store there stays for its later runs and events.
 template <class R>
 rt::Value put_variable(R& r, rt::Symbol name, const rt::Value& v) {
+    rt::StoredProgramWrite runners_own;
     if (size_t i = find_variable(r, name)) {
         r.IVARARRAY.get(i).array_value().at(2) = v;
         return v;

@@ -142,7 +142,7 @@ rt::Value MYCOMPILER::INIT(rt::Args a) {
         if (auto* reader = dynamic_cast<TEXTSERVER*>(source.object_value())) take(reader->lines());
     } else if (source.is_array()) {
         std::vector<std::string> list;
-        for (const rt::Value& v : source.array_value().items()) list.push_back(rt::string_or_empty(v));
+        for (const rt::Value& v : source.array_value()) list.push_back(rt::string_or_empty(v));
         take(list);
     }
     build(lines);

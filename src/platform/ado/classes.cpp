@@ -170,7 +170,8 @@ Value ADOCOMMAND::EXECUTE(Args a) {
     std::vector<Value> params;
     const Value& list = a[1];
     if (list.is_array()) {
-        params = list.array_value().items();
+        const rt::Array given = list.array_value();
+        params.assign(given.begin(), given.end());
     } else if (!list.is_nil()) {
         throw rt::Error::arg(op, a, "Argument error: the parameters are given as an array");
     }

@@ -26,6 +26,10 @@ struct State {
     uint8_t tag = 0;        // the run's mark on what it was charged for; 0: no run
     bool charging = false;  // a stored text is evaluated within a run on this thread
     bool stopped = false;   // the run met its bound once
+    // A stored text is evaluated now, with the routines it calls (not the
+    // program's own code between a run's texts): what it writes of arrays
+    // and objects its run did not make is kept (stored.h, stored_keeps).
+    bool keeping = false;
     // The outermost run's number on this thread, never 0 and never given
     // again: what is made while a run is charged is marked with it, so that
     // the run knows the arrays and objects that are its own (stored.h,

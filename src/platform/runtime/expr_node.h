@@ -89,6 +89,7 @@ public:
 
 private:
     StoredOrigin* saved_;
+    bool saved_keeping_;
 };
 
 // Evaluates a block of a unit with arguments: the depth, stack and step

@@ -303,10 +303,11 @@ private:
     uint64_t made_in_ = budget::charging() ? budget::t_state.run : 0;
 };
 
-// Whether a stored text's run on this thread keeps what it changes of the
-// object, to put back when it ends (stored.h): the run did not make it.
+// Whether what a stored text evaluated on this thread now changes of the
+// object is kept, to put back when its run ends (stored.h): the run did
+// not make it.
 inline bool stored_keeps(const Object& o) noexcept {
-    return budget::charging() && o.made_in() != budget::t_state.run;
+    return budget::t_state.keeping && o.made_in() != budget::t_state.run;
 }
 
 // RT_CLASS also gives the class the scopes of its names, which the build

@@ -776,14 +776,16 @@ void check_stored_class(Symbol routine, const Class& c, Symbol base) {
 
 namespace expr {
 
-StoredRun::StoredRun(StoredOrigin* origin) noexcept : saved_(t_running) {
+StoredRun::StoredRun(StoredOrigin* origin) noexcept : saved_(t_running), saved_keeping_(budget::t_state.keeping) {
     t_running = origin;
     enter_span();
     open_run(origin && origin->use() == StoredUse::Key);
     budget::t_state.charging = origin != nullptr;
+    budget::t_state.keeping = origin != nullptr;
 }
 StoredRun::~StoredRun() {
     t_running = saved_;
+    budget::t_state.keeping = saved_keeping_;
     leave_run();
     leave_span();
 }

@@ -192,6 +192,21 @@ bool stored_keeping(const void* key) noexcept;
 // NOIVARPUT is the class's to keep):
 void stored_keep_member(Object& o, Symbol member);
 
+// While it lives, what the program's code writes within a stored text's
+// evaluation is the program's and stays after the run: a designer's runner
+// storing the value of a variable its definition declared, which lives
+// with the runner for the definition's later runs and events.
+class StoredProgramWrite {
+public:
+    StoredProgramWrite() noexcept : saved_(budget::t_state.keeping) { budget::t_state.keeping = false; }
+    ~StoredProgramWrite() { budget::t_state.keeping = saved_; }
+    StoredProgramWrite(const StoredProgramWrite&) = delete;
+    StoredProgramWrite& operator=(const StoredProgramWrite&) = delete;
+
+private:
+    bool saved_;
+};
+
 // One run of a stored text that C++ code drives step by step (a script's
 // statements, a DO WHILE evaluated pass by pass): while it lives, the
 // steps count as one evaluation for the bounds, and are one run.

@@ -319,11 +319,12 @@ private:
 // element i (one-based) as it was, or the whole array before a change of
 // its size or of many elements. The array's own mutators ask for it, so
 // that no routine a stored text calls writes past it; the run's own arrays,
-// and every array outside a run, cost one test.
+// and every array the program writes outside a text's evaluation, cost one
+// test.
 void stored_keep_element_of(ArrayRep* r, size_t i);
 void stored_keep_whole_of(ArrayRep* r);
 inline bool stored_keeps(const ArrayRep* r) noexcept {
-    return budget::charging() && r->made_in != budget::t_state.run;
+    return budget::t_state.keeping && r->made_in != budget::t_state.run;
 }
 
 class Array {

@@ -402,7 +402,7 @@ rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, cons
             }
         }
         // All rows gathered so far in the order of location name and batch.
-        std::vector<Value> sorted(out.items().begin(), out.items().end());
+        std::vector<Value> sorted(out.begin(), out.end());
         std::stable_sort(sorted.begin(), sorted.end(), [](const Value& a, const Value& b) {
             auto k = [](const Value& r) {
                 return rt::string_or_empty(r.array_value().get(1)) + rt::string_or_empty(r.array_value().get(2));
@@ -632,7 +632,7 @@ void register_functions() {
     rt::register_function("GENAUTOTFR", [](rt::Args a) {
         std::vector<TransferLine> lines;
         if (a[4].is_array())
-            for (const Value& r : a[4].array_value().items()) {
+            for (const Value& r : a[4].array_value()) {
                 if (!r.is_array()) continue;
                 const rt::Array& row = r.array_value();
                 lines.push_back({rt::string_or_empty(row.get(1)), rt::is_true(row.get(2)),

@@ -283,7 +283,7 @@ void register_packing_repairs() {
     rt::register_function("RECHKPACKING", [](rt::Args a) {
         std::vector<std::string> errors;
         rt::Array list = a[2].is_array() ? a[2].array_value() : rt::Array();
-        for (const Value& e : list.items()) errors.push_back(rt::string_or_empty(e));
+        for (const Value& e : list) errors.push_back(rt::string_or_empty(e));
         const size_t before = errors.size();
         on_two(a, [&errors](PackingLinks& l) { RECHKPACKING(l, errors); });
         for (size_t i = before; i < errors.size(); ++i) list.add(Value(errors[i]));

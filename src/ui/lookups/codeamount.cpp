@@ -190,7 +190,7 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a, const LedgerFields& f) {
     if (number.size() < 6) number = std::string(6 - number.size(), '0') + number;
     rt::Array codes_in = a[4].is_array() ? a[4].array_value() : rt::Array();
     rt::Array amounts_in = a[5].is_array() ? a[5].array_value() : rt::Array();
-    std::vector<rt::Value> K(codes_in.items().begin(), codes_in.items().end());
+    std::vector<rt::Value> K(codes_in.begin(), codes_in.end());
     std::vector<double> C;
     for (size_t i = 1; i <= K.size(); ++i) C.push_back(number_of(amounts_in.get(i)));
     std::vector<double> P(K.size(), 0.0);

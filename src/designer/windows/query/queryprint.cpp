@@ -52,7 +52,9 @@ Value QRY_PRINT::NOIVARGET(rt::Symbol name) {
 }
 
 Value QRY_PRINT::NOIVARPUT(rt::Symbol name, const Value& v) {
-    for (Value& e : IVARARRAY.items()) {
+    // A declared variable is the query's for the runner's life (runcore.h, put_variable).
+    rt::StoredProgramWrite runners_own;
+    for (const Value& e : IVARARRAY) {
         rt::Array entry = e.array_value();
         if (entry.get(1).is_symbol() && entry.get(1).symbol_value() == name) {
             entry.at(2) = v;
