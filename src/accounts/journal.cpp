@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "accounts/linktables.h"
@@ -265,6 +266,37 @@ bool journal_name(const std::string& name) {
     return up.size() > 8 && up.compare(0, 4, "POST") == 0 && up.compare(up.size() - 4, 4, ".JNL") == 0;
 }
 
+// A journal being made (written under its name with ".NEW" until it is
+// locked and whole).
+bool making_name(const std::string& name) {
+    const std::string up = rt::upper(name);
+    return up.size() > 12 && up.compare(0, 4, "POST") == 0 && up.compare(up.size() - 8, 8, ".JNL.NEW") == 0;
+}
+
+// The journals being made whose writer died before it named them (killed
+// between making the file and naming it): nothing of their voucher was
+// written, and no one else will ever take them, so they go. A live writer
+// holds its lock from before it writes; one that has not locked it yet
+// finds it gone or held and makes it again (Journal's constructor).
+void drop_dead_makings(const std::string& folder) {
+    std::vector<std::string> makings;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (making_name(e->d_name)) makings.push_back(e->d_name);
+        ::closedir(d);
+    }
+    for (const std::string& name : makings) {
+        const std::string path = folder + name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat held {}, named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && held.st_nlink > 0 &&
+            ::stat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+}
+
 // The journals in the company folder, whoever wrote them.
 std::vector<std::string> journal_names(const std::string& folder) {
     std::vector<std::string> names;
@@ -413,13 +445,28 @@ std::set<std::string>& own_journals() {
 // The journal of a dead writer, locked by `fd`, finished: its voucher
 // written again (or dropped when the journal was cut short itself) and the
 // journal removed. FALSE when it stays for the next time.
-bool finish_locked(LedgerSession& session, const std::string& path, int fd, bool& whole) {
+// Without `tell` (a finish before a write of this station's own) the
+// finish is silent: what another station's voucher met is not the
+// clerk's result, and the clerk hears only of his own write. Its writes
+// refused (a full disk) are answered here, its refusals kept to the
+// session, and the voucher stays with its journal for the next time.
+bool finish_locked(LedgerSession& session, const std::string& path, int fd, bool& whole, bool tell) {
     PostVoucher v;
     std::vector<KeptLine> kept;
     std::vector<std::string> old_accounts;
     whole = decode(read_all(fd), v, kept, old_accounts);
     own_journals().insert(path);
     bool finished_now = true;
+    const rt::ErrorHandler outer = rt::error_handler();
+    std::optional<rt::ErrorHandlerScope> silent;
+    if (!tell)
+        silent.emplace([&outer](rt::Error& e) -> Value {
+            if (e.gencode == rt::EG_WRITE || e.gencode == rt::EG_CREATE) return Value(false);
+            if (!outer) throw e;
+            return outer(e);
+        });
+    const bool was_quiet = session.refusals_to_caller(!tell || session.leaves_refusals_to_caller());
+    const long refused_before = session.refused();
     // A write refused on the way (a full disk) and answered so that the
     // finish went on leaves the voucher as unsure as before: the journal
     // stays for the next time, as a writer's own journal does.
@@ -432,6 +479,9 @@ bool finish_locked(LedgerSession& session, const std::string& path, int fd, bool
         if (!session.leaves_refusals_to_caller())
             core::ui().error_box(GOMAINWINDOW, completed_at_opening(voucher_name(v), e.text(), v.removal));
     }
+    session.refusals_to_caller(was_quiet);
+    // Not a voucher of the caller's: its refusal is not counted as one.
+    if (!tell) session.forget_refusals_since(refused_before);
     own_journals().erase(path);
     if (finished_now) ::unlink(path.c_str());
     return finished_now;
@@ -446,17 +496,29 @@ Journal::Journal(const PostVoucher& v, const std::vector<KeptLine>& kept,
     path_ = company_folder() + own_name();
     // Written under a name the openings pass over, and named only once it
     // is locked and whole: a station opening the company meanwhile never
-    // takes it for the journal of a writer that died.
+    // takes it for the journal of a writer that died. A station clearing
+    // the makings of dead writers may take the file between its making and
+    // its lock (it is unlocked then): it is made again.
     const std::string making = path_ + ".NEW";
-    const int fd = ::open(making.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !write_all(fd, encode(v, kept, old_accounts)) ||
-        ::rename(making.c_str(), path_.c_str()) != 0) {
-        ::unlink(making.c_str());
-        ::close(fd);
-        return;
+    const std::string text = encode(v, kept, old_accounts);
+    for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
+        const int fd = ::open(making.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return;
+        struct stat held {}, named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &held) != 0 || held.st_nlink == 0 ||
+            ::stat(making.c_str(), &named) != 0 || named.st_ino != held.st_ino || named.st_dev != held.st_dev) {
+            ::close(fd);
+            continue;
+        }
+        // A write refused (a full disk) leaves no file behind.
+        if (!write_all(fd, text) || ::rename(making.c_str(), path_.c_str()) != 0) {
+            ::unlink(making.c_str());
+            ::close(fd);
+            return;
+        }
+        fd_ = fd;
     }
-    fd_ = fd;
+    if (fd_ < 0) return;
     errors_at_ = rt::errors_handled();
     own_journals().insert(path_);
 }
@@ -523,9 +585,12 @@ bool voucher_in_journal(const std::string& series, const std::string& number) {
     return false;
 }
 
-int finish_cut_short(LedgerSession& session) {
+namespace journal_cpp {
+
+int finish_all(LedgerSession& session, bool tell) {
     if (!session.usable()) return 0;
     const std::string folder = company_folder();
+    drop_dead_makings(folder);
     int finished = 0;
     for (const std::string& name : journal_names(folder)) {
         const std::string path = folder + name;
@@ -544,13 +609,19 @@ int finish_cut_short(LedgerSession& session) {
             continue;
         }
         bool whole = false;
-        if (finish_locked(session, path, fd, whole) && whole) ++finished;
+        if (finish_locked(session, path, fd, whole, tell) && whole) ++finished;
         ::close(fd);
     }
     return finished;
 }
 
-bool finish_journals_of(LedgerSession& session, const std::string& series, const std::string& number) {
+}  // namespace journal_cpp
+
+int finish_cut_short(LedgerSession& session) { return finish_all(session, false); }
+
+bool finish_journals_of(LedgerSession& session, const std::string& series, const std::string& number,
+                        bool* write_failed) {
+    if (write_failed) *write_failed = false;
     if (!session.usable()) return true;
     const std::string folder = company_folder();
     for (const std::string& name : journal_names(folder)) {
@@ -576,17 +647,26 @@ bool finish_journals_of(LedgerSession& session, const std::string& series, const
             continue;
         }
         bool whole = false;
-        const bool finished = finish_locked(session, path, fd, whole);
+        const unsigned long errors_at = rt::errors_handled();
+        const bool finished = finish_locked(session, path, fd, whole, false);
         ::close(fd);
-        if (!finished) return false;
+        if (!finished) {
+            if (write_failed) *write_failed = rt::errors_handled() != errors_at;
+            return false;
+        }
     }
     return true;
 }
 
-int finish_cut_short_on_opening() {
-    if (journal_names(company_folder()).empty()) return 0;
+int finish_cut_short_on_opening(bool tell) {
+    const std::string folder = company_folder();
+    const std::vector<std::string> journals = journal_names(folder);
+    if (journals.empty()) {
+        drop_dead_makings(folder);
+        return 0;
+    }
     LedgerSession session;
-    return finish_cut_short(session);
+    return finish_all(session, tell);
 }
 
 }  // namespace accounts

@@ -86,21 +86,30 @@ std::string run_not_whole(const std::string& run, unsigned long errors_at, long 
 
 // Finishes every voucher of the company folder whose writer died; the
 // number finished. Called by every posting run before it starts, by
-// LEDGERPOST outside a run and when a company is made current. A voucher
+// LEDGERPOST outside a run and before a voucher's own write. A voucher
 // that cannot be finished now (an account row held elsewhere, a write that
-// fails) keeps its journal for the next time; a failed write is shown.
+// fails) keeps its journal for the next time, without a word: what another
+// station's voucher met is not the result of the write that follows, which
+// is told on its own (its write errors are answered here, its refusals
+// neither shown nor counted as the session's). A journal whose writer died
+// while making it (never named, "POST*.JNL.NEW") is removed.
 int finish_cut_short(LedgerSession& session);
 
 // Under the voucher's key (VoucherLock), before the voucher is written or
 // removed: a journal of a writer of the same voucher that died is finished
-// first, so that it never lands after this write, over it. FALSE when such
-// a journal cannot be finished now (another station is finishing it, or
-// its finish failed): the write is refused.
-bool finish_journals_of(LedgerSession& session, const std::string& series, const std::string& number);
+// first, so that it never lands after this write, over it, as silently as
+// finish_cut_short. FALSE when such a journal cannot be finished now
+// (another station is finishing it, or its finish failed): the write is
+// refused; `write_failed` tells whether a write of the finish failed (a
+// full disk) rather than another station holding it.
+bool finish_journals_of(LedgerSession& session, const std::string& series, const std::string& number,
+                        bool* write_failed = nullptr);
 
 // The same when a company is made current, before anything reads its
 // ledger: the ledger is opened only when the company folder holds a
-// journal. The number finished.
-int finish_cut_short_on_opening();
+// journal. With `tell` (the opening's own finish) a voucher left for the
+// next time is said, and its failed writes go to the error handler. The
+// number finished.
+int finish_cut_short_on_opening(bool tell = true);
 
 }  // namespace accounts

@@ -4,7 +4,9 @@
 #include "accounts/journal.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +25,7 @@
 #include "core/curcompany.h"
 #include "core/globaltable.h"
 #include "core/testkit.h"
+#include "platform/os/writefault/writefault.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/posting.h"
 #include "trade/productmasters/productwrite.h"
@@ -143,6 +146,53 @@ TEST_F(CutShort, ALiveWritersJournalIsLeftAlone) {
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(journal_present());
+}
+
+// A journal is written under a name of its own until it is whole and
+// named. One whose writer was killed before it named it, or whose write
+// was refused on a full disk, leaves no file once the next posting
+// starts; one a live writer is making (it holds its lock) stays.
+TEST_F(CutShort, AJournalItsWriterDiedMakingGoesAtTheNextPosting) {
+    auto makings = [&] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+            n += e.path().filename().string().ends_with(".JNL.NEW");
+        return n;
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Killed at its first write: the journal's own.
+        writefault::arm(dir.str(), 1, writefault::Mode::Kill);
+        accounts::Journal j(big_voucher(1, 1), {}, {});
+        ::_exit(3);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(makings(), 1);
+    EXPECT_FALSE(journal_present());
+    const std::string live = dir.file("POST1-1.JNL.NEW");
+    const int held = ::open(live.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    {
+        accounts::LedgerSession s;
+        EXPECT_EQ(accounts::finish_cut_short(s), 0);
+    }
+    EXPECT_EQ(makings(), 1) << "the live writer's stays";
+    ::close(held);
+    EXPECT_EQ(accounts::finish_cut_short_on_opening(), 0);
+    EXPECT_EQ(makings(), 0) << "its writer gone, it goes at the opening too";
+    {
+        writefault::arm(dir.str(), 1, writefault::Mode::Full);
+        accounts::Journal j(big_voucher(1, 1), {}, {});
+        writefault::disarm();
+        EXPECT_FALSE(j.ok());
+    }
+    EXPECT_EQ(makings(), 0);
+    EXPECT_FALSE(journal_present());
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 // One station begins voucher after voucher while another opens the company

@@ -163,6 +163,12 @@ std::string voucher_busy(const std::string& name, const char* what) {
     return "Voucher " + name + " is being written at another station: it was not " + what + ".";
 }
 
+// The voucher's earlier write, cut short, could not be completed before
+// this one (a write of it failed): nothing of this one was done.
+std::string finish_failed(const std::string& name, const char* what) {
+    return "A write failed (the disk may be full): voucher " + name + " was not " + what + ".";
+}
+
 #ifdef VRQ_CHECKED
 // The checked build's watch over one voucher write or removal: when it
 // ends (refused or not) the voucher's lines sum to zero and every account
@@ -383,7 +389,7 @@ PostingDay::PostingDay(int32_t day) : key_(std::string("\x01PD"), rt::dtos(day))
     if (ledgerpost_cpp::running) {
         if (ledgerpost_cpp::running->refused() == 0) finish_cut_short(*ledgerpost_cpp::running);
     } else {
-        finish_cut_short_on_opening();
+        finish_cut_short_on_opening(false);
     }
 }
 
@@ -562,8 +568,10 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     // A write of the voucher whose writer died is finished before this one
     // (never after it, over it); one another station is finishing now
     // refuses this write.
-    if (!restore && !finish_journals_of(*this, v.series, v.number))
-        return refuse(voucher_busy(name, "saved"), "it is being written at another station");
+    bool write_failed = false;
+    if (!restore && !finish_journals_of(*this, v.series, v.number, &write_failed))
+        return write_failed ? refuse(finish_failed(name, "saved"), "a write failed (the disk may be full)")
+                            : refuse(voucher_busy(name, "saved"), "it is being written at another station");
     BalanceTurn turn(BalanceTurn::Kind::Writer);
     if (!turn.held())
         return refuse("The balances are being set at another station: voucher " + name + " was not saved.",
@@ -788,18 +796,28 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
 
 bool LedgerSession::remove(const std::string& series, const std::string& number, std::string* error,
                            bool with_header) {
-    if (!usable()) return true;
+    if (!usable()) {
+        // Nothing of the voucher can be read, so nothing of it is removed:
+        // the voucher stands, and the caller is told so.
+        const std::string text = "The general ledger cannot be opened: voucher " + rt::alltrim(series) + "-" +
+                                 rt::alltrim(number) + " was not removed.";
+        if (error) *error = text;
+        if (!quiet_) core::ui().error_box(GOMAINWINDOW, text);
+        return ++refused_, false;
+    }
     VoucherLock key(series, number);
     // As for a write: a removal of the voucher whose writer died is
     // finished first, and then the balances' turn is taken.
-    const bool first = key.held() && finish_journals_of(*this, series, number);
+    bool write_failed = false;
+    const bool first = key.held() && finish_journals_of(*this, series, number, &write_failed);
     std::optional<BalanceTurn> turn;
     if (first) turn.emplace(BalanceTurn::Kind::Writer);
     if (!first || !turn->held()) {
         const std::string name = rt::alltrim(series) + "-" + rt::alltrim(number);
         const std::string text =
-            first ? "The balances are being set at another station: voucher " + name + " was not removed."
-                  : voucher_busy(name, "removed");
+            first          ? "The balances are being set at another station: voucher " + name + " was not removed."
+            : write_failed ? finish_failed(name, "removed")
+                           : voucher_busy(name, "removed");
         if (error) *error = text;
         if (!quiet_) core::ui().error_box(GOMAINWINDOW, text);
         return ++refused_, false;
@@ -830,9 +848,10 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     gone.series = series, gone.number = number, gone.removal = true, gone.with_header = h != nullptr;
     Journal journal(gone, {}, touched);
     if (!journal.ok()) {
-        if (!quiet_)
-            core::ui().error_box(GOMAINWINDOW, "The posting journal cannot be written: voucher " + rt::alltrim(series) +
-                                                   "-" + rt::alltrim(number) + " was not removed.");
+        const std::string text = "The posting journal cannot be written: voucher " + rt::alltrim(series) + "-" +
+                                 rt::alltrim(number) + " was not removed.";
+        if (error) *error = text;
+        if (!quiet_) core::ui().error_box(GOMAINWINDOW, text);
         return ++refused_, false;
     }
     tables::accounts::step_done("journal");

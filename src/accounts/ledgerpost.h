@@ -17,8 +17,10 @@
 // next posting (see journal.h).
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/order.h"
@@ -116,6 +118,11 @@ public:
     // a run taken back whole).
     void leave_refusals_to_caller() { quiet_ = true; }
     bool leaves_refusals_to_caller() const { return quiet_; }
+    // The same for a while (TRUE) or no longer (FALSE): what was set before.
+    bool refusals_to_caller(bool quiet) {
+        std::swap(quiet_, quiet);
+        return quiet;
+    }
     // What refused the last voucher post() refused, in a few words ("the
     // balance of account TAX could not be updated"), for a caller that words
     // its own message.
@@ -123,14 +130,17 @@ public:
     // The vouchers post() and remove() refused so far (each said or handed
     // back as it was refused), for a run's last word.
     long refused() const { return refused_; }
+    // Refusals since the count was `count` that were not the caller's
+    // vouchers (a dead writer's finished on the way) are not counted.
+    void forget_refusals_since(long count) { refused_ = std::min(refused_, count); }
     // The same for a voucher whose earlier lines are gone already: what
     // they carried is given.
     bool post_restoring(const PostVoucher& v, const std::vector<KeptLine>& kept);
     // Removes every line of the voucher (attached ones too) with its
     // narrations and links, taking the amounts off the balances, and with
     // `with_header` its header row in the same journal. FALSE with the
-    // message in `error` (also shown) when a balance cannot be had: then
-    // nothing changed; or when the header row cannot be dropped now (its
+    // message in `error` (also shown) when the ledger cannot be opened or a
+    // balance cannot be had: then nothing changed; or when the header row cannot be dropped now (its
     // table held at another station): then the lines are gone and the
     // journal drops the header at the next posting or opening, as the
     // message says.

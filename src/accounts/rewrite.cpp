@@ -237,7 +237,7 @@ bool undo_entries(std::vector<Entry>& entries) {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         Entry& e = *it;
         if (e.kind == 'V') {
-            finish_cut_short_on_opening();
+            finish_cut_short_on_opening(false);
             whole = DELETEGLVOUCHER(Value(e.series), Value(e.number)) && whole;
             continue;
         }

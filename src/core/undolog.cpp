@@ -977,10 +977,26 @@ bool roll_back_dead(OtherLogs& others, const std::string& name, int fd,
 
 }  // namespace undolog_cpp
 
+namespace undolog_cpp {
+
+LogRefused log_not_written(const std::string& path) {
+    return LogRefused(
+        rt::Error::file(rt::EG_WRITE, os::to_windows(path), "The change log of the company folder could not be written"));
+}
+
+}  // namespace undolog_cpp
+
 using namespace undolog_cpp;
+
+std::string refusal_text(const std::string& not_done) {
+    return "A write failed (the disk may be full): " + not_done + ". Nothing was changed.";
+}
 
 UndoLog::UndoLog() {
     recover_cut_short();
+    // What the recoveries met is theirs: the operation's own writes count
+    // from here.
+    write_errors_at_ = rt::write_errors_handled();
     // The log is made under a name the recoveries pass over and takes its
     // name only once its lock is held: another station recovering the
     // folder meanwhile never finds it unlocked, as one left by a dead
@@ -1024,7 +1040,7 @@ int UndoLog::table_id(DBFSERVER& t) {
 
 void UndoLog::write(const Entry& e) {
     if (fd_ >= 0 && !write_all(fd_, encode_entry(e)))
-        throw rt::Error::file(0, os::to_windows(path_), "The change log of the company folder could not be written");
+        throw log_not_written(path_);
 }
 
 std::optional<UndoLog::Entry> UndoLog::sum_entry(DBFSERVER& t, const Entry& e) {
@@ -1088,8 +1104,7 @@ void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Valu
     if (!batch.empty()) {
         // Flushed to the log before the row is written.
         if (fd_ >= 0 && !write_all(fd_, batch))
-            throw rt::Error::file(0, os::to_windows(path_),
-                                  "The change log of the company folder could not be written");
+            throw log_not_written(path_);
         const int id = table_id(t);
         for (Entry& e : entries) logged(std::move(e), id);
     }
@@ -1099,7 +1114,7 @@ void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Valu
     std::string marks;
     for (const Entry& w : written) marks += encode_entry(w);
     if (fd_ >= 0 && !write_all(fd_, marks))
-        throw rt::Error::file(0, os::to_windows(path_), "The change log of the company folder could not be written");
+        throw log_not_written(path_);
     const int id = table_id(t);
     for (Entry& w : written) logged(std::move(w), id);
 }
@@ -1347,8 +1362,7 @@ long UndoLog::write_staged() {
         changed = work_out_changes(change_locks, text, entries, entry_table);
         // Logged and flushed before any of the rows is written or added.
         if (fd_ >= 0 && !text.empty() && !write_all(fd_, text))
-            throw rt::Error::file(0, os::to_windows(path_),
-                                  "The change log of the company folder could not be written");
+            throw log_not_written(path_);
     } catch (...) {
         release(change_locks);
         unlock_runs();
@@ -1548,8 +1562,7 @@ long UndoLog::remove_rows(DBFSERVER& t, const std::vector<uint32_t>& recnos) {
             entries.push_back(std::move(e));
         }
         if (fd_ >= 0 && !write_all(fd_, batch))
-            throw rt::Error::file(0, os::to_windows(path_),
-                                  "The change log of the company folder could not be written");
+            throw log_not_written(path_);
         for (Entry& e : entries) logged(std::move(e), id);
         for (size_t i = 0; i < rows.size(); ++i) {
             t.go_to(static_cast<long>(rows[i]));
@@ -1565,6 +1578,10 @@ long UndoLog::remove_rows(DBFSERVER& t, const std::vector<uint32_t>& recnos) {
 void UndoLog::commit() {
     if (done_) return;
     write_staged();
+    if (rt::write_errors_handled() != write_errors_at_) {
+        roll_back();
+        throw LogRefused(rt::Error::make(rt::EG_WRITE, "", "A write failed (the disk may be full)"));
+    }
     done_ = true;
     if (fd_ < 0) return;
     ::unlink(path_.c_str());

@@ -29,9 +29,27 @@
 #include <vector>
 
 #include "core/dbfserverfwd.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 
 namespace core {
+
+// What an undo log raises when a write of its own fails (a full disk):
+// the change it was to log is not written. And what commit() raises when
+// a write of the operation failed since the log was opened (an error of a
+// table's write or create answered so that the operation went on, as a
+// full disk's are): the operation is rolled back then. Either way nothing
+// of the operation stands once its log has been rolled back (its
+// destructor does it), and a writer over the log answers it as its
+// refusal, never lets it out (refusal_text below).
+struct LogRefused : rt::Error {
+    explicit LogRefused(rt::Error e) : rt::Error(std::move(e)) {}
+};
+
+// The one word of a writer over an undo log whose writes failed: "A write
+// failed (the disk may be full): <what was not done>. Nothing was
+// changed." (`not_done`: "the cheque was not saved").
+std::string refusal_text(const std::string& not_done);
 
 class UndoLog {
 public:
@@ -113,7 +131,9 @@ public:
     long remove_rows(DBFSERVER& t, const std::vector<uint32_t>& recnos);
 
     // The operation is whole: the staged rows are written, then the log is
-    // removed.
+    // removed. A write of the operation that failed since the log was
+    // opened (answered so that it went on) rolls it back instead and
+    // raises LogRefused.
     void commit();
     // Undoes every change logged so far, in reverse order; staged rows are
     // dropped unwritten. Safe to call twice.
@@ -250,6 +270,8 @@ private:
     int fd_ = -1;
     std::string path_;
     bool done_ = false;
+    // The write errors handled on this thread when the log was opened.
+    unsigned long write_errors_at_ = 0;
     // The entries logged: how many, and the table of each in runs (for the
     // rollback in this process, which reads them back from the file); the
     // entries themselves only when there is no file.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "accounts/bank/undolog.h"
 #include "accounts/ledgerpost.h"
@@ -11,6 +12,7 @@
 #include "core/tabletools.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -398,6 +400,22 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
     return true;
 }
 
+// A cheque write whose writes failed on the way (a full disk: the change
+// log's own, or a table's answered so that the write went on) is undone
+// whole, its log rolled back, and refused with one word that nothing was
+// changed (`not_done`: "the cheque was not saved"), whatever it met on
+// the way because of them.
+bool refused_on_failed_writes(const char* not_done, std::string* error, const std::function<bool()>& write) {
+    const unsigned long at = rt::write_errors_handled();
+    try {
+        const bool done = write();
+        if (done || rt::write_errors_handled() == at) return done;
+    } catch (const core::LogRefused&) {
+    }
+    if (error) *error = core::refusal_text(not_done);
+    return false;
+}
+
 // The same, ended at a move of a walk it cannot make (a table cut short):
 // rolled back, the error naming the table and Indexing.
 bool post_logged(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, const std::vector<ChequeBill>& bills,
@@ -411,10 +429,8 @@ bool post_logged(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
     }
 }
 
-}  // namespace pdccheque_cpp
-
-bool post_cheque(core::TableOf<PDCHDR>& header, bool header_appended, const Cheque& c,
-                 const std::vector<ChequeBill>& bills, bool bills_too, std::string* error) {
+bool post_here(core::TableOf<PDCHDR>& header, bool header_appended, const Cheque& c,
+               const std::vector<ChequeBill>& bills, bool bills_too, std::string* error) {
     const BalanceTurn turn(BalanceTurn::Kind::Writer);
     if (!in_turn(turn, "saved", error)) return false;
     UndoLog log;
@@ -429,7 +445,7 @@ bool post_cheque(core::TableOf<PDCHDR>& header, bool header_appended, const Cheq
     return true;
 }
 
-bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error) {
+bool save_new(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error) {
     const BalanceTurn turn(BalanceTurn::Kind::Writer);
     if (!in_turn(turn, "saved", error)) return false;
     OpenTables open;
@@ -488,8 +504,6 @@ bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std:
     return true;
 }
 
-namespace pdccheque_cpp {
-
 // Removes the cheque of the row where `header` stands; `unlock` commits and
 // unlocks the row afterwards (a row the caller holds stays with it).
 bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, std::string* error) {
@@ -512,7 +526,10 @@ bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, std::string* error)
     core::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO());
     core::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
     core::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
-    if (!lines || !ledger || !links) return false;
+    if (!lines || !ledger || !links) {
+        if (error) *error = "The cheque's tables could not be opened: the cheque was not deleted.";
+        return false;
+    }
     const long row = header.recno();
     const Cheque c = cheque_of(header);
     // A presented cheque's bills belong to its voucher: it stays, as its
@@ -537,16 +554,17 @@ bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, std::string* error)
     return true;
 }
 
-}  // namespace pdccheque_cpp
-
-bool delete_cheque(const std::string& series, double number, std::string* error) {
+bool delete_number(const std::string& series, double number, std::string* error) {
     // Taken before the cheque's row is: a recount that holds the turn may
     // lock the row.
     const BalanceTurn turn(BalanceTurn::Kind::Writer);
     if (!in_turn(turn, "deleted", error)) return false;
     OpenTables open;
     core::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_NO());
-    if (!header) return false;
+    if (!header) {
+        if (error) *error = "The cheque table could not be opened: the cheque was not deleted.";
+        return false;
+    }
     // A save of the number cut short is rolled back first: its claim of the
     // number goes with it.
     UndoLog::recover_cut_short();
@@ -561,12 +579,7 @@ bool delete_cheque(const std::string& series, double number, std::string* error)
     return delete_here(*header, true, error);
 }
 
-bool delete_cheque_at(core::TableOf<PDCHDR>& header, std::string* error) {
-    if (header.eof()) return true;
-    return delete_here(header, false, error);
-}
-
-bool cancel_cheque(const std::string& series, double number, std::string* error) {
+bool cancel_number(const std::string& series, double number, std::string* error) {
     const BalanceTurn turn(BalanceTurn::Kind::Writer);
     if (!in_turn(turn, "cancelled", error)) return false;
     OpenTables open;
@@ -574,15 +587,22 @@ bool cancel_cheque(const std::string& series, double number, std::string* error)
     core::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO());
     core::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
     core::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
-    if (!header || !lines || !ledger || !links) return false;
+    if (!header || !lines || !ledger || !links) {
+        if (error) *error = "The cheque's tables could not be opened: the cheque was not cancelled.";
+        return false;
+    }
     const std::string key = cheque_key(series, number);
     UndoLog::recover_cut_short();
-    if (!header->seek(Value(key), false)) return false;
+    if (!header->seek(Value(key), false)) {
+        if (error) *error = "The cheque is no longer there (removed at another station): it was not cancelled.";
+        return false;
+    }
     // Read again under its lock: a deposit at another station cannot take
     // it between the look and the cancellation.
     if (!locked(*header, "The cheque", error)) return false;
     if (removed_meanwhile(*header)) {
         header->unlock();
+        if (error) *error = "The cheque is no longer there (removed at another station): it was not cancelled.";
         return false;
     }
     if (claim_only(*header)) {
@@ -621,6 +641,35 @@ bool cancel_cheque(const std::string& series, double number, std::string* error)
     log.commit();
     header->unlock();
     return true;
+}
+
+}  // namespace pdccheque_cpp
+
+bool post_cheque(core::TableOf<PDCHDR>& header, bool header_appended, const Cheque& c,
+                 const std::vector<ChequeBill>& bills, bool bills_too, std::string* error) {
+    return refused_on_failed_writes("the cheque was not saved", error, [&] {
+        return post_here(header, header_appended, c, bills, bills_too, error);
+    });
+}
+
+bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error) {
+    return refused_on_failed_writes("the cheque was not saved", error, [&] { return save_new(c, bills, error); });
+}
+
+bool delete_cheque(const std::string& series, double number, std::string* error) {
+    return refused_on_failed_writes("the cheque was not deleted", error,
+                                    [&] { return delete_number(series, number, error); });
+}
+
+bool delete_cheque_at(core::TableOf<PDCHDR>& header, std::string* error) {
+    if (header.eof()) return true;
+    return refused_on_failed_writes("the cheque was not deleted", error,
+                                    [&] { return delete_here(header, false, error); });
+}
+
+bool cancel_cheque(const std::string& series, double number, std::string* error) {
+    return refused_on_failed_writes("the cheque was not cancelled", error,
+                                    [&] { return cancel_number(series, number, error); });
 }
 
 }  // namespace accounts::bank

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "accounts/bank/bankkit.h"
+#include "accounts/trialkit.h"
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "core/undolog.h"
@@ -217,6 +218,119 @@ TEST_F(Cheques, AnIssueCancelledFreesItsLeafAndKeepsItsRow) {
     r->CLOSE();
     EXPECT_EQ(rows("PDCHDR"), 1u);
     EXPECT_DOUBLE_EQ(linked("PI ", 3), 0);
+}
+
+// A disk full from the n-th write of a cheque's save, deletion or
+// cancellation on (n = 1, 2, ...): none throws, each answers FALSE with
+// its one word that nothing was changed, and once the next writer has
+// rolled back what a write cut short left, the books are as before it:
+// the cheques, their lines and links, what each bill reserves and the
+// cheque leaves.
+TEST_F(Cheques, AChequeWriteOnAFullDiskIsRefusedWithNothingChanged) {
+    leaf("100201");
+    leaf("100202");
+    save(receipt(5, 3000), {bill("SI ", 1, 2000), bill("SI ", 2, 1000)});
+    save(issue(6, 1500, "100201"), {bill("PI ", 3, 1500)});
+    auto books = [&] {
+        std::string out;
+        const std::map<const char*, std::vector<const char*>> fields = {
+            {"PDCHDR", {"PDCSR", "PDCSEQNO", "PDCACISNO", "PDCAMTRECD", "PDCCHQNO"}},
+            {"PDCDTL", {"PD2SR", "PD2SEQNO", "PD2ISNO", "PD2GLVHNO", "PD2AMTRECD"}},
+            {"LINK", {"LINKGLSR", "LINKGLVN", "LINKEDGLVN", "LINKAMOUNT"}},
+            {"CHQISSUE", {"CHQNO", "CHQFORPDC", "CHQAMOUNT", "CHQPACISNO"}}};
+        for (const auto& [cls, names] : fields) {
+            auto t = open(cls);
+            t->lib_setorder(Value(0));
+            for (t->go_top(); !t->eof(); t->skip(1)) {
+                out += std::string(cls) + ":";
+                for (const char* f : names) out += " " + shown_as_stored(t->get(rt::Symbol(f)));
+                out += "\n";
+            }
+            t->CLOSE();
+        }
+        for (const auto& [series, n] : std::vector<std::pair<const char*, int>>{{"SI ", 1}, {"SI ", 2}, {"PI ", 3}})
+            out += std::string(series) + std::to_string(n) + " reserves " + std::to_string(linked(series, n)) + "\n";
+        return out + link_faults();
+    };
+    const std::string start = books();
+    accountstest::FolderSnapshot folder(dir.str());
+    const char* const saved = "A write failed (the disk may be full): the cheque was not saved. Nothing was changed.";
+    const char* const deleted =
+        "A write failed (the disk may be full): the cheque was not deleted. Nothing was changed.";
+    const char* const cancelled =
+        "A write failed (the disk may be full): the cheque was not cancelled. Nothing was changed.";
+    const struct {
+        const char* name;
+        std::function<bool(std::string*)> write;
+        const char* refused;
+    } writes[] = {
+        {"save of a receipt",
+         [](std::string* e) {
+             return accounts::bank::save_new_cheque(receipt(8, 2500), {bill("SI ", 1, 1500), bill("SI ", 2, 1000)}, e);
+         },
+         saved},
+        {"save of an issue",
+         [](std::string* e) {
+             return accounts::bank::save_new_cheque(issue(7, 900, "100202"), {bill("PI ", 3, 900)}, e);
+         },
+         saved},
+        {"deletion of a receipt", [](std::string* e) { return accounts::bank::delete_cheque("Rp ", 5, e); }, deleted},
+        {"deletion of an issue", [](std::string* e) { return accounts::bank::delete_cheque("Ip ", 6, e); }, deleted},
+        {"cancellation of a receipt", [](std::string* e) { return accounts::bank::cancel_cheque("Rp ", 5, e); },
+         cancelled},
+        {"cancellation of an issue", [](std::string* e) { return accounts::bank::cancel_cheque("Ip ", 6, e); },
+         cancelled},
+    };
+    for (const auto& w : writes) {
+        int cuts = 0;
+        for (long n = 1; n <= 40; ++n) {
+            SCOPED_TRACE(std::string(w.name) + " on a disk full from write " + std::to_string(n));
+            folder.restore();
+            const std::string said = dir.file("said.txt");
+            // 0 refused with its word, 1 answered done, 2 another word, 3 thrown, 10 the disk never filled.
+            const int end = testkit::wait_for(testkit::spawn([&] {
+                std::string error;
+                bool done = false;
+                writefault::arm(dir.str(), n, writefault::Mode::Full);
+                try {
+                    done = w.write(&error);
+                } catch (const std::exception& e) {
+                    error = e.what();
+                    writefault::disarm();
+                    FILE* f = std::fopen(said.c_str(), "w");
+                    std::fputs(error.c_str(), f);
+                    std::fclose(f);
+                    return 3;
+                }
+                const bool filled = writefault::refused();
+                writefault::disarm();
+                FILE* f = std::fopen(said.c_str(), "w");
+                std::fputs(error.c_str(), f);
+                std::fclose(f);
+                return !filled ? 10 : done ? 1 : error == w.refused ? 0 : 2;
+            }));
+            std::string error;
+            if (FILE* f = std::fopen(said.c_str(), "r")) {
+                char buf[1000];
+                const size_t got = std::fread(buf, 1, sizeof buf, f);
+                error.assign(buf, got);
+                std::fclose(f);
+                std::remove(said.c_str());
+            }
+            if (end == 10) break;
+            ++cuts;
+            EXPECT_NE(end, 3) << "thrown: " << error;
+            EXPECT_NE(end, 1) << "answered done";
+            EXPECT_NE(end, 2) << "said: " << error;
+            // The next writer of the cheques rolls back what the write left.
+            core::UndoLog::recover_cut_short();
+            EXPECT_EQ(books(), start);
+        }
+        EXPECT_GE(cuts, 12) << w.name;
+    }
+    folder.restore();
+    errors.clear();
+    ui.shown.clear();
 }
 
 TEST_F(Cheques, TwoStationsNeverReserveMoreOfABillThanItHasPending) {

@@ -223,8 +223,10 @@ bool save_entry(const Value& date, const std::string& serial, const EntryInput& 
     // The day's voucher is read under its key, once a write of it whose
     // writer died is finished: never as a writer killed half way left it.
     VoucherLock key(kSeries, number);
-    if (!key.held() || !finish_journals_of(s, kSeries, number))
-        return refuse(error, "The cash book is being saved at another station: please save again.");
+    bool write_failed = false;
+    if (!key.held() || !finish_journals_of(s, kSeries, number, &write_failed))
+        return refuse(error, write_failed ? "A write failed (the disk may be full): the entry was not saved."
+                                          : "The cash book is being saved at another station: please save again.");
     std::vector<PostLine> lines = day_lines(s.ledger(), number);
     const std::string cash = cash_account();
     std::string n = serial;
@@ -257,8 +259,10 @@ bool remove_entry(const Value& date, const std::string& serial, std::string* err
     finish_cut_short(s);
     const std::string number = day_number(date);
     VoucherLock key(kSeries, number);
-    if (!key.held() || !finish_journals_of(s, kSeries, number))
-        return refuse(error, "The cash book is being saved at another station: please remove again.");
+    bool write_failed = false;
+    if (!key.held() || !finish_journals_of(s, kSeries, number, &write_failed))
+        return refuse(error, write_failed ? "A write failed (the disk may be full): the entry was not removed."
+                                          : "The cash book is being saved at another station: please remove again.");
     std::vector<PostLine> lines = day_lines(s.ledger(), number);
     const std::string contra = NEXTISNO(Value(serial));
     const size_t before = lines.size();

@@ -8,11 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <chrono>
 #include <thread>
 
 #include "accounts/journal.h"
 #include "accounts/testkit.h"
+#include "platform/os/writefault/writefault.h"
 
 using namespace accountstest;
 namespace cb = accounts::cashbook;
@@ -217,6 +220,68 @@ TEST_F(CashBook, TwoStationsSavingOneDayLoseNothing) {
     EXPECT_DOUBLE_EQ(balance("P 2"), 78);
     EXPECT_DOUBLE_EQ(balance("CASH"), -5156);
     EXPECT_EQ(ledger_faults(), "");
+}
+
+// A full disk while another station's voucher waits in the journal its
+// writer left when it died: the clerk saving or removing an entry is told
+// once, of his own entry; the other voucher is finished quietly when the
+// disk has room again (its journal then goes, and no journal file of any
+// kind is left in the company folder).
+TEST_F(CashBook, AFullDiskTellsTheClerkOfHisOwnEntryOnly) {
+    const std::string first = save(day, in(true, "P1", 100));
+    auto files_ending = [&](const std::string& end) {
+        std::vector<std::string> out;
+        if (DIR* d = ::opendir(dir.str().c_str())) {
+            while (const dirent* e = ::readdir(d))
+                if (std::string(e->d_name).ends_with(end)) out.push_back(e->d_name);
+            ::closedir(d);
+        }
+        return out;
+    };
+    for (const bool removal : {false, true}) {
+        SCOPED_TRACE(removal ? "removal" : "save");
+        // Another station's voucher, its writer dead once its journal was whole.
+        accounts::PostVoucher other;
+        other.series = "JV ";
+        other.number = "000009";
+        other.date = day;
+        other.lines = {{serial(128, 129), "P 2    ", -50, "RENT", "", Value::empty_date(), true},
+                       {serial(128, 130), "SALARY ", 50, "RENT", "", Value::empty_date(), true}};
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            accounts::Journal dead(other, {}, {});
+            ::_exit(dead.ok() ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_EQ(files_ending(".JNL").size(), 1u);
+        const std::string before = ledger_text();
+        std::string error;
+        writefault::arm(dir.str(), 1, writefault::Mode::Full);
+        const bool done = removal ? cb::remove_entry(day, first, &error)
+                                  : cb::save_entry(day, "", in(false, "SALARY", 30), &error);
+        writefault::disarm();
+        EXPECT_FALSE(done);
+        ASSERT_EQ(ui.shown.size(), 1u) << ui.shown[0].text << "\n" << ui.shown.back().text;
+        EXPECT_EQ(ui.shown[0].text, error);
+        EXPECT_EQ(error.find("JV-000009"), std::string::npos) << error;
+        EXPECT_NE(error.find("CB-250614"), std::string::npos) << error;
+        ui.shown.clear();
+        errors.clear();
+        accounts::finish_cut_short_on_opening();
+        EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+        EXPECT_TRUE(errors.empty()) << errors[0].text();
+        EXPECT_NE(ledger_text().find("JV |000009|"), std::string::npos) << "the other station's voucher is written";
+        EXPECT_EQ(ledger_faults(), "");
+        EXPECT_EQ(files_ending(".JNL").size(), 0u);
+        EXPECT_EQ(files_ending(".NEW").size(), 0u);
+        (void)before;
+        // Undone for the next turn.
+        accounts::LedgerSession s;
+        ASSERT_TRUE(s.remove("JV ", "000009"));
+    }
 }
 
 TEST_F(CashBook, ASaveKilledHalfWayLeavesTheDayWhole) {

@@ -74,18 +74,19 @@ struct StoredLine {
     std::string serial, account, ref;
 };
 
-// The lines the ledger holds of a voucher, in key order.
-std::vector<StoredLine> stored_lines(const std::string& series, const std::string& number) {
-    std::vector<StoredLine> out;
+// The lines the ledger holds of a voucher, in key order; FALSE when the
+// ledger cannot be opened (its lines are then unknown, not none).
+bool stored_lines(const std::string& series, const std::string& number, std::vector<StoredLine>& out) {
+    out.clear();
     Closing l(open_entry_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()));
-    if (!l.used()) return out;
+    if (!l.used()) return false;
     l->seek(Value(series + number), true);
     for (; !l->eof() && field_text(*l, names::GRLEDGER::Fld::GLVTSERIES()) == series &&
            field_text(*l, names::GRLEDGER::Fld::GLVHNO()) == number;
          l->skip(1))
         out.push_back({field_text(*l, names::GRLEDGER::Fld::GLISNO()), field_text(*l, names::GRLEDGER::Fld::GLACISNO()),
                        field_text(*l, names::GRLEDGER::Fld::GLREFVNO())});
-    return out;
+    return true;
 }
 
 std::string entry_number_text(double n) {
@@ -184,16 +185,23 @@ bool broken_off(const std::string& series, const std::string& number, bool remov
 bool earlier_lines(LedgerSession& session, const std::string& series, const std::string& number, bool removal,
                    bool caller_shows, std::optional<VoucherLock>& key, std::vector<StoredLine>& lines,
                    std::string* error) {
-    key.emplace(series, number);
-    if (!key->held() || !finish_journals_of(session, series, number)) {
-        const std::string text = "Voucher " + rt::alltrim(series) + "-" + rt::alltrim(number) +
-                                 " is being written at another station: it was not " +
-                                 (removal ? "removed." : "saved.");
+    const auto refuse = [&](const std::string& text) {
         if (!caller_shows) core::ui().error_box(GOMAINWINDOW, text);
         if (error) *error = text;
         return false;
-    }
-    lines = stored_lines(series, number);
+    };
+    const std::string name = rt::alltrim(series) + "-" + rt::alltrim(number);
+    const std::string not_done = removal ? "removed." : "saved.";
+    // A ledger that cannot be opened holds lines no one can see: the
+    // voucher is neither written over them nor taken for one without any.
+    if (!session.usable()) return refuse("The general ledger cannot be opened: voucher " + name + " was not " + not_done);
+    key.emplace(series, number);
+    bool write_failed = false;
+    if (!key->held() || !finish_journals_of(session, series, number, &write_failed))
+        return refuse(write_failed ? "A write failed (the disk may be full): voucher " + name + " was not " + not_done
+                                   : "Voucher " + name + " is being written at another station: it was not " + not_done);
+    if (!stored_lines(series, number, lines))
+        return refuse("The general ledger cannot be opened: voucher " + name + " was not " + not_done);
     return true;
 }
 

@@ -9,10 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 
 #include "accounts/journal.h"
+#include "accounts/ledgerpost.h"
 #include "accounts/testkit.h"
 #include "core/globaltable.h"
+#include "platform/os/writefault/writefault.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/vouchers.h"
 
@@ -352,6 +356,58 @@ TEST_F(VoucherEntry, ARemovalWhoseHeaderIsHeldElsewhereSaysTheOpeningCompletesIt
     EXPECT_EQ(headers(), "///");
     EXPECT_EQ(ledger_text(), "");
     EXPECT_EQ(ledger_faults(), "");
+}
+
+// The ledger's index left "update in progress" (its writer killed inside
+// an index update) on a full disk: the ledger cannot be opened (its index
+// cannot be rebuilt), so a removal of a voucher, by voucher entry or by
+// the ledger writer's own removal, is refused with that reason, never
+// answered done, and the voucher stands whole after the next opening.
+TEST_F(VoucherEntry, ARemovalOverALedgerThatCannotBeOpenedIsRefused) {
+    EntryVoucher v = voucher("JV ", "1");
+    v.lines = {line(129, "AC1", -250, "RENT"), line(130, "AC2", 250)};
+    std::string error;
+    ASSERT_TRUE(accounts::vouchers::save_voucher(v, &error)) << error;
+    const std::string lines = ledger_text();
+    const struct {
+        const char* by;
+        std::function<bool(std::string*)> remove;
+    } removals[] = {
+        {"voucher entry", [](std::string* e) { return accounts::vouchers::remove_voucher("JV ", "1", true, e); }},
+        {"the ledger writer",
+         [](std::string* e) {
+             accounts::LedgerSession s;
+             return s.remove("JV ", "000001", e, true);
+         }},
+        {"DELETEGLVOUCHER", [](std::string*) { return DELETEGLVOUCHER(Value("JV "), Value("000001")); }},
+    };
+    for (const auto& r : removals) {
+        SCOPED_TRACE(r.by);
+        {
+            std::fstream f(dir.file("GRLEDGER.CDX"), std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(24);
+            f.write("UPDP", 4);
+        }
+        writefault::arm(dir.str(), 1, writefault::Mode::Full);
+        error.clear();
+        const bool removed = r.remove(&error);
+        writefault::disarm();
+        EXPECT_FALSE(removed);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, "The general ledger cannot be opened: voucher JV-000001 was not removed.");
+        if (!error.empty()) {
+            EXPECT_EQ(error, ui.shown[0].text);
+        }
+        ui.shown.clear();
+        EXPECT_FALSE(errors.empty()) << "the open's own error went to the handler";
+        errors.clear();
+        accounts::finish_cut_short_on_opening();
+        EXPECT_EQ(ledger_text(), lines);
+        EXPECT_EQ(headers(), "JV /000001/250.00/       ");
+        EXPECT_EQ(balance("AC1"), -250);
+        EXPECT_EQ(ledger_faults(), "");
+        errors.clear();
+    }
 }
 
 }  // namespace entry_test

@@ -14,6 +14,7 @@
 #include "core/globaltable.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
+#include "platform/os/writefault/writefault.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
 
@@ -190,6 +191,44 @@ TEST_F(ChequeEntry, ASavedReceiptShowsItsBillsAndIsRemovedThroughTheForm) {
     ui.shown.clear();
     EXPECT_EQ(rows("PDCDTL"), 0u);
     EXPECT_DOUBLE_EQ(linked("SI ", 1), 0);
+    EXPECT_EQ(rows("PDCHDR"), 2u);
+    EXPECT_EQ(link_faults(), "");
+}
+
+// A removal through the form on a full disk: the one word that nothing
+// was changed, the form and the list still there, the cheque whole; with
+// room again the removal goes through.
+TEST_F(ChequeEntry, ARemovalThroughTheFormOnAFullDiskIsRefusedInOneBox) {
+    std::string error;
+    ASSERT_TRUE(
+        accounts::bank::save_new_cheque(receipt(14, 4000), {bill("SI ", 1, 3000), bill("SI ", 2, 1000)}, &error))
+        << error;
+    PDCHDRWINDOW& f = open_form("TBMODIFY");
+    rt::send(f, "TBCANCEL"_sym);
+    ui.shown.clear();
+    rt::send(*list, "TBREMOVE"_sym);
+    ASSERT_TRUE(f.LDELETEMODE);
+    ui.yes_no_answers.push_back(true);
+    writefault::arm(dir.str(), 1, writefault::Mode::Full);
+    rt::send(f, "TBDEL"_sym);
+    writefault::disarm();
+    EXPECT_TRUE(ui.showed("error", "A write failed (the disk may be full): the cheque was not deleted. Nothing was "
+                                   "changed."));
+    EXPECT_EQ(ui.count("error"), 1u);
+    ui.shown.clear();
+    EXPECT_TRUE(errors.empty()) << errors[0].text();
+    EXPECT_TRUE(f.alive());
+    EXPECT_TRUE(list->alive());
+    EXPECT_EQ(rows("PDCDTL"), 2u);
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 3000);
+    EXPECT_EQ(rows("PDCHDR"), 3u);
+    EXPECT_EQ(link_faults(), "");
+    // The form is still on the cheque: the removal again, with room.
+    if (!f.LDELETEMODE) rt::send(*list, "TBREMOVE"_sym);
+    ui.yes_no_answers.push_back(true);
+    rt::send(f, "TBDEL"_sym);
+    ui.shown.clear();
+    EXPECT_EQ(rows("PDCDTL"), 0u);
     EXPECT_EQ(rows("PDCHDR"), 2u);
     EXPECT_EQ(link_faults(), "");
 }

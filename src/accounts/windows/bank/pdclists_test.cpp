@@ -10,6 +10,7 @@
 #include "accounts/windows/bank/billarray.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
+#include "platform/os/writefault/writefault.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
 
@@ -103,6 +104,30 @@ TEST_F(ChequeLists, CancelOnTheToolbarCancelsAndAPresentedChequeStays) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "PDC Already Canceled");
     ui.shown.clear();
+}
+
+// Cancel on a full disk: the cheque's change log cannot be written, and
+// the list shows the one word that nothing was changed and goes on; with
+// room again the same Cancel cancels.
+TEST_F(ChequeLists, CancelOnAFullDiskIsRefusedInOneBoxAndTheListGoesOn) {
+    ui::TBTABLE& received = open_list("PDCRECEIPTBROWSER");
+    rt::send(received.server(), "GOTOP"_sym);
+    writefault::arm(dir.str(), 1, writefault::Mode::Full);
+    robot->driver(dynamic_cast<gui::WINDOW&>(received)).click("CANCELPDC");
+    writefault::disarm();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text,
+              "A write failed (the disk may be full): the cheque was not cancelled. Nothing was changed.");
+    ui.shown.clear();
+    EXPECT_TRUE(errors.empty()) << errors[0].text();
+    EXPECT_TRUE(received.alive());
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 3000);
+    EXPECT_EQ(shown(received, {0, 2, 7}), (Texts{"1|C1|004512", "2|C1|004512"}));
+    robot->driver(dynamic_cast<gui::WINDOW&>(received)).click("CANCELPDC");
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(shown(received, {0, 2, 7}), (Texts{"1|CANCL|", "2|C1|004512"}));
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 1000);
+    EXPECT_EQ(link_faults(), "");
 }
 
 TEST_F(ChequeLists, BillRowsShowTheirNumberAndSides) {
