@@ -317,16 +317,18 @@ bool LEDGERPOST(rt::Args a);
 bool HISTLOCK(const rt::Value& date, const rt::Value& show = {});
 // DELETEGLVOUCHER(series, number): every line of the voucher removed with
 // its narrations and links, balances undone. TRUE; FALSE (message shown,
-// nothing changed) when an account's balance cannot be locked.
+// nothing changed) when the ledger cannot be opened or an account's
+// balance cannot be locked.
 bool DELETEGLVOUCHER(const rt::Value& series, const rt::Value& number);
 // DELETEGLLINKS(series, number, serial, ledger): the links of one line in
-// both directions removed, their amounts undone. TRUE.
+// both directions removed, their amounts undone. TRUE; FALSE (nothing
+// removed) when the links or the ledger cannot be opened.
 bool DELETEGLLINKS(const rt::Value& series, const rt::Value& number, const rt::Value& serial,
                    const rt::Value& ledger = {});
 // LINKLEDDEL(series, number, serials, amounts): amount i taken off the line
 // of serial i (and off its account); a line left below EPSILON goes. TRUE;
 // FALSE (message shown, nothing changed) when an account's balance cannot
-// be locked.
+// be locked, or (nothing changed) the chart or the ledger cannot be opened.
 bool LINKLEDDEL(const rt::Value& series, const rt::Value& number, const rt::Value& serials, const rt::Value& amounts);
 // GLLINKUPD(fill, series, number, serial): keeps the packed link summary of
 // one line, or with the fill flag fills an empty GLLINK from every link. TRUE.

@@ -153,7 +153,9 @@ DBFSERVER* LinkTables::summary() {
 bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& serials, const Value& amounts) {
     Closing accounts(open_links_table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR()));
     Closing ledger(open_links_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()));
-    if (!accounts.used() || !ledger.used() || !serials.is_array()) return true;
+    if (!serials.is_array()) return true;
+    // Tables that cannot be opened take nothing off: not done.
+    if (!accounts.used() || !ledger.used()) return false;
     auto* l = dynamic_cast<GRLEDGER*>(ledger.operator->());
     auto* a = dynamic_cast<ACCOUNT*>(accounts.operator->());
     const std::string voucher = key_text(series_given, 3) + number_key(number);
@@ -214,11 +216,11 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
 bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial, const Value& ledger_given,
                    accounts::LinkTables& tables) {
     DBFSERVER* held = tables.links();
-    if (!held) return true;
+    if (!held) return false;
     DBFSERVER& links = *held;
     tables::accounts::BorrowedTable ledger(ledger_given, names::tables_accounts::cls::GRLEDGER(),
                                            names::GRLEDGER::Tag::GL_SR());
-    if (!ledger.usable()) return true;
+    if (!ledger.usable()) return false;
     core::TableOf<GRLEDGER>& l = *ledger.get();
     const long here = l.recno();
     tables::accounts::Quiet quiet_ledger(l);

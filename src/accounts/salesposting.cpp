@@ -764,7 +764,8 @@ bool CDELPOSTING(const Value& series, const Value& date) {
     std::vector<std::string> numbers;
     {
         auto l = open_sales_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_DT());
-        if (!l->used()) return true;
+        // Its vouchers unknown, none is removed: the day is not cleared.
+        if (!l->used()) return false;
         for (l->seek(Value(s + rt::dtos(sp_day(date))), true);
              !l->eof() && field_text(*l, names::GRLEDGER::Fld::GLVTSERIES()) == s &&
              sp_day(l->get(names::GRLEDGER::Fld::GLDATE())) == sp_day(date);

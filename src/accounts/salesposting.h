@@ -108,5 +108,6 @@ private:
 bool EXISTPOSTING(const rt::Value& series, const rt::Value& date, const rt::Value& number);
 // CDELPOSTING(series, date): every voucher of the series on the date whose
 // number is not the date's yymmdd removed. FALSE when a removal was
-// refused (said as it was): the vouchers after it are left as they are.
+// refused (said as it was): the vouchers after it are left as they are;
+// FALSE also when the ledger cannot be opened (its error told): none is.
 bool CDELPOSTING(const rt::Value& series, const rt::Value& date);

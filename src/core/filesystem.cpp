@@ -423,18 +423,25 @@ void TBFILESYSTEM::delete_blank_records(const rt::Array& rows, core::Progress& p
                         if (blank) blanks.push_back(static_cast<uint32_t>(t->recno()));
                     }
                     const unsigned long errors = rt::errors_handled();
-                    core::UndoLog log;
-                    if (!walk.failed() && log.ok()) {
-                        log.remove_rows(*t, blanks);
-                        t->commit();
+                    bool refused = false;
+                    try {
+                        core::UndoLog log;
+                        if (!walk.failed() && log.ok()) {
+                            log.remove_rows(*t, blanks);
+                            t->commit();
+                        }
+                        refused = walk.failed() || !log.ok() || rt::errors_handled() != errors;
+                        if (refused)
+                            log.roll_back();
+                        else
+                            log.commit();
+                    } catch (const core::LogRefused&) {
+                        // A write of the log failed (the disk full): rolled back.
+                        refused = true;
                     }
-                    if (walk.failed() || !log.ok() || rt::errors_handled() != errors) {
-                        log.roll_back();
+                    if (refused)
                         core::ui().error_box(GOMAINWINDOW, "The blank records of " + rc.name +
                                                                " could not be deleted: the table is as it was.");
-                    } else {
-                        log.commit();
-                    }
                     t->unlock();
                 }
             }

@@ -476,7 +476,7 @@ TEST_F(UndoLogChanges, ALogThatCannotBeWrittenIsNamedInTheDriveForm) {
         writefault::arm(dir.str(), 1, writefault::Mode::Full);
         try {
             log.put(*t, "AMT"_sym, Value(99));
-        } catch (const rt::Error& e) {
+        } catch (const core::LogRefused& e) {
             named = e.filename;
         }
         writefault::disarm();
@@ -486,6 +486,39 @@ TEST_F(UndoLogChanges, ALogThatCannotBeWrittenIsNamedInTheDriveForm) {
     EXPECT_EQ(named.rfind(dir.win(), 0), 0u) << named;
     EXPECT_EQ(named.find('/'), std::string::npos) << named;
     EXPECT_EQ(records(), before);
+}
+
+// A write of the operation that failed and was passed over (the disk full
+// once its change was logged): the commit gives the operation back and
+// refuses it, so no writer over the log answers done over a row it did
+// not write; the log stays until the rows can be written back.
+TEST_F(UndoLogChanges, ACommitAfterAFailedWriteGivesTheOperationBack) {
+    auto t = table();
+    bool refused = false;
+    {
+        core::UndoLog log;
+        t->go_to(1);
+        ASSERT_TRUE(t->RECLOCK(Value()));
+        // The log's entry is the first write; the row's own the second.
+        writefault::arm(dir.str(), 2, writefault::Mode::Full);
+        log.put(*t, "AMT"_sym, Value(99));
+        t->COMMITANDUNLOCK();
+        try {
+            log.commit();
+        } catch (const core::LogRefused& e) {
+            refused = true;
+            EXPECT_EQ(e.text(), "A write failed (the disk may be full)");
+        }
+        writefault::disarm();
+    }
+    t->CLOSE();
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(errors.empty()) << "the row's write was told to the handler";
+    errors.clear();
+    core::UndoLog::recover_cut_short();
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(core::refusal_text("the rows were not changed"),
+              "A write failed (the disk may be full): the rows were not changed. Nothing was changed.");
 }
 
 // A log left by a writer killed half-way, recovered while the disk is full:

@@ -123,16 +123,20 @@ std::string code_list_with_new_code(const std::string& list, const std::string& 
     return L;
 }
 
-bool UPDDBLINV(const Value& new_code, const Value& old_code) {
+bool UPDDBLINV(const Value& new_code, const Value& old_code) try {
     if (!tables::kn_flag(names::KNCONSTCLASS::Msg::DBLINVOPT())) return true;
     CodeUnit unit(taxcodechange_cpp::kChangeTask);
     if (!unit.ready("The VAT invoice headers' tax codes")) return true;
     taxcodechange_cpp::rename_in_lists(unit, new_code, old_code);
     unit.finish("The VAT invoice headers' tax codes were not changed");
     return true;
+} catch (const core::LogRefused&) {
+    core::ui().error_box(GOMAINWINDOW, "The VAT invoice headers' tax codes were not changed: a write failed (the disk "
+                                       "may be full). Every table is as it was.");
+    return true;
 }
 
-void change_tax_code(const std::string& old_code, const std::string& new_code, bool sales) {
+void change_tax_code(const std::string& old_code, const std::string& new_code, bool sales) try {
     // A code changed in every table that stores it, whole or not at all:
     // no other tool or document entry works in them meanwhile.
     CodeUnit unit(taxcodechange_cpp::kChangeTask);
@@ -237,10 +241,13 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
                    list, "/" + taxcodechange_cpp::upper(rt::padr(rt::substr(old_code, 1, 3), 3)) + "/",
                    "/" + taxcodechange_cpp::upper(rt::substr(new_code, 1, 3)) + "/")));
     if (rt::is_function(names::trade::fn::SAVEKNCONST())) rt::call_function(names::trade::fn::SAVEKNCONST(), {});
+} catch (const core::LogRefused&) {
+    core::ui().error_box(GOMAINWINDOW, "The tax code " + old_code +
+                                           " was not changed: a write failed (the disk may be full). Every table is as it was.");
 }
 
 void change_tax_code_second(const std::string& old_code, const std::string& new_code, bool between_states,
-                            const Value& form) {
+                            const Value& form) try {
     CodeUnit unit(taxcodechange_cpp::kChangeTask);
     if (!unit.ready("The tax code " + old_code)) return;
     auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
@@ -285,6 +292,9 @@ void change_tax_code_second(const std::string& old_code, const std::string& new_
         for (size_t i = 0; i + 1 < open.size(); ++i) tables::close_table(open[i]);
     });
     tables::close_table(taxes);
+} catch (const core::LogRefused&) {
+    core::ui().error_box(GOMAINWINDOW, "The tax code " + old_code +
+                                           " was not changed: a write failed (the disk may be full). Every table is as it was.");
 }
 
 }  // namespace trade

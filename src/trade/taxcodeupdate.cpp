@@ -75,7 +75,7 @@ int delete_rows(trade::CodeUnit& unit, DBFSERVER& taxes, const rt::Array& rows, 
 
 namespace trade {
 
-int delete_unused_tax_types() {
+int delete_unused_tax_types() try {
     CodeUnit unit(taxcodeupdate_cpp::kUpdateTask);
     if (!unit.ready("The unused tax types")) return 0;
     const rt::Array unused = CHECKTAXMAST();
@@ -85,9 +85,13 @@ int delete_unused_tax_types() {
     const bool whole = unit.finish("The unused tax types were not deleted");
     tables::close_table(taxes);
     return whole ? deleted : 0;
+} catch (const core::LogRefused&) {
+    core::ui().error_box(GOMAINWINDOW, "The unused tax types were not deleted: a write failed (the disk may be full). "
+                                       "Every table is as it was.");
+    return 0;
 }
 
-int clean_tax_master(const rt::Array& rows) {
+int clean_tax_master(const rt::Array& rows) try {
     CodeUnit unit(taxcodeupdate_cpp::kUpdateTask);
     if (!unit.ready("The tax master")) return 0;
     auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
@@ -97,9 +101,13 @@ int clean_tax_master(const rt::Array& rows) {
     const bool whole = unit.finish("The tax master was not cleaned");
     tables::close_table(taxes);
     return whole ? deleted : 0;
+} catch (const core::LogRefused&) {
+    core::ui().error_box(GOMAINWINDOW, "The tax master was not cleaned: a write failed (the disk may be full). Every "
+                                       "table is as it was.");
+    return 0;
 }
 
-int update_tax_codes(const rt::Array& rows) {
+int update_tax_codes(const rt::Array& rows) try {
     // Codes changed in every table that stores them, whole or not at all:
     // no other tool or document entry works in them meanwhile.
     CodeUnit unit(taxcodeupdate_cpp::kUpdateTask);
@@ -173,6 +181,10 @@ int update_tax_codes(const rt::Array& rows) {
     for (auto& o : open) tables::close_table(o.second);
     tables::close_table(taxes);
     return whole ? renamed : 0;
+} catch (const core::LogRefused&) {
+    core::ui().error_box(GOMAINWINDOW, "The tax codes were not changed: a write failed (the disk may be full). Every "
+                                       "table is as it was.");
+    return 0;
 }
 
 std::string suggested_code(DBFSERVER& taxes, const rt::Array& row, const std::string& type, const std::string& slab,

@@ -55,7 +55,7 @@ std::string NEWTAXCODE(const Value& taxes_given, const std::string& taken) {
     return candidate;
 }
 
-bool UPDATETAXPOSTCHANGE() {
+bool UPDATETAXPOSTCHANGE() try {
     // The new tax types and the groups and products moved onto them, whole
     // or not at all.
     CodeUnit unit("Update Tax Type");
@@ -148,6 +148,10 @@ bool UPDATETAXPOSTCHANGE() {
     core::ui().status_text("");
     if (whole) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     taxes->CLOSE();
+    return true;
+} catch (const core::LogRefused&) {
+    core::ui().error_box(GOMAINWINDOW, "The tax types were not updated: a write failed (the disk may be full). Every "
+                                       "table is as it was.");
     return true;
 }
 

@@ -607,12 +607,16 @@ bool balance_validation(bool balances, bool links, std::string* error, util::Pro
     }
     try {
         validate_accounts(log, {balances, links}, progress);
+        log.commit();
     } catch (const Refused& r) {
         log.roll_back();
         if (error) *error = r.what();
         return false;
+    } catch (const core::LogRefused&) {
+        log.roll_back();
+        if (error) *error = core::refusal_text("the balances were not validated");
+        return false;
     }
-    log.commit();
     return true;
 }
 

@@ -244,6 +244,11 @@ UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& 
         log.roll_back();
         count = UpdateCount{};
         count.refused = u.text;
+    } catch (const core::LogRefused&) {
+        bank.unlock();
+        log.roll_back();
+        count = UpdateCount{};
+        count.refused = "A write failed (the disk may be full)";
     }
     ledger->CLOSE();
     bank.lib_setorder(kept_order);

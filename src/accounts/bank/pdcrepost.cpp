@@ -221,6 +221,9 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
         } catch (const core::UnfitIndex& u) {
             refused = u.text + ": nothing was changed.";
             log.roll_back();
+        } catch (const core::LogRefused&) {
+            refused = core::refusal_text("the cheques were not reposted");
+            log.roll_back();
         } catch (const std::runtime_error& e) {
             refused = e.what();
             log.roll_back();

@@ -133,12 +133,16 @@ bool update_account_addresses(bool overwrite, std::string* error) {
                      names::CUSTOMER::Fld::CUNAME(), kCustomerFields, "Customer");
         post_parties(*suppliers, *addresses, log, overwrite, names::SUPPLIER::Fld::SUCODE(),
                      names::SUPPLIER::Fld::SUNAME(), kSupplierFields, "Supplier");
+        log.commit();
     } catch (const Refused& r) {
         log.roll_back();
         close_all();
         return fail(r.what());
+    } catch (const core::LogRefused&) {
+        log.roll_back();
+        close_all();
+        return fail(core::refusal_text("the account addresses were not updated"));
     }
-    log.commit();
     close_all();
     return true;
 }

@@ -386,6 +386,7 @@ bool logged(const std::function<void(Writer&)>& writes) {
     }
     try {
         writes(w);
+        w.commit();
     } catch (const Unreadable& u) {
         w.roll_back();
         unreadable_said(u);
@@ -395,8 +396,11 @@ bool logged(const std::function<void(Writer&)>& writes) {
         core::ui().error_box(
             GOMAINWINDOW, "A row of " + r.table + " could not be written: the import was undone, nothing was changed.");
         return false;
+    } catch (const core::LogRefused&) {
+        w.roll_back();
+        core::ui().error_box(GOMAINWINDOW, core::refusal_text("the import was undone"));
+        return false;
     }
-    w.commit();
     return true;
 }
 

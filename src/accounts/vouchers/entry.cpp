@@ -10,6 +10,8 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/numbertools.h"
+#include "core/companyfile.h"
+#include "core/companypath.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
@@ -18,6 +20,7 @@
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/files.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/checked.h"
 #include "platform/runtime/convert.h"
@@ -386,11 +389,20 @@ public:
 
     // Every cheque naming one of the lines, locked. FALSE with the
     // refusal (shown unless the caller shows it) when one is held at
-    // another station: nothing changed.
+    // another station, or the cheques are there and cannot be opened:
+    // nothing changed.
     bool hold(const std::vector<StoredLine>& lines, bool removal, bool caller_shows, std::string* error) {
         if (lines.empty()) return true;
         Closing finder(open_entry_table(names::tables_accounts::cls::PDCHDR(), names::PDCHDR::Tag::PDC_SR()));
-        if (!finder.used()) return true;
+        if (!finder.used()) {
+            // A company without post-dated cheques has none to name a line.
+            if (!os::is_file(DEFAULTDIR(core::CompanyFile::dbf(names::tables_accounts::cls::PDCHDR())))) return true;
+            const std::string text = "The post-dated cheques cannot be opened: voucher " + rt::alltrim(series_) + "-" +
+                                     rt::alltrim(number_) + " was not " + (removal ? "removed." : "saved.");
+            if (!caller_shows) core::ui().error_box(GOMAINWINDOW, text);
+            if (error) *error = text;
+            return false;
+        }
         for (const StoredLine& s : lines) {
             if (!finder->seek(Value(series_ + number_ + s.serial), false)) continue;
             // The links move between the voucher and its cheques inside the
@@ -706,7 +718,7 @@ bool CHKVNADJ(const Value&, const Value&, const Value&) { return true; }
 bool MOVELINKSTOPDC(rt::Args a) {
     using namespace accounts::vouchers::entry_cpp;
     Closing links(open_entry_table(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR()));
-    if (!links.used()) return true;
+    if (!links.used()) return false;
     const std::string key = rt::padr(rt::string_or_empty(a[0]), 3).substr(0, 3) + accounts::vouchers::six(a[1]) +
                             rt::padr(rt::string_or_empty(a[2]), 2).substr(0, 2);
     const std::string entry_series = rt::padr(rt::string_or_empty(a[3]), 3).substr(0, 3);

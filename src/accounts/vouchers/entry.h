@@ -140,5 +140,6 @@ void cheque_leaf(bool clear, const std::string& cheque, const EntryVoucher& v, c
 bool CHKVNADJ(const rt::Value& series, const rt::Value& number, const rt::Value& item);
 // MOVELINKSTOPDC(series, number, item, entry series, entry number text):
 // the links made from the ledger line re-keyed to the post-dated cheque
-// entry, with item numbers from Chr(128) twice upward. TRUE.
+// entry, with item numbers from Chr(128) twice upward. TRUE; FALSE (nothing
+// moved) when the links cannot be opened.
 bool MOVELINKSTOPDC(rt::Args a);

@@ -28,7 +28,7 @@ using rt::Value;
 
 namespace corruption {
 
-bool UPDATECUSTLOCALITYFUN() {
+bool UPDATECUSTLOCALITYFUN() try {
     const std::string what = "The customers' localities were not updated";
     core::MaintenanceRun run("Update Customer Locality");
     if (!run.ready(what)) return false;
@@ -103,6 +103,9 @@ bool UPDATECUSTLOCALITYFUN() {
     log.commit();
     core::ui().info_box(GOMAINWINDOW, "Information", "Updation Completed");
     return true;
+} catch (const core::LogRefused&) {
+    core::ui().error_box(GOMAINWINDOW, core::refusal_text("the customers' localities were not updated"));
+    return false;
 }
 
 void add_locality_command(const rt::Class& main_window, const rt::Class& command_class) {

@@ -454,7 +454,7 @@ void rebuild_indexes(std::initializer_list<const char*> classes, const std::stri
 }
 
 // One principal's (or the company's own) conversion, whole or absent.
-bool convert_principal(const std::string& prefix, NoteConversion& out) {
+bool convert_principal(const std::string& prefix, NoteConversion& out) try {
     rebuild_indexes({"STOCK", "CRDRHDR", "CRDRDTL", "TAXTYPE"}, prefix);
     core::UndoLog log;
     if (!log.ok()) {
@@ -486,6 +486,9 @@ bool convert_principal(const std::string& prefix, NoteConversion& out) {
     log.commit();
     out.converted += c.converted();
     return true;
+} catch (const core::LogRefused&) {
+    out.error = core::refusal_text("no note was converted");
+    return false;
 }
 
 }  // namespace packingnotes_cpp

@@ -87,7 +87,7 @@ bool write_list(const std::string& path, const std::vector<Listed>& rows) {
 
 }  // namespace packingrefs_cpp
 
-PackingRefs UPDATESTISNO() {
+PackingRefs UPDATESTISNO() try {
     using namespace packingrefs_cpp;
     PackingRefs out;
     auto& ui = util::ui();
@@ -191,6 +191,11 @@ PackingRefs UPDATESTISNO() {
         }
     }
     ui.info_box(GOMAINWINDOW, "Information", "Completed");
+    return out;
+} catch (const core::LogRefused&) {
+    PackingRefs out;
+    out.error = core::refusal_text("no packing-slip line was changed");
+    util::ui().error_box(GOMAINWINDOW, out.error);
     return out;
 }
 

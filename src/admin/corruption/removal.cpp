@@ -59,7 +59,7 @@ Removed remove_corrupt_records(const Value& selection, const std::string& table,
     return out;
 }
 
-bool REMOVECORRUPTION(const Value& selection, const Value& table) {
+bool REMOVECORRUPTION(const Value& selection, const Value& table) try {
     // A repair of the company's tables, whole or not at all: no other tool
     // or document entry works in them meanwhile.
     core::MaintenanceRun run("Remove Corruption");
@@ -83,6 +83,10 @@ bool REMOVECORRUPTION(const Value& selection, const Value& table) {
     std::string text = std::to_string(r.deleted) + " record(s) marked deleted.";
     if (r.not_locked) text += "\r\n" + std::to_string(r.not_locked) + " record(s) in use by another user were left.";
     util::ui().info_box(GOMAINWINDOW, "Remove Corruption", text);
+    return true;
+} catch (const core::LogRefused&) {
+    // A command of the main window: told, and done with.
+    util::ui().error_box(GOMAINWINDOW, core::refusal_text("no record was marked deleted"));
     return true;
 }
 

@@ -228,7 +228,7 @@ bool LUPDOTHTBL(core::UndoLog& log, const std::string& series, int old_no, int n
     return true;
 }
 
-bool CHKCRDRDUP(const std::string& kind) {
+bool CHKCRDRDUP(const std::string& kind) try {
     using namespace renumber_cpp;
     auto& ui = util::ui();
     ui.info_box(GOMAINWINDOW, "!!! WARNING !!!", "Please take a proper backup before run this option");
@@ -284,6 +284,9 @@ bool CHKCRDRDUP(const std::string& kind) {
     }
     log.commit();
     return true;
+} catch (const core::LogRefused&) {
+    util::ui().error_box(GOMAINWINDOW, core::refusal_text("no note was renumbered"));
+    return false;
 }
 
 void register_renumber_functions() {
@@ -305,27 +308,32 @@ void register_renumber_functions() {
         }
         core::MaintenanceLock lock("Renumber Credit Notes");
         if (!lock.held_or_said()) return Value(false);
-        core::UndoLog log;
-        if (!log.ok()) return Value(false);
-        const std::string ssr = rt::string_or_empty(a[6]);
-        const unsigned long errors = rt::errors_handled();
-        const bool done =
-            LUPDOTHTBL(log, rt::string_or_empty(a[0]), static_cast<int>(a[1].as_int()), static_cast<int>(a[2].as_int()),
-                       rt::string_or_empty(a[3]), *lines, *stock, a[6].is_string() ? &ssr : nullptr);
-        if (!done) {
-            util::ui().error_box(GOMAINWINDOW,
-                                 "A note line or stock line is in use on another computer: the note's "
-                                 "lines were not renumbered.");
-            return Value(false);  // the log puts back what was written
-        }
-        if (rt::errors_handled() != errors) {
-            log.roll_back();
-            util::ui().error_box(GOMAINWINDOW, "A row could not be written (the disk may be full): the note's lines "
-                                               "were not renumbered.");
+        try {
+            core::UndoLog log;
+            if (!log.ok()) return Value(false);
+            const std::string ssr = rt::string_or_empty(a[6]);
+            const unsigned long errors = rt::errors_handled();
+            const bool done =
+                LUPDOTHTBL(log, rt::string_or_empty(a[0]), static_cast<int>(a[1].as_int()), static_cast<int>(a[2].as_int()),
+                           rt::string_or_empty(a[3]), *lines, *stock, a[6].is_string() ? &ssr : nullptr);
+            if (!done) {
+                util::ui().error_box(GOMAINWINDOW,
+                                     "A note line or stock line is in use on another computer: the note's "
+                                     "lines were not renumbered.");
+                return Value(false);  // the log puts back what was written
+            }
+            if (rt::errors_handled() != errors) {
+                log.roll_back();
+                util::ui().error_box(GOMAINWINDOW, "A row could not be written (the disk may be full): the note's lines "
+                                                   "were not renumbered.");
+                return Value(false);
+            }
+            log.commit();
+            return Value(true);
+        } catch (const core::LogRefused&) {
+            util::ui().error_box(GOMAINWINDOW, core::refusal_text("the note's lines were not renumbered"));
             return Value(false);
         }
-        log.commit();
-        return Value(true);
     });
 }
 

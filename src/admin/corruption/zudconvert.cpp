@@ -89,7 +89,7 @@ namespace corruption {
 
 using namespace zudconvert_cpp;
 
-bool CONVZUDFROMDOSTOWIN() {
+bool CONVZUDFROMDOSTOWIN() try {
     const std::string marker = DEFAULTDIR(Value(kMarker), Value(), Value("DBF"));
     if (!os::exists(marker)) return false;
     core::MaintenanceLock hold("Invoice Discount Conversion");
@@ -175,6 +175,9 @@ bool CONVZUDFROMDOSTOWIN() {
             core::changes_said({{converted, "invoice(s) given their discount as a cash discount."},
                                 {raised, "batch(es) given their excise duty in the sale and institutional prices."}}));
     return true;
+} catch (const core::LogRefused&) {
+    util::ui().error_box(GOMAINWINDOW, core::refusal_text("the DOS data was not converted"));
+    return false;
 }
 
 void add_conversion_commands(const rt::Class& main_window, const rt::Class& command_class) {

@@ -134,7 +134,7 @@ std::string discount_rate_misfit(const std::vector<DiscountItem>& items) {
     return "";
 }
 
-DiscountWrite write_discounts(core::TableOf<DISCMAS>& t, char operation, const std::vector<DiscountItem>& items) {
+DiscountWrite write_discounts(core::TableOf<DISCMAS>& t, char operation, const std::vector<DiscountItem>& items) try {
     DiscountWrite out;
     core::MaintenanceLock lock("Create Discount");
     if (!lock.held_or_said()) {
@@ -210,6 +210,12 @@ DiscountWrite write_discounts(core::TableOf<DISCMAS>& t, char operation, const s
     }
     log.commit();
     out.written = true;
+    return out;
+} catch (const core::LogRefused&) {
+    DiscountWrite out;
+    out.error = core::refusal_text("no discount entry was written");
+    tables::send_status("", 4);
+    util::ui().error_box(GOMAINWINDOW, out.error);
     return out;
 }
 

@@ -47,7 +47,7 @@ constexpr lk_Kind kSuppliers{&names::tables_common::cls::SUPPLIER,
 
 using namespace links_cpp;
 
-LinkWrite write_links(LinkParty party, const std::vector<LinkRow>& rows) {
+LinkWrite write_links(LinkParty party, const std::vector<LinkRow>& rows) try {
     const lk_Kind& k = party == LinkParty::Customer ? kCustomers : kSuppliers;
     LinkWrite out;
     core::MaintenanceLock lock(k.task);
@@ -95,6 +95,12 @@ LinkWrite write_links(LinkParty party, const std::vector<LinkRow>& rows) {
     tables::close_table(t);
     tables::send_status("", 4);
     out.written = true;
+    return out;
+} catch (const core::LogRefused&) {
+    LinkWrite out;
+    out.error = core::refusal_text("no link was written");
+    tables::send_status("", 4);
+    util::ui().error_box(GOMAINWINDOW, out.error);
     return out;
 }
 

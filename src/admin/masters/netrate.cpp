@@ -52,7 +52,7 @@ int decimals_of(DBFSERVER& t, rt::Symbol f) {
 
 }  // namespace
 
-NetRates update_net_rates(bool all, bool zero) {
+NetRates update_net_rates(bool all, bool zero) try {
     NetRates out;
     core::MaintenanceLock lock("Update Net Rate");
     if (!lock.held_or_said()) {
@@ -120,6 +120,12 @@ NetRates update_net_rates(bool all, bool zero) {
     log.commit();
     tables::send_status("", 4);
     out.written = true;
+    return out;
+} catch (const core::LogRefused&) {
+    NetRates out;
+    out.error = core::refusal_text("no net rate was changed");
+    tables::send_status("", 4);
+    util::ui().error_box(GOMAINWINDOW, out.error);
     return out;
 }
 

@@ -156,117 +156,127 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
             util::ui().error_box(GOMAINWINDOW, out.error);
             return out;
         }
-        core::UndoLog log;
-        if (!log.ok()) {
-            out.error = "The company folder takes no file: no balance was imported.";
+        // A failed write (the disk full) takes back this principal's
+        // balances; those imported before it stand.
+        long written = 0, added = 0, locations = 0;
+        try {
+            core::UndoLog log;
+            if (!log.ok()) {
+                out.error = "The company folder takes no file: no balance was imported.";
+                util::ui().error_box(GOMAINWINDOW, out.error);
+                return out;
+            }
+            for (products->go_top(); !products->eof(); products->skip(1)) {
+                const std::string code = tables::field_text(*products, names::PRODUCT::Fld::PDCODE());
+                tables::send_status("Updating Batch's of " + rt::alltrim(code), 4);
+                tables::let_window_events_run();
+                std::vector<oi_Row> rows;
+                // This year's batches, with their movements.
+                batches->seek(Value(code), true);
+                for (; !batches->eof() && tables::field_text(*batches, names::BATCH::Fld::BHPDCODE()) == code;
+                     batches->skip(1)) {
+                    oi_Row r;
+                    r.batch = tables::field_text(*batches, names::BATCH::Fld::BHNO());
+                    r.scheme = tables::field_text(*batches, names::BATCH::Fld::BHPART());
+                    r.free = oi_number(*batches, names::BATCH::Fld::BHOPFRQTY());
+                    PDQTYISRD(*stock, code, r.batch, r.issued, r.received);
+                    rows.push_back(std::move(r));
+                }
+                // Last year's batches not expired a year before this year began.
+                old_batches->seek(Value(code), true);
+                for (; !old_batches->eof() && tables::field_text(*old_batches, names::BATCH::Fld::BHPDCODE()) == code;
+                     old_batches->skip(1)) {
+                    const Value expiry = old_batches->get(names::BATCH::Fld::BHEXPIRY());
+                    if (expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() + 365 < year_before) continue;
+                    const std::string batch = tables::field_text(*old_batches, names::BATCH::Fld::BHNO());
+                    oi_Row* here = nullptr;
+                    for (oi_Row& r : rows)
+                        if (!r.from_last_year && r.batch == batch) here = &r;
+                    if (here) {
+                        here->opening = oi_number(*old_batches, names::BATCH::Fld::BHCURQTY());
+                        continue;
+                    }
+                    oi_Row r;
+                    r.from_last_year = true;
+                    r.batch = batch;
+                    r.scheme = tables::field_text(*old_batches, names::BATCH::Fld::BHPART());
+                    r.opening = oi_number(*old_batches, names::BATCH::Fld::BHCURQTY());
+                    r.free = oi_number(*old_batches, names::BATCH::Fld::BHCURFRQTY());
+                    r.image = old_batches->FIELDCOPYARRAY();
+                    old_batches->COPYTOFIELDARRAY(Value(r.image));
+                    rows.push_back(std::move(r));
+                }
+                // The whole product is refused at its first batch below zero.
+                const oi_Row* short_one = nullptr;
+                for (const oi_Row& r : rows)
+                    if (r.opening + r.received - r.issued < 0) {
+                        short_one = &r;
+                        break;
+                    }
+                if (short_one) {
+                    out.refused.push_back(refused_product_line(
+                        code, tables::field_text(*products, names::PRODUCT::Fld::PDNAME()),
+                        tables::field_text(*products, names::PRODUCT::Fld::PDPACKING()), short_one->batch));
+                    continue;
+                }
+                for (const oi_Row& r : rows) {
+                    const std::string key = tables::batch_key(code, Value(r.batch));
+                    const bool found = batches->seek(Value(key), false);
+                    if (found && std::llround(oi_number(*batches, names::BATCH::Fld::BHOPQTY()) * 1000) ==
+                                     std::llround(r.opening * 1000))
+                        continue;
+                    if (found) {
+                        if (!batches->RECLOCK(Value())) {
+                            out.error = "The batch " + rt::alltrim(r.batch) + " of " + rt::alltrim(code) +
+                                        " is in use on another computer: the balances of principal " + principal +
+                                        " were not imported.";
+                            util::ui().error_box(GOMAINWINDOW, out.error);
+                            return out;  // the log puts back what was written
+                        }
+                    } else {
+                        if (!log.append(*batches)) continue;
+                        batches->COPYFROMFIELDARRAY(Value(r.image));
+                        ++added;
+                    }
+                    log.put_all(*batches, {{names::BATCH::Fld::BHOPQTY(), Value(r.opening)},
+                                           {names::BATCH::Fld::BHOPFRQTY(), Value(r.free)},
+                                           {names::BATCH::Fld::BHPART(), Value(r.scheme)}});
+                    batches->COMMITANDUNLOCK();
+                    ++written;
+                }
+            }
+            if (by_location) {
+                oi_Open old_places(names::tables_kn_stock::cls::STKLOC(), principal, names::STKLOC::Tag::STK_LC(),
+                                   source_folder),
+                    places(names::tables_kn_stock::cls::STKLOC(), principal, names::STKLOC::Tag::STK_LC());
+                if (old_places && places) {
+                    for (places->go_top(); !places->eof(); places->skip(1)) {
+                        const std::string key =
+                            tables::field_text(*places, names::STKLOC::Fld::LCLOCCODE()) +
+                            tables::field_text(*places, names::STKLOC::Fld::LCPDCODE()) +
+                            rt::padl(rt::alltrim(tables::field_text(*places, names::STKLOC::Fld::LCBHNO())),
+                                     tables::bhno_width());
+                        if (!old_places->seek(Value(key), false)) continue;
+                        if (!places->RECLOCK(Value())) continue;
+                        log.put_all(*places,
+                                    {{names::STKLOC::Fld::OPQTY(), old_places->get(names::STKLOC::Fld::CURQTY())},
+                                     {names::STKLOC::Fld::OPFRQTY(), old_places->get(names::STKLOC::Fld::CURFRQTY())}});
+                        places->COMMITANDUNLOCK();
+                        ++locations;
+                    }
+                }
+            }
+            // The import is whole before the validation starts: a validation
+            // cut short is undone by its own log and leaves the opening
+            // quantities in, to be validated again.
+            log.commit();
+        } catch (const core::LogRefused&) {
+            tables::send_status("", 4);
+            out.error = "A write failed (the disk may be full): the balances of principal " + principal +
+                        " were not imported, nothing of them was changed.";
             util::ui().error_box(GOMAINWINDOW, out.error);
             return out;
         }
-        long written = 0, added = 0, locations = 0;
-        for (products->go_top(); !products->eof(); products->skip(1)) {
-            const std::string code = tables::field_text(*products, names::PRODUCT::Fld::PDCODE());
-            tables::send_status("Updating Batch's of " + rt::alltrim(code), 4);
-            tables::let_window_events_run();
-            std::vector<oi_Row> rows;
-            // This year's batches, with their movements.
-            batches->seek(Value(code), true);
-            for (; !batches->eof() && tables::field_text(*batches, names::BATCH::Fld::BHPDCODE()) == code;
-                 batches->skip(1)) {
-                oi_Row r;
-                r.batch = tables::field_text(*batches, names::BATCH::Fld::BHNO());
-                r.scheme = tables::field_text(*batches, names::BATCH::Fld::BHPART());
-                r.free = oi_number(*batches, names::BATCH::Fld::BHOPFRQTY());
-                PDQTYISRD(*stock, code, r.batch, r.issued, r.received);
-                rows.push_back(std::move(r));
-            }
-            // Last year's batches not expired a year before this year began.
-            old_batches->seek(Value(code), true);
-            for (; !old_batches->eof() && tables::field_text(*old_batches, names::BATCH::Fld::BHPDCODE()) == code;
-                 old_batches->skip(1)) {
-                const Value expiry = old_batches->get(names::BATCH::Fld::BHEXPIRY());
-                if (expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() + 365 < year_before) continue;
-                const std::string batch = tables::field_text(*old_batches, names::BATCH::Fld::BHNO());
-                oi_Row* here = nullptr;
-                for (oi_Row& r : rows)
-                    if (!r.from_last_year && r.batch == batch) here = &r;
-                if (here) {
-                    here->opening = oi_number(*old_batches, names::BATCH::Fld::BHCURQTY());
-                    continue;
-                }
-                oi_Row r;
-                r.from_last_year = true;
-                r.batch = batch;
-                r.scheme = tables::field_text(*old_batches, names::BATCH::Fld::BHPART());
-                r.opening = oi_number(*old_batches, names::BATCH::Fld::BHCURQTY());
-                r.free = oi_number(*old_batches, names::BATCH::Fld::BHCURFRQTY());
-                r.image = old_batches->FIELDCOPYARRAY();
-                old_batches->COPYTOFIELDARRAY(Value(r.image));
-                rows.push_back(std::move(r));
-            }
-            // The whole product is refused at its first batch below zero.
-            const oi_Row* short_one = nullptr;
-            for (const oi_Row& r : rows)
-                if (r.opening + r.received - r.issued < 0) {
-                    short_one = &r;
-                    break;
-                }
-            if (short_one) {
-                out.refused.push_back(refused_product_line(
-                    code, tables::field_text(*products, names::PRODUCT::Fld::PDNAME()),
-                    tables::field_text(*products, names::PRODUCT::Fld::PDPACKING()), short_one->batch));
-                continue;
-            }
-            for (const oi_Row& r : rows) {
-                const std::string key = tables::batch_key(code, Value(r.batch));
-                const bool found = batches->seek(Value(key), false);
-                if (found && std::llround(oi_number(*batches, names::BATCH::Fld::BHOPQTY()) * 1000) ==
-                                 std::llround(r.opening * 1000))
-                    continue;
-                if (found) {
-                    if (!batches->RECLOCK(Value())) {
-                        out.error = "The batch " + rt::alltrim(r.batch) + " of " + rt::alltrim(code) +
-                                    " is in use on another computer: the balances of principal " + principal +
-                                    " were not imported.";
-                        util::ui().error_box(GOMAINWINDOW, out.error);
-                        return out;  // the log puts back what was written
-                    }
-                } else {
-                    if (!log.append(*batches)) continue;
-                    batches->COPYFROMFIELDARRAY(Value(r.image));
-                    ++added;
-                }
-                log.put_all(*batches, {{names::BATCH::Fld::BHOPQTY(), Value(r.opening)},
-                                       {names::BATCH::Fld::BHOPFRQTY(), Value(r.free)},
-                                       {names::BATCH::Fld::BHPART(), Value(r.scheme)}});
-                batches->COMMITANDUNLOCK();
-                ++written;
-            }
-        }
-        if (by_location) {
-            oi_Open old_places(names::tables_kn_stock::cls::STKLOC(), principal, names::STKLOC::Tag::STK_LC(),
-                               source_folder),
-                places(names::tables_kn_stock::cls::STKLOC(), principal, names::STKLOC::Tag::STK_LC());
-            if (old_places && places) {
-                for (places->go_top(); !places->eof(); places->skip(1)) {
-                    const std::string key =
-                        tables::field_text(*places, names::STKLOC::Fld::LCLOCCODE()) +
-                        tables::field_text(*places, names::STKLOC::Fld::LCPDCODE()) +
-                        rt::padl(rt::alltrim(tables::field_text(*places, names::STKLOC::Fld::LCBHNO())),
-                                 tables::bhno_width());
-                    if (!old_places->seek(Value(key), false)) continue;
-                    if (!places->RECLOCK(Value())) continue;
-                    log.put_all(*places,
-                                {{names::STKLOC::Fld::OPQTY(), old_places->get(names::STKLOC::Fld::CURQTY())},
-                                 {names::STKLOC::Fld::OPFRQTY(), old_places->get(names::STKLOC::Fld::CURFRQTY())}});
-                    places->COMMITANDUNLOCK();
-                    ++locations;
-                }
-            }
-        }
-        // The import is whole before the validation starts: a validation
-        // cut short is undone by its own log and leaves the opening
-        // quantities in, to be validated again.
-        log.commit();
         if (after_batches) {
             // The validation works on the principal just imported.
             PrincipalScope scope(principal);

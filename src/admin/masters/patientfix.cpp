@@ -139,7 +139,7 @@ std::string doctor_code_for(const std::string& name, const InvoicePatient& old) 
     return kNoDoctor;
 }
 
-PatientCorrection correct_invoice(const PatientChange& c) {
+PatientCorrection correct_invoice(const PatientChange& c) try {
     PatientCorrection out;
     const std::string key = invoice_key(c.series, c.number);
     core::MaintenanceLock lock("Update Patient");
@@ -218,6 +218,12 @@ PatientCorrection correct_invoice(const PatientChange& c) {
         rt::send(*posting, names::SHPOSTING::Msg::START(),
                  {GOMAINWINDOW, date, date, Value(false), Value("S"), Value(c.series), Value(c.number)});
     tables::send_status("", 4);
+    return out;
+} catch (const core::LogRefused&) {
+    PatientCorrection out;
+    out.error = core::refusal_text("the invoice was not corrected");
+    tables::send_status("", 4);
+    util::ui().error_box(GOMAINWINDOW, out.error);
     return out;
 }
 

@@ -41,7 +41,7 @@ struct rm_Table {
 
 using namespace reminders_cpp;
 
-ReminderUpdate update_reminders() {
+ReminderUpdate update_reminders() try {
     ReminderUpdate out;
     core::MaintenanceLock lock("Update Reminder");
     if (!lock.held_or_said()) {
@@ -116,6 +116,12 @@ ReminderUpdate update_reminders() {
     log.commit();
     tables::send_status("", 4);
     out.written = true;
+    return out;
+} catch (const core::LogRefused&) {
+    ReminderUpdate out;
+    out.error = core::refusal_text("no reminder was written");
+    tables::send_status("", 4);
+    util::ui().error_box(GOMAINWINDOW, out.error);
     return out;
 }
 

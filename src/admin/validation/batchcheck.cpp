@@ -67,7 +67,7 @@ constexpr Field kBatchFields[] = {{&names::tables_common::cls::BATCH, &names::BA
 }  // namespace batchcheck_cpp
 using namespace batchcheck_cpp;
 
-bool REMOVELEDINGSPACE(long* changed) {
+bool REMOVELEDINGSPACE(long* changed) try {
     core::MaintenanceLock lock("Balance Validation");
     if (!lock.held_or_said()) return false;
     core::UndoLog log;
@@ -110,6 +110,10 @@ bool REMOVELEDINGSPACE(long* changed) {
     log.commit();
     if (changed) *changed = n;
     return true;
+} catch (const core::LogRefused&) {
+    tables::send_status("", 4);
+    util::ui().error_box(GOMAINWINDOW, core::refusal_text("no batch number was changed"));
+    return false;
 }
 
 std::vector<MissingBatch> missing_batches(const std::string& start, util::Progress* progress, bool* opened) {
@@ -170,7 +174,7 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
     return out;
 }
 
-long recreate_batches(const std::vector<MissingBatch>& rows) {
+long recreate_batches(const std::vector<MissingBatch>& rows) try {
     core::MaintenanceLock lock("Balance Validation");
     if (!lock.held_or_said()) return -1;
     core::UndoLog log;
@@ -207,6 +211,9 @@ long recreate_batches(const std::vector<MissingBatch>& rows) {
     }
     log.commit();
     return added;
+} catch (const core::LogRefused&) {
+    util::ui().error_box(GOMAINWINDOW, core::refusal_text("no batch was added"));
+    return -1;
 }
 
 bool run_balance_validation(BalanceOptions o, const std::function<void(const std::vector<MissingBatch>&)>& show) {

@@ -116,7 +116,7 @@ struct Writes {
 }  // namespace challancheck_cpp
 using namespace challancheck_cpp;
 
-ChallanCheck check_purchase_challans(const ChallanOptions& o) {
+ChallanCheck check_purchase_challans(const ChallanOptions& o) try {
     ChallanCheck out;
     core::MaintenanceLock lock("Check Purchase Challan");
     if (!lock.held_or_said()) {
@@ -332,6 +332,11 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
     }
     log.commit();
     out.done = true;
+    return out;
+} catch (const core::LogRefused&) {
+    ChallanCheck out;
+    out.error = "The purchase challans were not checked: a write failed (the disk may be full). Nothing was changed.";
+    util::ui().error_box(GOMAINWINDOW, out.error);
     return out;
 }
 

@@ -62,6 +62,12 @@ LinkRepair link_guarded(const std::string& what, F&& run) {
         out.error = what + ": " + u.text + ". Nothing was changed.";
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
+    } catch (const core::LogRefused&) {
+        tables::status_message("");
+        LinkRepair out;
+        out.error = what + ": a write failed (the disk may be full). Nothing was changed.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
     }
 }
 

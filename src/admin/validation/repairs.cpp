@@ -52,6 +52,12 @@ Repair repair_guarded(const std::string& what, F&& run) {
         out.error = what + ": " + u.text + ". Nothing was changed.";
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
+    } catch (const core::LogRefused&) {
+        tables::send_status("", 4);
+        Repair out;
+        out.error = what + ": a write failed (the disk may be full). Nothing was changed.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
     }
 }
 

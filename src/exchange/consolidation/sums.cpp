@@ -55,7 +55,7 @@ rt::Ref<DBFSERVER> sums_table(rt::Symbol cls, bool shared, const Value& order) {
     return t && t->used() ? t : nullptr;
 }
 
-std::string UPDATEACSUM(core::UndoLog* within) {
+std::string UPDATEACSUM(core::UndoLog* within) try {
     const std::string undone = ": the consolidated accounts were not rewritten";
     SumsUnit unit(within);
     if (std::string why = unit.refusal(); !why.empty()) return why + undone;
@@ -95,9 +95,13 @@ std::string UPDATEACSUM(core::UndoLog* within) {
     if (unit.failed()) return "A row of ACSUM could not be written (the disk may be full)" + undone;
     unit.done();
     return {};
+} catch (const core::LogRefused&) {
+    // Within another run's log the failure is that run's to answer.
+    if (within) throw;
+    return "A write failed (the disk may be full): the consolidated accounts were not rewritten";
 }
 
-std::string UPDATETXSUM(core::UndoLog* within) {
+std::string UPDATETXSUM(core::UndoLog* within) try {
     const std::string undone = ": the consolidated taxes were not rewritten";
     SumsUnit unit(within);
     if (std::string why = unit.refusal(); !why.empty()) return why + undone;
@@ -125,6 +129,9 @@ std::string UPDATETXSUM(core::UndoLog* within) {
     if (unit.failed()) return "A row of TXSUM could not be written (the disk may be full)" + undone;
     unit.done();
     return {};
+} catch (const core::LogRefused&) {
+    if (within) throw;
+    return "A write failed (the disk may be full): the consolidated taxes were not rewritten";
 }
 
 }  // namespace consolidation

@@ -281,57 +281,61 @@ ImportedDefinitions import_definitions(const std::string& folder, const std::vec
             out.refused.push_back(name);
             continue;
         }
-        core::UndoLog log;
-        if (!log.ok()) {
-            out.unreadable.push_back(file + ": the company folder takes no undo log");
-            continue;
-        }
-        bool whole = true;
-        // The definition there goes first, header and lines.
-        for (int k = 0; k < 2; ++k) {
-            DBFSERVER* t = k == 0 ? h.get() : d.get();
-            for (long recno : old_rows[k]) {
-                t->go_to(recno);
-                if (!whole || !t->RECLOCK(Value())) {
+        try {
+            core::UndoLog log;
+            if (!log.ok()) {
+                out.unreadable.push_back(file + ": the company folder takes no undo log");
+                continue;
+            }
+            bool whole = true;
+            // The definition there goes first, header and lines.
+            for (int k = 0; k < 2; ++k) {
+                DBFSERVER* t = k == 0 ? h.get() : d.get();
+                for (long recno : old_rows[k]) {
+                    t->go_to(recno);
+                    if (!whole || !t->RECLOCK(Value())) {
+                        whole = false;
+                        break;
+                    }
+                    log.remove(*t);
+                    t->unlock();
+                }
+            }
+            for (size_t i = 0; whole && i < records.size(); ++i) {
+                const auto& rec = records[i];
+                DBFSERVER& t = i == 0 ? *h : *d;
+                if (!log.append(t)) {
                     whole = false;
                     break;
                 }
-                log.remove(*t);
-                t->unlock();
+                if (i == 0)
+                    log.put_all(*h, {{names::IMCSVHDR::Fld::FNAME(), Value(name)},
+                                     {names::IMCSVHDR::Fld::SEPARATOR(), Value(field_at(rec, 2))},
+                                     {names::IMCSVHDR::Fld::FPATH(), Value(field_at(rec, 3))},
+                                     {names::IMCSVHDR::Fld::HDRDATA(), Value(field_at(rec, 4) == "T")},
+                                     {names::IMCSVHDR::Fld::COLHEADING(), Value(field_at(rec, 5) == "T")},
+                                     {names::IMCSVHDR::Fld::FOOTDATA(), Value(field_at(rec, 6) == "T")}});
+                else
+                    log.put_all(*d, {{names::IMCSVDTL::Fld::FNAME(), Value(name)},
+                                     {names::IMCSVDTL::Fld::SEPARATOR(), Value(field_at(rec, 2))},
+                                     {names::IMCSVDTL::Fld::LINEID(), Value(field_at(rec, 3))},
+                                     {names::IMCSVDTL::Fld::MRWLFLD(), Value(field_at(rec, 4))},
+                                     {names::IMCSVDTL::Fld::MAPFLD(), Value(field_at(rec, 5))},
+                                     {names::IMCSVDTL::Fld::MAPVAL(), Value(std::atof(field_at(rec, 6).c_str()))},
+                                     {names::IMCSVDTL::Fld::FORMATID(), Value(field_at(rec, 7))},
+                                     {names::IMCSVDTL::Fld::COLWIDTH(), Value(std::atof(field_at(rec, 8).c_str()))}});
+                t.COMMITANDUNLOCK();
             }
-        }
-        for (size_t i = 0; whole && i < records.size(); ++i) {
-            const auto& rec = records[i];
-            DBFSERVER& t = i == 0 ? *h : *d;
-            if (!log.append(t)) {
-                whole = false;
-                break;
+            if (!whole) {
+                log.roll_back();
+                out.unreadable.push_back(file + ": the definition tables are in use on another station");
+                continue;
             }
-            if (i == 0)
-                log.put_all(*h, {{names::IMCSVHDR::Fld::FNAME(), Value(name)},
-                                 {names::IMCSVHDR::Fld::SEPARATOR(), Value(field_at(rec, 2))},
-                                 {names::IMCSVHDR::Fld::FPATH(), Value(field_at(rec, 3))},
-                                 {names::IMCSVHDR::Fld::HDRDATA(), Value(field_at(rec, 4) == "T")},
-                                 {names::IMCSVHDR::Fld::COLHEADING(), Value(field_at(rec, 5) == "T")},
-                                 {names::IMCSVHDR::Fld::FOOTDATA(), Value(field_at(rec, 6) == "T")}});
-            else
-                log.put_all(*d, {{names::IMCSVDTL::Fld::FNAME(), Value(name)},
-                                 {names::IMCSVDTL::Fld::SEPARATOR(), Value(field_at(rec, 2))},
-                                 {names::IMCSVDTL::Fld::LINEID(), Value(field_at(rec, 3))},
-                                 {names::IMCSVDTL::Fld::MRWLFLD(), Value(field_at(rec, 4))},
-                                 {names::IMCSVDTL::Fld::MAPFLD(), Value(field_at(rec, 5))},
-                                 {names::IMCSVDTL::Fld::MAPVAL(), Value(std::atof(field_at(rec, 6).c_str()))},
-                                 {names::IMCSVDTL::Fld::FORMATID(), Value(field_at(rec, 7))},
-                                 {names::IMCSVDTL::Fld::COLWIDTH(), Value(std::atof(field_at(rec, 8).c_str()))}});
-            t.COMMITANDUNLOCK();
+            log.commit();
+            (present ? out.replaced : out.imported).push_back(name);
+        } catch (const core::LogRefused&) {
+            out.unreadable.push_back(file + ": a write failed (the disk may be full), nothing of it was changed");
         }
-        if (!whole) {
-            log.roll_back();
-            out.unreadable.push_back(file + ": the definition tables are in use on another station");
-            continue;
-        }
-        log.commit();
-        (present ? out.replaced : out.imported).push_back(name);
     }
     return out;
 }
@@ -346,7 +350,7 @@ std::vector<long> headers_named(const std::string& name, long but) {
     return out;
 }
 
-std::string remove_definition(const std::string& name, long keep) {
+std::string remove_definition(const std::string& name, long keep) try {
     core::UndoLog::recover_cut_short();
     auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), names::IMCSVHDR::Tag::ICH_FS());
     auto d = open_definitions(::names::tables_common::cls::IMCSVDTL(), names::IMCSVDTL::Tag::ICD_FS());
@@ -370,6 +374,8 @@ std::string remove_definition(const std::string& name, long keep) {
     }
     log.commit();
     return "";
+} catch (const core::LogRefused&) {
+    return "a write failed (the disk may be full), nothing was changed";
 }
 
 void register_functions() {

@@ -168,47 +168,51 @@ ImportedDefinitions import_queries(const std::string& folder, const std::vector<
             out.refused.push_back(label);
             continue;
         }
-        core::UndoLog log;
-        bool whole = log.ok();
-        for (int k = 0; whole && k < 2; ++k) {
-            DBFSERVER& t = k == 0 ? *h : *d;
-            for (long recno : old_rows[k]) {
-                t.go_to(recno);
-                if (!t.RECLOCK(Value())) {
+        try {
+            core::UndoLog log;
+            bool whole = log.ok();
+            for (int k = 0; whole && k < 2; ++k) {
+                DBFSERVER& t = k == 0 ? *h : *d;
+                for (long recno : old_rows[k]) {
+                    t.go_to(recno);
+                    if (!t.RECLOCK(Value())) {
+                        whole = false;
+                        break;
+                    }
+                    log.remove(t);
+                    t.unlock();
+                }
+            }
+            if (whole && log.append(*h)) {
+                log.put_all(*h, {{names::QUERYHDR::Fld::QRYCODE(), Value(code)},
+                                 {names::QUERYHDR::Fld::QRYTYPE(), Value(q.head[1])},
+                                 {names::QUERYHDR::Fld::QRYNAME(), Value(q.head[2])},
+                                 {names::QUERYHDR::Fld::QRYFORMAT(), Value(q.head[3])},
+                                 {names::QUERYHDR::Fld::QRYMENUID(), Value(std::atof(q.head[4].c_str()))}});
+                h->COMMITANDUNLOCK();
+            } else {
+                whole = false;
+            }
+            for (size_t i = 0; whole && i < q.texts.size(); ++i) {
+                if (!log.append(*d)) {
                     whole = false;
                     break;
                 }
-                log.remove(t);
-                t.unlock();
+                log.put_all(*d, {{names::QUERYDTL::Fld::QRYCODE(), Value(code)},
+                                 {names::QUERYDTL::Fld::QRYSUB(), Value(q.texts[i][1])},
+                                 {names::QUERYDTL::Fld::QRY(), Value(q.texts[i][2])}});
+                d->COMMITANDUNLOCK();
             }
-        }
-        if (whole && log.append(*h)) {
-            log.put_all(*h, {{names::QUERYHDR::Fld::QRYCODE(), Value(code)},
-                             {names::QUERYHDR::Fld::QRYTYPE(), Value(q.head[1])},
-                             {names::QUERYHDR::Fld::QRYNAME(), Value(q.head[2])},
-                             {names::QUERYHDR::Fld::QRYFORMAT(), Value(q.head[3])},
-                             {names::QUERYHDR::Fld::QRYMENUID(), Value(std::atof(q.head[4].c_str()))}});
-            h->COMMITANDUNLOCK();
-        } else {
-            whole = false;
-        }
-        for (size_t i = 0; whole && i < q.texts.size(); ++i) {
-            if (!log.append(*d)) {
-                whole = false;
-                break;
+            if (!whole) {
+                log.roll_back();
+                out.unreadable.push_back(file + ": the query tables are in use on another station");
+                continue;
             }
-            log.put_all(*d, {{names::QUERYDTL::Fld::QRYCODE(), Value(code)},
-                             {names::QUERYDTL::Fld::QRYSUB(), Value(q.texts[i][1])},
-                             {names::QUERYDTL::Fld::QRY(), Value(q.texts[i][2])}});
-            d->COMMITANDUNLOCK();
+            log.commit();
+            (present ? out.replaced : out.imported).push_back(label);
+        } catch (const core::LogRefused&) {
+            out.unreadable.push_back(file + ": a write failed (the disk may be full), nothing of it was changed");
         }
-        if (!whole) {
-            log.roll_back();
-            out.unreadable.push_back(file + ": the query tables are in use on another station");
-            continue;
-        }
-        log.commit();
-        (present ? out.replaced : out.imported).push_back(label);
     }
     return out;
 }

@@ -132,7 +132,7 @@ std::string save_rule(DBFSERVER& filemap, const MapRule& rule, bool append) {
     return {};
 }
 
-PackageDeletion delete_package(DBFSERVER& filemap, const std::string& packid) {
+PackageDeletion delete_package(DBFSERVER& filemap, const std::string& packid) try {
     Standing kept(filemap);
     filemap.lib_setorder(names::FILEMAP::Tag::MAP_NO());
     const std::string key = rt::upper(rt::padr(rt::rtrim(packid), kPackWidth));
@@ -173,6 +173,8 @@ PackageDeletion delete_package(DBFSERVER& filemap, const std::string& packid) {
     }
     log.commit();
     return {static_cast<long>(rows.size()), ""};
+} catch (const core::LogRefused&) {
+    return {0, "a write failed (the disk may be full), nothing was deleted"};
 }
 
 }  // namespace purchimport

@@ -170,7 +170,7 @@ void APPCONSOLE::pack_sums() {
     for (rt::Symbol cls : {hs::xcls::ACSUM(), hs::xcls::TXSUM()}) hs::pack_if_free(cls);
 }
 
-bool APPCONSOLE::EXPORTHOACCOUNT() {
+bool APPCONSOLE::EXPORTHOACCOUNT() try {
     rt::Ref<APPCONSOLE> keep(this);
     problem_.clear();
     broken_ = true;
@@ -283,9 +283,16 @@ bool APPCONSOLE::EXPORTHOACCOUNT() {
         hs::pack_if_free(hs::xcls::ACSUM());
     }
     return whole;
+} catch (const core::LogRefused&) {
+    // Within the consolidation's unit the failure is the unit's to answer.
+    if (run_log_) throw;
+    consolidation::show_status("");
+    problem_ = "A write failed (the disk may be full): nothing was gathered";
+    ACARRAY = Value(rt::Array{});
+    return false;
 }
 
-bool APPCONSOLE::EXPORTHOVATDTL() {
+bool APPCONSOLE::EXPORTHOVATDTL() try {
     rt::Ref<APPCONSOLE> keep(this);
     problem_.clear();
     broken_ = true;
@@ -365,6 +372,12 @@ bool APPCONSOLE::EXPORTHOVATDTL() {
         hs::pack_if_free(hs::xcls::TXSUM());
     }
     return whole;
+} catch (const core::LogRefused&) {
+    if (run_log_) throw;
+    consolidation::show_status("");
+    problem_ = "A write failed (the disk may be full): nothing was gathered";
+    TXARRAY = Value(rt::Array{});
+    return false;
 }
 
 }  // namespace exchange_windows

@@ -177,7 +177,7 @@ Value APPCONSOLE::PUSHOKBUTTON(rt::Args) {
     return Value(true);
 }
 
-void APPCONSOLE::run_head_office() {
+void APPCONSOLE::run_head_office() try {
     if (!GENACCOUNT && !GENTAX) {
         util::ui().info_box(GOMAINWINDOW, "Information",
                             "Neither the account nor the tax details were ticked: nothing was consolidated.");
@@ -236,6 +236,9 @@ void APPCONSOLE::run_head_office() {
     pack_sums();
     // Codes still unmapped: the mapping and the last update are done there.
     SHOWUPDATEWINDOW();
+} catch (const core::LogRefused&) {
+    util::ui().error_box(GOMAINWINDOW, "The consolidation did not go through: a write failed (the disk may be full)."
+                                       "\r\nNothing was changed: ACSUM and TXSUM hold the earlier consolidation.");
 }
 
 void APPCONSOLE::run_branches() {

@@ -182,6 +182,10 @@ trade::BatchUpdate guarded(const std::string& what, F&& run) {
         tables::send_status("");
         core::ui().error_box(GOMAINWINDOW, what + " not done: " + u.text + ". Nothing was changed.");
         return {};
+    } catch (const core::LogRefused&) {
+        tables::send_status("");
+        core::ui().error_box(GOMAINWINDOW, what + " not done: a write failed (the disk may be full). Nothing was changed.");
+        return {};
     }
 }
 

@@ -45,7 +45,7 @@ namespace trade {
 using namespace groupdiscounts_cpp;
 
 BatchUpdate create_master_group_discounts(const std::string& master_group, const std::vector<std::string>& customers,
-                                          const GroupDiscount& values) {
+                                          const GroupDiscount& values) try {
     BatchUpdate out;
     const std::string what = "The master group discounts were not created";
     core::MaintenanceRun run("Master Group Discount");
@@ -108,6 +108,9 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
     log.commit();
     out.done = true;
     return out;
+} catch (const core::LogRefused&) {
+    core::ui().error_box(GOMAINWINDOW, core::refusal_text("the master group discounts were not created"));
+    return {};
 }
 
 }  // namespace trade

@@ -10,6 +10,7 @@
 
 #include "core/testkit.h"
 #include "core/undolog.h"
+#include "platform/os/writefault/writefault.h"
 #include "trade/validation/testkit.h"
 
 using namespace validationtest;
@@ -87,6 +88,42 @@ TEST_F(GroupDiscounts, ACreationKilledHalfWayIsUndoneWhole) {
     EXPECT_NE(rows(), before);
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_EQ(rows(), before);
+}
+
+// A disk full from each write of the creation on: it never throws, it is
+// refused in one box that says nothing was changed, and once the next
+// writer has rolled back what it left the discounts are as before.
+TEST_F(GroupDiscounts, ACreationOnAFullDiskIsRefusedWithNothingChanged) {
+    const auto before = rows();
+    int cuts = 0;
+    for (long n = 1; n <= 60; ++n) {
+        SCOPED_TRACE("disk full from write " + std::to_string(n));
+        // 0 refused in its one box, 1 done, 2 other words, 3 thrown, 10 the disk never filled.
+        const int end = testkit::wait_for(testkit::spawn([&] {
+            writefault::arm(dir.str(), n, writefault::Mode::Full);
+            trade::BatchUpdate r;
+            try {
+                r = trade::create_master_group_discounts("M1", {"C1", "C 22"}, {.cash = 2.5});
+            } catch (...) {
+                return 3;
+            }
+            const bool filled = writefault::refused();
+            writefault::disarm();
+            if (!filled) return 10;
+            if (r.done) return 1;
+            return ui.count("error") == 1 &&
+                           ui.showed("error", "A write failed (the disk may be full): the master group discounts "
+                                              "were not created. Nothing was changed.")
+                       ? 0
+                       : 2;
+        }));
+        if (end == 10) break;
+        ++cuts;
+        EXPECT_EQ(end, 0);
+        core::UndoLog::recover_cut_short();
+        EXPECT_EQ(rows(), before);
+    }
+    EXPECT_GT(cuts, 3);
 }
 
 // Documents open on another station keep the creation from starting; a

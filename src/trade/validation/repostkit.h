@@ -153,8 +153,14 @@ public:
     // ("<what>: <why>. <as before>").
     bool finish(core::UndoLog& log, const std::string& what, const std::string& as_before) {
         if (!failed_) {
-            log.commit();
-            return true;
+            try {
+                log.commit();
+                return true;
+            } catch (const core::LogRefused&) {
+                // A write of the run failed (the disk full): rolled back.
+                failed_ = true;
+                error_ = "a write failed (the disk may be full)";
+            }
         }
         try {
             log.roll_back();

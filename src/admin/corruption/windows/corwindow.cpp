@@ -354,7 +354,7 @@ bool CORWINDOW::PBINVERTALL() {
 
 Value CORWINDOW::CELLDOUBLECLICK(rt::Args) { return Value(PBSELECT()); }
 
-bool CORWINDOW::PBOK() {
+bool CORWINDOW::PBOK() try {
     if (!RECARRAY.is_array()) return true;
     // A repair of the company's tables: no other tool or document entry
     // works in them meanwhile.
@@ -398,6 +398,10 @@ bool CORWINDOW::PBOK() {
     std::string text = std::to_string(deleted) + " record(s) marked deleted.";
     if (held) text += "\r\n" + std::to_string(held) + " record(s) in use by another user were left.";
     util::ui().info_box(Value(this), "Check Corruption", text);
+    return true;
+} catch (const core::LogRefused&) {
+    status("");
+    util::ui().error_box(Value(this), core::refusal_text("no record was marked deleted"));
     return true;
 }
 
