@@ -980,8 +980,8 @@ bool roll_back_dead(OtherLogs& others, const std::string& name, int fd,
 namespace undolog_cpp {
 
 LogRefused log_not_written(const std::string& path) {
-    return LogRefused(
-        rt::Error::file(rt::EG_WRITE, os::to_windows(path), "The change log of the company folder could not be written"));
+    return LogRefused(rt::Error::file(rt::EG_WRITE, os::to_windows(path),
+                                      "The change log of the company folder could not be written"));
 }
 
 }  // namespace undolog_cpp
@@ -1039,8 +1039,7 @@ int UndoLog::table_id(DBFSERVER& t) {
 }
 
 void UndoLog::write(const Entry& e) {
-    if (fd_ >= 0 && !write_all(fd_, encode_entry(e)))
-        throw log_not_written(path_);
+    if (fd_ >= 0 && !write_all(fd_, encode_entry(e))) throw log_not_written(path_);
 }
 
 std::optional<UndoLog::Entry> UndoLog::sum_entry(DBFSERVER& t, const Entry& e) {
@@ -1103,8 +1102,7 @@ void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Valu
     }
     if (!batch.empty()) {
         // Flushed to the log before the row is written.
-        if (fd_ >= 0 && !write_all(fd_, batch))
-            throw log_not_written(path_);
+        if (fd_ >= 0 && !write_all(fd_, batch)) throw log_not_written(path_);
         const int id = table_id(t);
         for (Entry& e : entries) logged(std::move(e), id);
     }
@@ -1113,8 +1111,7 @@ void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Valu
     rt::stop_point("total written");
     std::string marks;
     for (const Entry& w : written) marks += encode_entry(w);
-    if (fd_ >= 0 && !write_all(fd_, marks))
-        throw log_not_written(path_);
+    if (fd_ >= 0 && !write_all(fd_, marks)) throw log_not_written(path_);
     const int id = table_id(t);
     for (Entry& w : written) logged(std::move(w), id);
 }
@@ -1361,8 +1358,7 @@ long UndoLog::write_staged() {
         }
         changed = work_out_changes(change_locks, text, entries, entry_table);
         // Logged and flushed before any of the rows is written or added.
-        if (fd_ >= 0 && !text.empty() && !write_all(fd_, text))
-            throw log_not_written(path_);
+        if (fd_ >= 0 && !text.empty() && !write_all(fd_, text)) throw log_not_written(path_);
     } catch (...) {
         release(change_locks);
         unlock_runs();
@@ -1561,8 +1557,7 @@ long UndoLog::remove_rows(DBFSERVER& t, const std::vector<uint32_t>& recnos) {
             batch += encode_entry(e);
             entries.push_back(std::move(e));
         }
-        if (fd_ >= 0 && !write_all(fd_, batch))
-            throw log_not_written(path_);
+        if (fd_ >= 0 && !write_all(fd_, batch)) throw log_not_written(path_);
         for (Entry& e : entries) logged(std::move(e), id);
         for (size_t i = 0; i < rows.size(); ++i) {
             t.go_to(static_cast<long>(rows[i]));

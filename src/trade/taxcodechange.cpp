@@ -131,8 +131,9 @@ bool UPDDBLINV(const Value& new_code, const Value& old_code) try {
     unit.finish("The VAT invoice headers' tax codes were not changed");
     return true;
 } catch (const core::LogRefused&) {
-    core::ui().error_box(GOMAINWINDOW, "The VAT invoice headers' tax codes were not changed: a write failed (the disk "
-                                       "may be full). Every table is as it was.");
+    core::ui().error_box(GOMAINWINDOW,
+                         "The VAT invoice headers' tax codes were not changed: a write failed (the disk "
+                         "may be full). Every table is as it was.");
     return true;
 }
 
@@ -242,8 +243,9 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
                    "/" + taxcodechange_cpp::upper(rt::substr(new_code, 1, 3)) + "/")));
     if (rt::is_function(names::trade::fn::SAVEKNCONST())) rt::call_function(names::trade::fn::SAVEKNCONST(), {});
 } catch (const core::LogRefused&) {
-    core::ui().error_box(GOMAINWINDOW, "The tax code " + old_code +
-                                           " was not changed: a write failed (the disk may be full). Every table is as it was.");
+    core::ui().error_box(GOMAINWINDOW,
+                         "The tax code " + old_code +
+                             " was not changed: a write failed (the disk may be full). Every table is as it was.");
 }
 
 void change_tax_code_second(const std::string& old_code, const std::string& new_code, bool between_states,
@@ -293,8 +295,9 @@ void change_tax_code_second(const std::string& old_code, const std::string& new_
     });
     tables::close_table(taxes);
 } catch (const core::LogRefused&) {
-    core::ui().error_box(GOMAINWINDOW, "The tax code " + old_code +
-                                           " was not changed: a write failed (the disk may be full). Every table is as it was.");
+    core::ui().error_box(GOMAINWINDOW,
+                         "The tax code " + old_code +
+                             " was not changed: a write failed (the disk may be full). Every table is as it was.");
 }
 
 }  // namespace trade

@@ -86,8 +86,9 @@ int delete_unused_tax_types() try {
     tables::close_table(taxes);
     return whole ? deleted : 0;
 } catch (const core::LogRefused&) {
-    core::ui().error_box(GOMAINWINDOW, "The unused tax types were not deleted: a write failed (the disk may be full). "
-                                       "Every table is as it was.");
+    core::ui().error_box(GOMAINWINDOW,
+                         "The unused tax types were not deleted: a write failed (the disk may be full). "
+                         "Every table is as it was.");
     return 0;
 }
 
@@ -102,8 +103,9 @@ int clean_tax_master(const rt::Array& rows) try {
     tables::close_table(taxes);
     return whole ? deleted : 0;
 } catch (const core::LogRefused&) {
-    core::ui().error_box(GOMAINWINDOW, "The tax master was not cleaned: a write failed (the disk may be full). Every "
-                                       "table is as it was.");
+    core::ui().error_box(GOMAINWINDOW,
+                         "The tax master was not cleaned: a write failed (the disk may be full). Every "
+                         "table is as it was.");
     return 0;
 }
 
@@ -182,8 +184,9 @@ int update_tax_codes(const rt::Array& rows) try {
     tables::close_table(taxes);
     return whole ? renamed : 0;
 } catch (const core::LogRefused&) {
-    core::ui().error_box(GOMAINWINDOW, "The tax codes were not changed: a write failed (the disk may be full). Every "
-                                       "table is as it was.");
+    core::ui().error_box(GOMAINWINDOW,
+                         "The tax codes were not changed: a write failed (the disk may be full). Every "
+                         "table is as it was.");
     return 0;
 }
 

@@ -150,8 +150,9 @@ bool UPDATETAXPOSTCHANGE() try {
     taxes->CLOSE();
     return true;
 } catch (const core::LogRefused&) {
-    core::ui().error_box(GOMAINWINDOW, "The tax types were not updated: a write failed (the disk may be full). Every "
-                                       "table is as it was.");
+    core::ui().error_box(GOMAINWINDOW,
+                         "The tax types were not updated: a write failed (the disk may be full). Every "
+                         "table is as it was.");
     return true;
 }
 

@@ -647,9 +647,8 @@ bool cancel_number(const std::string& series, double number, std::string* error)
 
 bool post_cheque(core::TableOf<PDCHDR>& header, bool header_appended, const Cheque& c,
                  const std::vector<ChequeBill>& bills, bool bills_too, std::string* error) {
-    return refused_on_failed_writes("the cheque was not saved", error, [&] {
-        return post_here(header, header_appended, c, bills, bills_too, error);
-    });
+    return refused_on_failed_writes("the cheque was not saved", error,
+                                    [&] { return post_here(header, header_appended, c, bills, bills_too, error); });
 }
 
 bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error) {

@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "accounts/bank/bankkit.h"
-#include "accounts/trialkit.h"
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/trialkit.h"
 #include "core/undolog.h"
 #include "platform/os/writefault/writefault.h"
 #include "platform/runtime/date.h"

@@ -4,11 +4,10 @@
 // a saving process killed half way.
 #include "accounts/cashbook/cashbook.h"
 
+#include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <dirent.h>
 
 #include <chrono>
 #include <thread>
@@ -260,8 +259,8 @@ TEST_F(CashBook, AFullDiskTellsTheClerkOfHisOwnEntryOnly) {
         const std::string before = ledger_text();
         std::string error;
         writefault::arm(dir.str(), 1, writefault::Mode::Full);
-        const bool done = removal ? cb::remove_entry(day, first, &error)
-                                  : cb::save_entry(day, "", in(false, "SALARY", 30), &error);
+        const bool done =
+            removal ? cb::remove_entry(day, first, &error) : cb::save_entry(day, "", in(false, "SALARY", 30), &error);
         writefault::disarm();
         EXPECT_FALSE(done);
         ASSERT_EQ(ui.shown.size(), 1u) << ui.shown[0].text << "\n" << ui.shown.back().text;

@@ -197,12 +197,14 @@ bool earlier_lines(LedgerSession& session, const std::string& series, const std:
     const std::string not_done = removal ? "removed." : "saved.";
     // A ledger that cannot be opened holds lines no one can see: the
     // voucher is neither written over them nor taken for one without any.
-    if (!session.usable()) return refuse("The general ledger cannot be opened: voucher " + name + " was not " + not_done);
+    if (!session.usable())
+        return refuse("The general ledger cannot be opened: voucher " + name + " was not " + not_done);
     key.emplace(series, number);
     bool write_failed = false;
     if (!key->held() || !finish_journals_of(session, series, number, &write_failed))
-        return refuse(write_failed ? "A write failed (the disk may be full): voucher " + name + " was not " + not_done
-                                   : "Voucher " + name + " is being written at another station: it was not " + not_done);
+        return refuse(write_failed
+                          ? "A write failed (the disk may be full): voucher " + name + " was not " + not_done
+                          : "Voucher " + name + " is being written at another station: it was not " + not_done);
     if (!stored_lines(series, number, lines))
         return refuse("The general ledger cannot be opened: voucher " + name + " was not " + not_done);
     return true;

@@ -313,9 +313,9 @@ void register_renumber_functions() {
             if (!log.ok()) return Value(false);
             const std::string ssr = rt::string_or_empty(a[6]);
             const unsigned long errors = rt::errors_handled();
-            const bool done =
-                LUPDOTHTBL(log, rt::string_or_empty(a[0]), static_cast<int>(a[1].as_int()), static_cast<int>(a[2].as_int()),
-                           rt::string_or_empty(a[3]), *lines, *stock, a[6].is_string() ? &ssr : nullptr);
+            const bool done = LUPDOTHTBL(log, rt::string_or_empty(a[0]), static_cast<int>(a[1].as_int()),
+                                         static_cast<int>(a[2].as_int()), rt::string_or_empty(a[3]), *lines, *stock,
+                                         a[6].is_string() ? &ssr : nullptr);
             if (!done) {
                 util::ui().error_box(GOMAINWINDOW,
                                      "A note line or stock line is in use on another computer: the note's "
@@ -324,8 +324,9 @@ void register_renumber_functions() {
             }
             if (rt::errors_handled() != errors) {
                 log.roll_back();
-                util::ui().error_box(GOMAINWINDOW, "A row could not be written (the disk may be full): the note's lines "
-                                                   "were not renumbered.");
+                util::ui().error_box(GOMAINWINDOW,
+                                     "A row could not be written (the disk may be full): the note's lines "
+                                     "were not renumbered.");
                 return Value(false);
             }
             log.commit();

@@ -187,7 +187,8 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
                 for (; !old_batches->eof() && tables::field_text(*old_batches, names::BATCH::Fld::BHPDCODE()) == code;
                      old_batches->skip(1)) {
                     const Value expiry = old_batches->get(names::BATCH::Fld::BHEXPIRY());
-                    if (expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() + 365 < year_before) continue;
+                    if (expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() + 365 < year_before)
+                        continue;
                     const std::string batch = tables::field_text(*old_batches, names::BATCH::Fld::BHNO());
                     oi_Row* here = nullptr;
                     for (oi_Row& r : rows)

@@ -237,8 +237,9 @@ void APPCONSOLE::run_head_office() try {
     // Codes still unmapped: the mapping and the last update are done there.
     SHOWUPDATEWINDOW();
 } catch (const core::LogRefused&) {
-    util::ui().error_box(GOMAINWINDOW, "The consolidation did not go through: a write failed (the disk may be full)."
-                                       "\r\nNothing was changed: ACSUM and TXSUM hold the earlier consolidation.");
+    util::ui().error_box(GOMAINWINDOW,
+                         "The consolidation did not go through: a write failed (the disk may be full)."
+                         "\r\nNothing was changed: ACSUM and TXSUM hold the earlier consolidation.");
 }
 
 void APPCONSOLE::run_branches() {

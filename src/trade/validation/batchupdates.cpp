@@ -184,7 +184,8 @@ trade::BatchUpdate guarded(const std::string& what, F&& run) {
         return {};
     } catch (const core::LogRefused&) {
         tables::send_status("");
-        core::ui().error_box(GOMAINWINDOW, what + " not done: a write failed (the disk may be full). Nothing was changed.");
+        core::ui().error_box(GOMAINWINDOW,
+                             what + " not done: a write failed (the disk may be full). Nothing was changed.");
         return {};
     }
 }

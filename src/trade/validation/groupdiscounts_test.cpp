@@ -112,8 +112,9 @@ TEST_F(GroupDiscounts, ACreationOnAFullDiskIsRefusedWithNothingChanged) {
             if (!filled) return 10;
             if (r.done) return 1;
             return ui.count("error") == 1 &&
-                           ui.showed("error", "A write failed (the disk may be full): the master group discounts "
-                                              "were not created. Nothing was changed.")
+                           ui.showed("error",
+                                     "A write failed (the disk may be full): the master group discounts "
+                                     "were not created. Nothing was changed.")
                        ? 0
                        : 2;
         }));

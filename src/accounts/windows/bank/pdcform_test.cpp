@@ -212,8 +212,9 @@ TEST_F(ChequeEntry, ARemovalThroughTheFormOnAFullDiskIsRefusedInOneBox) {
     writefault::arm(dir.str(), 1, writefault::Mode::Full);
     rt::send(f, "TBDEL"_sym);
     writefault::disarm();
-    EXPECT_TRUE(ui.showed("error", "A write failed (the disk may be full): the cheque was not deleted. Nothing was "
-                                   "changed."));
+    EXPECT_TRUE(ui.showed("error",
+                          "A write failed (the disk may be full): the cheque was not deleted. Nothing was "
+                          "changed."));
     EXPECT_EQ(ui.count("error"), 1u);
     ui.shown.clear();
     EXPECT_TRUE(errors.empty()) << errors[0].text();
