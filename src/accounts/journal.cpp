@@ -17,6 +17,7 @@
 #include "accounts/voucherheader.h"
 #include "core/dbfserver.h"
 #include "core/opentable.h"
+#include "core/quietsharing.h"
 #include "core/ui.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
@@ -458,14 +459,8 @@ bool finish_locked(LedgerSession& session, const std::string& path, int fd, bool
     whole = decode(read_all(fd), v, kept, old_accounts);
     own_journals().insert(path);
     bool finished_now = true;
-    const rt::ErrorHandler outer = rt::error_handler();
-    std::optional<rt::ErrorHandlerScope> silent;
-    if (!tell)
-        silent.emplace([&outer](rt::Error& e) -> Value {
-            if (e.gencode == rt::EG_WRITE || e.gencode == rt::EG_CREATE) return Value(false);
-            if (!outer) throw e;
-            return outer(e);
-        });
+    std::optional<core::QuietWritesScope> silent;
+    if (!tell) silent.emplace();
     const bool was_quiet = session.refusals_to_caller(!tell || session.leaves_refusals_to_caller());
     const long refused_before = session.refused();
     // A write refused on the way (a full disk) and answered so that the

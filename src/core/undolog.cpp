@@ -23,6 +23,7 @@
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/opentable.h"
+#include "core/quietsharing.h"
 #include "core/ui.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/table.h"
@@ -993,7 +994,14 @@ std::string refusal_text(const std::string& not_done) {
 }
 
 UndoLog::UndoLog() {
-    recover_cut_short();
+    {
+        // The logs of dead writers rolled back before this operation are
+        // not its own: a write of theirs refused (a full disk) keeps their
+        // log for the next time without a word to the user, who hears of
+        // his own operation only.
+        const QuietWritesScope theirs;
+        recover_cut_short();
+    }
     // What the recoveries met is theirs: the operation's own writes count
     // from here.
     write_errors_at_ = rt::write_errors_handled();

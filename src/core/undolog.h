@@ -51,19 +51,6 @@ struct LogRefused : rt::Error {
 // changed." (`not_done`: "the cheque was not saved").
 std::string refusal_text(const std::string& not_done);
 
-// Runs `write`, a writer whose changes go through an undo log of its own
-// (made, rolled back and committed inside it), so that a failed write is
-// its refusal and never a throw out of it: on LogRefused (its log rolled
-// back by then) the answer is `refused()`'s.
-template <class Write, class Refused>
-auto refusing_failed_writes(Write&& write, Refused&& refused) -> decltype(write()) {
-    try {
-        return write();
-    } catch (const LogRefused&) {
-        return refused();
-    }
-}
-
 class UndoLog {
 public:
     // Opens the log; ok() is FALSE when the company folder takes no file

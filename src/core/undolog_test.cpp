@@ -548,6 +548,32 @@ TEST_F(UndoLogChanges, ALogThatCannotBeGivenBackOnAFullDiskIsKept) {
     EXPECT_EQ(records(), before);
 }
 
+// The same dead writer's log met by another operation's start on a full
+// disk: its rows cannot be written back, and that is not told to the user
+// of the operation (it is not his); the log stays for the next recovery.
+TEST_F(UndoLogChanges, AnOperationStartedOnAFullDiskSaysNothingOfADeadWritersLog) {
+    StoppedWriter w("changed row#2", [&] {
+        auto t = table();
+        core::UndoLog log;
+        for (long r : {1L, 2L, 3L}) {
+            t->go_to(r);
+            log.stage_change(*t, add_qty(static_cast<double>(r)));
+        }
+        log.commit();
+        return 0;
+    });
+    ASSERT_TRUE(w.stopped());
+    w.kill();
+    const std::string cut = records();
+    writefault::arm(dir.str(), 1, writefault::Mode::Full);
+    { core::UndoLog own; }
+    writefault::disarm();
+    EXPECT_TRUE(errors.empty()) << errors[0].text();
+    EXPECT_EQ(records(), cut);
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1) << "the log was kept";
+    EXPECT_EQ(records(), before);
+}
+
 }  // namespace
 
 // Two stations at once: one starts operation after operation while the
