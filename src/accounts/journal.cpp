@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <set>
@@ -276,9 +277,12 @@ bool making_name(const std::string& name) {
 
 // The journals being made whose writer died before it named them (killed
 // between making the file and naming it): nothing of their voucher was
-// written, and no one else will ever take them, so they go. A live writer
-// holds its lock from before it writes; one that has not locked it yet
-// finds it gone or held and makes it again (Journal's constructor).
+// written, and no one else will ever take them, so they go. A writer locks
+// its file before it writes a byte of it, so a file with something in it
+// that no one holds is a dead writer's; an empty one may be a live
+// writer's between making the file and locking it, and goes only once it
+// is older than any such writer could be. (A writer whose file is taken
+// in that moment makes it again: Journal's constructor.)
 void drop_dead_makings(const std::string& folder) {
     std::vector<std::string> makings;
     if (DIR* d = ::opendir(folder.c_str())) {
@@ -286,12 +290,15 @@ void drop_dead_makings(const std::string& folder) {
             if (making_name(e->d_name)) makings.push_back(e->d_name);
         ::closedir(d);
     }
+    constexpr time_t kEmptyLeftFor = 60;  // seconds
     for (const std::string& name : makings) {
         const std::string path = folder + name;
+        struct stat named {};
+        if (::stat(path.c_str(), &named) != 0) continue;
+        if (named.st_size == 0 && ::time(nullptr) - named.st_mtime < kEmptyLeftFor) continue;
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat held {};
-        struct stat named {};
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && held.st_nlink > 0 &&
             ::stat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
             ::unlink(path.c_str());

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -149,20 +150,29 @@ TEST_F(CutShort, ALiveWritersJournalIsLeftAlone) {
 }
 
 // A journal is written under a name of its own until it is whole and
-// named. One whose writer was killed before it named it, or whose write
-// was refused on a full disk, leaves no file once the next posting
-// starts; one a live writer is making (it holds its lock) stays.
+// named. One whose writer died before it named it goes at the next
+// posting: one it had begun to write at once, one it died making before
+// it wrote a byte once it is older than a live writer could be; one a
+// live writer is making (held, or still empty and new) stays, and a
+// journal whose write was refused on a full disk leaves no file.
 TEST_F(CutShort, AJournalItsWriterDiedMakingGoesAtTheNextPosting) {
+    namespace fs = std::filesystem;
     auto makings = [&] {
-        int n = 0;
-        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
-            n += e.path().filename().string().ends_with(".JNL.NEW");
-        return n;
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir.str()))
+            if (e.path().filename().string().ends_with(".JNL.NEW")) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
     };
+    auto make = [&](const char* name, const std::string& text) {
+        FILE* f = std::fopen(dir.file(name).c_str(), "w");
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+    };
+    // Killed at its first write, the journal's own: an empty file.
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // Killed at its first write: the journal's own.
         writefault::arm(dir.str(), 1, writefault::Mode::Kill);
         accounts::Journal j(big_voucher(1, 1), {}, {});
         ::_exit(3);
@@ -170,27 +180,33 @@ TEST_F(CutShort, AJournalItsWriterDiedMakingGoesAtTheNextPosting) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(makings(), 1);
+    ASSERT_EQ(makings().size(), 1u);
     EXPECT_FALSE(journal_present());
-    const std::string live = dir.file("POST1-1.JNL.NEW");
-    const int held = ::open(live.c_str(), O_RDWR | O_CREAT, 0644);
+    const std::string killed = makings()[0];
+    make("POST2-2.JNL.NEW", "12:VRQ-POSTING-");                   // died half way through its write
+    make("POST3-3.JNL.NEW", "");                                  // empty, an hour old
+    fs::last_write_time(dir.file("POST3-3.JNL.NEW"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    make("POST4-4.JNL.NEW", "12:VRQ-POSTING-");                   // being written now
+    const int held = ::open(dir.file("POST4-4.JNL.NEW").c_str(), O_RDWR);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
     {
         accounts::LedgerSession s;
         EXPECT_EQ(accounts::finish_cut_short(s), 0);
     }
-    EXPECT_EQ(makings(), 1) << "the live writer's stays";
+    EXPECT_EQ(makings(), (std::vector<std::string>{killed, "POST4-4.JNL.NEW"}))
+        << "the new empty one and the live writer's stay";
     ::close(held);
+    fs::last_write_time(dir.file(killed), fs::file_time_type::clock::now() - std::chrono::hours(1));
     EXPECT_EQ(accounts::finish_cut_short_on_opening(), 0);
-    EXPECT_EQ(makings(), 0) << "its writer gone, it goes at the opening too";
+    EXPECT_TRUE(makings().empty()) << "their writers gone, they go at the opening too";
     {
         writefault::arm(dir.str(), 1, writefault::Mode::Full);
         accounts::Journal j(big_voucher(1, 1), {}, {});
         writefault::disarm();
         EXPECT_FALSE(j.ok());
     }
-    EXPECT_EQ(makings(), 0);
+    EXPECT_TRUE(makings().empty());
     EXPECT_FALSE(journal_present());
     EXPECT_TRUE(ui.shown.empty());
 }
