@@ -183,10 +183,10 @@ TEST_F(CutShort, AJournalItsWriterDiedMakingGoesAtTheNextPosting) {
     ASSERT_EQ(makings().size(), 1u);
     EXPECT_FALSE(journal_present());
     const std::string killed = makings()[0];
-    make("POST2-2.JNL.NEW", "12:VRQ-POSTING-");                   // died half way through its write
-    make("POST3-3.JNL.NEW", "");                                  // empty, an hour old
+    make("POST2-2.JNL.NEW", "12:VRQ-POSTING-");  // died half way through its write
+    make("POST3-3.JNL.NEW", "");                 // empty, an hour old
     fs::last_write_time(dir.file("POST3-3.JNL.NEW"), fs::file_time_type::clock::now() - std::chrono::hours(1));
-    make("POST4-4.JNL.NEW", "12:VRQ-POSTING-");                   // being written now
+    make("POST4-4.JNL.NEW", "12:VRQ-POSTING-");  // being written now
     const int held = ::open(dir.file("POST4-4.JNL.NEW").c_str(), O_RDWR);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);

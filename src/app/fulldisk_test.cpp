@@ -99,8 +99,10 @@ TEST_F(FullDisk, AWalkThatWritesEndsAtTheFirstRefusedWriteWithOneErrorBox) {
 
 // A bulk tool with an undo log, the disk full from each of its writes in
 // turn: the tool is left at the first refused write, whose error box comes
-// first, and never says it completed (the robot refuses any other box); the
-// rows it changed come back from its log.
+// first (a table's write refused: the program's error box; the undo log's
+// own write refused: the tool's one box that nothing was changed), and
+// never says it completed (the robot refuses any other box); the rows it
+// changed come back from its log.
 TEST_F(FullDisk, ABulkToolWithAnUndoLogLeavesItsTableAsItWasAtAnyRefusedWrite) {
     const std::vector<std::string> before = rows();
     ASSERT_EQ(before.size(), 4u);
@@ -136,16 +138,38 @@ TEST_F(FullDisk, ABulkToolWithAnUndoLogLeavesItsTableAsItWasAtAnyRefusedWrite) {
         robot.reset();
         robot = std::make_unique<Robot>();
         boxes = std::make_unique<ui::WindowBoxes>();
-        // The refused write; then, when rows were changed already, the
-        // rollback's first refused write (the disk is still full).
-        for (int box = 0; box < 2; ++box) {
+        const std::string refusal =
+            "A write failed (the disk may be full): the customers' localities were not updated. Nothing was changed.";
+        // Which write is refused first, a table's or the undo log's own: a
+        // run in a child tells (1: a write error met first, 2: the tool's
+        // own box), and what it left is rolled back here.
+        const int first = testkit::wait_for(testkit::spawn([&] {
+            testkit::RecordingUi said;
+            core::UiScope telling(said);
+            rt::ErrorHandlerScope handler([](rt::Error& e) -> Value {
+                if (e.gencode == rt::EG_WRITE || e.gencode == rt::EG_CREATE) ::_exit(1);
+                return Value(false);
+            });
+            writefault::arm(dir.str(), nth, writefault::Mode::Full);
+            corruption::UPDATECUSTLOCALITYFUN();
+            return said.count("error") == 1 ? 2 : 3;
+        }));
+        core::UndoLog::recover_cut_short();
+        ASSERT_EQ(rows(), before);
+        ASSERT_TRUE(first == 1 || first == 2) << first;
+        if (first == 1) {
+            // The refused write; then the tool's own word, when it goes on
+            // to it (its rollback's refused writes keep its log unsaid).
             robot->answer_box(Match::any().caption("ERROR"), Box::Ok);
             robot->answer_box(Match::cls("TBYESNOBOX").caption("Error"), "Don't Send");
+            robot->answer_box(Match::cls("TBERRORBOX"), "&Ok");
+        } else {
+            robot->answer_box(Match::cls("TBERRORBOX").text(refusal), "&Ok");
         }
         writefault::arm(dir.str(), nth, writefault::Mode::Full);
         bool completed = false;
-        // As a menu command runs: an error that leaves it (the undo log's own
-        // write refused) reaches the program's handler from the event loop.
+        // As a menu command runs: an error that left it would reach the
+        // program's handler from the event loop.
         rt::recover([&] {
             try {
                 completed = corruption::UPDATECUSTLOCALITYFUN();
@@ -158,14 +182,18 @@ TEST_F(FullDisk, ABulkToolWithAnUndoLogLeavesItsTableAsItWasAtAnyRefusedWrite) {
         writefault::disarm();
         EXPECT_TRUE(refused);
         EXPECT_FALSE(completed);
-        std::vector<std::string> errors;
+        // The first refused write's box comes first: the program's write
+        // error for a table's write; for the undo log's own, the tool's one
+        // box that nothing was changed. Never a word that it completed.
+        std::vector<std::string> shown;
         for (const std::string& line : robot->transcript())
-            if (line.find("\"ERROR\"") != std::string::npos) errors.push_back(line);
-        ASSERT_FALSE(errors.empty());
-        EXPECT_LE(errors.size(), 2u);
-        EXPECT_TRUE(errors[0].find("WRITE ERROR") != std::string::npos ||
-                    errors[0].find("The change log of the company folder could not be written") != std::string::npos)
-            << errors[0];
+            if (line.find("\"ERROR\"") != std::string::npos || line.find("TBERRORBOX") != std::string::npos ||
+                line.find("Completed") != std::string::npos)
+                shown.push_back(line);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_NE(shown[0].find(first == 1 ? "WRITE ERROR" : refusal), std::string::npos) << shown[0];
+        EXPECT_LE(shown.size(), 2u);
+        for (const std::string& line : shown) EXPECT_EQ(line.find("Completed"), std::string::npos) << line;
         // The rows changed before the refusal are given back: by the tool's
         // own rollback, or (its writes refused too) by the next operation's
         // recovery from the log it left.

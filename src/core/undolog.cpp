@@ -1595,6 +1595,10 @@ void UndoLog::commit() {
 void UndoLog::roll_back() {
     if (done_) return;
     done_ = true;
+    // An operation given back has been refused, and says so in its own
+    // word: a row that cannot be written back now (a full disk) keeps the
+    // log for the next operation's recovery without a further box.
+    const QuietWritesScope refused;
     staged_.clear();
     staged_text_.clear();
     staged_entries_.clear();

@@ -136,7 +136,9 @@ public:
     // raises LogRefused.
     void commit();
     // Undoes every change logged so far, in reverse order; staged rows are
-    // dropped unwritten. Safe to call twice.
+    // dropped unwritten. Safe to call twice. A row that cannot be written
+    // back (a full disk) keeps the log for the next recovery, and its
+    // refused write is not told (the operation's refusal is).
     void roll_back();
 
     // Rolls back every log of the company folder whose writer died; the
