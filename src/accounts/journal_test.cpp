@@ -194,8 +194,9 @@ TEST_F(CutShort, AJournalItsWriterDiedMakingGoesAtTheNextPosting) {
         accounts::LedgerSession s;
         EXPECT_EQ(accounts::finish_cut_short(s), 0);
     }
-    EXPECT_EQ(makings(), (std::vector<std::string>{killed, "POST4-4.JNL.NEW"}))
-        << "the new empty one and the live writer's stay";
+    std::vector<std::string> staying{killed, "POST4-4.JNL.NEW"};
+    std::sort(staying.begin(), staying.end());
+    EXPECT_EQ(makings(), staying) << "the new empty one and the live writer's stay";
     ::close(held);
     fs::last_write_time(dir.file(killed), fs::file_time_type::clock::now() - std::chrono::hours(1));
     EXPECT_EQ(accounts::finish_cut_short_on_opening(), 0);
