@@ -369,6 +369,22 @@ protected:
         };
     }
     static double tables_num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
+    // A writer of the three rows' quantities (each by its number) killed
+    // at its `at`-th changed row ("changed row#2").
+    void writer_killed_at(const std::string& at) {
+        StoppedWriter w(at, [&] {
+            auto t = table();
+            core::UndoLog log;
+            for (long r : {1L, 2L, 3L}) {
+                t->go_to(r);
+                log.stage_change(*t, add_qty(static_cast<double>(r)));
+            }
+            log.commit();
+            return 0;
+        });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+    }
     // Another station's write of the second row's quantity, under its lock.
     void other_station_writes(double qty) {
         const int rc = wait_for(spawn([&] {
@@ -447,18 +463,7 @@ TEST_F(UndoLogChanges, ARowHeldOnAnotherStationRefusesTheWholeWrite) {
 }
 
 TEST_F(UndoLogChanges, AWriterKilledBetweenChangedRowsIsUndone) {
-    StoppedWriter w("changed row#1", [&] {
-        auto t = table();
-        core::UndoLog log;
-        for (long r : {1L, 2L, 3L}) {
-            t->go_to(r);
-            log.stage_change(*t, add_qty(static_cast<double>(r)));
-        }
-        log.commit();
-        return 0;
-    });
-    ASSERT_TRUE(w.stopped());
-    w.kill();
+    writer_killed_at("changed row#1");
     ASSERT_NE(records(), before) << "the kill came after a row was written";
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_EQ(records(), before);
@@ -521,57 +526,31 @@ TEST_F(UndoLogChanges, ACommitAfterAFailedWriteGivesTheOperationBack) {
               "A write failed (the disk may be full): the rows were not changed. Nothing was changed.");
 }
 
-// A log left by a writer killed half-way, recovered while the disk is full:
-// the rows that cannot be written back keep the log, which the next
-// recovery, with room again, applies whole.
+// A log left by a writer killed half-way, met while the disk is full, by a
+// recovery or by another operation's start (whose user is not told of it:
+// the log is not his): the rows that cannot be written back keep the log,
+// which the next recovery, with room again, applies whole.
 TEST_F(UndoLogChanges, ALogThatCannotBeGivenBackOnAFullDiskIsKept) {
-    StoppedWriter w("changed row#2", [&] {
-        auto t = table();
-        core::UndoLog log;
-        for (long r : {1L, 2L, 3L}) {
-            t->go_to(r);
-            log.stage_change(*t, add_qty(static_cast<double>(r)));
+    for (const bool by_an_operation : {false, true}) {
+        SCOPED_TRACE(by_an_operation ? "an operation's start" : "a recovery");
+        writer_killed_at("changed row#2");
+        const std::string cut = records();
+        ASSERT_NE(cut, before);
+        errors.clear();
+        writefault::arm(dir.str(), 1, writefault::Mode::Full);
+        if (by_an_operation) {
+            core::UndoLog own;
+        } else {
+            EXPECT_EQ(core::UndoLog::recover_cut_short(), 0);
         }
-        log.commit();
-        return 0;
-    });
-    ASSERT_TRUE(w.stopped());
-    w.kill();
-    const std::string cut = records();
-    ASSERT_NE(cut, before);
-    writefault::arm(dir.str(), 1, writefault::Mode::Full);
-    const int undone = core::UndoLog::recover_cut_short();
-    writefault::disarm();
-    EXPECT_EQ(undone, 0);
-    EXPECT_EQ(records(), cut) << "nothing could be written back";
-    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1) << "the log was kept";
-    EXPECT_EQ(records(), before);
-}
-
-// The same dead writer's log met by another operation's start on a full
-// disk: its rows cannot be written back, and that is not told to the user
-// of the operation (it is not his); the log stays for the next recovery.
-TEST_F(UndoLogChanges, AnOperationStartedOnAFullDiskSaysNothingOfADeadWritersLog) {
-    StoppedWriter w("changed row#2", [&] {
-        auto t = table();
-        core::UndoLog log;
-        for (long r : {1L, 2L, 3L}) {
-            t->go_to(r);
-            log.stage_change(*t, add_qty(static_cast<double>(r)));
+        writefault::disarm();
+        if (by_an_operation) {
+            EXPECT_TRUE(errors.empty()) << errors[0].text();
         }
-        log.commit();
-        return 0;
-    });
-    ASSERT_TRUE(w.stopped());
-    w.kill();
-    const std::string cut = records();
-    writefault::arm(dir.str(), 1, writefault::Mode::Full);
-    { core::UndoLog own; }
-    writefault::disarm();
-    EXPECT_TRUE(errors.empty()) << errors[0].text();
-    EXPECT_EQ(records(), cut);
-    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1) << "the log was kept";
-    EXPECT_EQ(records(), before);
+        EXPECT_EQ(records(), cut) << "nothing could be written back";
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1) << "the log was kept";
+        EXPECT_EQ(records(), before);
+    }
 }
 
 }  // namespace
