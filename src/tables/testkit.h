@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -239,6 +240,15 @@ protected:
         command_log().clear();
     }
 
+    // The company folder, or a name below it, in the program's drive form
+    // ("T:\", "T:\OUT"), as a clerk types it into a window's folder edit
+    // or keeps it in a table: short under any temporary folder. Drive T: is
+    // the company folder from the first call to the test's end.
+    std::string drive_form(const std::string& below = {}) {
+        if (!drive_t_) drive_t_.emplace('T', dir.str());
+        return drive_t_->win(below);
+    }
+
     static void set_sys(rt::Symbol name, const Value& v) { rt::assign(GOSYSCONST, name, v); }
     static void set_kn(rt::Symbol name, const Value& v) { rt::assign(GOKNCONST, name, v); }
     static void set_global(rt::Symbol name, const Value& v) { rt::assign(GOGLOBALCONST, name, v); }
@@ -320,6 +330,9 @@ protected:
         s->CLOSE();
         return out;
     }
+
+private:
+    std::optional<testkit::DriveLetter> drive_t_;
 };
 
 // Tables opened with the structure check unless asked otherwise; a column

@@ -54,20 +54,21 @@ TEST_F(ObrixWindow, RuralKindChecksItsEntriesInOrder) {
     EXPECT_FALSE(d.has("LSENDOMBREL"));
     EXPECT_TRUE(d.has("MCAPTION"));
     EXPECT_EQ(rt::string_or_empty(rt::access(Value(window()), "STKCODE"_sym)), "0123           ");
+    const std::string folder = drive_form();
     struct Step {
         const char* field;
         const char* text;
         const char* message;
     } steps[] = {
         {"ZZDATEFROM", "01/04/2014", "error: Enter Path"},
-        {"PATH", dir.win().c_str(), "error: Enter Date From for Data Transfer "},
+        {"PATH", folder.c_str(), "error: Enter Date From for Data Transfer "},
     };
     d.set(steps[0].field, steps[0].text);
     d.click("PUSHOKBUTTON");
     EXPECT_EQ(boxes(), std::vector<std::string>{steps[0].message});
     ui.shown.clear();
     d.set("ZZDATEFROM", "\b");
-    d.set("PATH", dir.win());
+    d.set("PATH", folder);
     d.click("PUSHOKBUTTON");
     EXPECT_EQ(boxes(), std::vector<std::string>{steps[1].message});
     ui.shown.clear();
@@ -94,7 +95,7 @@ TEST_F(ObrixWindow, SalesKindNeedsGroupsAndKeepsTheChoice) {
     EXPECT_EQ(d.window().caption(), "Export Data to OBRIX Files");
     EXPECT_TRUE(d.has("PBGROUPLIST"));
     EXPECT_TRUE(d.has("LSENDOMBREL"));
-    d.set("PATH", dir.win());
+    d.set("PATH", drive_form());
     d.set("ZZDATEFROM", "01/04/2014");
     d.set("ZZDATEUPTO", "30/04/2014");
     d.click("PUSHOKBUTTON");

@@ -186,11 +186,13 @@ protected:
         d.click("PBGROUPLIST");
         return d;
     }
+    // The output folder as a clerk types it.
+    std::string typed_out() { return drive_form("OBRIX"); }
     // The period, the folder and the scrambled file entered; OK.
     void ok_scrambled(Dialog& d) {
         d.set("ZZDATEFROM", "28/12/2014");
         d.set("ZZDATEUPTO", "03/01/2015");
-        d.set("PATH", out);
+        d.set("PATH", typed_out());
         d.set("LSENDOMBREL", "false");
         d.click("PUSHOKBUTTON");
     }
@@ -260,7 +262,7 @@ TEST_F(ObrixKn, ScrambledFileZippedThroughTheWindow) {
     ok_scrambled(d);
     ASSERT_FALSE(ui.shown.empty());
     // The file's product lines: the three T1 records.
-    EXPECT_EQ(boxes().back(), "info: Written in " + out + "\\S2803124.zip:\r\nS2803124.TXT: 3 rows");
+    EXPECT_EQ(boxes().back(), "info: Written in " + typed_out() + "\\S2803124.zip:\r\nS2803124.TXT: 3 rows");
     const std::string expected = scrambled_records([](const std::string&) { return true; });
     EXPECT_FALSE(std::filesystem::exists(out + "/S2803124.TXT"));
     int status = 0;
@@ -553,7 +555,7 @@ TEST_F(ObrixKn, WindowRunsTheExportForAConfirmedEmptyGroupChoice) {
     Dialog e = pick_groups(*again, [](const std::string&) { return false; });
     ok_scrambled(e);
     ASSERT_EQ(ui.shown.size(), 2u) << boxes().back();  // the picker, then the question
-    EXPECT_EQ(boxes().back(), "yesno: " + none + out +
+    EXPECT_EQ(boxes().back(), "yesno: " + none + typed_out() +
                                   "\\S2803124.zip is on disk from an earlier export.\r\nReplace it with a file that "
                                   "holds no product lines?");
     EXPECT_TRUE(vrqtest::run("cat '" + archive + "'") == kept);

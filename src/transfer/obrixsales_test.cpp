@@ -145,10 +145,10 @@ TEST_F(ObrixSales, SecondEditionSalesFileOfTheChosenGroups) {
     d.click("PBGROUPLIST");
     d.set("ZZDATEFROM", "01/05/2014");
     d.set("ZZDATEUPTO", "31/05/2014");
-    d.set("PATH", dir.win());
+    d.set("PATH", drive_form());
     d.click("PUSHOKBUTTON");
     ui.shown.erase(ui.shown.begin());  // the group list
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + dir.win() + "S0131054.zip:\r\nS0131054.TXT: 1 row"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + drive_form() + "S0131054.zip:\r\nS0131054.TXT: 1 row"});
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(std::filesystem::exists(dir.file("S0131054.TXT")));
     const std::string zip = dir.file("S0131054.zip");
@@ -253,7 +253,7 @@ TEST_F(ObrixSales, SourcesWithoutTheOrdersTheRunNeedsStopIt) {
         ui.shown.clear();  // the group list
         d.set("ZZDATEFROM", "01/05/2014");
         d.set("ZZDATEUPTO", "31/05/2014");
-        d.set("PATH", dir.win());
+        d.set("PATH", drive_form());
         d.click("PUSHOKBUTTON");
         const std::vector<std::string> said = boxes();
         ASSERT_FALSE(said.empty()) << c.what;

@@ -159,9 +159,9 @@ protected:
         Dialog d = robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
         d.set("ZZDATEFROM", "01/04/2014");
         d.set("ZZDATEUPTO", "30/04/2014");
-        d.set("PATH", dir.win());
+        d.set("PATH", drive_form());
         d.click("PUSHOKBUTTON");
-        EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + dir.win() +
+        EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + drive_form() +
                                                     "R0130044.zip:\r\nC0104141.TXT: 2 rows\r\nP0104141.TXT: 2 rows\r\n"
                                                     "T0104141.TXT: 7 rows"});
         ASSERT_TRUE(os::extract_zip(dir.file("R0130044.zip"), dir.file("got")).ok());
@@ -210,9 +210,9 @@ TEST_F(RuralBrask, ThePeriodsFilesGoIntoTheArchive) {
     Dialog d = robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
     d.set("ZZDATEFROM", "01/04/2014");
     d.set("ZZDATEUPTO", "30/04/2014");
-    d.set("PATH", dir.win());
+    d.set("PATH", drive_form());
     d.click("PUSHOKBUTTON");
-    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + dir.win() +
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + drive_form() +
                                                 "R0130044.zip:\r\nC0104141.TXT: 2 rows\r\nP0104141.TXT: 2 rows\r\n"
                                                 "T0104141.TXT: 3 rows"});
     EXPECT_TRUE(errors.empty());
@@ -314,7 +314,7 @@ TEST_F(RuralBrask, ATableThatCannotBeReadStopsBeforeAnyFile) {
     Dialog d = robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
     d.set("ZZDATEFROM", "01/04/2014");
     d.set("ZZDATEUPTO", "30/04/2014");
-    d.set("PATH", dir.win());
+    d.set("PATH", drive_form());
     d.click("PUSHOKBUTTON");
     EXPECT_FALSE(errors.empty());
     EXPECT_EQ(boxes(), std::vector<std::string>{"error: Data not Exported: a table of the company could not be read."});
@@ -355,7 +355,7 @@ TEST_F(RuralBrask, AnIndexTheRunCannotTrustStopsItWithoutFiles) {
         Dialog d = robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
         d.set("ZZDATEFROM", "01/04/2014");
         d.set("ZZDATEUPTO", "30/04/2014");
-        d.set("PATH", dir.win());
+        d.set("PATH", drive_form());
         d.click("PUSHOKBUTTON");
         const std::vector<std::string> said = boxes();
         ASSERT_FALSE(said.empty()) << c.what;

@@ -307,7 +307,7 @@ TEST_F(RuralKn, FilesOfThePeriodArchivedByteForByteAndViewed) {
     v->SHOW({});
     EXPECT_EQ(v->caption(), "View Data For OBRIX Rural Files");
     Dialog vd = robot->driver(*v);
-    vd.set("PATH", dir.file("got/R0130044/P0104141.TXT"));
+    vd.set("PATH", drive_form("got/R0130044/P0104141.TXT"));
     vd.click("PUSHOKBUTTON");
     const std::string view = read_whole(dir.file("a.txt"));
     const std::string expected_view = std::string("ACode          |Manu_Code|Manu_Name                     |") +
@@ -363,10 +363,10 @@ TEST_F(RuralKn, ViewerRefusesAFileItCannotRead) {
     auto v = rt::ref_cast<transfer::VIEWOBRIXRURALFILESSEP>(rt::create("VIEWOBRIXRURALFILESSEP"_sym, {Value(main)}));
     v->SHOW({});
     Dialog vd = robot->driver(*v);
-    vd.set("PATH", dir.file("missing.TXT"));
+    vd.set("PATH", drive_form("missing.TXT"));
     vd.click("PUSHOKBUTTON");
     ASSERT_FALSE(ui.shown.empty());
-    EXPECT_EQ(ui.shown.back().text.rfind("Can not read " + dir.file("missing.TXT"), 0), 0u) << ui.shown.back().text;
+    EXPECT_EQ(ui.shown.back().text.rfind("Can not read " + drive_form("missing.TXT"), 0), 0u) << ui.shown.back().text;
     EXPECT_TRUE(v->alive());
 }
 

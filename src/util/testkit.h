@@ -13,6 +13,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,38 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// A drive letter mapped to a folder for the helper's life, the letter's
+// earlier mapping back after. A test types and stores its folders through
+// it in the program's drive form ("T:\OUT"), as a clerk does, so that they
+// fit the windows' edits and the tables' fields under any temporary folder.
+class DriveLetter {
+public:
+    DriveLetter(char letter, const std::string& folder, os::DriveType type = os::DriveType::Fixed)
+        : letter_(letter), before_(os::drive(letter)) {
+        os::set_drive(letter, folder, type);
+    }
+    ~DriveLetter() {
+        if (before_)
+            os::set_drive(letter_, before_->root, before_->type);
+        else
+            os::set_drive(letter_, "");
+    }
+    DriveLetter(const DriveLetter&) = delete;
+    DriveLetter& operator=(const DriveLetter&) = delete;
+
+    // A name below the folder in drive form: win("OUT") is "T:\OUT", win() "T:\".
+    std::string win(const std::string& below = {}) const {
+        std::string name = std::string(1, letter_) + ":\\" + below;
+        for (char& c : name)
+            if (c == '/') c = '\\';
+        return name;
+    }
+
+private:
+    char letter_;
+    std::optional<os::Drive> before_;
 };
 
 // The bytes of a string value (a value of another kind is a test error).
