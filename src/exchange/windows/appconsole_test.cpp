@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <tuple>
 
 #include "core/globaltable.h"
@@ -318,7 +319,8 @@ protected:
         for (const char* b : {"BR1", "BR2", "BR3"}) std::filesystem::create_directories(dir.file(b));
     }
     void branch(DBFSERVER& locations, const char* prefix, const char* folder, const char* name) {
-        add(locations, {{"PREFIX", Value(prefix)}, {"DATADIR", Value(dir.win() + folder)}, {"BRANCH", Value(name)}});
+        // Kept as a clerk keeps it, in the drive form its 80-character field holds.
+        add(locations, {{"PREFIX", Value(prefix)}, {"DATADIR", Value(drive_form(folder))}, {"BRANCH", Value(name)}});
     }
     rt::Ref<APPCONSOLE> window(std::initializer_list<const char*> ticked = {"01", "02"}) {
         auto w = rt::ref_cast<APPCONSOLE>(rt::create("APPCONSOLE"_sym, {GOMAINWINDOW}));
@@ -449,7 +451,7 @@ TEST_F(HeadOfficeSummaries, TheTickedBranchesTaxesAreGatheredAndMappedByTheBranc
               (Rows{"01|SI|SV1|100.0|4|2023|4.0|4.0|SV1", "01|SR|SV1|10.0|4|2023|4.0|0.4|SV1",
                     "01|PI|PV1|80.0|5|2023|5.0|4.0|PV1", "02|SI|SV1|50.0|4|2023|4.0|2.0|SV1",
                     "02|SI|VAT4|7.0|4|2023|4.0|0.28|VAT4"}));
-    const std::string br1 = dir.win() + "BR1", br2 = dir.win() + "BR2";
+    const std::string br1 = drive_form("BR1"), br2 = drive_form("BR2");
     EXPECT_EQ(listed(w->TXARRAY), (Rows{"PV1|01||" + br1, "SV1|02||" + br2, "VAT4|02||" + br2}));
     EXPECT_EQ(read("TAXMAST.DBF", "TXCD,BRCODE,NEWTXCD"),
               (Rows{"SV1|01|VAT4", "VAT4|01|VAT12", "SV1|02|", "PV1|01|", "VAT4|02|"}));
@@ -468,7 +470,7 @@ TEST_F(HeadOfficeSummaries, AMissingBranchFileIsNamedAndAHeldTableGathersNothing
     summary("BR1", "ACSUM_01.dbf", account_layout, {account("S000001", "Rao Traders", 7, 100, 0, 0)});
     auto w = window();
     EXPECT_FALSE(w->EXPORTHOACCOUNT());
-    EXPECT_NE(w->problem().find("Branch 02: the file " + dir.win() + "BR2\\ACSUM_02.dbf is not there"),
+    EXPECT_NE(w->problem().find("Branch 02: the file " + drive_form("BR2\\ACSUM_02.dbf") + " is not there"),
               std::string::npos)
         << w->problem();
     EXPECT_EQ(read("ACSUM.DBF", "BRCODE,ACISNO"), (Rows{"01|S000001"}));  // the other branch is still gathered
@@ -566,8 +568,14 @@ protected:
                         {"ACOPBAL", Value(-250.0)}});
         accounts->CLOSE();
         // Branch 01 is this company's own folder, named from the root of the
-        // default folder; branch 02's folder is not there.
-        const std::string home = dir.win();
+        // default folder (its drive and first folder); branch 02's folder is
+        // not there. The default folder is in drive form, K: the folder above
+        // the temporary one, so that the branch's folder below the root fits
+        // its field under any temporary folder.
+        const std::filesystem::path company(dir.str());
+        drive_k.emplace('K', company.parent_path().parent_path().string());
+        home = drive_k->win(company.parent_path().filename().string() + "/" + company.filename().string() + "/");
+        rt::settings().default_dir = home;
         const std::string root = home.substr(0, home.find('\\', 3) + 1);
         auto locations = open("LOCDIR", Value(2));
         add(*locations,
@@ -596,6 +604,8 @@ protected:
     rt::Ref<APPCONSOLE> w;
     std::unique_ptr<gui::test::Robot> robot;
     std::string missing_folder;
+    std::optional<testkit::DriveLetter> drive_k;
+    std::string home;
 };
 
 TEST_F(ConsolidationRun, ABranchRunWritesEachTickedBranchAndNamesTheOneItCouldNot) {
@@ -619,7 +629,7 @@ TEST_F(ConsolidationRun, ABranchRunWritesEachTickedBranchAndNamesTheOneItCouldNo
     EXPECT_EQ(read("ACSUM_01.dbf", "ACISNO"), (Rows{"S000001"}));
     EXPECT_FALSE(dir.exists("TXSUM_01.dbf"));
     EXPECT_TRUE(w->destroyed());
-    EXPECT_EQ(rt::settings().default_dir, dir.win());
+    EXPECT_EQ(rt::settings().default_dir, home);
     // The log kept the branch's step with its times.
     const Value log = w->OCONSARRSERVER;
     rt::send(log, "GOTOP"_sym);

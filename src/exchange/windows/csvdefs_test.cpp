@@ -289,7 +289,7 @@ TEST_F(CsvDefinitionWindows, TheColumnsComeFromTheSampleFilesHeadingLine) {
     l.key('A', kAlt);
     Dialog f = robot.driver(form());
     f.set("MFORMATFILENAME", "Sample");
-    f.set("MFILENAME", dir.win() + "SAMPLE.CSV");
+    f.set("MFILENAME", drive_form("SAMPLE.CSV"));
     f.click("MCOLHEADING");
     f.focus("DBFLISTBROWSER");
     f.key('A', kAlt);

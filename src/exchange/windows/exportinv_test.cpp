@@ -33,6 +33,8 @@ class PurchaseExportWindow : public TablesFixture {
 protected:
     std::unique_ptr<gui::test::Robot> robot;
     TempDir out;
+    // The export folder as a clerk reaches it, by a drive of its own.
+    testkit::DriveLetter drive_o{'O', out.str()};
     void SetUp() override {
         TablesFixture::SetUp();
         admin::register_classes();
@@ -93,22 +95,22 @@ TEST_F(PurchaseExportWindow, OkRefusesAReversedRangeAndAnEmptyFolderThenExports)
         d.click("PUSHOKBUTTON");
         seen.push_back(d.is_open() ? "open" : "closed");
         // A fixed drive opens the folder for typing.
-        d.select("DRIVEL", "Z");
+        d.select("DRIVEL", "O");
         seen.push_back(rt::rtrim(d.text("PATH")));
         rt::assign(Value(&d.control("PATH")), gui::msg::TEXTVALUE(), Value(""));
         d.set("FIRST", "12");
         d.set("LAST", "13");
         d.click("PUSHOKBUTTON");
         seen.push_back(d.is_open() ? "open" : "closed");
-        d.set("PATH", out.win());
+        d.set("PATH", drive_o.win());
         d.click("PUSHOKBUTTON");
     }));
-    EXPECT_EQ(seen, (std::vector<std::string>{"Export Purchase ", "A|A:", "open", "Z:\\KNEXPORT", "open"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Export Purchase ", "A|A:", "open", "O:\\KNEXPORT", "open"}));
     EXPECT_EQ(boxes(), (std::vector<std::string>{"Error: Last  No Must be >= First  No", "Error: Enter Path"}));
     // Without several series an order is of series A whatever was typed.
     EXPECT_EQ(files(), (std::vector<std::string>{"XA000012.CSV", "XA000013.CSV"}));
     EXPECT_EQ(last->MSERIES, "A");
-    EXPECT_EQ(last->PATH, out.win());
+    EXPECT_EQ(last->PATH, drive_o.win());
 }
 
 TEST_F(PurchaseExportWindow, TheSeriesFollowsTheTypeAndFilesNotWrittenKeepTheWindowOpen) {
@@ -121,8 +123,8 @@ TEST_F(PurchaseExportWindow, TheSeriesFollowsTheTypeAndFilesNotWrittenKeepTheWin
         d.select("INVSR", "Purchase Order");
         seen.push_back(d.text("MSERIES"));
         d.set("MSERIES", "I");
-        d.select("DRIVEL", "Z");
-        d.set("PATH", out.win() + "GONE");
+        d.select("DRIVEL", "O");
+        d.set("PATH", drive_o.win("GONE"));
         d.set("FIRST", "12");  // orders: from the first number, which must exist
         d.set("LAST", "99");
         d.click("LSENDMAIL");

@@ -195,7 +195,7 @@ TEST_F(PurchaseImportWindows, TheHeadOfficeWindowAsksForItsFolder) {
     d.set("MSR", "H");
     d.click("PUSHOKBUTTON");
     EXPECT_TRUE(ui.showed("error", "Please Specify Path"));
-    d.set("MPATH", dir.win() + "NOWHERE");
+    d.set("MPATH", drive_form("NOWHERE"));
     d.click("PUSHOKBUTTON");
     EXPECT_TRUE(ui.showed("error", "Exported Files not found at Specified Path"));
 
@@ -209,7 +209,7 @@ TEST_F(PurchaseImportWindows, TheHeadOfficeWindowAsksForItsFolder) {
                {{"P", "A", "41", "OWN1", "        B1", "4"}});
     python_dbf(ho + "/EXPDMST.DBF", {{"PDCODE", 'C', 12, 0}, {"PDNAME", 'C', 40, 0}}, {{"OWN1", "PARACIP"}});
     python_dbf(ho + "/EXBATCH.DBF", {{"BHNO", 'C', 10, 0}, {"BHPDCODE", 'C', 12, 0}}, {{"        B1", "OWN1"}});
-    d.set("MPATH", dir.win() + "HO");
+    d.set("MPATH", drive_form("HO"));
     // OWN1 exists in the branch: offered under its own code; No relates it.
     ui.yes_no_answers.push_back(false);
     d.click("PUSHOKBUTTON");
