@@ -163,7 +163,7 @@ TEST_F(AccountsFormatList, ExportsToATextFileAndToTheExchangeTable) {
     Value lookup = rt::send(w.window(), "GETCONTROL"_sym, {Value("MFMTDESC"_sym)});
     ASSERT_TRUE(ui::is_a(lookup, "EFORMATDESCACSLE"_sym));
     EXPECT_EQ(rt::access(lookup, "TBTABLESYM"_sym).symbol_value(), "FORMATDESCBROWSERAC"_sym);
-    w.set("MFILENAME", dir.win() + "EXPORT\\RECEIPTS\\EXFORMAT.DBF");
+    w.set("MFILENAME", drive_form("EXPORT\\RECEIPTS\\EXFORMAT.DBF"));
     w.set("MFMTDESC", "SALE BILL");
     // The typed text searches in the list that pops up; Enter takes its row.
     w.type("\r");
@@ -179,7 +179,7 @@ TEST_F(AccountsFormatList, ExportsToATextFileAndToTheExchangeTable) {
     ui.shown.clear();
     rt::send(*list, "IMPORTFORMAT"_sym);
     Dialog t = robot->find(Match::cls("PARAMETERDATAWINDOW"));
-    t.set("MFILENAME", dir.win() + "EXPORT\\RECEIPTS\\RCPT.PRN");
+    t.set("MFILENAME", drive_form("EXPORT\\RECEIPTS\\RCPT.PRN"));
     t.set("MFMTDESC", "RECEIPT A4");
     t.type("\r");
     t.click("PUSHOKBUTTON");
@@ -203,7 +203,7 @@ TEST_F(AccountsFormatList, AnEmptyExportPathIsRefused) {
     w.click("PUSHOKBUTTON");
     EXPECT_EQ(boxes(), Texts{"error:Error:Please Specify Path"});
     ASSERT_TRUE(w.is_open());
-    w.set("MPATH", dir.win() + "CHQ");
+    w.set("MPATH", drive_form("CHQ"));
     w.set("MFILENAME", "sbi.txt");
     w.click("PUSHOKBUTTON");
     EXPECT_FALSE(w.is_open());
@@ -228,7 +228,7 @@ TEST_F(AccountsFormatList, TheImportWindowReadsATextFormatIntoTheStoredBlocks) {
     rt::Ref<rt::Object> target = rt::create("IMPORTFORMATAC"_sym, {Value()});
     rt::send(*target, "SHOW"_sym);
     gui::test::Dialog w = robot->find(Match::cls("PARAMETERDATAWINDOW"));
-    w.set("MFILENAME", dir.win() + "RETNOTE.PRN");
+    w.set("MFILENAME", drive_form("RETNOTE.PRN"));
     w.set("MFMTDESC", "RETURN NOTE");
     rt::assign(*target, "MFMTSR"_sym, Value("PR"));
     rt::assign(*target, "MFMTID"_sym, Value(21));

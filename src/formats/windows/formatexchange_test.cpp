@@ -78,13 +78,13 @@ TEST_F(ExchangeWindows, TheExportWindowOfTheList) {
     w.click("PUSHOKBUTTON");
     EXPECT_EQ(boxes(), (Texts{"error:Error:Please Specify Path"}));
     ASSERT_TRUE(w.is_open());
-    w.set("MPATH", dir.win() + "OUT");
+    w.set("MPATH", drive_form("OUT"));
     w.set("MFILENAME", "RCPT");
     w.click("PUSHOKBUTTON");
     EXPECT_FALSE(w.is_open());
     EXPECT_EQ(testkit::read_file(dir.file("OUT/RCPT.PRN")), "\r\n{||Lines:=1}\r\n\r\n{||ROut(\"RECEIPT\")}\r\n");
     // The list keeps what was entered for the next export.
-    EXPECT_EQ(rt::upper(rt::rtrim(rt::string_or_empty(rt::access(*list, "MPATH"_sym)))), rt::upper(dir.win() + "OUT"));
+    EXPECT_EQ(rt::upper(rt::rtrim(rt::string_or_empty(rt::access(*list, "MPATH"_sym)))), rt::upper(drive_form("OUT")));
     rt::send(*list, "EXPORTFORMAT"_sym);
     Dialog again = robot.find(Match::cls("PARAMETERDATAWINDOW"));
     EXPECT_EQ(rt::rtrim(again.text("MFILENAME")), "RCPT");
@@ -110,16 +110,16 @@ TEST_F(ExchangeWindows, TheImportWindowChecksThenImports) {
         EXPECT_TRUE(w.is_open());
     };
     ok_refused("error:Error:Please Specify Import Path");
-    w.set("MFILENAME", dir.win() + "OLDRCPT.PRN");
+    w.set("MFILENAME", drive_form("OLDRCPT.PRN"));
     ok_refused("error:Error:Please Specify Format Description");
     // The typed description searches in the format list that pops up;
     // Enter takes its row, the format's master row.
     w.set("MFMTDESC", "RECEIPT BOOK");
     w.type("\r");
-    w.set("MFILENAME", dir.win() + "NOSUCH.PRN");
+    w.set("MFILENAME", drive_form("NOSUCH.PRN"));
     ok_refused("error:Error:File not Exist");
 
-    w.set("MFILENAME", dir.win() + "OLDRCPT.PRN");
+    w.set("MFILENAME", drive_form("OLDRCPT.PRN"));
     ui.shown.clear();
     w.click("PUSHOKBUTTON");
     EXPECT_EQ(boxes(), (Texts{"info:Information:Completed"}));
