@@ -419,15 +419,18 @@ TEST_F(StartRoad, F12PointsTheListAtAnotherProgramFoldersCompanyTable) {
         rt::assign(Value(&list.window()), "PDEFAULTDIR"_sym, Value(program.win() + "FIRM1\\"));
         list.key(gui::VK_F12);
         rt::assign(Value(&list.window()), "PDEFAULTDIR"_sym, opened_in);
+        // The folders typed as a clerk types them, in drive form, which the
+        // box's 80 characters hold under any temporary folder.
+        const testkit::DriveLetter w_drive('W', windows.str()), o_drive('O', other.str());
         // A folder without a company table changes nothing.
-        answer(windows.win());
+        answer(w_drive.win());
         EXPECT_EQ(rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym)), program_dir);
         EXPECT_EQ(rt::access(Value(&list.window()), "TOTALCOMPANY"_sym).number_value(), 2);
         // The other installation's folder: its companies are listed.
-        answer(other.win());
-        EXPECT_EQ(os::slash_ended(rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym))), other.win());
+        answer(o_drive.win());
+        EXPECT_EQ(os::slash_ended(rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym))), o_drive.win());
         EXPECT_EQ(rt::access(Value(&list.window()), "TOTALCOMPANY"_sym).number_value(), 1);
-        EXPECT_EQ(rt::settings().default_dir, other.win());
+        EXPECT_EQ(rt::settings().default_dir, o_drive.win());
         walked = true;
         list.key('X', gui::test::kAlt);
     });

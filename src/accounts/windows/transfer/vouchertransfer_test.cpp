@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "accounts/transfer/vouchertransfer_testkit.h"
 #include "platform/gui/robot.h"
 #include "util/context.h"
@@ -45,6 +47,10 @@ protected:
         ByHeaders::TearDown();
     }
     Value main_before;
+    // The export folder as a clerk types it, in drive form (E: the folder
+    // above it), which its 50-character edit holds under any temporary folder.
+    testkit::DriveLetter drive_e{'E', std::filesystem::path(out.str()).parent_path().string()};
+    std::string typed_out() const { return drive_e.win(std::filesystem::path(out.str()).filename().string() + "\\"); }
     static void put(gui::test::Dialog& d, const char* field, const Value& v) {
         Value c = rt::send(Value(&d.window()), "GETCONTROL"_sym, {Value(rt::Symbol(field))});
         ASSERT_TRUE(c.is_object()) << field;
@@ -57,7 +63,7 @@ TEST_F(TransferDialog, ExportAsksForASeriesAndKeepsTheFolderForTheImport) {
     robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Export Transaction"), [&](gui::test::Dialog& d) {
         EXPECT_TRUE(d.has("Include Already Exported Vouchers"));
         EXPECT_TRUE(d.has("Export Path"));
-        put(d, "MFILENAME", Value(out.win()));
+        put(d, "MFILENAME", Value(typed_out()));
         d.click("PUSHOKBUTTON");
         refused_first = ui.count("error") == 1;
         put(d, "MVTSERIES", Value("JV "));
@@ -85,7 +91,7 @@ TEST_F(TransferDialog, ExportAsksForASeriesAndKeepsTheFolderForTheImport) {
     auto g = rt::create("FASTIMPORT"_sym, {Value(), Value(false), Value(false)});
     rt::send(Value(g), "SHOW"_sym, {Value("I"), Value("Import Transaction"), Value()});
     EXPECT_TRUE(robot.all_expectations_met());
-    EXPECT_EQ(rt::rtrim(rt::string_or_empty(folder)), out.win().substr(0, out.win().size() - 1));
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(folder)), typed_out().substr(0, typed_out().size() - 1));
     EXPECT_EQ(rt::string_or_empty(series), "JV ");
 }
 
