@@ -137,7 +137,11 @@ public:
         }
         if (access(kCupsd, X_OK) != 0) return fail(std::string("cupsd is not installed (") + kCupsd + ")");
         if (access("/usr/sbin/lpadmin", X_OK) != 0) return fail("lpadmin is not installed (cups-client)");
+        // The socket is in the server's folder, and a Unix socket's name holds
+        // fewer bytes than sun_path: under a temporary folder too deep for it
+        // the server's folder is made in /tmp instead.
         std::string t = (std::filesystem::temp_directory_path() / "vrqcups-XXXXXX").string();
+        if (t.size() + std::strlen("/cups.sock") >= sizeof(sockaddr_un::sun_path)) t = "/tmp/vrqcups-XXXXXX";
         if (!mkdtemp(t.data())) return fail("no temporary folder for cupsd");
         dir_ = t;
         namespace fs = std::filesystem;
