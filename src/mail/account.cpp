@@ -25,6 +25,14 @@ rt::Ref<core::REGSETUP> registry() { return rt::ref_cast<core::REGSETUP>(rt::cre
 
 std::string secret_key(const std::string& prefix) { return "EMAIL|" + prefix + "Email_SmtpPassword"; }
 
+// The code of the user whose account was last saved or used, kept beside
+// the accounts (a user's code, not a secret).
+constexpr const char* kLastUser = "Email_LastUser";
+
+std::string setting_text(rt::Symbol name) {
+    return rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, name)));
+}
+
 // One key an SMTP account, whatever spelling of the names was typed.
 std::string sender_key(const std::string& user, const std::string& server) {
     return "SMTP|" + rt::upper(rt::alltrim(server)) + "|" + rt::upper(rt::alltrim(user));
@@ -48,6 +56,34 @@ std::string user_prefix() {
         rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CUSERCODE()))));
 }
 
+std::string account_prefix() {
+    const std::string user = user_prefix();
+    if (!user.empty()) return user;
+    return rt::upper(rt::alltrim(registry()->QUERYSTRING(Value(kLastUser))));
+}
+
+void account_used() {
+    const std::string user = user_prefix();
+    if (!user.empty()) registry()->SETSTRING(Value(kLastUser), Value(user));
+}
+
+SendingAccount sending_account() {
+    const UserAccount a = load_account();
+    SendingAccount out{rt::alltrim(a.username), rt::alltrim(a.server)};
+    if (!out.user.empty() || !out.server.empty()) return out;
+    return {setting_text(names::GLOBALCONSTCLASS::Msg::MAILURADD()),
+            setting_text(names::GLOBALCONSTCLASS::Msg::MAILSERVER())};
+}
+
+void hand_password_to_sender() {
+    const UserAccount a = load_account();
+    const std::string user = rt::alltrim(a.username), server = rt::alltrim(a.server);
+    const std::string password = rt::rtrim(a.password);
+    if (user.empty() || server.empty() || password.empty()) return;
+    if (settings::secret_store().get(sender_key(user, server))) return;
+    save_sender_password(user, server, password);
+}
+
 std::string password_key() {
     const std::string k = rt::string_or_empty(core::setting(GOGLOBALCONST, names::mail::setting::MAILPASSWORDKEY()));
     return k.empty() ? "ZOHT" : k;
@@ -69,7 +105,7 @@ bool save_sender_password(const std::string& user, const std::string& server, co
 std::string Crypt(const std::string& text, const std::string& key) { return rt::crypt_text(text, key); }
 
 UserAccount load_account() {
-    const std::string p = user_prefix();
+    const std::string p = account_prefix();
     auto r = registry();
     UserAccount a;
     a.address = r->QUERYSTRING(Value(p + "Email_Address"));
@@ -85,8 +121,11 @@ UserAccount load_account() {
 }
 
 void save_account(const UserAccount& a) {
-    const std::string p = user_prefix();
+    const std::string p = account_prefix();
     auto r = registry();
+    // The account saved is the one the company list shows until the next
+    // login.
+    if (!p.empty()) r->SETSTRING(Value(kLastUser), Value(p));
     r->SETSTRING(Value(p + "Email_Address"), Value(rt::rtrim(a.address)));
     r->SETSTRING(Value(p + "Email_SmtpServer"), Value(rt::rtrim(a.server)));
     r->SETSTRING(Value(p + "Email_Fullname"), Value(rt::rtrim(a.fullname)));

@@ -18,10 +18,30 @@ struct UserAccount {
 
 // The logged-in user's code trimmed, in upper case ("" without settings).
 std::string user_prefix();
+// The user whose account the program keeps for the mail: the logged-in
+// user; with no user logged in (the company list before a login), the user
+// whose account was last saved or last sent a mail.
+std::string account_prefix();
+// That user's account.
 UserAccount load_account();
-// Writes the account (texts without trailing blanks); the password goes to
-// the protected store, never into the shared settings.
+// Writes the account of that user (texts without trailing blanks); the
+// password goes to the protected store, never into the shared settings.
 void save_account(const UserAccount& a);
+// Marks the logged-in user's account as the last used (a mail of it went).
+void account_used();
+
+// The SMTP account a mail leaves by, user name and server: the account the
+// e-mail window shows (load_account) when it names either, else the
+// company's mail settings (MAILURADD, MAILSERVER) as an older program
+// saved them. Each trimmed.
+struct SendingAccount {
+    std::string user, server;
+};
+SendingAccount sending_account();
+// Hands the password of the account the window shows to the mail sender
+// (save_sender_password) when the sender would not find it under the
+// account: an account saved before the sender's password was kept there.
+void hand_password_to_sender();
 
 // The password the mail sender logs in with to the SMTP account of the
 // rezu settings (its user name and server): kept in the user's protected

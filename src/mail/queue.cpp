@@ -281,8 +281,8 @@ std::string program_in_folder(const char* name) {
 std::vector<std::string> mail_sender_args() {
     // The sender's name (the user's account's full name) heads the From of
     // each mail beside its address.
-    return {company_folder(), global_text(names::GLOBALCONSTCLASS::Msg::MAILURADD()),
-            global_text(names::GLOBALCONSTCLASS::Msg::MAILSERVER()), rt::alltrim(load_account().fullname)};
+    const SendingAccount account = sending_account();
+    return {company_folder(), account.user, account.server, rt::alltrim(load_account().fullname)};
 }
 
 std::vector<std::string> sms_sender_args() {
@@ -302,13 +302,14 @@ std::string sms_sender_program() { return program_in_folder("SendSms"); }
 SenderBlock mail_sender_block() {
     if (!core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION())) return SenderBlock::Offline;
     if (mail_sender_program().empty()) return SenderBlock::NoProgram;
-    if (global_text(names::GLOBALCONSTCLASS::Msg::MAILURADD()).empty()) return SenderBlock::NoUser;
+    // The account the e-mail window shows, whether or not it was ever saved
+    // in this company's settings.
+    const SendingAccount account = sending_account();
+    if (account.user.empty()) return SenderBlock::NoUser;
+    if (account.server.empty()) return SenderBlock::NoServer;
     // The password the sender will find, not the one this session holds.
-    if (rt::alltrim(sender_password(global_text(names::GLOBALCONSTCLASS::Msg::MAILURADD()),
-                                    global_text(names::GLOBALCONSTCLASS::Msg::MAILSERVER())))
-            .empty())
-        return SenderBlock::NoPassword;
-    if (global_text(names::GLOBALCONSTCLASS::Msg::MAILSERVER()).empty()) return SenderBlock::NoServer;
+    hand_password_to_sender();
+    if (rt::alltrim(sender_password(account.user, account.server)).empty()) return SenderBlock::NoPassword;
     return SenderBlock::None;
 }
 

@@ -30,11 +30,8 @@ namespace mail {
 
 namespace {
 
-std::string account_setting(rt::Symbol name) {
-    return rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, name)));
-}
-
-std::string mail_server_name() { return account_setting(names::GLOBALCONSTCLASS::Msg::MAILSERVER()); }
+// The server the mail goes to, as the boxes name it.
+std::string mail_server_name() { return sending_account().server; }
 
 // How long a row another sender holds is waited for.
 constexpr int kHeldRowWaitSeconds = 60;
@@ -136,13 +133,18 @@ std::string blocked_text(SenderBlock b) {
         case SenderBlock::NoProgram:
             return with_tail("The mail sender SendEMail is not installed in the program's folder.");
         case SenderBlock::NoUser:
+            if (s.empty())
+                return with_tail(
+                    "No SMTP account is set up: neither a user name nor a mail server; set them with "
+                    "\"Configure SMTP Server\".");
             return with_tail("No SMTP user name is set up for the mail server " + s +
                              "; set it with \"Configure SMTP Server\".");
         case SenderBlock::NoPassword:
-            return with_tail("No SMTP password is set up for the mail server " + s +
+            return with_tail("No SMTP password is set up for " + sending_account().user + " on the mail server " + s +
                              "; set it with \"Configure SMTP Server\".");
         case SenderBlock::NoServer:
-            return with_tail("No SMTP server is set up; set it with \"Configure SMTP Server\".");
+            return with_tail("No SMTP server is set up for the user name " + sending_account().user +
+                             "; set it with \"Configure SMTP Server\".");
     }
     return {};
 }
@@ -154,7 +156,8 @@ SendOutcome send_queued_mail(long entry, const Value& owner) {
         out.text = blocked_text(out.block);
         return out;
     }
-    const std::string s = mail_server_name(), user = account_setting(names::GLOBALCONSTCLASS::Msg::MAILURADD());
+    const SendingAccount account = sending_account();
+    const std::string &s = account.server, &user = account.user;
     const std::vector<DeliveredMail> waiting = rows_of_queue(false);
     const std::string report_file = scratch_report();
     os::RunOptions options;
@@ -214,7 +217,10 @@ SendOutcome send_queued_mail(long entry, const Value& owner) {
     }
     out.delivered = gone_since(waiting);
     out.sent = row_sent(entry);
-    if (out.sent) return out;
+    if (out.sent) {
+        account_used();
+        return out;
+    }
     out.failure = failure_of_exit_code(code.value_or(-1));
     // The row's own line, else the line of the failure that ended the run.
     const std::vector<ReportLine> lines = report_lines(report);

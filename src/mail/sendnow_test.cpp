@@ -106,14 +106,15 @@ TEST_F(SendNow, AMailThatDoesNotGoStaysQueuedAndTheTextSaysWhyNamingTheServer) {
              return std::string();
          },
          mail::SenderBlock::NoServer, net::SmtpFailure::None,
-         "No SMTP server is set up; set it with \"Configure SMTP Server\"."},
+         "No SMTP server is set up for the user name sender@example.test; set it with \"Configure SMTP Server\"."},
         {"no password",
          [&] {
              mail_account("mail.example.test:587", "");
              return std::string("mail.example.test:587");
          },
          mail::SenderBlock::NoPassword, net::SmtpFailure::None,
-         "No SMTP password is set up for the mail server {S}; set it with \"Configure SMTP Server\"."},
+         "No SMTP password is set up for sender@example.test on the mail server {S}; set it with \"Configure SMTP "
+         "Server\"."},
         {"server stopped",
          [&] {
              mail_account(down_address);

@@ -315,6 +315,90 @@ TEST_F(EmailWindow, InternetOffForTheUserIsOfferedToASuperUserAndExplainedToOthe
     rt::send(users, dbf::msg::CLOSE());
 }
 
+// The account is the user's, typed into the SMTP settings while another
+// company was open: a company whose own mail settings were never saved
+// sends by the account its e-mail window shows, and the mail arrives. With
+// no user logged in (the company list before a login) the account is the
+// one last used. Where no account is kept at all, the box says what is
+// missing.
+TEST_F(EmailWindow, ACompanyThatNeverSavedTheAccountSendsByTheAccountTheWindowShows) {
+    smtp.start();
+    set_global("CUSERCODE"_sym, Value("ADMIN"));
+    set_global("LACTIVECONNECTION"_sym, Value(true));
+    robot->on_modal(Match::cls("EMAILWINDOW"), [&](Dialog& d) {
+        robot->on_modal_next(Match::cls("EMAILCONFIG"), [&](Dialog& c) {
+            c.set("SLEFULLNAME", "Road Pharma");
+            c.set("SLEEMAIL", "sender@example.test");
+            c.click("AUTHENTICATION");
+            c.set("SLESMTPUSERNAME", "sender@example.test");
+            c.set("SLESMTPPASSWORD", "s3cret pass");
+            c.set("SLESMTPSERVER", smtp.address());
+            c.click("PBOK");
+        });
+        d.click("PBEMAILCONFIG");
+        d.click("DESTROY");
+    });
+    rt::send(rt::create("EMAILWINDOW"_sym, {Value()}), "SHOW"_sym);
+    ASSERT_TRUE(robot->all_expectations_met());
+
+    // Another company, whose settings hold no mail account.
+    testkit::TempDir other;
+    const std::string company = rt::settings().default_dir;
+    rt::settings().default_dir = other.win();
+    for (const char* m : {"MAILURADD", "MAILURPASS", "MAILSERVER"}) set_global(rt::Symbol(m), Value(""));
+    std::ofstream(other.file("0A12034S.zip"), std::ios::binary) << "PK archive";
+    struct Case {
+        const char* user;
+        bool sent;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"ADMIN", true, ""},
+        // The company list before a login: the account last used.
+        {"", true, ""},
+        {"CLERK", false,
+         "No SMTP account is set up: neither a user name nor a mail server; set them with \"Configure SMTP "
+         "Server\".\r\nThe mail was queued and not sent."},
+    };
+    size_t arrived = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        set_global("CUSERCODE"_sym, Value(c.user));
+        testkit::BoxLog boxes;
+        std::string from;
+        bool open_after_send = false;
+        robot->on_modal(Match::cls("EMAILWINDOW"), [&](Dialog& d) {
+            from = d.text("MFROMADDRESS");
+            d.set("MTO", "stockist@example.test");
+            d.click("SENDEMAIL");
+            open_after_send = d.is_open();
+            if (open_after_send) d.click("DESTROY");
+        });
+        rt::send(rt::create("EMAILWINDOW"_sym, {Value()}), "SHOW"_sym,
+                 {Value("Sales Data Export"), Value("S"), Value(other.win() + "0A12034S.zip")});
+        EXPECT_TRUE(robot->all_expectations_met());
+        EXPECT_EQ(rt::alltrim(from), c.sent ? "Road Pharma ( sender@example.test )" : "(  )");
+        EXPECT_EQ(open_after_send, !c.sent);
+        if (c.sent) ++arrived;
+        ASSERT_EQ(smtp.messages().size(), arrived) << smtp.events();
+        if (c.sent) {
+            EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text;
+            EXPECT_NE(nettest::parse_mail(smtp.messages().back().raw, smtp.dir())
+                          .find("From: Road Pharma <sender@example.test>\n"),
+                      std::string::npos)
+                << nettest::parse_mail(smtp.messages().back().raw, smtp.dir());
+        } else {
+            ASSERT_EQ(boxes.boxes.size(), 1u);
+            EXPECT_EQ(boxes.boxes[0].text, c.box);
+        }
+    }
+    EXPECT_NE(smtp.events().find("AUTH sender@example.test tls=True ok=True len=11"), std::string::npos)
+        << smtp.events();
+    // The company's own settings stay as they were.
+    EXPECT_EQ(rt::string_or_empty(rt::access(GOGLOBALCONST, "MAILURADD"_sym)), "");
+    rt::settings().default_dir = company;
+}
+
 TEST_F(EmailWindow, CaptionFollowsTheSubjectOnlyWithoutATitle) {
     mail::UserAccount acc;
     acc.fullname = "  Ravi  ";
