@@ -66,7 +66,9 @@ TEST_F(DeclaredReportMail, TheReportFileGoesOutAttachedThroughTheMailQueue) {
     });
     rt::send(*r, "EMAILREPORT"_sym);
     EXPECT_TRUE(robot->all_expectations_met());
-    for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+    // Said once the mail went, and only that.
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Completed\r\nThe report Stock Movements (" + dir.win() + "LEDGER.TXT) was mailed.");
     EXPECT_EQ(caption, "E-Mail - [Stock Movements]");
     EXPECT_EQ(subject, "Stock Movements");
     EXPECT_EQ(attachment, dir.win() + "LEDGER.TXT");

@@ -17,6 +17,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/names.upper.h"
+#include "reports/windows/names.var.h"
 #include "reports/windows/preview.names.h"
 #include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
@@ -241,6 +242,35 @@ const rt::Class& PREVIEWWINDOW::static_class() {
     return c;
 }
 
+namespace preview_cpp {
+
+// What came of the mail once its window is closed, as the transfers say it
+// of their archives: "Completed" only for a mail the server took. A mail
+// that was queued and did not go was explained by the mail window itself,
+// and one the clerk closed the window on was never sent.
+void tell_mailed(rt::Object& mail, const std::string& title, const std::string& file) {
+    auto member = [&mail](rt::Symbol m) { return rt::is_access(mail, m) ? rt::access(Value(&mail), m) : Value(); };
+    const std::string delivery = rt::string_or_empty(member(names::reports_windows::var::DELIVERY()));
+    const std::string report = title.empty() ? "The report " + file : "The report " + title + " (" + file + ")";
+    if (delivery != "SENT") return;
+    // The rows that went with it: {receiver, attachment} each.
+    size_t others = 0;
+    const Value rows = member(names::reports_windows::var::DELIVERED());
+    if (rows.is_array())
+        for (const Value& r : rows.array_value())
+            if (r.is_array() &&
+                rt::upper(rt::alltrim(rt::string_or_empty(r.array_value().get(2)))) != rt::upper(file))
+                ++others;
+    std::string text = "Completed\r\n" + report + " was mailed.";
+    if (others > 0)
+        text += "\r\n" + std::to_string(others) +
+                (others == 1 ? " other mail that waited in the queue went with it."
+                             : " other mails that waited in the queue went with it.");
+    util::ui().info_box(GOMAINWINDOW, "Information", text);
+}
+
+}  // namespace preview_cpp
+
 namespace reports {
 
 bool EMAILFILE(const Value& title, const Value& subject, const Value& file) {
@@ -253,6 +283,7 @@ bool EMAILFILE(const Value& title, const Value& subject, const Value& file) {
     rt::Ref<rt::Object> w = rt::create(names::reports_windows::upper::EMAILWINDOW(), {GOMAINWINDOW});
     // The mail window captions itself "E-Mail - [" + title + "]".
     rt::send(*w, gui::msg::SHOW(), {title, subject, Value(name), Value(), Value()});
+    preview_cpp::tell_mailed(*w, rt::alltrim(rt::string_or_empty(title)), name);
     return true;
 }
 

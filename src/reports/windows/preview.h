@@ -13,7 +13,9 @@
 //
 // EMAILFILE(title, subject, file): the file, completed with the default
 // folder, handed to the e-mail window (owned by the main window) as its
-// attachment, or an error box when the file is not there.
+// attachment, or an error box when the file is not there. Once the window
+// closes, "Completed" says that the mail went (the mail window explains one
+// that did not).
 #pragma once
 
 #include <string>
