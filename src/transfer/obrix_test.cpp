@@ -18,6 +18,7 @@
 #include "transfer/obrixsales.h"
 #include "transfer/rural.h"
 #include "transfer/testkit.h"
+#include "ui/picklists/grouplist.h"
 #include "util/helpers.h"
 
 namespace {
@@ -83,6 +84,24 @@ TEST_F(ObrixWindow, RuralKindChecksItsEntriesInOrder) {
     EXPECT_EQ(boxes(), std::vector<std::string>{"error: Can not Open CUSTOMER (CUSTOMER)\nThe OBRIX rural files were "
                                                 "not written."});
     EXPECT_FALSE(window());
+}
+
+// A company without product groups: the Group List says so, and OK says
+// again that there are none to tick, with where they come from.
+TEST_F(ObrixWindow, SalesKindOfACompanyWithoutGroupsSaysAgainAtOkThatItHasNone) {
+    check("GROUP");
+    Dialog d = open_kind("OBRIX Data Transfer/Export Data For OBRIX");
+    d.set("PATH", dir.win());
+    d.set("ZZDATEFROM", "01/04/2014");
+    d.set("ZZDATEUPTO", "30/04/2014");
+    d.click("PBGROUPLIST");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].rfind("info: No Item Exist\r\n", 0), 0u) << boxes()[0];
+    ui.shown.clear();
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes(), std::vector<std::string>{std::string("error: Select Groups for Data Transfer\r\n") +
+                                                ui::kNoProductGroups});
+    EXPECT_TRUE(window());
 }
 
 TEST_F(ObrixWindow, SalesKindNeedsGroupsAndKeepsTheChoice) {

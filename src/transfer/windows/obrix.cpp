@@ -15,6 +15,7 @@
 #include "transfer/windows/names.control.h"
 #include "transfer/windows/obrix.names.h"
 #include "transfer/windows/periodrows.h"
+#include "transfer/windows/vrqexport.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/picklists/grouplist.h"
@@ -173,10 +174,11 @@ void OBRIXEXPORTTXTSALESSEP::read_entries() {
 }
 
 bool OBRIXEXPORTTXTSALESSEP::entries_refused() const {
-    const char* refusal = transfer_refusal(PATH, DATEFROM, DATEUPTO);
-    if (!refusal && !LRURAL && MGLIST.empty()) refusal = "Select Groups for Data Transfer";
-    if (refusal) util::error_box(refusal);
-    return refusal != nullptr;
+    const char* entered = transfer_refusal(PATH, DATEFROM, DATEUPTO);
+    std::string refusal = entered ? entered : "";
+    if (refusal.empty() && !LRURAL && MGLIST.empty()) refusal = transfer::select_groups_text();
+    if (!refusal.empty()) util::error_box(refusal);
+    return !refusal.empty();
 }
 
 Value OBRIXEXPORTTXTSALESSEP::PUSHOKBUTTON(rt::Args a) {

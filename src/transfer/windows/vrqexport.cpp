@@ -40,6 +40,12 @@
 
 using rt::Value;
 
+std::string transfer::select_groups_text() {
+    std::string text = "Select Groups for Data Transfer";
+    if (!ui::company_has_product_groups()) text += std::string("\r\n") + ui::kNoProductGroups;
+    return text;
+}
+
 std::string transfer::month_missing(const Value& control) {
     const auto* month = control.is_object() ? dynamic_cast<const TBEXPIRYSLE*>(control.object_value()) : nullptr;
     if (month && !month->refusal().empty()) return month->refusal();
@@ -271,7 +277,7 @@ Value VRQEXPORTFILESSEP::PUSHOKBUTTON(rt::Args a) {
         if (!read_sales_entries(*this)) return Value(false);
         // A run of no group could only write empty files.
         if (vrq::group_codes(rt::string_or_empty(MGLIST)).empty()) {
-            util::ui().error_box(GOMAINWINDOW, "Select Groups for Data Transfer");
+            util::ui().error_box(GOMAINWINDOW, transfer::select_groups_text());
             return Value(false);
         }
         if (!vrq::stockist_code_serves(rt::string_or_empty(MSTKCODE))) return Value(false);

@@ -23,6 +23,10 @@ std::string month_missing(const rt::Value& control);
 void give_month_back(const rt::Value& control);
 // The box that refuses the month entry, then the entry given back.
 void refuse_month(const rt::Value& control, const std::string& why);
+// The box's text when no product group is ticked: "Select Groups for Data
+// Transfer", and where the company has no product groups, the Group List's
+// word on where they come from on a line of its own.
+std::string select_groups_text();
 }  // namespace transfer
 
 class VRQEXPORTFILESSEP : public ui::PARAMETERDATAWINDOW {

@@ -351,6 +351,41 @@ TEST_F(VrqWindows, OkRefusesWhatCouldOnlyWriteAnEmptyOrAWrongMonth) {
     EXPECT_EQ(dbfread(file("S0A12034.Dbf"), "INV_NUM").size(), 6u);  // five rows and the closing row
 }
 
+// A company without product groups: the Group List says so, and OK says
+// again that there are none to tick, with where they come from.
+TEST_F(VrqWindows, OkOfACompanyWithoutGroupsSaysAgainThatItHasNone) {
+    auto* company = dynamic_cast<CURCOMPANYCLASS*>(GOCURCOMPANY.object_value());
+    ASSERT_TRUE(company);
+    company->STARTDT = date(2023, 4, 1);
+    company->ENDDT = date(2024, 3, 31);
+    {
+        auto group = open("GROUP", Value(2));
+        for (group->go_top(); !group->eof(); group->skip(1))
+            if (group->RECLOCK(Value())) {
+                group->delete_record();
+                group->COMMITANDUNLOCK();
+            }
+        group->CLOSE();
+    }
+    GCSTOCKISTSEP = Value("A12");
+    rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
+    rt::send(*w, "SHOW"_sym, {Value(true), Value("U")});
+    gui::test::Dialog d = robot.driver(*w);
+    d.set("MDATEFROM", "032024");
+    d.key(gui::VK_TAB);
+    d.click("PBGROUPLIST");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text.rfind("No Item Exist\r\n", 0), 0u) << ui.shown[0].text;
+    ui.shown.clear();
+    d.click("PUSHOKBUTTON");
+    EXPECT_TRUE(w->alive());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "error");
+    EXPECT_EQ(ui.shown[0].text, std::string("Select Groups for Data Transfer\r\n") + ui::kNoProductGroups);
+    EXPECT_TRUE(month_files().empty());
+    rt::send(*w, "DESTROY"_sym);
+}
+
 // A month whose chosen groups sold nothing, exported over the month's files
 // that hold its sales: the clerk is asked, and No keeps the month on disk
 // as it was; the window then closes without a word of completion.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "admin/pcompany.names.h"
+#include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -21,6 +22,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
+#include "tables/kit/byname.h"
 #include "tables/kn-masters/msgroup.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/qx-masters/doctor.names.h"
@@ -143,6 +145,17 @@ void tell_no_product_groups(const rt::Value& owner) {
     std::string text = "No Item Exist\r\n";
     text += kNoProductGroups;
     util::ui().info_box(owner, "Selection", text);
+}
+
+bool company_has_product_groups() {
+    rt::Ref<DBFSERVER> group =
+        tables::open_table(names::tables_common::cls::GROUP(), {rt::Value(), rt::Value(), rt::Value(true)});
+    if (!group || !group->used()) return false;
+    // Read as the Group List reads it.
+    core::Walk w(*group);
+    const bool any = w.on();
+    group->CLOSE();
+    return any;
 }
 
 bool GETMGLIST(rt::Args a) {

@@ -24,6 +24,9 @@ bool GETMGLIST(rt::Args a);
 // "No Item Exist" and, on a line of its own, where the groups come from.
 extern const char* const kNoProductGroups;
 void tell_no_product_groups(const rt::Value& owner);
+// Whether the company's product group table (GROUP) holds a group; a
+// table that cannot be opened holds none to offer.
+bool company_has_product_groups();
 
 // The master lists of the same family, each over its own table of code and
 // name: (table, display rows, data rows, caption, show, position, rows,
