@@ -258,8 +258,7 @@ void tell_mailed(rt::Object& mail, const std::string& title, const std::string& 
     const Value rows = member(names::reports_windows::var::DELIVERED());
     if (rows.is_array())
         for (const Value& r : rows.array_value())
-            if (r.is_array() &&
-                rt::upper(rt::alltrim(rt::string_or_empty(r.array_value().get(2)))) != rt::upper(file))
+            if (r.is_array() && rt::upper(rt::alltrim(rt::string_or_empty(r.array_value().get(2)))) != rt::upper(file))
                 ++others;
     std::string text = "Completed\r\n" + report + " was mailed.";
     if (others > 0)
