@@ -21,6 +21,7 @@
 #include "platform/dbf/workarea.h"
 #include "platform/gui/menu.h"
 #include "platform/os/config.h"
+#include "platform/os/paths.h"
 #include "platform/os/writefault/writefault.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -742,7 +743,7 @@ TEST_F(HestrelMonth, AFileAnotherStationIsWritingStopsTheRun) {
     EXPECT_EQ(ui.count("yesno"), 1u);
     ASSERT_FALSE(ui.shown.empty());
     const std::string said = ui.shown.back().text;
-    EXPECT_EQ(said.rfind("Can not Create " + out + "\\Inventory.TXT: it is being written on another computer", 0), 0u)
+    EXPECT_EQ(said.rfind("Can not Create " + os::to_windows(out) + "\\Inventory.TXT: it is being written on another computer", 0), 0u)
         << said;
     EXPECT_NE(said.find("\nThe Hestrel files were not written."), std::string::npos) << said;
     EXPECT_FALSE(std::filesystem::exists(out + "/Sales.TXT"));
@@ -1041,7 +1042,10 @@ TEST_F(HestrelMonth, FullTargetDiskLeavesNoFile) {
         auto w = sales_window(day(2014, 12, 20), day(2015, 1, 10));
         EXPECT_FALSE(c.scheme ? w->EXPORTSCHEME() : w->EXPORTTRANSACTION());
         ASSERT_FALSE(ui.shown.empty());
-        EXPECT_NE(ui.shown.back().text.find("No space left on device"), std::string::npos) << ui.shown.back().text;
+        // The file and the full disk, each named as the clerk knows them.
+        EXPECT_EQ(ui.shown.back().text.rfind("Can not Write " + os::to_windows(out) + "\\" + c.file + "\r\nThe disk is full.", 0),
+                  0u)
+            << ui.shown.back().text;
         EXPECT_EQ(slurp(out + "/" + c.file), "earlier");
         for (const auto& e : std::filesystem::directory_iterator(out)) {
             const std::string name = e.path().filename().string();
@@ -1092,7 +1096,8 @@ TEST_F(HestrelMonth, AKillOrAFullDiskAtEachWriteLeavesTheEarlierFiles) {
         EXPECT_FALSE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION()) << "write " << n;
         writefault::disarm();
         ASSERT_FALSE(ui.shown.empty());
-        EXPECT_NE(ui.shown.back().text.find("No space left on device"), std::string::npos) << ui.shown.back().text;
+        EXPECT_NE(ui.shown.back().text.find("\r\nThe disk is full."), std::string::npos) << ui.shown.back().text;
+        EXPECT_EQ(ui.shown.back().text.find(folder), std::string::npos) << ui.shown.back().text;
         as_before("the disk full from write " + std::to_string(n));
     }
 }

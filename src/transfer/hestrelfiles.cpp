@@ -60,6 +60,7 @@
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
 #include "transfer/walkend.h"
+#include "transfer/writefail.h"
 #include "util/context.h"
 #include "util/fieldfit.h"
 #include "util/ui.h"
@@ -205,16 +206,16 @@ class RunFiles {
 public:
     TextOut& add(const std::string& name) {
         files_.push_back(std::make_unique<TextOut>(name));
-        if (!files_.back()->open()) throw rt::Error::make(rt::EG_CREATE, name, files_.back()->error());
+        if (!files_.back()->open()) throw rt::Error::make(rt::EG_CREATE, "", files_.back()->error());
         return *files_.back();
     }
     void check(const TextOut& f) const {
-        if (!f.ok()) throw rt::Error::make(rt::EG_WRITE, f.name(), f.error());
+        if (!f.ok()) throw rt::Error::make(rt::EG_WRITE, "", f.error());
     }
     void finish() {
         for (auto& f : files_) check(*f);
         for (auto& f : files_)
-            if (!f->finish()) throw rt::Error::make(rt::EG_WRITE, f->name(), f->error());
+            if (!f->finish()) throw rt::Error::make(rt::EG_WRITE, "", f->error());
     }
 
 private:
@@ -346,9 +347,12 @@ public:
         }
         const std::string dir = std::filesystem::path(os::resolve(file)).parent_path().string();
         const int e = slots_.open(dir, slots * sizeof(Sold));
-        if (e == ENOSPC || e == EDQUOT)
-            throw rt::Error::make(rt::EG_WRITE, file, "Write error: " + std::string(std::strerror(e)) + " (" + file + ")");
-        if (e != 0) throw rt::Error::make(rt::EG_CREATE, file, "Can not Create " + file + ": " + std::strerror(e));
+        if (e == ENOSPC || e == EDQUOT || e == EFBIG)
+            throw rt::Error::make(rt::EG_WRITE, "",
+                                  with_reason("Can not Write " + clerks_name(file), failure_reason_of_errno(e)));
+        if (e != 0)
+            throw rt::Error::make(rt::EG_CREATE, "",
+                                  with_reason("Can not Create " + clerks_name(file), failure_reason_of_errno(e)));
     }
     // Puts the line the ledger stands on into its invoice's room when it is
     // a sale invoice's (`sr` its letter as read). A line met twice (a code
@@ -374,8 +378,9 @@ public:
     // Raises the error of a write to the working file that failed.
     void check(const std::string& file) const {
         if (slots_.error())
-            throw rt::Error::make(rt::EG_WRITE, file,
-                                  "Write error: " + std::string(std::strerror(slots_.error())) + " (" + file + ")");
+            throw rt::Error::make(rt::EG_WRITE, "",
+                                  with_reason("Can not Write " + clerks_name(file),
+                                              failure_reason_of_errno(slots_.error())));
     }
     // What the line the ledger stands on gives the file (`sr` and `ser` its
     // letter and series as read, `number` its STSEQNO when read already).

@@ -175,7 +175,7 @@ bool HestrelExport::export_scheme() {
     const std::string nothing =
         "No scheme lines found from " + rt::dtoc(from, "DD/MM/YYYY") + " to " + rt::dtoc(upto, "DD/MM/YYYY");
     try {
-        if (!out.open()) throw rt::Error::make(rt::EG_CREATE, out.name(), out.error());
+        if (!out.open()) throw rt::Error::make(rt::EG_CREATE, "", out.error());
         progress.step(1, "Please Wait", "Genrating Scheme Data...");
         rt::Ref<DBFSERVER> stock = vrq::source(::names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
         rt::Ref<DBFSERVER> scheme_t =
@@ -243,7 +243,7 @@ bool HestrelExport::export_scheme() {
         auto write_pending = [&] {
             if (pending) out.write(std::string_view(line_text.data(), pending));
             pending = 0;
-            if (!out.ok()) throw rt::Error::make(rt::EG_WRITE, out.name(), out.error());
+            if (!out.ok()) throw rt::Error::make(rt::EG_WRITE, "", out.error());
         };
         std::string header_part;
         const std::string from_key = rt::dtos(from);
@@ -467,13 +467,13 @@ bool HestrelExport::export_scheme() {
         for (DBFSERVER* t : {stock.get(), scheme_t.get(), customer.get(), batch.get(), taxtype.get()}) t->CLOSE();
         // A period without lines leaves an earlier export's file in place
         // unless the user says otherwise.
-        if (!out.ok()) throw rt::Error::make(rt::EG_WRITE, out.name(), out.error());
+        if (!out.ok()) throw rt::Error::make(rt::EG_WRITE, "", out.error());
         if (!period.may_replace(out.lines(), nothing)) {
             out.drop();
             progress.close();
             return false;
         }
-        if (!out.finish()) throw rt::Error::make(rt::EG_WRITE, out.name(), out.error());
+        if (!out.finish()) throw rt::Error::make(rt::EG_WRITE, "", out.error());
     } catch (rt::Error& e) {
         out.drop();
         progress.close();

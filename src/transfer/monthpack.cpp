@@ -20,6 +20,7 @@
 #include "transfer/vrqfiles.names.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
+#include "transfer/writefail.h"
 
 namespace monthpack_cpp {
 
@@ -222,7 +223,7 @@ MonthPacked pack_month(const MonthFiles& month, const std::string& archive, cons
     held.clear();
     if (!written.ok()) {
         out.outcome = Outcome::NotWritten;
-        out.message = written.message;
+        out.message = archive_failure(written);
     }
     return out;
 }

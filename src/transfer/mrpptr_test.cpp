@@ -410,7 +410,7 @@ TEST_F(MrpPtrExport, BadInputGivesAMessageAndLeavesNoHalfWrittenFile) {
     std::filesystem::create_directory(file("~MAB12064.Dbf"));
     run_export("AB12", 31003, 31301, "JUN 2014", "JUN 2014");
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0], "error: Can not Create " + dir.win() + "MAB12064.Dbf");
+    EXPECT_EQ(boxes()[0], "error: Can not Create " + dir.win() + "MAB12064.Dbf\r\nAccess denied.");
     EXPECT_FALSE(exists(file("MAB12064.Dbf")));
 }
 
@@ -599,6 +599,7 @@ TEST_F(MrpPtrExport, FullDiskEndsTheRunWithAMessageAndLeavesNoHalfFile) {
         ASSERT_FALSE(boxes().empty());
         EXPECT_EQ(boxes().back().rfind(c.last_box + std::string(), 0), 0u) << boxes().back();
         EXPECT_NE(boxes().back().find("MAB12054.Dbf"), std::string::npos) << boxes().back();
+        EXPECT_EQ(boxes().back().substr(boxes().back().size() - 19), "\r\nThe disk is full.") << boxes().back();
         EXPECT_EQ(files_of('M'), (std::vector<std::string>{"MAB12054.CDX", "MAB12054.Dbf"}));
         EXPECT_EQ(read_dbf(file("MAB12054.Dbf")), may);
         EXPECT_EQ(open_windows("VRQMRPPTREXPORTSEP"), 0);

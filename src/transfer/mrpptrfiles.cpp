@@ -37,6 +37,7 @@
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
+#include "transfer/writefail.h"
 #include "transfer/walkend.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -387,6 +388,7 @@ Value export_edition(const MrpPtrExport& w, const Edition& e, const std::functio
         throw;  // the output table's destructor removes the half-written file
     }
     const std::string folder = output->folder();
+    const std::string why = output->refused_write().reason;
     output.reset();  // a file not finished goes
     if (ok) steps.step(5, "Purchase Export Transaction Detail", rows ? "Completed !" : nothing.c_str());
     steps.close();
@@ -395,8 +397,8 @@ Value export_edition(const MrpPtrExport& w, const Edition& e, const std::functio
         util::error_box("MRP/PTR Data not Exported: a table of the company could not be read. " + name +
                         " was not written.");
     else if (outcome == Outcome::write_failed)
-        util::error_box("MRP/PTR Data not Exported: Can not Write " + folder + name + ". " + name +
-                        " was not written.");
+        util::error_box(with_reason(
+            "MRP/PTR Data not Exported: Can not Write " + folder + name + ". " + name + " was not written.", why));
     return Value(ok);
 }
 

@@ -45,6 +45,7 @@
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
 #include "transfer/walkend.h"
+#include "transfer/writefail.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -348,8 +349,8 @@ bool pack_obrix_file(const std::string& file, const std::string& archive, bool c
     os::ArchiveResult r = os::write_checked_zip(archive, {{file, inner}});
     if (!r.ok()) {
         util::ui().status_text("");
-        util::ui().error_box(GOMAINWINDOW, "The archive " + archive + " could not be made: " + r.message +
-                                               ". The file " + file + " stays.");
+        util::ui().error_box(GOMAINWINDOW, "The archive " + clerks_name(archive) + " could not be made; the file " +
+                                               clerks_name(file) + " stays.\r\n" + archive_failure(r));
         return false;
     }
     util::ui().status_text("Please Wait.....");

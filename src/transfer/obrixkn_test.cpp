@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/os/archive.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
@@ -272,6 +273,22 @@ TEST_F(ObrixKn, ScrambledFileZippedThroughTheWindow) {
                                     << " expected";
     EXPECT_NE(inside.find("\x8d\x8a"), std::string::npos);
     recordedkit::expect_recorded("obrix-kn", {out + "/S2803124.zip"});
+}
+
+// On a full disk the run names the file it could not write and the full
+// disk, in the program's form, and leaves nothing in the folder.
+TEST_F(ObrixKn, AFullDiskNamesTheFileAndTheFullDisk) {
+    auto w = window(false);
+    Dialog d = pick_groups(*w, [](const std::string& code) { return code == "G01"; });
+    ui.shown.clear();
+    {
+        FileSizeLimit full(64);
+        ok_scrambled(d);
+    }
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(boxes().back(), "error: Can not Write " + os::to_windows(out) +
+                                  "\\S2803124.TXT\r\nThe disk is full.\nThe OBRIX file was not written.");
+    EXPECT_TRUE(std::filesystem::is_empty(out));
 }
 
 TEST_F(ObrixKn, OnlineServiceFileIsPlainAndHandedOver) {

@@ -27,6 +27,7 @@
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
 #include "transfer/walkend.h"
+#include "transfer/writefail.h"
 #include "util/context.h"
 #include "util/fieldfit.h"
 #include "util/files.h"
@@ -134,21 +135,16 @@ bool write_and_zip_sales_file(const SalesFile& f, const std::string& folder) {
     OutputClaim claim;
     if (!claim.take({file, archive})) return false;
     if (!sales_file_may_replace(f, archive)) return false;
-    {
-        std::ofstream out(os::resolve(file), std::ios::binary | std::ios::trunc);
-        const std::string text = f.text();
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            if (os::is_file(file)) os::erase_file(file);
-            util::error_box("The OBRIX file " + file + " could not be written; nothing was exported.");
-            return false;
-        }
+    if (const os::Status written = os::write_file(file, f.text()); !written.ok()) {
+        if (os::is_file(file)) os::erase_file(file);
+        util::error_box(with_reason("The OBRIX file " + clerks_name(file) + " could not be written; nothing was exported.",
+                                    failure_reason(written.code)));
+        return false;
     }
     os::ArchiveResult r = os::write_checked_zip(archive, {{file, name}});
     if (!r.ok()) {
-        util::error_box("The archive " + archive + " could not be made: " + r.message + ". The file " + file +
-                        " stays.");
+        util::error_box("The archive " + clerks_name(archive) + " could not be made; the file " + clerks_name(file) +
+                        " stays.\r\n" + archive_failure(r));
         return false;
     }
     tell_sales_file_written(f, archive, name);

@@ -181,6 +181,31 @@ TEST_F(ObrixSales, SecondEditionSalesFileOfTheChosenGroups) {
     recordedkit::expect_recorded("obrix-qx", {zip});
 }
 
+// On a full disk the second edition's run names the file it could not
+// write and the full disk, and leaves no file of the period.
+TEST_F(ObrixSales, AFullDiskNamesTheFileAndTheFullDisk) {
+    company();
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQEMPTYMENUBRASKSEP"_sym, {Value(main)})));
+    answer_stockist("0123");
+    frame().choose_menu("OBRIX Data Transfer(Brask)/Export Data For OBRIX");
+    Dialog d = robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
+    ui.on_select = [](const rt::Array&, const rt::Array&) { return true; };
+    d.click("PBGROUPLIST");
+    d.set("ZZDATEFROM", "01/05/2014");
+    d.set("ZZDATEUPTO", "31/05/2014");
+    d.set("PATH", dir.win());
+    ui.shown.clear();
+    {
+        FileSizeLimit full(64);
+        d.click("PUSHOKBUTTON");
+    }
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(boxes().back(), "error: The OBRIX file " + dir.win() +
+                                  "S0131054.TXT could not be written; nothing was exported.\r\nThe disk is full.");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("S0131054.TXT")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("S0131054.zip")));
+}
+
 // A line whose batch is missing from the batch table counts as the
 // product's blank-numbered batch, which this product has: one T2 for it,
 // and the serials run on without a gap.

@@ -630,7 +630,8 @@ TEST_F(RetailExtraction, MrpPtrRunOnAFullDiskSaysSoAndKeepsTheEarlierFile) {
     }
     const std::vector<std::string> shown = boxes();
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), "error: Can not Write " + folder() + "\\M0123044.Dbf. M0123044.Dbf was not written.");
+    EXPECT_EQ(shown.back(),
+              "error: Can not Write " + folder() + "\\M0123044.Dbf. M0123044.Dbf was not written.\r\nThe disk is full.");
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const std::string& b) { return b.rfind("info:", 0) == 0; }),
               0);
     EXPECT_EQ(read_dbf(out("M0123044.Dbf")), before);
@@ -689,7 +690,7 @@ TEST_F(RetailExtraction, SalesRunSaysWhatItCouldNotWrite) {
         d.click("PBOK");
     }
     EXPECT_EQ(boxes(), (std::vector<std::string>{"error: Unable to Create Index File ~P0123044.CDX Tag PROD_CD",
-                                                 "error: Can not Create " + folder() + "\\P0123044.Dbf"}));
+                                                 "error: Can not Create " + folder() + "\\P0123044.Dbf\r\nThe disk is full."}));
     for (const char* l : {"S", "P", "C"}) EXPECT_EQ(read_dbf(out(std::string(l) + "0123044.Dbf")), before[l]) << l;
     for (const auto& e : std::filesystem::directory_iterator(dir.file("OUT")))
         EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
@@ -736,6 +737,7 @@ TEST_F(RetailExtraction, RunsWithoutTheirWindowsCloseTheConnectionTheyOpen) {
         int opens;  // 0: stopped before the connection was needed
         std::string last_box;  // its beginning
         const char* file;      // written in OUT when done
+        rlim_t full = 0;       // a disk full past so many bytes a file
     } cases[] = {
         {"sales",
          [&] {
@@ -792,18 +794,57 @@ TEST_F(RetailExtraction, RunsWithoutTheirWindowsCloseTheConnectionTheyOpen) {
              return transfer::RetailObrixExport{"0123", from, none, folder(), link}.rural();
          },
          false, 0, "error: Enter Export Date From and Export Date Upto", nullptr},
+        // Each export on a full disk: the file it could not write and the
+        // full disk, named as the clerk knows them; the files written above
+        // stay.
+        {"sales on a full disk",
+         [&] {
+             return rt::is_true(transfer::RetailSalesExport{"0123", upto, folder(), true, true, true, link}.run());
+         },
+         false, 1, "error: Can not Create " + folder() + "\\P0123044.Dbf\r\nThe disk is full.", "S0123044.Dbf", 1200},
+        {"purchases on a full disk",
+         [&] {
+             return rt::is_true(transfer::RetailPurchaseExport{"0123", from, upto, folder(), link}.run());
+         },
+         false, 1, "error: Can not Create " + folder() + "\\D0123044.Dbf\r\nThe disk is full.", "T0123044.Dbf", 1200},
+        {"MRP/PTR on a full disk",
+         [&] {
+             return rt::is_true(transfer::RetailMrpPtrExport{"0123", from, upto, folder(), link}.run());
+         },
+         false, 1, "error: Can not Write " + folder() + "\\M0123044.Dbf. M0123044.Dbf was not written.\r\nThe disk is full.",
+         "M0123044.Dbf", 1000},
+        {"OBRIX sales on a full disk",
+         [&] {
+             return transfer::RetailObrixExport{"0123", from, upto, folder(), link}.sales();
+         },
+         false, 1, "error: ", "S0130044.zip", 64},
+        {"OBRIX rural on a full disk",
+         [&] {
+             return transfer::RetailObrixExport{"0123", from, upto, folder(), link}.rural();
+         },
+         false, 1, "error: ", "R0130044.zip", 64},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         opened = closed = 0;
         ui.shown.clear();
         errors.clear();
-        EXPECT_EQ(c.run(), c.done);
+        const std::string before = c.full && c.file ? testkit::read_file(out(c.file)) : std::string();
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.full) full.emplace(c.full);
+            EXPECT_EQ(c.run(), c.done);
+        }
         EXPECT_EQ(opened, c.opens);
         EXPECT_EQ(closed, opened);
         const std::vector<std::string> shown = boxes();
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back().rfind(c.last_box, 0), 0u) << shown.back();
+        if (c.full) {
+            EXPECT_NE(shown.back().find("\r\nThe disk is full."), std::string::npos) << shown.back();
+            EXPECT_EQ(shown.back().find(dir.str()), std::string::npos) << shown.back();
+            EXPECT_EQ(testkit::read_file(out(c.file)), before) << c.file;
+        }
         if (!c.done) {
             EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
                                     [](const std::string& b) { return b.rfind("info:", 0) == 0; }),

@@ -26,6 +26,7 @@
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
+#include "transfer/writefail.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -319,7 +320,12 @@ Value RetailSalesExport::run() {
     const bool done = !lost && trans_out.written() && prod_out.written() && cust_out.written() &&
                       files.may_replace(n_trans, nothing) && trans_out.finish() && prod_out.finish() &&
                       cust_out.finish();
-    if (lost) util::error_box("Can not Write " + trans_out.folder() + "S" + base + ". The files were not written.");
+    if (lost) {
+        const OutputTable::Refusal r = trans_out.refused_write();
+        util::error_box(with_reason(
+            "Can not Write " + (r.file.empty() ? trans_out.folder() + "S" + base : r.file) + ". The files were not written.",
+            r.reason));
+    }
     steps.step(6, "Please Wait", "Closing Connection...");
     connection.close();
     steps.step(7, "Please Wait", "Conncetion Closed");
@@ -455,7 +461,12 @@ Value RetailPurchaseExport::run() {
     connection.close();
     if (done) steps.step(5, "Purchase Export Transaction Detail", n_trans ? "Completed !" : nothing.c_str());
     steps.close();
-    if (lost) util::error_box("Can not Write " + trans_out.folder() + "T" + base + ". The files were not written.");
+    if (lost) {
+        const OutputTable::Refusal r = trans_out.refused_write();
+        util::error_box(with_reason(
+            "Can not Write " + (r.file.empty() ? trans_out.folder() + "T" + base : r.file) + ". The files were not written.",
+            r.reason));
+    }
     if (done) files.tell(n_trans, nothing);
     return Value(done);
 }
@@ -573,7 +584,9 @@ Value RetailMrpPtrExport::run() {
     connection.close();
     if (done) steps.step(5, "Purchase Export Transaction Detail", rows ? "Completed !" : nothing.c_str());
     steps.close();
-    if (!appended) util::error_box("Can not Write " + out.folder() + name + ". " + name + " was not written.");
+    if (!appended)
+        util::error_box(with_reason("Can not Write " + out.folder() + name + ". " + name + " was not written.",
+                                    out.refused_write().reason));
     if (done) files.tell(rows, nothing);
     return Value(done);
 }

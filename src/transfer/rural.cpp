@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqwork.h"
+#include "transfer/writefail.h"
 #include "util/context.h"
 #include "util/fieldfit.h"
 #include "util/helpers.h"
@@ -99,6 +101,7 @@ RuralFile::RuralFile(const std::string& name, RuralWritten* written) : written_(
     const std::string path = os::resolve(name);
     f_ = std::fopen(path.c_str(), "wb");
     ok_ = f_ != nullptr;
+    if (!f_) refused();
     // A month's transaction file is some megabytes: its lines are made in a
     // block of 256 KB, written whole when full (the stream keeps no buffer
     // of its own). A failure to write shows at the block's write or at
@@ -110,6 +113,15 @@ RuralFile::RuralFile(const std::string& name, RuralWritten* written) : written_(
         std::setvbuf(f_, nullptr, _IONBF, 0);
         if (written_) ahead_ = std::make_unique<os::DeflateAhead>(path.substr(0, path.find_last_of('/')));
         next_block();
+    }
+}
+
+void RuralFile::refused() {
+    const int e = errno ? errno : EIO;
+    ok_ = false;
+    if (written_ && written_->refused_errno == 0) {
+        written_->refused_errno = e;
+        written_->refused_file = name_;
     }
 }
 
@@ -136,7 +148,7 @@ bool RuralFile::write_made() {
     const size_t n = made_;
     made_ = 0;
     if (!ok_ || n == 0) return ok_;
-    if (std::fwrite(block_, 1, n, f_) != n) ok_ = false;
+    if (std::fwrite(block_, 1, n, f_) != n) refused();
     if (!ok_ || !ahead_) return ok_;
     try {
         ahead_->placed(n);
@@ -150,7 +162,7 @@ bool RuralFile::write_made() {
 void RuralFile::put(const std::string& plain) {
     if (!write_made()) return;
     std::string s = obrix_scramble(plain);
-    if (std::fwrite(s.data(), 1, s.size(), f_) != s.size()) ok_ = false;
+    if (std::fwrite(s.data(), 1, s.size(), f_) != s.size()) refused();
     if (ok_) deflate(s.data(), s.size());
 }
 
@@ -291,7 +303,7 @@ void RuralFile::write_line(const Fields& fields) {
     if (in_block)
         made_ += n;
     else if (std::fwrite(begin, 1, n, f_) != n)
-        ok_ = false;
+        refused();
     else
         deflate(begin, n);
 }
@@ -316,8 +328,8 @@ void RuralFile::line(std::initializer_list<FieldView> fields) { write_line(field
 void RuralFile::finish() {
     put("COMPLETED");
     if (f_) {
-        if (std::fflush(f_) != 0) ok_ = false;
-        if (std::fclose(f_) != 0) ok_ = false;
+        if (std::fflush(f_) != 0) refused();
+        if (std::fclose(f_) != 0) refused();
         f_ = nullptr;
     }
     if (!written_ || !ok_) return;
@@ -421,8 +433,8 @@ bool archive_rural_files(const RuralPeriod& p, RuralWritten* written) {
     os::ArchiveResult r =
         os::write_checked_zip(p.archive, {{p.file_folder, p.code}}, written ? written->streams : none);
     if (!r.ok()) {
-        util::error_box("The archive " + p.archive + " could not be made: " + r.message + ". The files stay in " +
-                        p.file_folder + ".");
+        util::error_box("The archive " + clerks_name(p.archive) + " could not be made; the files stay in " +
+                        clerks_name(p.file_folder) + ".\r\n" + archive_failure(r));
         return false;
     }
     util::ui().info_box(GOMAINWINDOW, "Information", vrq::written_text(p.archive, records));
@@ -435,8 +447,14 @@ bool finish_rural_files(const RuralPeriod& p, bool written, RuralWritten* files)
     if (!written) {
         remove_rural_files(p);
         util::ui().status_text("");
-        util::error_box("The OBRIX files of " + p.code + " could not be written in " + p.export_folder +
-                        "; nothing was exported.");
+        std::string text =
+            "The OBRIX files of " + p.code + " could not be written in " + clerks_name(p.export_folder) +
+            "; nothing was exported.";
+        if (files && files->refused_errno != 0)
+            text = with_reason("Can not Write " + clerks_name(files->refused_file),
+                               failure_reason_of_errno(files->refused_errno)) +
+                   "\r\n" + text;
+        util::error_box(text);
         return false;
     }
     return archive_rural_files(p, files);

@@ -86,6 +86,10 @@ struct RuralWritten {
     std::vector<std::pair<std::string, long>> records;
     std::vector<os::Deflated> streams;
     std::vector<std::pair<std::string, std::unique_ptr<os::DeflateAhead>>> deflating;
+    // The first file the system refused to write (its name as given) and
+    // the error number.
+    std::string refused_file;
+    int refused_errno = 0;
     // The streams still being made added to `streams` (those that could not
     // be made left for the archive to read their files).
     void settle();
@@ -124,6 +128,9 @@ public:
 
 private:
     void put(const std::string& plain);
+    // A write the system refused (errno): writing stops, and the first
+    // refusal of the run is kept in the RuralWritten given.
+    void refused();
     template <class Fields>
     void write_line(const Fields& fields);
     // Writes the lines made so far; FALSE (and ok() false) when it failed.

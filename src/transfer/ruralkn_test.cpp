@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/os/archive.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
@@ -368,6 +369,26 @@ TEST_F(RuralKn, ViewerRefusesAFileItCannotRead) {
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back().text.rfind("Can not read " + drive_form("missing.TXT"), 0), 0u) << ui.shown.back().text;
     EXPECT_TRUE(v->alive());
+}
+
+// On a full disk the rural run names the file it could not write and the
+// full disk, in the program's form, and leaves nothing of the period.
+TEST_F(RuralKn, AFullDiskNamesTheFileAndTheFullDiskAndLeavesNoFiles) {
+    auto w = rt::ref_cast<transfer::OBRIXEXPORTTXTSALES>(rt::create("OBRIXEXPORTTXTSALES"_sym, {Value(main)}));
+    w->PATH = out;
+    w->DATEFROM = date(2014, 4, 1);
+    w->DATEUPTO = date(2014, 4, 30);
+    w->STKCODE = "RS01";
+    {
+        FileSizeLimit full(64);
+        EXPECT_FALSE(w->EXPORTRURALSALES());
+    }
+    ASSERT_FALSE(ui.shown.empty());
+    const std::string& said = ui.shown.back().text;
+    EXPECT_EQ(said.rfind("Can not Write " + os::to_windows(out) + "\\", 0), 0u) << said;
+    EXPECT_NE(said.find(".TXT\r\nThe disk is full.\r\nThe OBRIX files of "), std::string::npos) << said;
+    EXPECT_EQ(said.find(dir.str()), std::string::npos) << said;
+    EXPECT_TRUE(std::filesystem::is_empty(out));
 }
 
 TEST_F(RuralKn, MissingTableLeavesNoFiles) {

@@ -24,7 +24,10 @@ public:
 
     // Claims the file for this station until the object goes (OutputClaim:
     // another station's run writing it is waited for or refused), then
-    // creates the working file; FALSE with error() "Can not Create " + name.
+    // creates the working file; FALSE with error() "Can not Create " + name
+    // (in the program's drive form) and, on a line of its own, why (a full
+    // disk). A write, close or rename that fails keeps "Can not Write " (or
+    // "Can not Create ") + name and why the same way.
     bool open();
     // Appends; the first failure is kept and later writes do nothing.
     void write(std::string_view text);
@@ -42,6 +45,7 @@ public:
 
 private:
     void fail(const std::string& what);
+    void refused(int errnum);  // a write the system refused
 
     std::string name_;
     std::string work_;  // Linux path of the working file

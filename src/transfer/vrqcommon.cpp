@@ -41,6 +41,7 @@
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
+#include "transfer/writefail.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -133,7 +134,9 @@ bool make_files(bool sales, const std::string& suffix, bool aside, std::vector<r
         if (core::file_exists(file)) core::erase_file(file);
         if (core::file_exists(cdx)) core::erase_file(cdx);
         // A file that cannot be made takes the files made before it along:
-        // no empty month file is left to pass for an extracted one.
+        // no empty month file is left to pass for an extracted one. What
+        // kept it from being made is said with it.
+        rt::FileErrorWatch why;
         bool made = rt::is_true(t->DBFCREATE({Value(file)})) && rt::is_true(t->CREATEALLINDEX({Value("")}));
         // Every tag made: the index maker only says of one it could not make.
         // A file handed to the run is held by it alone (its claim keeps
@@ -149,7 +152,9 @@ bool make_files(bool sales, const std::string& suffix, bool aside, std::vector<r
                 opened->clear();
             }
             remove_files(sales, suffix, aside);
-            util::ui().error_box(GOMAINWINDOW, "Can not Create " + os::join_path(folder, f.letter + suffix));
+            util::ui().error_box(GOMAINWINDOW,
+                                 transfer::with_reason("Can not Create " + os::join_path(folder, f.letter + suffix),
+                                                       transfer::failure_reason_of_errno(why.oscode())));
             return false;
         }
         if (opened)
@@ -203,7 +208,8 @@ bool install_files(bool sales, const std::string& suffix) {
         if (!os::is_file(work)) return refuse("Can not Create " + name);
         std::string failed;
         if (const os::Status s = transfer::install_table(work, name, &failed, false); !s.ok())
-            return refuse("Can not Create " + failed + " (" + os::error_text(s.code) + ")");
+            return refuse(transfer::with_reason("Can not Create " + transfer::clerks_name(failed),
+                                                transfer::failure_reason(s.code)));
     }
     os::sync_folder(folder);
     return true;
@@ -494,13 +500,19 @@ bool RunGuard::claim() {
 WriteWatch::WriteWatch()
     : previous_(rt::error_handler()), scope_([this](rt::Error& e) -> Value {
           const bool write = e.gencode == rt::EG_WRITE || e.gencode == rt::EG_CREATE || e.gencode == rt::EG_CORRUPTION;
-          if (write && first_.empty()) first_ = e.text();
+          // A write the system refused names the file and why (a full
+          // disk); another the table layer's own words.
+          const std::string reason = transfer::failure_reason_of_errno(e.oscode);
+          if (write && first_.empty())
+              first_ = reason.empty() || e.filename.empty()
+                           ? e.text()
+                           : transfer::with_reason("Can not Write " + transfer::clerks_name(e.filename), reason);
           if (previous_) return previous_(e);
           throw e;
       }) {}
 
 void WriteWatch::check() const {
-    if (failed()) throw rt::Error::make(rt::EG_WRITE, "VRQ", first_);
+    if (failed()) throw rt::Error::make(rt::EG_WRITE, "", first_);
 }
 
 bool stockist_code_serves(const std::string& code) {

@@ -19,6 +19,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqwork.h"
+#include "transfer/writefail.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -150,13 +151,17 @@ bool OutputTable::create() {
     erase_if_there(folder_ + stem_of(work) + ".CDX");
     auto server = core::make_table(cls_, {.file = folder_ + work, .open = core::Opening::Closed});
     // A create that fails half-way (a full disk) may have left the working
-    // file: it goes with the failed run.
+    // file: it goes with the failed run. What kept it from being made is
+    // said with it.
     created_ = true;
-    if (!server || !rt::is_true(server->DBFCREATE({rt::Value(folder_ + work)}))) {
-        util::error_box("Can not Create " + folder_ + name_);
+    rt::FileErrorWatch why;
+    auto refuse = [&] {
+        util::error_box(with_reason("Can not Create " + clerks_name(folder_ + name_),
+                                    failure_reason_of_errno(why.oscode())));
         discard();
         return false;
-    }
+    };
+    if (!server || !rt::is_true(server->DBFCREATE({rt::Value(folder_ + work)}))) return refuse();
     // The index maker opens the new table itself and leaves it closed, and
     // says of a tag it could not make and goes on: the table is opened once
     // after it, taken only with every tag of its class, and kept open for
@@ -167,9 +172,7 @@ bool OutputTable::create() {
     indexed = indexed && server->used() && (!indexes_ || has_all_orders(*server));
     if (!indexed) {
         server->CLOSE();
-        util::error_box("Can not Create " + folder_ + name_);
-        discard();
-        return false;
+        return refuse();
     }
     made_ = std::move(server);
     return true;
@@ -186,6 +189,7 @@ rt::Ref<DBFSERVER> OutputTable::open(bool exclusive) {
     }
     if (table_ && !table_->used()) table_ = nullptr;
     if (table_) table_->status_ = rt::Value();
+    writes_ = table_ ? std::make_unique<rt::FileErrorWatch>() : nullptr;
     return table_;
 }
 
@@ -203,20 +207,29 @@ bool OutputTable::written() {
     const bool closed = rt::is_true(table_->CLOSE());
     const rt::Value status = table_->status_;
     table_ = nullptr;
+    const std::string reason = writes_ ? failure_reason_of_errno(writes_->oscode()) : std::string();
+    writes_ = nullptr;
     if (committed && closed && !status.is_object()) return true;
     std::string why = status.is_object()
                           ? rt::string_or_empty(rt::access(status, names::HYPERLABEL::Msg::DESCRIPTION()))
                           : std::string();
-    util::error_box("Can not Write " + folder_ + name_ + (why.empty() ? std::string() : " (" + why + ")"));
+    const std::string file = clerks_name(folder_ + name_);
+    util::error_box(reason.empty() ? "Can not Write " + file + (why.empty() ? std::string() : " (" + why + ")")
+                                   : with_reason("Can not Write " + file, reason));
     discard();
     return false;
+}
+
+OutputTable::Refusal OutputTable::refused_write() const {
+    if (!writes_ || writes_->oscode() == 0) return {};
+    return {clerks_name(writes_->filename()), failure_reason_of_errno(writes_->oscode())};
 }
 
 bool OutputTable::finish() {
     if (!written()) return false;
     const os::Status s = install_table(folder_ + "~" + name_, folder_ + name_);
     if (!s.ok()) {
-        util::error_box("Can not Create " + folder_ + name_ + " (" + os::error_text(s.code) + ")");
+        util::error_box(with_reason("Can not Create " + clerks_name(folder_ + name_), failure_reason(s.code)));
         erase_if_there(folder_ + name_);
         discard();
         return false;

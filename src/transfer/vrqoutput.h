@@ -18,6 +18,7 @@
 #include "core/order.h"
 #include "platform/dbf/claim.h"
 #include "platform/os/status.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 
 namespace transfer {
@@ -65,14 +66,16 @@ public:
     // Claims the table for this station until the object goes (OutputClaim:
     // FALSE when another station keeps it), then creates the empty table
     // with its indexes, left open for this run alone; on failure shows "Can
-    // not Create " + folder + name and answers FALSE.
+    // not Create " + folder + name, with its cause (a full disk) on a line of
+    // its own, and answers FALSE.
     bool create();
     // The new table opened as its class (null when it cannot be opened):
     // shared, or held by this run alone (`exclusive`: its claim keeps other
     // stations from the file; the table create() left open).
     rt::Ref<DBFSERVER> open(bool exclusive = false);
     // Commits and closes the table opened by open(); FALSE, with a message
-    // and the working file removed, when a write of the table failed.
+    // ("Can not Write " + folder + name and the cause) and the working file
+    // removed, when a write of the table failed.
     bool written();
     // Closes the table (written()) and gives it (and its index) the final
     // name, replacing an earlier file of that name. FALSE, with a message,
@@ -81,6 +84,13 @@ public:
 
     const std::string& folder() const { return folder_; }
     const std::string& name() const { return name_; }
+    // The first write the system refused since open(), to this table or
+    // any other file of the run: the file as the clerk knows it (drive form)
+    // and why ("The disk is full."); both empty when none was.
+    struct Refusal {
+        std::string file, reason;
+    };
+    Refusal refused_write() const;
 
 private:
     void discard();
@@ -92,6 +102,8 @@ private:
     std::string folder_;
     rt::Ref<DBFSERVER> made_;  // the new table as create() left it, open
     rt::Ref<DBFSERVER> table_;
+    // The first failed write of the table from open() on: its cause.
+    std::unique_ptr<rt::FileErrorWatch> writes_;
     bool indexes_ = true;
     bool created_ = false;
 };

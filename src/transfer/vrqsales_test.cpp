@@ -399,8 +399,7 @@ TEST_F(VrqSales, FullCompanyDiskLeavesNoMonthFiles) {
         const char* message;
     };
     // No room for the files; room for the files but not for their rows.
-    const Case cases[] = {{"creating", 2048, "Can not Create "},
-                          {"writing", 6 * 4096, "Write error: No space left on device"}};
+    const Case cases[] = {{"creating", 2048, "Can not Create "}, {"writing", 6 * 4096, "Can not Write "}};
     for (const Case& c : cases) {
         SmallDisk disk(dir.file(std::string("small_") + c.name));
         if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small file system";
@@ -425,6 +424,12 @@ TEST_F(VrqSales, FullCompanyDiskLeavesNoMonthFiles) {
         EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {})) << c.name;
         ASSERT_FALSE(ui.shown.empty()) << c.name;
         EXPECT_EQ(ui.shown.back().text.rfind(c.message, 0), 0u) << c.name << ": " << ui.shown.back().text;
+        // The month's file (not its working copy) and the full disk.
+        EXPECT_NE(ui.shown.back().text.find(os::to_windows(dir.file(std::string("small_") + c.name)) + "\\"),
+                  std::string::npos)
+            << ui.shown.back().text;
+        EXPECT_EQ(ui.shown.back().text.find("~"), std::string::npos) << ui.shown.back().text;
+        EXPECT_NE(ui.shown.back().text.find("\r\nThe disk is full."), std::string::npos) << ui.shown.back().text;
         // The run stops at the first failed write instead of asking row by row.
         EXPECT_LE(ui.shown.size(), 3u) << c.name;
         for (const char* f : {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf", "P0A12034.CDX", "C0A12034.CDX"})
@@ -699,6 +704,7 @@ namespace {
 // file of the month is left, for the sales and the purchase files.
 TEST_F(VrqSales, DiskTooFullForAnIndexStopsTheRunAndLeavesNoFile) {
     first_edition_month();
+    second_edition_month();
     purchase_period();
     struct Case {
         const char* kind;
@@ -711,6 +717,12 @@ TEST_F(VrqSales, DiskTooFullForAnIndexStopsTheRunAndLeavesNoFile) {
          [&] {
              int32_t upto = 0;
              return vrq::export_sales_kn(march(), upto, {});
+         },
+         "P0A12034.Dbf", {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf", "P0A12034.CDX", "C0A12034.CDX"}},
+        {"second edition sales",
+         [&] {
+             int32_t upto = 0;
+             return vrq::export_sales_qx(march(), upto, {});
          },
          "P0A12034.Dbf", {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf", "P0A12034.CDX", "C0A12034.CDX"}},
         {"purchase",
@@ -728,7 +740,7 @@ TEST_F(VrqSales, DiskTooFullForAnIndexStopsTheRunAndLeavesNoFile) {
         }
         EXPECT_FALSE(ran);
         ASSERT_FALSE(ui.shown.empty());
-        EXPECT_EQ(ui.shown.back().text, "Can not Create " + dir.win() + c.indexed);
+        EXPECT_EQ(ui.shown.back().text, "Can not Create " + dir.win() + c.indexed + "\r\nThe disk is full.");
         for (const char* f : c.files) EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
         EXPECT_TRUE(month_files().empty());
     }

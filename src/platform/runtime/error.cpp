@@ -59,10 +59,32 @@ Error Error::arg(std::string operation, Args args, std::string description) {
     return e;
 }
 
+namespace {
+
+thread_local std::vector<FileErrorWatch*> t_file_watches;
+
+}  // namespace
+
+FileErrorWatch::FileErrorWatch() { t_file_watches.push_back(this); }
+
+FileErrorWatch::~FileErrorWatch() {
+    for (auto it = t_file_watches.begin(); it != t_file_watches.end(); ++it)
+        if (*it == this) {
+            t_file_watches.erase(it);
+            break;
+        }
+}
+
 Error Error::file(int gencode, std::string filename, std::string description, int oscode) {
     Error e = make(gencode, {}, std::move(description));
     e.filename = std::move(filename);
     e.oscode = oscode;
+    if (oscode != 0)
+        for (FileErrorWatch* w : t_file_watches)
+            if (w->oscode_ == 0) {
+                w->oscode_ = oscode;
+                w->filename_ = e.filename;
+            }
     return e;
 }
 

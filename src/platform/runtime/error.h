@@ -125,6 +125,33 @@ unsigned long errors_handled() noexcept;
 // from an open it answered itself.
 unsigned long write_errors_handled() noexcept;
 
+// The first error of the file layer (Error::file) with a system error
+// number made on this thread while the watch lives, whether or not it
+// reaches a handler: a caller that words a failure in its own terms (a
+// table that could not be made) adds its cause. Watches may nest; each sees
+// the errors made in its own life.
+class FileErrorWatch {
+public:
+    FileErrorWatch();
+    ~FileErrorWatch();
+    FileErrorWatch(const FileErrorWatch&) = delete;
+    FileErrorWatch& operator=(const FileErrorWatch&) = delete;
+    // The system error number (errno) of the first, 0 when none came.
+    int oscode() const { return oscode_; }
+    // Its file, as the file layer names it.
+    const std::string& filename() const { return filename_; }
+    // Forgets what it saw.
+    void clear() {
+        oscode_ = 0;
+        filename_.clear();
+    }
+
+private:
+    friend class Error;
+    int oscode_ = 0;
+    std::string filename_;
+};
+
 // Restores the previous handler when it goes out of scope.
 class ErrorHandlerScope {
 public:

@@ -179,7 +179,7 @@ bool TRANSFERFILESVRQ::RUN() {
     ask.target_ready = [this] { return CHECK_DRIVE(); };
     const MonthPacked packed = pack_month(month, archive, ask);
     if (packed.outcome == MonthPacked::Outcome::NotWritten) {
-        util::error_box("The archive " + archive + " could not be made: " + packed.message);
+        util::error_box("The archive " + archive + " could not be made.\r\n" + packed.message);
         return false;
     }
     if (!packed.packed()) {

@@ -304,35 +304,50 @@ TEST_F(TransferRun, ArchiveThatCannotBeWrittenIsReportedAndNotLeft) {
     EXPECT_EQ(entries, 1u);
 }
 
+// A full target disk, a folder of a fixed disk or the floppy: the box names
+// the archive and the full disk as the clerk knows them, and nothing is
+// left there.
 TEST_F(TransferRun, FullTargetDiskLeavesNoArchive) {
     april_sales();
-    // A small file system of its own as the target, filled up to a few
-    // hundred bytes (a real full disk: needs the right to mount).
-    const std::string small = dir.file("small");
-    std::filesystem::create_directories(small);
-    if (std::system(("mount -t tmpfs -o size=64k tmpfs '" + small + "' 2>/dev/null").c_str()) != 0)
-        GTEST_SKIP() << "no right to mount a small file system";
-    struct Unmount {
-        std::string path;
-        // Detached at once even while a file is still open in it.
-        ~Unmount() { [[maybe_unused]] int rc = std::system(("umount -l '" + path + "'").c_str()); }
-    } unmount{small};
-    {
-        std::FILE* f = std::fopen((small + "/filler").c_str(), "wb");
-        ASSERT_TRUE(f);
-        const std::string block(512, 'x');
-        while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
+    const std::optional<os::Drive> floppy_before = os::drive('A');
+    for (const bool floppy : {false, true}) {
+        SCOPED_TRACE(floppy ? "floppy" : "folder");
+        ui.shown.clear();
+        // A small file system of its own as the target, filled up to a few
+        // hundred bytes (a real full disk: needs the right to mount).
+        const std::string small = dir.file(floppy ? "small-floppy" : "small");
+        std::filesystem::create_directories(small);
+        if (std::system(("mount -t tmpfs -o size=64k tmpfs '" + small + "' 2>/dev/null").c_str()) != 0)
+            GTEST_SKIP() << "no right to mount a small file system";
+        struct Unmount {
+            std::string path;
+            // Detached at once even while a file is still open in it.
+            ~Unmount() { [[maybe_unused]] int rc = std::system(("umount -l '" + path + "'").c_str()); }
+        } unmount{small};
+        {
+            std::FILE* f = std::fopen((small + "/filler").c_str(), "wb");
+            ASSERT_TRUE(f);
+            const std::string block(512, 'x');
+            while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
+            }
+            std::fclose(f);
+            std::filesystem::resize_file(small + "/filler", std::filesystem::file_size(small + "/filler") - 300);
         }
-        std::fclose(f);
-        std::filesystem::resize_file(small + "/filler", std::filesystem::file_size(small + "/filler") - 300);
+        if (floppy) os::set_drive('A', small, os::DriveType::Removable);
+        auto t = floppy ? window(true, false, "A:", "A") : window(true, false, os::to_windows(small), "Z");
+        EXPECT_FALSE(t->RUN());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        const std::string zip = (floppy ? std::string("A:") : os::to_windows(small)) + "\\1234044S.zip";
+        EXPECT_EQ(ui.shown[0].text,
+                  "The archive " + zip + " could not be written.\r\nCan not Write " + zip + "\r\nThe disk is full.");
+        std::vector<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator(small)) left.push_back(e.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"filler"});
     }
-    auto t = window(true, false, os::to_windows(small), "Z");
-    EXPECT_FALSE(t->RUN());
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text.rfind("The archive ", 0), 0u) << ui.shown[0].text;
-    std::vector<std::string> left;
-    for (const auto& e : std::filesystem::directory_iterator(small)) left.push_back(e.path().filename().string());
-    EXPECT_EQ(left, std::vector<std::string>{"filler"});
+    if (floppy_before)
+        os::set_drive('A', floppy_before->root, floppy_before->type);
+    else
+        os::set_drive('A', "");
 }
 
 TEST_F(TransferRun, FloppyWithoutDiskAsksToRetry) {
