@@ -743,7 +743,10 @@ TEST_F(HestrelMonth, AFileAnotherStationIsWritingStopsTheRun) {
     EXPECT_EQ(ui.count("yesno"), 1u);
     ASSERT_FALSE(ui.shown.empty());
     const std::string said = ui.shown.back().text;
-    EXPECT_EQ(said.rfind("Can not Create " + os::to_windows(out) + "\\Inventory.TXT: it is being written on another computer", 0), 0u)
+    EXPECT_EQ(
+        said.rfind("Can not Create " + os::to_windows(out) + "\\Inventory.TXT: it is being written on another computer",
+                   0),
+        0u)
         << said;
     EXPECT_NE(said.find("\nThe Hestrel files were not written."), std::string::npos) << said;
     EXPECT_FALSE(std::filesystem::exists(out + "/Sales.TXT"));
@@ -1043,7 +1046,8 @@ TEST_F(HestrelMonth, FullTargetDiskLeavesNoFile) {
         EXPECT_FALSE(c.scheme ? w->EXPORTSCHEME() : w->EXPORTTRANSACTION());
         ASSERT_FALSE(ui.shown.empty());
         // The file and the full disk, each named as the clerk knows them.
-        EXPECT_EQ(ui.shown.back().text.rfind("Can not Write " + os::to_windows(out) + "\\" + c.file + "\r\nThe disk is full.", 0),
+        EXPECT_EQ(ui.shown.back().text.rfind(
+                      "Can not Write " + os::to_windows(out) + "\\" + c.file + "\r\nThe disk is full.", 0),
                   0u)
             << ui.shown.back().text;
         EXPECT_EQ(slurp(out + "/" + c.file), "earlier");

@@ -378,9 +378,9 @@ public:
     // Raises the error of a write to the working file that failed.
     void check(const std::string& file) const {
         if (slots_.error())
-            throw rt::Error::make(rt::EG_WRITE, "",
-                                  with_reason("Can not Write " + clerks_name(file),
-                                              failure_reason_of_errno(slots_.error())));
+            throw rt::Error::make(
+                rt::EG_WRITE, "",
+                with_reason("Can not Write " + clerks_name(file), failure_reason_of_errno(slots_.error())));
     }
     // What the line the ledger stands on gives the file (`sr` and `ser` its
     // letter and series as read, `number` its STSEQNO when read already).

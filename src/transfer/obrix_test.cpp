@@ -484,7 +484,8 @@ TEST_F(RuralFiles, AFullDiskAtEachWriteOfTheFilesAndTheirStreamsMakesNoArchive) 
         ASSERT_FALSE(ui.shown.empty()) << n;
         EXPECT_EQ(ui.shown.back().kind, "error") << n;
         // The full disk named as such, with the file in the program's form.
-        EXPECT_NE(ui.shown.back().text.find("\r\nThe disk is full."), std::string::npos) << n << ": " << ui.shown.back().text;
+        EXPECT_NE(ui.shown.back().text.find("\r\nThe disk is full."), std::string::npos)
+            << n << ": " << ui.shown.back().text;
         EXPECT_EQ(ui.shown.back().text.find(base), std::string::npos) << n << ": " << ui.shown.back().text;
         transfer::remove_rural_files(p);
         ASSERT_TRUE(run()) << "write " << n;

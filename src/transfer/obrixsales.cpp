@@ -137,8 +137,9 @@ bool write_and_zip_sales_file(const SalesFile& f, const std::string& folder) {
     if (!sales_file_may_replace(f, archive)) return false;
     if (const os::Status written = os::write_file(file, f.text()); !written.ok()) {
         if (os::is_file(file)) os::erase_file(file);
-        util::error_box(with_reason("The OBRIX file " + clerks_name(file) + " could not be written; nothing was exported.",
-                                    failure_reason(written.code)));
+        util::error_box(
+            with_reason("The OBRIX file " + clerks_name(file) + " could not be written; nothing was exported.",
+                        failure_reason(written.code)));
         return false;
     }
     os::ArchiveResult r = os::write_checked_zip(archive, {{file, name}});

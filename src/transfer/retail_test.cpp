@@ -630,8 +630,8 @@ TEST_F(RetailExtraction, MrpPtrRunOnAFullDiskSaysSoAndKeepsTheEarlierFile) {
     }
     const std::vector<std::string> shown = boxes();
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(),
-              "error: Can not Write " + folder() + "\\M0123044.Dbf. M0123044.Dbf was not written.\r\nThe disk is full.");
+    EXPECT_EQ(shown.back(), "error: Can not Write " + folder() +
+                                "\\M0123044.Dbf. M0123044.Dbf was not written.\r\nThe disk is full.");
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const std::string& b) { return b.rfind("info:", 0) == 0; }),
               0);
     EXPECT_EQ(read_dbf(out("M0123044.Dbf")), before);
@@ -689,8 +689,9 @@ TEST_F(RetailExtraction, SalesRunSaysWhatItCouldNotWrite) {
         FileSizeLimit full(1200);
         d.click("PBOK");
     }
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"error: Unable to Create Index File ~P0123044.CDX Tag PROD_CD",
-                                                 "error: Can not Create " + folder() + "\\P0123044.Dbf\r\nThe disk is full."}));
+    EXPECT_EQ(boxes(),
+              (std::vector<std::string>{"error: Unable to Create Index File ~P0123044.CDX Tag PROD_CD",
+                                        "error: Can not Create " + folder() + "\\P0123044.Dbf\r\nThe disk is full."}));
     for (const char* l : {"S", "P", "C"}) EXPECT_EQ(read_dbf(out(std::string(l) + "0123044.Dbf")), before[l]) << l;
     for (const auto& e : std::filesystem::directory_iterator(dir.file("OUT")))
         EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
@@ -811,7 +812,8 @@ TEST_F(RetailExtraction, RunsWithoutTheirWindowsCloseTheConnectionTheyOpen) {
          [&] {
              return rt::is_true(transfer::RetailMrpPtrExport{"0123", from, upto, folder(), link}.run());
          },
-         false, 1, "error: Can not Write " + folder() + "\\M0123044.Dbf. M0123044.Dbf was not written.\r\nThe disk is full.",
+         false, 1,
+         "error: Can not Write " + folder() + "\\M0123044.Dbf. M0123044.Dbf was not written.\r\nThe disk is full.",
          "M0123044.Dbf", 1000},
         {"OBRIX sales on a full disk",
          [&] {

@@ -322,9 +322,9 @@ Value RetailSalesExport::run() {
                       cust_out.finish();
     if (lost) {
         const OutputTable::Refusal r = trans_out.refused_write();
-        util::error_box(with_reason(
-            "Can not Write " + (r.file.empty() ? trans_out.folder() + "S" + base : r.file) + ". The files were not written.",
-            r.reason));
+        util::error_box(with_reason("Can not Write " + (r.file.empty() ? trans_out.folder() + "S" + base : r.file) +
+                                        ". The files were not written.",
+                                    r.reason));
     }
     steps.step(6, "Please Wait", "Closing Connection...");
     connection.close();
@@ -463,9 +463,9 @@ Value RetailPurchaseExport::run() {
     steps.close();
     if (lost) {
         const OutputTable::Refusal r = trans_out.refused_write();
-        util::error_box(with_reason(
-            "Can not Write " + (r.file.empty() ? trans_out.folder() + "T" + base : r.file) + ". The files were not written.",
-            r.reason));
+        util::error_box(with_reason("Can not Write " + (r.file.empty() ? trans_out.folder() + "T" + base : r.file) +
+                                        ". The files were not written.",
+                                    r.reason));
     }
     if (done) files.tell(n_trans, nothing);
     return Value(done);

@@ -447,9 +447,8 @@ bool finish_rural_files(const RuralPeriod& p, bool written, RuralWritten* files)
     if (!written) {
         remove_rural_files(p);
         util::ui().status_text("");
-        std::string text =
-            "The OBRIX files of " + p.code + " could not be written in " + clerks_name(p.export_folder) +
-            "; nothing was exported.";
+        std::string text = "The OBRIX files of " + p.code + " could not be written in " + clerks_name(p.export_folder) +
+                           "; nothing was exported.";
         if (files && files->refused_errno != 0)
             text = with_reason("Can not Write " + clerks_name(files->refused_file),
                                failure_reason_of_errno(files->refused_errno)) +

@@ -52,7 +52,8 @@ bool TextOut::open() {
 
 void TextOut::write(std::string_view text) {
     if (!f_ || !error_.empty() || text.empty()) return;
-    if (std::fwrite(text.data(), 1, text.size(), f_) != text.size()) refused(errno);
+    if (std::fwrite(text.data(), 1, text.size(), f_) != text.size())
+        refused(errno);
     else
         for (const char *p = text.data(), *end = p + text.size();
              (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p)

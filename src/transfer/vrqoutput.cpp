@@ -156,8 +156,8 @@ bool OutputTable::create() {
     created_ = true;
     rt::FileErrorWatch why;
     auto refuse = [&] {
-        util::error_box(with_reason("Can not Create " + clerks_name(folder_ + name_),
-                                    failure_reason_of_errno(why.oscode())));
+        util::error_box(
+            with_reason("Can not Create " + clerks_name(folder_ + name_), failure_reason_of_errno(why.oscode())));
         discard();
         return false;
     };
