@@ -127,11 +127,18 @@ TEST(CompanyListOnXServer, Driven) {
             rt::settings().default_dir = program.win();
             Value t(
                 rt::create("COMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+            // The first two companies' books hold today, the third's ended
+            // a year ago.
+            const int32_t today = util::current_date();
+            int n = 0;
             for (const Company& c : kCompanies) {
                 rt::send(t, "APPEND"_sym);
                 rt::send(t, "FIELDPUT"_sym, {Value("COISNO"_sym), Value(c.alias)});
                 rt::send(t, "FIELDPUT"_sym, {Value("CONAME"_sym), Value(c.name)});
                 rt::send(t, "FIELDPUT"_sym, {Value("CODIR"_sym), Value(c.folder)});
+                const int32_t from = ++n < 3 ? today - 100 : today - 730;
+                rt::send(t, "FIELDPUT"_sym, {Value("COSTARTDT"_sym), Value::date(from)});
+                rt::send(t, "FIELDPUT"_sym, {Value("COENDDT"_sym), Value::date(from + 364)});
                 rt::send(t, "COMMITANDUNLOCK"_sym);
             }
             rt::send(t, "CLOSE"_sym);

@@ -170,6 +170,14 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
         if (uses_dialog_face(d) && !c.own_font && c.kind != K::Other && c.kind != K::TabBar &&
             c.family != "MS Sans Serif" && !c.narrowed)
             add("face", key, quoted(c.text) + " drawn in " + c.family + ", not the dialog face");
+        // And at the dialog face's size: a control drawn larger or smaller
+        // than the face the window was laid out in stands out from every
+        // window beside it.
+        else if (uses_dialog_face(d) && !c.own_font && c.kind != K::Other && c.kind != K::TabBar && c.pixels > 0 &&
+                 d.layout_points > 0 && c.pixels != qtgui::points_to_pixels(d.layout_points))
+            add("face", key,
+                quoted(c.text) + " drawn at " + std::to_string(c.pixels) + " px, the dialog face of the window at " +
+                    std::to_string(qtgui::points_to_pixels(d.layout_points)));
         if (c.kind == K::Combo && std::abs(c.rect.height - c.edit_height) > kComboSlack)
             add("combo", key,
                 "closed combo box drawn " + std::to_string(c.rect.height) + " px high, a line edit in its font is " +
@@ -218,12 +226,12 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
                         std::to_string(x.height) + " px");
         }
     }
-    // A button in a group box stays clear of the box's frame: its bevel
-    // lies inside the frame's line, a pixel clear of it, and under the line
-    // the title stands on (a button that only meets the box's edge from
-    // outside is no part of it). Other controls are drawn in less than
-    // their place (a label's text, a radio's mark), so only a button's
-    // place is what it shows.
+    // A button, an edit or a combo box in a group box stays clear of the
+    // box's frame: its bevel or border lies inside the frame's line, a pixel
+    // clear of it, and under the line the title stands on (one that only
+    // meets the box's edge from outside is no part of it). Other controls
+    // are drawn in less than their place (a label's text, a radio's mark),
+    // so only these show their whole place.
     for (const K& g : d.controls) {
         if (!g.visible || g.kind != K::Group || g.rect.width <= 2 || g.rect.height <= 2) continue;
         const int top = g.rect.y + (g.text.empty() ? 0 : g.need_height / 2);
@@ -231,14 +239,16 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
                               g.rect.bottom() - kFrameLine - (top + kFrameLine)};
         for (size_t i = 0; i < d.controls.size(); ++i) {
             const K& o = d.controls[i];
-            if (!o.visible || o.kind != K::Button || o.container != g.container || o.rect.width <= 2 ||
-                o.rect.height <= 2)
+            if (!o.visible || (o.kind != K::Button && o.kind != K::Edit && o.kind != K::Combo) ||
+                o.container != g.container || o.rect.width <= 2 || o.rect.height <= 2)
                 continue;
             const gui::Rect& r = closed[i];
             const gui::Rect x = intersection(g.rect, r);
             if (x.width <= slack || x.height <= slack) continue;
             const int out = std::max({inner.x - r.x, inner.y - r.y, r.right() - inner.right(), r.bottom() - inner.bottom()});
-            if (out > 0)
+            // An edit's border is a line of its own: it may take the pixel
+            // kept clear of the frame, not the frame's line.
+            if (out > (o.kind == K::Button ? 0 : 1))
                 add("frame", g.key + "/" + o.key,
                     quoted(o.text) + " at " + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
                         std::to_string(r.width) + "x" + std::to_string(r.height) + " reaches " + std::to_string(out) +
@@ -1692,9 +1702,10 @@ TEST(ReportParameterWindowLayoutOnQt, TheSweepSeesAReportsRowTooNarrowForItsCapt
 // their texts, a word-wrapped label too low for its lines, two edits over
 // each other, an edit over a group box's title, a combo box drawn at its
 // list's height, a tab page over its strip of tabs and a window moved past
-// the screen's right edge, an edit past the client area's right edge and a
-// button on a group box's frame; a check box and a button inside a group
-// box and a label that fits are not reported.
+// the screen's right edge, an edit past the client area's right edge, a
+// button on a group box's frame and the edit over the box's title on its
+// frame line too; a check box and a button inside a group box and a label
+// that fits are not reported.
 TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScreen) {
     rt::register_library();
     app::register_start();
@@ -1763,7 +1774,7 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
     for (const Finding& f : check_drawn("TEST", d)) found.insert(f.check + " " + f.control);
     const std::set<std::string> expected = {"text #101", "overlap #103/#104", "combo #105",         "text #108",
                                             "text #110", "overlap #106/#109", "page #111/page1", "place window",
-                                            "frame #106/#115"};
+                                            "frame #106/#115",  "frame #106/#109"};
     EXPECT_EQ(found, expected);
     // Of every control, only the edit that runs past the right edge lies
     // outside the client area.
@@ -1866,12 +1877,13 @@ TEST(WindowLayoutOnQt, TheCheckSeesAWindowManagersFrameOffTheScreen) {
 // A message box must show each line of its text in a label and its whole
 // caption in the title bar.
 // The face check: in a window laid out in the dialog face, a control the
-// program gave no font of its own that is drawn in another face is found;
-// one narrowed to fit, one with a font of its own, and every control of a
-// window laid out in another face or given a font of its own are not.
+// program gave no font of its own that is drawn in another face, or in that
+// face at another size, is found; one narrowed to fit, one with a font of
+// its own, and every control of a window laid out in another face or given
+// a font of its own are not.
 TEST(WindowLayoutOnQt, TheCheckSeesAControlDrawnOutsideTheDialogFace) {
     using K = qtgui::DrawnControl;
-    auto control = [](const char* key, const char* family, bool narrowed, bool own) {
+    auto control = [](const char* key, const char* family, bool narrowed, bool own, int pixels = 11) {
         K c;
         c.key = key;
         c.kind = K::Label;
@@ -1883,6 +1895,7 @@ TEST(WindowLayoutOnQt, TheCheckSeesAControlDrawnOutsideTheDialogFace) {
         c.family = family;
         c.narrowed = narrowed;
         c.own_font = own;
+        c.pixels = pixels;
         return c;
     };
     struct Case {
@@ -1890,12 +1903,13 @@ TEST(WindowLayoutOnQt, TheCheckSeesAControlDrawnOutsideTheDialogFace) {
         bool window_font;
         std::set<std::string> found;
     };
-    for (const Case& t : {Case{"MS Shell Dlg", false, {"PLAIN"}}, Case{"MS Sans Serif", false, {"PLAIN"}},
+    for (const Case& t : {Case{"MS Shell Dlg", false, {"PLAIN", "LARGE"}}, Case{"MS Sans Serif", false, {"PLAIN", "LARGE"}},
                           Case{"Arial", false, {}}, Case{"MS Shell Dlg", true, {}}}) {
         SCOPED_TRACE(t.layout_face);
         qtgui::DrawnWindow d;
         d.ok = true;
         d.layout_face = t.layout_face;
+        d.layout_points = 8;
         d.own_font = t.window_font;
         d.client = {300, 200};
         d.screen = {1024, 768};
@@ -1903,7 +1917,8 @@ TEST(WindowLayoutOnQt, TheCheckSeesAControlDrawnOutsideTheDialogFace) {
         int y = 10;
         for (K c :
              {control("PLAIN", "Liberation Sans", false, false), control("FITTED", "Liberation Sans", true, false),
-              control("OWN", "Liberation Mono", false, true), control("FACE", "MS Sans Serif", false, false)}) {
+              control("OWN", "Liberation Mono", false, true), control("FACE", "MS Sans Serif", false, false),
+              control("LARGE", "MS Sans Serif", false, false, 13)}) {
             c.rect.y = y;
             y += 20;
             d.controls.push_back(c);

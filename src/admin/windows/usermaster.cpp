@@ -40,7 +40,7 @@ constexpr uint32_t kPw = gui::ES_UPPERCASE | gui::ES_PASSWORD | kEdit;
 constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCGPPERSONALINFO", &uic::TBGROUPBOX, ControlKind::GroupBox, "Personal Inormation", {2, 2, 240, 170}},
+    {100, "ODCGPPERSONALINFO", &uic::TBGROUPBOX, ControlKind::GroupBox, "Personal Inormation", {2, 2, 240, 175}},
     {101, "ODCSC_NAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Name          :", {8, 16, 56, 10}},
     {102, "ODCMURNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {66, 14, 170, 12}, kCaps, "Name"},
     {103, "ODCSC_URCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "Code           :", {8, 30, 56, 10}},

@@ -239,7 +239,7 @@ constexpr ui::ControlDecl kControls[] = {
      {202, 206, 64, 10},
      0,
      "Min Over Due Amt."},
-    {150, "ODCGROUPBOX5", &guic::GROUPBOX, ControlKind::GroupBox, "", {198, 185, 164, 44}, 0, ""},
+    {150, "ODCGROUPBOX5", &guic::GROUPBOX, ControlKind::GroupBox, "", {198, 185, 164, 46}, 0, ""},
     {151,
      "ODCTXTOVERDUEDAYS",
      &uic::TBFIXEDTEXT,

@@ -26,7 +26,10 @@ PeriodRowsLayout entered_range_layout(bool help) {
             .group = names::transfer_windows::control::ZZDATERANGE(),
             .from_col = 1,
             .upto_col = 17,
-            .group_row = 0.7,
+            // The box a little lower than a row above the dates, as the
+            // other windows' date ranges stand: its lower line clear of
+            // the dates' edits.
+            .group_row = 0.9,
             .group_col = 0,
             .help = help};
 }

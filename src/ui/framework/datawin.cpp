@@ -674,12 +674,13 @@ rt::Value TBDATAWINDOW::TBTOOLBARSHOW(rt::Args) {
     int W = size().width, H = size().height;
     int n = NTBBUTTONS;
     int G = NTBGAPS * TBTBGAPSIZE;
-    // The room the buttons keep between them, besides the gaps: taken from
-    // their width where the window is no wider than the row needs.
+    // The room the buttons keep between them, besides the gaps: the window
+    // is widened for it too, so that every button keeps its width (a
+    // narrower one cuts its caption, "Remove" at the bevel).
     const int apart = std::max(0, n - 1) * (kToolbarButtonGap - 1);
     int bw = 0, x = 0;
     if (TBTBHEIGHT > 0) {
-        int need = n * TBTBWIDTH + 60 + G;
+        int need = n * TBTBWIDTH + 60 + G + apart;
         if (W < need) {
             SIZE_set(gui::make_dimension({need, H}));
             W = need;

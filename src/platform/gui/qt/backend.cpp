@@ -55,6 +55,7 @@
 #include <QStyleOptionTitleBar>
 #include <QToolBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QSystemTrayIcon>
 #include <QTextCursor>
 #include <QTimer>
@@ -149,6 +150,9 @@ constexpr BitmapStrike kBitmapSansStrikes[] = {{11, 13}, {13, 16}, {16, 20}};
 
 bool wine_faces_added = false;
 
+// The em of the monospaced stand-in whose cell is Fixedsys's, 8 x 15.
+constexpr int kFixedsysEm = 13;
+
 bool is_face(const std::string& face, std::initializer_list<const char*> names) {
     for (const char* n : names)
         if (same_face(face, n)) return true;
@@ -235,6 +239,13 @@ int average_char_width(const QFontMetrics& fm) {
     return avg > 0 && avg <= 4 * std::max(1, x) ? avg : x;
 }
 
+int push_button_text_room(QAbstractButton& b) {
+    QStyleOptionButton o;
+    o.initFrom(&b);
+    o.text = b.text();
+    return std::max(0, b.style()->subElementRect(QStyle::SE_PushButtonContents, &o, &b).width() - 2);
+}
+
 int screen_dpi() {
     QScreen* s = QGuiApplication::primaryScreen();
     int dpi = s ? static_cast<int>(std::lround(s->logicalDotsPerInchY())) : 96;
@@ -268,7 +279,12 @@ QFont make_qfont(const gui::FontSpec& f, FaceUse use) {
         // The platform's height for a point size: points * dpi / 72, rounded
         // (a strike of the dialog face's bitmap is asked for by its cell).
         int pt = f.point_size > 0 ? f.point_size : 8;
-        const int em = std::max(1, (pt * screen_dpi() + 36) / 72);
+        int em = std::max(1, (pt * screen_dpi() + 36) / 72);
+        // Fixedsys is a bitmap face of one size on the platform, a cell of
+        // 8 x 15 pixels, whatever size is asked of it: on the screen its
+        // stand-in takes that cell (a mail body given 12 points is drawn no
+        // larger than the platform draws it).
+        if (use == FaceUse::Screen && same_face(f.face, "Fixedsys")) em = kFixedsysEm;
         const int cell = fams.value(0) == QLatin1String("MS Sans Serif") ? bitmap_sans_strike(em) : 0;
         q.setPixelSize(cell > 0 ? cell : em);
     }
@@ -1696,6 +1712,15 @@ std::vector<std::vector<std::string>> grid_texts(gui::Element& grid) {
         out.push_back(std::move(row));
     }
     return out;
+}
+
+gui::ColorRef grid_cell_background(gui::Element& grid, int row, int column) {
+    GridWidget* g = dynamic_cast<GridWidget*>(widget_of(grid));
+    if (!g) return 0;
+    QTableView* v = g->view();
+    const QVariant b = v->model()->data(v->model()->index(row, column), Qt::BackgroundRole);
+    const QColor c = b.isValid() ? b.value<QBrush>().color() : v->palette().color(QPalette::Base);
+    return gui::rgb(c.red(), c.green(), c.blue());
 }
 
 gui::Rect grid_cell_rect(gui::Element& grid, int row, int column) {

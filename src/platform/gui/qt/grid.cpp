@@ -139,7 +139,8 @@ QVariant GridAdapter::data(const QModelIndex& index, int role) const {
     const auto& row = rows_[static_cast<size_t>(index.row())];
     if (index.column() >= static_cast<int>(row.size())) return {};
     const Cell& c = row[static_cast<size_t>(index.column())];
-    bool current = index.row() + 1 == cur_row_ && (!cell_mode_ || index.column() + 1 == cur_col_);
+    const bool current_row = index.row() + 1 == cur_row_;
+    bool current = current_row && (!cell_mode_ || index.column() + 1 == cur_col_);
     switch (role) {
         case Qt::DisplayRole: return c.text;
         case Qt::TextAlignmentRole:
@@ -147,6 +148,11 @@ QVariant GridAdapter::data(const QModelIndex& index, int role) const {
         case Qt::BackgroundRole:
             if (current) return QBrush(cur_bg_);
             if (c.marked) return QBrush(cur_bg_.lighter(160));
+            // Marking one cell, the grid still shows which row is the
+            // current one: its other cells on a light band of the current
+            // colour, over the colour a condition gives the row (a list whose
+            // every row is tinted would show none chosen).
+            if (current_row) return QBrush(row_band_);
             if (c.colored) return QBrush(c.bg);
             return {};
         case Qt::ForegroundRole:
@@ -201,6 +207,10 @@ void GridAdapter::load(gui::BBROWSER& g) {
             cur_fg_ = contrast(QColor(Qt::black), cur_bg_) > contrast(QColor(Qt::white), cur_bg_) ? QColor(Qt::black)
                                                                                                   : QColor(Qt::white);
     }
+    // Half way from the current colour to the base colour.
+    const QColor base = QApplication::palette().color(QPalette::Base);
+    row_band_ = QColor((cur_bg_.red() + base.red()) / 2, (cur_bg_.green() + base.green()) / 2,
+                       (cur_bg_.blue() + base.blue()) / 2);
     cur_row_ = 0;
     edit_row_ = edit_col_ = -1;
     edit_caret_ = g.edit_caret();

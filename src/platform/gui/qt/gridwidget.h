@@ -55,6 +55,7 @@ private:
         bool marked = false;  // the single-cell selection mark
     };
     QColor cur_fg_{Qt::white}, cur_bg_{0, 0, 128};
+    QColor row_band_{128, 128, 192};  // the current row's other cells, marking one cell
     std::vector<std::vector<Cell>> rows_;
     std::vector<QString> heads_;
     std::vector<int> align_;

@@ -126,6 +126,7 @@ void measure_button(QAbstractButton& b, DrawnControl& d) {
     } else {
         d.kind = DrawnControl::Button;
         room = b.style()->subElementRect(QStyle::SE_PushButtonContents, &o, &b);
+        room.setWidth(push_button_text_room(b));
         // The style draws an icon beside the text with a few pixels between.
         if (!b.icon().isNull()) icon = b.iconSize().width() + 4;
     }
@@ -214,6 +215,7 @@ void measure_children(QtBackend& b, gui::Element& holder, QWidget& base, int dep
         d.family = widget_font_family(*e);
         d.narrowed = widget_narrowed(*e);
         d.own_font = !e->font().is_nil();
+        d.pixels = widget_font_pixels(*e);
         if (dynamic_cast<gui::GROUPBOX*>(e)) {
             measure_group(*w, *e, d);
         } else if (QAbstractButton* ab = qobject_cast<QAbstractButton*>(w)) {
@@ -245,7 +247,10 @@ DrawnWindow drawn_window(gui::Element& window) {
     QWidget* client = b ? b->widget(window) : nullptr;
     if (!client) return out;
     out.ok = true;
-    if (auto* w = dynamic_cast<gui::WINDOW*>(&window); w && w->layout()) out.layout_face = w->layout()->font.face;
+    if (auto* w = dynamic_cast<gui::WINDOW*>(&window); w && w->layout()) {
+        out.layout_face = w->layout()->font.face;
+        out.layout_points = w->layout()->font.point_size;
+    }
     out.own_font = !window.font().is_nil();
     out.client = {client->width(), client->height()};
     QScreen* s = QGuiApplication::primaryScreen();

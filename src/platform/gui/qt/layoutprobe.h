@@ -49,6 +49,10 @@ struct DrawnControl {
     std::string family;
     bool narrowed = false;
     bool own_font = false;
+    // The em of the face its text is drawn in, in pixels (a strike of the
+    // dialog face's bitmap counted by its em, as the outline face narrowed
+    // in its place is).
+    int pixels = 0;
 };
 
 struct DrawnWindow {
@@ -70,6 +74,7 @@ struct DrawnWindow {
     // The face of the window's layout, and whether the program gave the
     // window a font of its own.
     std::string layout_face;
+    int layout_points = 0;
     bool own_font = false;
     gui::Size client;              // the client area's size (a data window's: what shows of its surface)
     // How much larger than its layout the window's controls are laid out

@@ -387,11 +387,8 @@ void narrow_to_fit(QWidget& w) {
         if (!p->icon().isNull()) return;
         text = p->text();
         text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-        QStyleOptionButton o;
-        o.initFrom(p);
-        o.text = p->text();
-        // Inside its frame, as the style draws it.
-        room = p->style()->subElementRect(QStyle::SE_PushButtonContents, &o, p).width();
+        // Inside its frame, as the style draws it, clear of the bevel.
+        room = push_button_text_room(*p);
     } else if (qobject_cast<QCheckBox*>(&w) || qobject_cast<QRadioButton*>(&w)) {
         QAbstractButton& b = static_cast<QAbstractButton&>(w);
         const bool radio = qobject_cast<QRadioButton*>(&w) != nullptr;

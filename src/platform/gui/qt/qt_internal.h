@@ -2,6 +2,7 @@
 // tests (it includes Qt).
 #pragma once
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
@@ -74,6 +75,11 @@ QFont make_qfont(const gui::FontSpec& f, FaceUse use = FaceUse::Screen);
 // own design units, hundreds of pixels: there it is the width of an "x",
 // as the platform takes it.
 int average_char_width(const QFontMetrics& fm);
+// The room a push button's caption has: the style's contents, less a pixel
+// on either side, so that no letter touches the bevel (a caption that fills
+// the contents looks cut at its edges). The caption is narrowed to it and
+// the layout check holds it to it.
+int push_button_text_room(QAbstractButton& b);
 // Logical dots per inch of the screen (96 without one).
 int screen_dpi();
 QColor qcolor(gui::ColorRef c);

@@ -202,6 +202,9 @@ int widget_shown_length(gui::Element& e);
 std::string widget_title(gui::Element& e);
 // The texts of a grid's shown rows as the toolkit draws them, cell by cell.
 std::vector<std::vector<std::string>> grid_texts(gui::Element& grid);
+// The background colour a grid draws a cell of its shown rows on (0-based
+// row and column): the colour it gives the cell, else its base colour.
+gui::ColorRef grid_cell_background(gui::Element& grid, int row, int column);
 // Where a cell of a grid's shown rows is on the screen (0-based row and
 // column), empty when it is not shown.
 gui::Rect grid_cell_rect(gui::Element& grid, int row, int column);
