@@ -23,6 +23,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
+#include "app/roadscreen_testkit.h"
 #include "app/start.h"
 #include "ui/boxes.h"
 #include "util/context.h"
@@ -153,6 +154,12 @@ TEST(CompanyListOnXServer, Driven) {
                 gui::CONTROL* grid = list.control("BROWSER"_sym);
                 ASSERT_NE(grid, nullptr);
                 EXPECT_TRUE(qtgui::save_screen_png(shot));
+                // The companies whose books hold today are tinted, and the
+                // chosen one stands out from them all: none looks chosen
+                // but it.
+                EXPECT_EQ(qtgui::grid_cell_background(*grid, 1, 0), gui::rgb(163, 201, 209));
+                EXPECT_NE(qtgui::grid_cell_background(*grid, 2, 0), gui::rgb(163, 201, 209));
+                EXPECT_EQ(roadscreen::current_row_apart("COMPANYBROWSER", "BROWSER"), "");
                 const Cut first = cut_texts(*grid);
                 EXPECT_EQ(first.texts, "");
                 EXPECT_EQ(first.whole_captions.rfind("Company|", 0), 0u) << first.whole_captions;

@@ -382,15 +382,10 @@ std::pair<bool, bool> sales_and_exit_menus(Clerk& c) {
         .value_or(std::pair<bool, bool>{true, false});
 }
 
-void open_company(Clerk& c) {
-    c.window("VRQFIRSTWIN");
-    c.shot("package");
-    c.click("VRQFIRSTWIN", "MKESTRUNE");
-    c.click("VRQFIRSTWIN", "PBSELECT");
-    c.window("COMPANYBROWSER");
-    const gui::Rect row = sample_row(c);
-    c.shot("company-list");
-    c.double_click(row);
+// The sample company chosen in the company list: its password, the day's
+// backup declined, the login; the main window with the company open.
+void choose_company(Clerk& c) {
+    c.double_click(sample_row(c));
     c.window("PASSWORDDIALOG");
     c.fill("PASSWORDDIALOG", "MPASSWORD", S::kSupervisorPassword);
     c.click("PASSWORDDIALOG", "OK");
@@ -413,6 +408,59 @@ void open_company(Clerk& c) {
         },
         90000);
     c.shot("main-window");
+}
+
+void open_company(Clerk& c) {
+    c.window("VRQFIRSTWIN");
+    c.shot("package");
+    c.click("VRQFIRSTWIN", "MKESTRUNE");
+    c.click("VRQFIRSTWIN", "PBSELECT");
+    c.window("COMPANYBROWSER");
+    sample_row(c);
+    c.shot("company-list");
+    choose_company(c);
+}
+
+// ---- the clerk's layouts: the OBRIX and Hestrel windows ----------------------
+
+// The OBRIX export window, its group list and the Hestrel transaction
+// export, each looked at and left: the date fields inside the frame of
+// their date range, the group list whole on the screen with its frame.
+// The Hestrel menu stays in place of the company's.
+void obrix_and_hestrel(Clerk& c) {
+    // The stockist's code the transfers ask for first, proposed as typed
+    // before.
+    auto stockist = [&c] {
+        if (!c.driver().try_wait([] { return shown_window("INPUTBOX") != nullptr; }, 5000)) return;
+        c.window("INPUTBOX");
+        c.click("INPUTBOX", "PBOK");
+        c.gone("INPUTBOX");
+    };
+    c.menu("OBRIX Data Transfer", "Export Data For OBRIX");
+    stockist();
+    c.window("OBRIXEXPORTTXTSALESSEP");
+    c.shot("obrix-export");
+    EXPECT_EQ(c.driver().on_gui([] { return roadscreen::controls_on_frames("OBRIXEXPORTTXTSALESSEP"); }).value_or("?"), "");
+    c.click("OBRIXEXPORTTXTSALESSEP", "PBGROUPLIST");
+    c.window("SELECTIONWINDOW");
+    c.shot("obrix-group-list");
+    EXPECT_EQ(c.driver().on_gui([] { return roadscreen::off_the_screen("SELECTIONWINDOW"); }).value_or("?"), "")
+        << "the group list runs past the screen";
+    c.click("SELECTIONWINDOW", "PBEXIT");
+    c.gone("SELECTIONWINDOW");
+    c.window("OBRIXEXPORTTXTSALESSEP");
+    c.click("OBRIXEXPORTTXTSALESSEP", "PUSHEXITBUTTON");
+    c.gone("OBRIXEXPORTTXTSALESSEP");
+    c.no_box("the OBRIX window");
+    c.menu("Hestrel Data Transfer", "Transfer Data For Hestrel");
+    stockist();
+    c.menu("Export Data", "Export Transaction Data");
+    c.window("HESTRELEXPORTTXTSALES");
+    c.shot("hestrel-export");
+    EXPECT_EQ(c.driver().on_gui([] { return roadscreen::controls_on_frames("HESTRELEXPORTTXTSALES"); }).value_or("?"), "");
+    c.click("HESTRELEXPORTTXTSALES", "PUSHEXITBUTTON");
+    c.gone("HESTRELEXPORTTXTSALES");
+    c.no_box("the Hestrel window");
 }
 
 // The month's sales exported for every product group; the box the export
@@ -1167,8 +1215,11 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
         << list_down;
     servers.start();
     retry_mail(c);
+    // Said once the server took it, as the transfer's mail says it.
+    const std::string list_mailed = c.answer("list-mailed");
+    EXPECT_TRUE(says(list_mailed, {"Completed"})) << list_mailed;
+    EXPECT_NE(list_mailed.find(" was mailed."), std::string::npos) << list_mailed;
     c.gone("EMAILWINDOW");
-    c.shot("list-mailed");
     c.no_box("the list mailed", 1500);
     c.window("PREVIEWWINDOW");
     c.click("PREVIEWWINDOW", "PREVIEWDESTROY");
@@ -1201,6 +1252,7 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
     c.window("PREVIEWWINDOW");
     c.click("PREVIEWWINDOW", "PREVIEWEMAIL");
     send_mail(c);
+    EXPECT_TRUE(says(c.answer("list-mailed-after-print"), {"Completed"}));
     c.gone("EMAILWINDOW");
     c.no_box("the list mailed after its print", 1500);
     c.window("PREVIEWWINDOW");
@@ -1270,10 +1322,10 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
     for (size_t at = 0; (at = servers.events.find("ACCEPT ", at)) != std::string::npos; ++at) ++accepted;
     EXPECT_EQ(accepted, 5u) << servers.events;
 
-    // The end: the list left, then Exit.
-    c.click("COMPANYBROWSER", "TBEXIT");
-    c.gone("COMPANYBROWSER");
-    c.no_box("the company list", 1000);
+    // The end: the company chosen again from the list, the OBRIX and
+    // Hestrel windows looked at, then Exit from the Hestrel menu.
+    choose_company(c);
+    obrix_and_hestrel(c);
     c.shot("before-exit");
     c.menu("Exit", "Yes");
     if (c.driver().try_wait([] { return shown_window("BACKUPDATAATSTART") != nullptr; }, 8000)) {

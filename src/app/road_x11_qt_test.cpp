@@ -412,6 +412,7 @@ public:
             stop(e.what());
         }
     }
+    using xdriver::Driver::click;
     void click(const gui::Rect& r, int clicks = 1) { click_at(r.x + r.width / 2, r.y + r.height / 2, clicks); }
     // Where a user clicks a control: in its middle, or for a combo box on
     // its closed line. A control that another covers there, or that is off
@@ -1732,14 +1733,69 @@ void second_edition_company(Driver& d) {
     if (d.box(5000)) d.key("Return");
 }
 
+// ---- the account kept for the clerk at the company list ---------------------
+
+// A control of the company list's print window (a parameter window whose
+// events go to the list's print), shown.
+gui::Element* list_print_control(const char* name) {
+    gui::WINDOW* w = roadscreen::first_shown([](gui::WINDOW* x) {
+        if (!x || !x->alive() || !qtgui::widget_visible(*x) || !rt::is_access(*x, "EVENTTARGET"_sym)) return false;
+        const Value t = rt::access(Value(x), "EVENTTARGET"_sym);
+        return t.is_object() && rt::is_instance_of(*t.object_value(), "TBBROWSERPRINT"_sym);
+    });
+    gui::CONTROL* c = w ? w->control(rt::Symbol(name)) : nullptr;
+    return c && qtgui::widget_visible(*c) ? c : nullptr;
+}
+
+// At the company list, before anyone has logged in: the list printed to
+// the screen and mailed from its preview. The e-mail window shows the
+// account the first run saved (the user's last used), Send is offered the
+// internet connection, the mail goes with the account's password and the
+// clerk is told "Completed".
+void mail_the_list_before_login(Driver& d, nettest::SmtpServer& smtp) {
+    d.click("COMPANYBROWSER", "TBPRINT");
+    d.wait("the list's print window", [] { return list_print_control("PUSHREPOKBUTTON") != nullptr; });
+    d.click([] { return list_print_control("PUSHREPOKBUTTON"); }, "the print window's OK");
+    d.window("PREVIEWWINDOW");
+    d.click("PREVIEWWINDOW", "PREVIEWEMAIL");
+    d.window("EMAILWINDOW");
+    d.shot("list-email-before-login");
+    EXPECT_EQ(rt::alltrim(d.text("EMAILWINDOW", "MFROMADDRESS")), std::string(kCompany) + " ( " + kMailUser + " )");
+    d.fill("EMAILWINDOW", "MTO", kMailTo);
+    d.click("EMAILWINDOW", "SENDEMAIL");
+    if (auto b = d.box(5000)) {
+        EXPECT_NE(b->find("Turn on \"Connect To Internet\""), std::string::npos) << *b;
+        d.press_box_button("Yes");
+    }
+    d.wait("the list mailed", [] { return shown_window("EMAILWINDOW") == nullptr; }, 30000);
+    if (auto b = d.box(10000)) {
+        d.shot("list-mailed-before-login");
+        EXPECT_NE(b->find("Completed"), std::string::npos) << *b;
+        EXPECT_NE(b->find(" was mailed."), std::string::npos) << *b;
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    } else {
+        ADD_FAILURE() << "nothing tells the clerk that the list was mailed";
+    }
+    d.window("PREVIEWWINDOW");
+    d.click("PREVIEWWINDOW", "PREVIEWDESTROY");
+    d.gone("PREVIEWWINDOW");
+    d.window("COMPANYBROWSER");
+    // The mail arrived once, logged in with the account's whole password.
+    d.wait("the mail at the server", [&smtp] { return smtp.messages().size() == 1; }, 10000);
+    EXPECT_NE(smtp.events().find("AUTH " + std::string(kMailUser) + " tls=True ok=True len=11"), std::string::npos)
+        << smtp.events();
+}
+
 // The second run: the program started for the second edition, the road's
 // first-edition company chosen. The list says whose data they are before
 // anything of the company is opened and stays.
-void walk_other_package(Driver& d) {
+void walk_other_package(Driver& d, nettest::SmtpServer& smtp) {
     d.window("VRQFIRSTWIN");
     d.click("VRQFIRSTWIN", "MBRASK");
     d.click("VRQFIRSTWIN", "PBSELECT");
     d.window("COMPANYBROWSER");
+    mail_the_list_before_login(d, smtp);
     d.click(first_row_cell(d, "the company in the list", "COMPANYBROWSER", "BROWSER", 0), 2);
     if (auto b = d.box(10000)) {
         d.shot("other-package");
@@ -1932,16 +1988,21 @@ TEST(RoadOnXServer, Driven) {
         // The research firm's mail server, with STARTTLS and a login; the
         // program trusts its certificate (VRQ_CA_FILE).
         nettest::Certificate::trust();
-        nettest::SmtpServer smtp;
-        smtp.start({.user = kMailUser, .password = kMailPassword});
+        // The second run's server listens where the first run's did: the
+        // account the clerk saved names it.
         const bool other_package = std::getenv(kOtherPackageVar) != nullptr;
+        const std::string port_file = root + "/smtp-port";
+        const int port = other_package ? std::atoi(testkit::read_file(port_file).c_str()) : 0;
+        nettest::SmtpServer smtp;
+        smtp.start({.user = kMailUser, .password = kMailPassword, .port = port});
+        if (!other_package) testkit::write_file(port_file, std::to_string(smtp.port()));
         Driver driver(home, other_package ? 90 : 0, large_screen() ? "road1280-" : "road-");
         std::atomic<bool> ended{false};
         std::thread road([&] {
             std::string stopped;
             try {
                 if (other_package)
-                    walk_other_package(driver);
+                    walk_other_package(driver, smtp);
                 else
                     walk(driver, root, smtp);
                 // The last step ends the program.

@@ -13,10 +13,12 @@
 #include "core/context.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/xdriver_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/window.h"
+#include "util/context.h"
 
 namespace roadscreen {
 
@@ -101,6 +103,73 @@ inline std::optional<std::pair<int, int>> title_to_click(const std::string& cls)
     const gui::Rect r = w ? qtgui::widget_screen_rect(*w) : gui::Rect{};
     if (r.width <= 0) return std::nullopt;
     return std::pair{r.x + r.width / 2, std::max(r.y - 10, 0)};
+}
+
+// ---- the clerk's layouts: frames, the screen, the chosen row -----------------
+
+// The buttons, edits and combo boxes of a shown window that reach onto the
+// line of the group box they stand in (a button a pixel clear of it, an
+// edit's border may take that pixel): "name N px onto group; " for each.
+inline std::string controls_on_frames(const std::string& cls) {
+    gui::WINDOW* w = shown_window(cls);
+    if (!w) return "the window is not shown";
+    const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+    using K = qtgui::DrawnControl;
+    std::string out;
+    for (const K& g : d.controls) {
+        if (!g.visible || g.kind != K::Group || g.rect.width <= 2 || g.rect.height <= 2) continue;
+        const int top = g.rect.y + (g.text.empty() ? 0 : g.need_height / 2) + 3;
+        for (const K& b : d.controls) {
+            if (!b.visible || b.container != g.container ||
+                (b.kind != K::Button && b.kind != K::Edit && b.kind != K::Combo))
+                continue;
+            gui::Rect r = b.rect;
+            if (b.kind == K::Combo) r.height = std::min(r.height, b.edit_height);
+            if (r.right() <= g.rect.x || r.x >= g.rect.right() || r.bottom() <= g.rect.y || r.y >= g.rect.bottom())
+                continue;
+            const int out_by = std::max({g.rect.x + 3 - r.x, top - r.y, r.right() - (g.rect.right() - 3),
+                                         r.bottom() - (g.rect.bottom() - 3)});
+            if (out_by > (b.kind == K::Button ? 0 : 1))
+                out += b.key + " " + std::to_string(out_by) + " px onto " + g.key + "; ";
+        }
+    }
+    return out;
+}
+
+// Where a shown window with the frame the window manager drew round it
+// lies past the screen: empty when it is all on the screen.
+inline std::string off_the_screen(const std::string& cls) {
+    gui::WINDOW* w = shown_window(cls);
+    if (!w) return "the window is not shown";
+    const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+    const gui::Rect& m = d.top && d.managed ? d.decorated : d.frame;
+    if (m.x >= 0 && m.y >= 0 && m.right() <= d.screen.width && m.bottom() <= d.screen.height) return {};
+    return std::to_string(m.x) + "," + std::to_string(m.y) + " " + std::to_string(m.width) + "x" +
+           std::to_string(m.height) + " on a " + std::to_string(d.screen.width) + "x" +
+           std::to_string(d.screen.height) + " screen";
+}
+
+// Whether the current row of a shown grid stands out from every other
+// shown row, tinted or not: each of its cells is drawn on another
+// background than the same cell of every other row. "" when it does, else
+// the cells that look alike.
+inline std::string current_row_apart(const std::string& cls, const std::string& grid) {
+    gui::CONTROL* g = shown_control(cls, grid);
+    if (!g) return "no grid shown";
+    const auto rows = qtgui::grid_texts(*g);
+    const int current = rt::access(rt::Value(g), rt::Symbol("CURRENTROW")).is_number()
+                            ? static_cast<int>(rt::access(rt::Value(g), rt::Symbol("CURRENTROW")).number_value()) - 1
+                            : -1;
+    if (current < 0 || current >= static_cast<int>(rows.size())) return "no current row";
+    std::string out;
+    const size_t columns = rows.empty() ? 0 : rows[0].size();
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        for (size_t c = 0; r != current && c < columns; ++c)
+            if (qtgui::grid_cell_background(*g, r, static_cast<int>(c)) ==
+                qtgui::grid_cell_background(*g, current, static_cast<int>(c)))
+                out += "row " + std::to_string(r + 1) + " column " + std::to_string(c + 1) +
+                       " is drawn as the current row's; ";
+    return out;
 }
 
 }  // namespace roadscreen

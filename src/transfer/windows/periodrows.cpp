@@ -3,6 +3,8 @@
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
+#include "platform/gui/values.h"
+#include "platform/gui/window.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/group.names.h"
@@ -85,6 +87,10 @@ const char* transfer_refusal(const std::string& path, const rt::Value& from, con
     if (empty_date(from)) return "Enter Date From for Data Transfer ";
     if (empty_date(upto)) return "Enter Date Upto for Data Transfer";
     return nullptr;
+}
+
+rt::Value beside_the_window(gui::WINDOW& window) {
+    return gui::make_point({window.size().width, 0});
 }
 
 rt::Ref<DBFSERVER> open_groups() {

@@ -13,6 +13,9 @@
 #include "transfer/windows/names.control.h"
 
 class DBFSERVER;
+namespace gui {
+class WINDOW;
+}
 
 namespace transfer {
 
@@ -64,5 +67,10 @@ const char* transfer_refusal(const std::string& path, const rt::Value& from, con
 // The product groups in code order, for a window's group picker; null when
 // the table cannot be opened.
 rt::Ref<DBFSERVER> open_groups();
+
+// Where a transfer window's group list opens: beside the window, at its
+// right edge with their bottoms level (the point its width, 0 from its
+// lower left corner).
+rt::Value beside_the_window(gui::WINDOW& window);
 
 }  // namespace transfer

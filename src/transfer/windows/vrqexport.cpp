@@ -8,6 +8,7 @@
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -342,7 +343,7 @@ Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
         ui::tell_no_product_groups(Value(this));
         confirmed = false;
     } else if (show) {
-        confirmed = util::ui().select_rows(Value(this), names, rows, "Group List", 10, 40);
+        confirmed = util::ui().select_rows_at(Value(this), names, rows, "Group List", transfer::beside_the_window(*this), 10, 40);
     }
     if (confirmed) {
         MGARRAY = Value(names);
