@@ -1795,7 +1795,6 @@ void walk_other_package(Driver& d, nettest::SmtpServer& smtp) {
     d.click("VRQFIRSTWIN", "MBRASK");
     d.click("VRQFIRSTWIN", "PBSELECT");
     d.window("COMPANYBROWSER");
-    mail_the_list_before_login(d, smtp);
     d.click(first_row_cell(d, "the company in the list", "COMPANYBROWSER", "BROWSER", 0), 2);
     if (auto b = d.box(10000)) {
         d.shot("other-package");
@@ -1811,6 +1810,7 @@ void walk_other_package(Driver& d, nettest::SmtpServer& smtp) {
     EXPECT_FALSE(d.try_wait([] { return shown_window("PASSWORDDIALOG") != nullptr; }, 1000))
         << "the company of the other edition asked for its password";
     d.window("COMPANYBROWSER");
+    mail_the_list_before_login(d, smtp);
     // A company of the second edition made in its place, its month exported.
     second_edition_company(d);
 }

@@ -187,6 +187,15 @@ TEST_F(QtBackendTest, WindowsFacesTakeTheirMetricCompatibleFaces) {
     EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"Tahoma", 12})).family(), "Tahoma");
     EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"Courier New", 10})).family(), "Liberation Mono");
     EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"Times New Roman", 12})).family(), "Liberation Serif");
+    // Fixedsys has one size on the platform, a cell of 8 x 15: asked at 12
+    // points (the mail body), its stand-in draws about that cell, not 16
+    // pixels to the em; a page keeps the points asked for.
+    for (int points : {9, 12}) {
+        const QFontMetrics fixedsys(qtgui::make_qfont(FontSpec{"Fixedsys", points}));
+        EXPECT_LE(fixedsys.height(), 16) << points;
+        EXPECT_NEAR(fixedsys.horizontalAdvance(QLatin1Char('M')), 8, 1) << points;
+    }
+    EXPECT_EQ(qtgui::make_qfont(FontSpec{"Fixedsys", 12}, qtgui::FaceUse::Page).pixelSize(), 16);
     // Pages keep outline faces: a bitmap face does not print.
     EXPECT_FALSE(qtgui::families_for(dialog, qtgui::FaceUse::Page).contains("MS Sans Serif"));
     EXPECT_EQ(QFontInfo(qtgui::make_qfont(dialog, qtgui::FaceUse::Page)).family(), "Liberation Sans");
