@@ -1,7 +1,8 @@
 // The company list on a real X server with a window manager, at the two
 // screen sizes: over companies whose names, aliases and folders fill their
 // fields with capitals, every caption and every cell of a column the
-// list shows whole is drawn whole. A picture of each screen is kept in the
+// list shows whole is drawn whole; the companies whose books hold today
+// are tinted, and the chosen one stands apart from them. A picture of each screen is kept in the
 // build folder as company-list-<width>.png.
 #include <gtest/gtest.h>
 
