@@ -436,31 +436,33 @@ void obrix_and_hestrel(Clerk& c) {
         c.click("INPUTBOX", "PBOK");
         c.gone("INPUTBOX");
     };
+    // A window looked at: its picture, its controls off its frames' lines.
+    auto look_at = [&c](const std::string& cls, const std::string& picture) {
+        c.window(cls);
+        c.shot(picture);
+        EXPECT_EQ(c.driver().on_gui([cls] { return roadscreen::controls_on_frames(cls); }).value_or("?"), "") << cls;
+    };
+    auto leave = [&c](const std::string& cls) {
+        c.window(cls);
+        c.click(cls, "PUSHEXITBUTTON");
+        c.gone(cls);
+        c.no_box("the window " + cls);
+    };
     c.menu("OBRIX Data Transfer", "Export Data For OBRIX");
     stockist();
-    c.window("OBRIXEXPORTTXTSALESSEP");
-    c.shot("obrix-export");
-    EXPECT_EQ(c.driver().on_gui([] { return roadscreen::controls_on_frames("OBRIXEXPORTTXTSALESSEP"); }).value_or("?"), "");
+    look_at("OBRIXEXPORTTXTSALESSEP", "obrix-export");
     c.click("OBRIXEXPORTTXTSALESSEP", "PBGROUPLIST");
-    c.window("SELECTIONWINDOW");
-    c.shot("obrix-group-list");
+    look_at("SELECTIONWINDOW", "obrix-group-list");
     EXPECT_EQ(c.driver().on_gui([] { return roadscreen::off_the_screen("SELECTIONWINDOW"); }).value_or("?"), "")
         << "the group list runs past the screen";
     c.click("SELECTIONWINDOW", "PBEXIT");
     c.gone("SELECTIONWINDOW");
-    c.window("OBRIXEXPORTTXTSALESSEP");
-    c.click("OBRIXEXPORTTXTSALESSEP", "PUSHEXITBUTTON");
-    c.gone("OBRIXEXPORTTXTSALESSEP");
-    c.no_box("the OBRIX window");
+    leave("OBRIXEXPORTTXTSALESSEP");
     c.menu("Hestrel Data Transfer", "Transfer Data For Hestrel");
     stockist();
     c.menu("Export Data", "Export Transaction Data");
-    c.window("HESTRELEXPORTTXTSALES");
-    c.shot("hestrel-export");
-    EXPECT_EQ(c.driver().on_gui([] { return roadscreen::controls_on_frames("HESTRELEXPORTTXTSALES"); }).value_or("?"), "");
-    c.click("HESTRELEXPORTTXTSALES", "PUSHEXITBUTTON");
-    c.gone("HESTRELEXPORTTXTSALES");
-    c.no_box("the Hestrel window");
+    look_at("HESTRELEXPORTTXTSALES", "hestrel-export");
+    leave("HESTRELEXPORTTXTSALES");
 }
 
 // The month's sales exported for every product group; the box the export

@@ -242,31 +242,6 @@ std::string out_of_proportion(gui::WINDOW& page) {
     return out;
 }
 
-// The buttons of a shown window that reach onto the frame of the group box
-// they stand in (a pixel clear of its etched line, under the line its
-// title stands on): "name N px onto group" for each.
-std::string buttons_on_frames(const std::string& cls) {
-    gui::WINDOW* w = shown_window(cls);
-    if (!w) return "the window is not shown";
-    const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
-    using K = qtgui::DrawnControl;
-    std::string out;
-    for (const K& g : d.controls) {
-        if (!g.visible || g.kind != K::Group || g.rect.width <= 2 || g.rect.height <= 2) continue;
-        const int top = g.rect.y + (g.text.empty() ? 0 : g.need_height / 2) + 3;
-        for (const K& b : d.controls) {
-            if (!b.visible || b.kind != K::Button || b.container != g.container) continue;
-            const gui::Rect& r = b.rect;
-            if (r.right() <= g.rect.x || r.x >= g.rect.right() || r.bottom() <= g.rect.y || r.y >= g.rect.bottom())
-                continue;
-            const int out_by = std::max({g.rect.x + 3 - r.x, top - r.y, r.right() - (g.rect.right() - 3),
-                                         r.bottom() - (g.rect.bottom() - 3)});
-            if (out_by > 0) out += b.key + " " + std::to_string(out_by) + " px onto " + g.key + "; ";
-        }
-    }
-    return out;
-}
-
 // Whether a shown data window's form surface is wider than the window
 // shows it: "surface N px in a frame of M" when it is.
 std::string surface_past_its_window(const std::string& cls) {
@@ -1075,7 +1050,7 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     // Every product group of the company.
     d.window("SELECTIONWINDOW");
     // Its buttons stand inside the frame around them.
-    EXPECT_EQ(d.on_gui([] { return buttons_on_frames("SELECTIONWINDOW"); }).value_or("?"), "");
+    EXPECT_EQ(d.on_gui([] { return roadscreen::controls_on_frames("SELECTIONWINDOW"); }).value_or("?"), "");
     d.click("SELECTIONWINDOW", "PBSELECTALL");
     d.shot("export-groups");
     // A click on a group's name leaves the ticks in sight: the list's column

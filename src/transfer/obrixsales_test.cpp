@@ -35,6 +35,16 @@ protected:
         set_global("EPSILON"_sym, Value(0.01));
     }
 
+    // The company, and its OBRIX export window opened from the menu for
+    // the stockist 0123.
+    Dialog company_window() {
+        company();
+        rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQEMPTYMENUBRASKSEP"_sym, {Value(main)})));
+        answer_stockist("0123");
+        frame().choose_menu("OBRIX Data Transfer(Brask)/Export Data For OBRIX");
+        return robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
+    }
+
     void company() {
         auto gp = open("GROUP", Value(2));
         add(*gp, {{"GPCODE", Value("G01")}, {"GPNAME", Value("ALPHA, PHARMA")}});
@@ -130,11 +140,7 @@ protected:
 };
 
 TEST_F(ObrixSales, SecondEditionSalesFileOfTheChosenGroups) {
-    company();
-    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQEMPTYMENUBRASKSEP"_sym, {Value(main)})));
-    answer_stockist("0123");
-    frame().choose_menu("OBRIX Data Transfer(Brask)/Export Data For OBRIX");
-    Dialog d = robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
+    Dialog d = company_window();
     ui.on_select = [](const rt::Array&, const rt::Array& rows) {
         for (const Value& r : rows) {
             rt::Array row = r.array_value();
@@ -184,11 +190,7 @@ TEST_F(ObrixSales, SecondEditionSalesFileOfTheChosenGroups) {
 // On a full disk the second edition's run names the file it could not
 // write and the full disk, and leaves no file of the period.
 TEST_F(ObrixSales, AFullDiskNamesTheFileAndTheFullDisk) {
-    company();
-    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQEMPTYMENUBRASKSEP"_sym, {Value(main)})));
-    answer_stockist("0123");
-    frame().choose_menu("OBRIX Data Transfer(Brask)/Export Data For OBRIX");
-    Dialog d = robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
+    Dialog d = company_window();
     ui.on_select = [](const rt::Array&, const rt::Array&) { return true; };
     d.click("PBGROUPLIST");
     d.set("ZZDATEFROM", "01/05/2014");
