@@ -1340,6 +1340,15 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         EXPECT_NE(Driver::field_colour(picture, from), Driver::field_colour(picture, cc))
             << "the disabled From is drawn as an editable field";
         EXPECT_EQ(Driver::field_colour(picture, from), face) << "the disabled From is not drawn on the button face";
+        // The body's face (Fixedsys, of one size on the platform) no larger
+        // than the window's own texts: a line of it at most two pixels
+        // taller than a line of the dialog face.
+        const int body = d.on_gui([] {
+                              gui::CONTROL* b = shown_control("EMAILWINDOW", "RTBODY");
+                              return b ? qtgui::widget_font_pixels(*b) : 0;
+                          }).value_or(0);
+        EXPECT_GT(body, 0);
+        EXPECT_LE(body, qtgui::points_to_pixels(8) + 2) << "the mail body is drawn in a larger face than its window";
     }
     EXPECT_NE(d.text("EMAILWINDOW", "MATTACHMENT").find(kArchive), std::string::npos)
         << d.text("EMAILWINDOW", "MATTACHMENT");

@@ -308,9 +308,15 @@ void StartRoad::check_list_geometry(gui::Size screen, int button_width) {
         gui::WINDOW& w = list.window();
         auto number = [&](const char* name) { return int(rt::access(Value(&w), rt::Symbol(name)).number_value()); };
         EXPECT_EQ(number("TBTBWIDTH"), button_width);
-        const int toolbar = number("NTBBUTTONS") * button_width + 60 + number("NTBGAPS") * number("TBTBGAPSIZE");
+        // The buttons keep their width, with 3 pixels more between each two
+        // (their frames would touch on this toolkit).
+        const int toolbar = number("NTBBUTTONS") * button_width + 60 + number("NTBGAPS") * number("TBTBGAPSIZE") +
+                            (number("NTBBUTTONS") - 1) * 3;
         const int width = std::max(screen.width / 2 - 80, toolbar);
         EXPECT_EQ(w.size().width, width);
+        gui::CONTROL* remove = w.control("TBREMOVE"_sym);
+        ASSERT_NE(remove, nullptr);
+        EXPECT_EQ(remove->size().width, button_width);
         EXPECT_EQ(screen_corner(w), canvas_corner());
         rt::assign(Value(&w), "ORIGIN"_sym, gui::make_point({120, 90}));
         robot->run_until_idle();

@@ -369,17 +369,18 @@ TEST_F(DataWindow, ANarrowWindowWidensForItsRowAndAWindowWithoutRowShowsOnlyTheC
     for (const char* n : {"A1", "A2", "A3", "A4"})
         rt::send(self, "TBTOOLBARADD"_sym, {rt::Value(n), rt::Value(rt::Symbol(n))});
     rt::send(self, "TBTOOLBARSHOW"_sym);
-    EXPECT_EQ(w->size().width, 240);
-    // The window as wide as the row needs: its buttons give up the room
-    // they keep between them.
-    EXPECT_EQ(row(*w), "21,2:42x20 67,2:42x20 113,2:42x20 159,2:42x20");
+    // The window as wide as the row needs, the room the buttons keep
+    // between them included: each keeps its width (a narrower button cuts
+    // its caption).
+    EXPECT_EQ(w->size().width, 249);
+    EXPECT_EQ(row(*w), "20,2:45x20 69,2:45x20 118,2:45x20 167,2:45x20");
     rt::send(self, "TBTOOLBARDESTROY"_sym);
     w->TBTBHEIGHT = 0;
     rt::send(self, "TBTOOLBARADD"_sym, {rt::Value("Ok"), rt::Value("TBOK"_sym)});
     rt::send(self, "TBTOOLBARADD"_sym,
              {rt::Value("Cancel"), rt::Value("TBCANCEL"_sym), rt::Value(), rt::Value(), rt::Value(), rt::Value(true)});
     rt::send(self, "TBTOOLBARSHOW"_sym);
-    EXPECT_EQ(row(*w), "0,2:0x0 220,130:14x14");
+    EXPECT_EQ(row(*w), "0,2:0x0 229,130:14x14");
     rt::Value cancel = rt::send(self, "TBTOOLBARCONTROL"_sym, {rt::Value("TBCANCEL"_sym)});
     EXPECT_EQ(rt::access(cancel, "CAPTION"_sym).to_text(), "");
     EXPECT_EQ(rt::string_or_text(rt::access(rt::access(cancel, "IMAGE"_sym), "RESOURCE"_sym)), "BMPTBCLOSEMARK");
