@@ -1772,9 +1772,9 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
     ASSERT_TRUE(d.ok);
     std::set<std::string> found;
     for (const Finding& f : check_drawn("TEST", d)) found.insert(f.check + " " + f.control);
-    const std::set<std::string> expected = {"text #101", "overlap #103/#104", "combo #105",         "text #108",
-                                            "text #110", "overlap #106/#109", "page #111/page1", "place window",
-                                            "frame #106/#115",  "frame #106/#109"};
+    const std::set<std::string> expected = {"text #101",       "overlap #103/#104", "combo #105",      "text #108",
+                                            "text #110",       "overlap #106/#109", "page #111/page1", "place window",
+                                            "frame #106/#115", "frame #106/#109"};
     EXPECT_EQ(found, expected);
     // Of every control, only the edit that runs past the right edge lies
     // outside the client area.
@@ -1903,8 +1903,9 @@ TEST(WindowLayoutOnQt, TheCheckSeesAControlDrawnOutsideTheDialogFace) {
         bool window_font;
         std::set<std::string> found;
     };
-    for (const Case& t : {Case{"MS Shell Dlg", false, {"PLAIN", "LARGE"}}, Case{"MS Sans Serif", false, {"PLAIN", "LARGE"}},
-                          Case{"Arial", false, {}}, Case{"MS Shell Dlg", true, {}}}) {
+    for (const Case& t :
+         {Case{"MS Shell Dlg", false, {"PLAIN", "LARGE"}}, Case{"MS Sans Serif", false, {"PLAIN", "LARGE"}},
+          Case{"Arial", false, {}}, Case{"MS Shell Dlg", true, {}}}) {
         SCOPED_TRACE(t.layout_face);
         qtgui::DrawnWindow d;
         d.ok = true;

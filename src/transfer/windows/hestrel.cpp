@@ -161,7 +161,9 @@ Value HESTRELEXPORTTXTSALES::PBGROUPLIST(rt::Args a) {
         ui::tell_no_product_groups(Value(this));
         return Value(true);
     }
-    if (show && !util::ui().select_rows_at(Value(this), display, rows, "Group List", transfer::beside_the_window(*this), 10, 40)) return Value(true);
+    if (show && !util::ui().select_rows_at(Value(this), display, rows, "Group List", transfer::beside_the_window(*this),
+                                           10, 40))
+        return Value(true);
     MGARRAY = Value(display);
     MGRNGARRAY = Value(rows);
     std::string list = "/";

@@ -109,7 +109,8 @@ Value OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(rt::Args a) {
         ui::tell_no_product_groups(Value(this));
         return Value(false);
     }
-    bool ok = !show || util::ui().select_rows_at(Value(this), display, rows, "Group List", transfer::beside_the_window(*this), 10, 40);
+    bool ok = !show || util::ui().select_rows_at(Value(this), display, rows, "Group List",
+                                                 transfer::beside_the_window(*this), 10, 40);
     if (!ok) return Value(false);
     MGARRAY = Value(display);
     MGRNGARRAY = Value(rows);

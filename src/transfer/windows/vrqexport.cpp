@@ -343,7 +343,8 @@ Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
         ui::tell_no_product_groups(Value(this));
         confirmed = false;
     } else if (show) {
-        confirmed = util::ui().select_rows_at(Value(this), names, rows, "Group List", transfer::beside_the_window(*this), 10, 40);
+        confirmed = util::ui().select_rows_at(Value(this), names, rows, "Group List",
+                                              transfer::beside_the_window(*this), 10, 40);
     }
     if (confirmed) {
         MGARRAY = Value(names);
