@@ -111,7 +111,9 @@ TEST(MainWindowOnQt, StartsIntoTheMainWindowWithTheCompanyList) {
                     return int(rt::access(Value(&list), rt::Symbol(n)).number_value());
                 };
                 EXPECT_EQ(number("TBTBWIDTH"), 37);
-                const int toolbar = number("NTBBUTTONS") * 37 + 60 + number("NTBGAPS") * number("TBTBGAPSIZE");
+                // The buttons keep their width, 3 pixels more between each two.
+                const int toolbar = number("NTBBUTTONS") * 37 + 60 + number("NTBGAPS") * number("TBTBGAPSIZE") +
+                                    (number("NTBBUTTONS") - 1) * 3;
                 const int width = std::max(gui::model().backend().screen_size().width / 2 - 80, toolbar);
                 const gui::Rect shown = qtgui::widget_screen_rect(list), canvas = qtgui::widget_screen_rect(*main);
                 const int frame = (width - shown.width) / 2;
