@@ -24,6 +24,7 @@
 #include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/exchange/online.names.h"
+#include "tables/kit/batchkey.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
@@ -106,11 +107,6 @@ struct Edition {
     core::Order h_key_order;  // their order by series and number
 };
 
-// The batch-number width of the settings.
-long batch_width() {
-    Value w = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), Value(10));
-    return w.is_number() ? w.as_long() : 10;
-}
 
 // The batch key: product + batch number trimmed and padded on the left
 // with blanks to the batch-number width.
@@ -166,7 +162,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     rt::BytesMap<Master> masters;
     rt::BytesMap<Batch> batches;
     std::string batch_id;
-    const long bh_width = batch_width();  // read once for the run
+    const long bh_width = tables::bhno_width();  // read once for the run
     // The products share a few groups and tax types: each sought once.
     struct Group {
         Value name, code;

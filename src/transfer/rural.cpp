@@ -17,6 +17,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/batchkey.h"
 #include "transfer/vrqwork.h"
 #include "transfer/writefail.h"
 #include "util/context.h"
@@ -30,10 +31,6 @@ namespace {
 
 std::string two(int n) { return rt::padl(std::to_string(n), 2, '0'); }
 
-int batch_width() {
-    rt::Value w = util::setting_of(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::BHNOWIDTH(), rt::Value(10));
-    return w.is_number() ? static_cast<int>(w.as_long()) : 10;
-}
 
 }  // namespace
 
@@ -82,7 +79,7 @@ std::vector<Field> product_header() {
 
 std::vector<Field> transaction_header() {
     return {{"ACode", 15},     {"Cust_Code", 9},   {"Item_Code", 12},  {"Item_Name", 12},
-            {"Pack_Size", 10}, {"Trans_Date", 10}, {"Inv_Num", 20},    {"Batch_Num", batch_width()},
+            {"Pack_Size", 10}, {"Trans_Date", 10}, {"Inv_Num", 20},    {"Batch_Num", tables::bhno_width()},
             {"Exp_Date", 8},   {"Units", 15},      {"Free_Units", 10}, {"Discounts", 10},
             {"Price", 10},     {"Sale_Tax", 10},   {"Tran_Type", 10},  {"From_Date", 10},
             {"To_Date", 10}};
