@@ -103,8 +103,7 @@ struct KeyLocks {
     std::string path;
     int fd = -1;
     std::map<unsigned long long, int> held;
-    int writers = 0, recounts = 0;  // the balances' turn (BalanceTurn)
-    bool busy() const { return !held.empty() || writers > 0 || recounts > 0; }
+    bool busy() const { return !held.empty(); }
 };
 
 KeyLocks& key_locks() {
@@ -134,21 +133,6 @@ KeyLocks& lock_file_here() {
         k.fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
     }
     return k;
-}
-
-// The balances' turn and its door: bytes past every key's.
-constexpr unsigned long long kDoor = 0x7FFFFFFFull, kBalances = 0x80000000ull;
-
-// The byte locked, tried until `seconds` have passed.
-bool lock_within(int fd, unsigned long long byte, bool exclusive, double seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    std::chrono::microseconds pause(100);
-    for (;;) {
-        if (dbf::try_lock(fd, byte, 1, exclusive)) return true;
-        if (std::chrono::steady_clock::now() >= until) return false;
-        std::this_thread::sleep_for(pause);
-        if (pause < std::chrono::milliseconds(5)) pause *= 2;
-    }
 }
 
 // The key's byte: FNV-1a of series and number, below 2^31. Two keys on one
@@ -397,90 +381,19 @@ PostingDay::PostingDay(int32_t day) : key_(std::string("\x01PD"), rt::dtos(day))
 
 namespace ledgerpost_cpp {
 
-// A writer through the door, which a recount waiting for its turn or
-// holding it keeps shut: in rounds of the table layer's lock wait, the user
-// asked after each whether to wait on. FALSE when the wait was given up.
-bool enter_as_writer(KeyLocks& k) {
-    bool waited = false;
-    if (!dbf::try_lock(k.fd, kDoor, 1, false)) {
-        rt::stop_point("balances recounted");
-        const double round = std::max(1000u, dbf::lock_wait_ms()) / 1000.0;
-        core::ui().status_text("Waiting for the balances being set at another station");
-        waited = true;
-        while (!lock_within(k.fd, kDoor, false, round)) {
-            core::ui().status_text("");
-            if (!core::ui().yes_no_box(GOMAINWINDOW, "Balances",
-                                       "The balances are being set at another station.\r\nKeep waiting?"))
-                return false;
-            core::ui().status_text("Waiting for the balances being set at another station");
-        }
-    }
-    if (waited) core::ui().status_text("");
-    // Past the door the turn is held alone only by a recount letting go of
-    // it (the door first), for a moment.
-    const bool in = lock_within(k.fd, kBalances, false, 60);
-    dbf::unlock(k.fd, kDoor, 1);
-    return in;
-}
-
-// A recount's turn: at once when no writer is inside, else the door shut
-// and the writers inside waited for a few seconds.
-bool enter_alone(KeyLocks& k) {
-    if (dbf::try_lock(k.fd, kDoor, 1, true)) {
-        if (dbf::try_lock(k.fd, kBalances, 1, true)) return true;
-        dbf::unlock(k.fd, kDoor, 1);
-    }
-    rt::stop_point("balances awaited");
-    if (!lock_within(k.fd, kDoor, true, 5)) return false;
-    if (lock_within(k.fd, kBalances, true, 5)) return true;
-    dbf::unlock(k.fd, kDoor, 1);
-    return false;
+const core::TurnPlace& balances_place() {
+    static const core::TurnPlace place{"LEDGER.LCK",
+                                       "Waiting for the balances being set at another station",
+                                       "Balances",
+                                       "The balances are being set at another station.\r\nKeep waiting?",
+                                       "balances recounted",
+                                       "balances awaited"};
+    return place;
 }
 
 }  // namespace ledgerpost_cpp
 
-BalanceTurn::BalanceTurn(Kind kind) : kind_(kind) {
-    KeyLocks& k = lock_file_here();
-    if (k.fd < 0) return;
-    if (kind != Kind::Recount) {
-        if (k.writers == 0 && k.recounts == 0) {
-            if (kind == Kind::Writer && !enter_as_writer(k)) return;
-            if (kind == Kind::GiveBack) {
-                const bool at_once = dbf::try_lock(k.fd, kDoor, 1, false);
-                if (!at_once) rt::stop_point("balances recounted");
-                if (!at_once && !lock_within(k.fd, kDoor, false, 3)) return;
-                const bool in = lock_within(k.fd, kBalances, false, 3);
-                dbf::unlock(k.fd, kDoor, 1);
-                if (!in) return;
-            }
-        }
-        ++k.writers;
-    } else {
-        // A process inside as a writer would wait for itself.
-        if (k.recounts == 0 && k.writers > 0) return;
-        if (k.recounts == 0 && !enter_alone(k)) return;
-        ++k.recounts;
-    }
-    held_ = true;
-}
-
-BalanceTurn::~BalanceTurn() {
-    if (!held_) return;
-    KeyLocks& k = key_locks();
-    if (k.owner != ::getpid() || k.fd < 0) return;
-    int& count = kind_ == Kind::Recount ? k.recounts : k.writers;
-    if (--count > 0) return;
-    if (kind_ == Kind::Recount) {
-        dbf::unlock(k.fd, kDoor, 1);
-        // A writer of this process still inside keeps its share.
-        if (k.writers > 0)
-            dbf::try_lock(k.fd, kBalances, 1, false);
-        else
-            dbf::unlock(k.fd, kBalances, 1);
-    } else if (k.recounts == 0) {
-        dbf::unlock(k.fd, kBalances, 1);
-    }
-}
+BalanceTurn::BalanceTurn(Kind kind) : core::Turn(ledgerpost_cpp::balances_place(), kind) {}
 
 std::unique_ptr<BalanceTurn> recount_turn() {
     auto turn = std::make_unique<BalanceTurn>(BalanceTurn::Kind::Recount);

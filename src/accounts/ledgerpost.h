@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/order.h"
+#include "core/turn.h"
 #include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
 
@@ -282,18 +283,9 @@ private:
 // document hold: no recount locks those), and a recount after its
 // maintenance lock and before its walk, so that a recount holding it never
 // waits on a row of a writer waiting at its door.
-class BalanceTurn {
+class BalanceTurn : public core::Turn {
 public:
-    enum class Kind { Writer, Recount, GiveBack };
     explicit BalanceTurn(Kind kind);
-    ~BalanceTurn();
-    BalanceTurn(const BalanceTurn&) = delete;
-    BalanceTurn& operator=(const BalanceTurn&) = delete;
-    bool held() const { return held_; }
-
-private:
-    Kind kind_;
-    bool held_ = false;
 };
 
 // A whole-ledger recount's turn: the balances' turn alone, and then the

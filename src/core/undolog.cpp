@@ -24,6 +24,7 @@
 #include "core/dbfserver.names.h"
 #include "core/opentable.h"
 #include "core/quietsharing.h"
+#include "core/turn.h"
 #include "core/ui.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/table.h"
@@ -1692,6 +1693,9 @@ int UndoLog::recover_cut_short() {
         turn = recovery_turn()();
         if (!turn) return 0;
     }
+    // A dead writer of stock gives back quantities a stock recount sums.
+    const StockTurn stock(Turn::Kind::GiveBack);
+    if (!stock.held()) return 0;
     // The logs whose writers died, held: those that work a total out from
     // its rows first or last, as waits_for_another says.
     struct Dead {

@@ -1,0 +1,205 @@
+#include "core/turn.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "core/ui.h"
+#include "core/undolog.h"
+#include "platform/dbf/claim.h"
+#include "platform/dbf/files.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/faultstep.h"
+#include "platform/runtime/settings.h"
+#include "util/context.h"
+
+namespace core {
+
+namespace turn_cpp {
+
+// The door and the turn: bytes past any other lock of the file (a voucher
+// key of the ledger's lock file is below the door).
+constexpr unsigned long long kDoor = 0x7FFFFFFFull, kTurn = 0x80000000ull;
+
+// What this process holds of one place, on its own descriptor of the
+// place's lock file (a child made by fork shares its parent's open file
+// and so its locks: it opens the file again).
+struct Held {
+    pid_t owner = 0;
+    std::string path;
+    int fd = -1;
+    int writers = 0, recounts = 0;
+};
+
+Held& held_at(const TurnPlace& place) {
+    static std::map<const TurnPlace*, Held> all;
+    return all[&place];
+}
+
+std::string lock_file(const TurnPlace& place) {
+    std::string folder = os::resolve(rt::settings().default_dir);
+    if (folder.empty()) folder = ".";
+    if (folder.back() != '/') folder += '/';
+    return folder + place.file;
+}
+
+// The place's descriptor in this process, opened again for another folder
+// when nothing is held on the one it has.
+Held& held_here(const TurnPlace& place) {
+    Held& h = held_at(place);
+    const std::string path = lock_file(place);
+    if (h.owner != ::getpid() || (h.path != path && h.writers == 0 && h.recounts == 0)) {
+        // A copy of the parent's descriptor holds none of this process's
+        // locks; one of this process is closed only with nothing held.
+        if (h.fd >= 0) ::close(h.fd);
+        h = Held{};
+        h.owner = ::getpid();
+        h.path = path;
+        h.fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
+    }
+    return h;
+}
+
+// One byte taken within `seconds`, tried again at growing pauses.
+bool lock_within(int fd, unsigned long long byte, bool exclusive, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::chrono::microseconds pause(100);
+    for (;;) {
+        if (dbf::try_lock(fd, byte, 1, exclusive)) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(pause);
+        if (pause < std::chrono::milliseconds(5)) pause *= 2;
+    }
+}
+
+// A writer through the door, which a recount waiting for its turn or
+// holding it keeps shut: in rounds of the table layer's lock wait, the user
+// asked after each whether to wait on. FALSE when the wait was given up.
+bool enter_as_writer(const TurnPlace& place, Held& h) {
+    bool waited = false;
+    if (!dbf::try_lock(h.fd, kDoor, 1, false)) {
+        rt::stop_point(place.writer_stop);
+        const double round = std::max(1000u, dbf::lock_wait_ms()) / 1000.0;
+        ui().status_text(place.waiting);
+        waited = true;
+        while (!lock_within(h.fd, kDoor, false, round)) {
+            ui().status_text("");
+            if (!ui().yes_no_box(GOMAINWINDOW, place.caption, place.question)) return false;
+            ui().status_text(place.waiting);
+        }
+    }
+    if (waited) ui().status_text("");
+    // Past the door the turn is held alone only by a recount letting go of
+    // it (the door first), for a moment.
+    const bool in = lock_within(h.fd, kTurn, false, 60);
+    dbf::unlock(h.fd, kDoor, 1);
+    return in;
+}
+
+// A give-back of a dead writer's work: a few seconds at the door, else it
+// is left for the next one.
+bool enter_to_give_back(const TurnPlace& place, Held& h) {
+    const bool at_once = dbf::try_lock(h.fd, kDoor, 1, false);
+    if (!at_once) rt::stop_point(place.writer_stop);
+    if (!at_once && !lock_within(h.fd, kDoor, false, 3)) return false;
+    const bool in = lock_within(h.fd, kTurn, false, 3);
+    dbf::unlock(h.fd, kDoor, 1);
+    return in;
+}
+
+// A recount's turn: at once when no writer is inside, else the door shut
+// and the writers inside waited for a few seconds.
+bool enter_alone(const TurnPlace& place, Held& h) {
+    if (dbf::try_lock(h.fd, kDoor, 1, true)) {
+        if (dbf::try_lock(h.fd, kTurn, 1, true)) return true;
+        dbf::unlock(h.fd, kDoor, 1);
+    }
+    rt::stop_point(place.recount_stop);
+    if (!lock_within(h.fd, kDoor, true, 5)) return false;
+    if (lock_within(h.fd, kTurn, true, 5)) return true;
+    dbf::unlock(h.fd, kDoor, 1);
+    return false;
+}
+
+std::vector<std::function<void()>>& stock_give_backs() {
+    static std::vector<std::function<void()>> all;
+    return all;
+}
+
+}  // namespace turn_cpp
+
+using namespace turn_cpp;
+
+Turn::Turn(const TurnPlace& place, Kind kind) : place_(place), kind_(kind) {
+    Held& h = held_here(place);
+    if (h.fd < 0) return;
+    if (kind != Kind::Recount) {
+        if (h.writers == 0 && h.recounts == 0) {
+            if (kind == Kind::Writer && !enter_as_writer(place, h)) return;
+            if (kind == Kind::GiveBack && !enter_to_give_back(place, h)) return;
+        }
+        ++h.writers;
+    } else {
+        // A process inside as a writer would wait for itself.
+        if (h.recounts == 0 && h.writers > 0) return;
+        if (h.recounts == 0 && !enter_alone(place, h)) return;
+        ++h.recounts;
+    }
+    held_ = true;
+}
+
+Turn::~Turn() {
+    if (!held_) return;
+    Held& h = held_at(place_);
+    if (h.owner != ::getpid() || h.fd < 0) return;
+    int& count = kind_ == Kind::Recount ? h.recounts : h.writers;
+    if (--count > 0) return;
+    if (kind_ == Kind::Recount) {
+        dbf::unlock(h.fd, kDoor, 1);
+        // A writer of this process still inside keeps its share.
+        if (h.writers > 0)
+            dbf::try_lock(h.fd, kTurn, 1, false);
+        else
+            dbf::unlock(h.fd, kTurn, 1);
+    } else if (h.recounts == 0) {
+        dbf::unlock(h.fd, kTurn, 1);
+    }
+}
+
+const TurnPlace& stock_turn_place() {
+    static const TurnPlace place{"STOCK.LCK",
+                                 "Waiting for the stock being recounted at another station",
+                                 "Stock",
+                                 "The stock is being recounted at another station.\r\nKeep waiting?",
+                                 "stock recounted",
+                                 "stock awaited"};
+    return place;
+}
+
+std::unique_ptr<StockTurn> stock_recount_turn() {
+    auto turn = std::make_unique<StockTurn>(Turn::Kind::Recount);
+    if (!turn->held()) return nullptr;
+    // Every give-back holds the turn shared: none is under way now, and
+    // what dead writers left is this recount's to give back.
+    UndoLog::recover_cut_short();
+    for (const auto& give_back : stock_give_backs()) give_back();
+    rt::stop_point("stock recount under way");
+    return turn;
+}
+
+std::string stock_recount_refused(const std::string& task) {
+    return "Stock is being moved at another station: " + task + " can run once it is written. Nothing was changed.";
+}
+
+std::string stock_recounted(const std::string& what) {
+    return "The stock is being recounted at another station: " + what + ".";
+}
+
+void add_stock_give_back(std::function<void()> give_back) { stock_give_backs().push_back(std::move(give_back)); }
+
+}  // namespace core

@@ -1,0 +1,83 @@
+// The turn of the writers of a company's totals and of the recounts that
+// set those totals from a walk of what they stand for. A writer that moves
+// totals with the rows they sum holds its turn shared from its first move
+// to its last; a recount that sums the rows and writes the totals holds it
+// alone for its walk and its writes, so that no live writer stands half way
+// while the rows are summed (its move counted by the walk and then made
+// again, or made and then overwritten). The ledger's balances have one
+// (accounts/ledgerpost.h, BalanceTurn), the stock of batches, products and
+// locations another (StockTurn below).
+//
+// Two bytes of a lock file of the company folder, past any other byte the
+// file is locked at: the turn itself and a door the recount closes first,
+// so that new writers wait while those inside finish. Each is a lock of its
+// own open file description, seen by every station that shares the folder
+// and gone with the process that held it. Taken again by the process that
+// holds it, it is kept (a writer inside a recount of its own process writes
+// as part of it).
+//
+// A writer waits at the door in rounds of the table layer's lock wait,
+// asked after each whether to wait on (held() is FALSE when it gave up); a
+// give-back of a dead writer's work (Kind::GiveBack) waits a few seconds
+// and leaves that work for the next one; a recount waits a few seconds and
+// is refused (a process writing already cannot take it alone): none waits
+// for ever on another that waits on it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace core {
+
+// Where a turn lives and what its waits say.
+struct TurnPlace {
+    const char* file;           // the lock file in the company folder ("STOCK.LCK")
+    const char* waiting;        // the status line while a writer waits at the door
+    const char* caption;        // the caption of the question after each round
+    const char* question;       // the question ("... Keep waiting?")
+    const char* writer_stop;    // the stop point of a writer finding the door shut
+    const char* recount_stop;   // the stop point of a recount waiting for writers inside
+};
+
+class Turn {
+public:
+    enum class Kind { Writer, Recount, GiveBack };
+    Turn(const TurnPlace& place, Kind kind);
+    ~Turn();
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    bool held() const { return held_; }
+
+private:
+    const TurnPlace& place_;
+    Kind kind_;
+    bool held_ = false;
+};
+
+// The stock's turn. A writer that moves the stock of batches, products or
+// locations with the lines or transfers it stands for holds it shared; a
+// recount that sets those quantities from the lines holds it alone
+// (README.md of this folder lists both).
+const TurnPlace& stock_turn_place();
+class StockTurn : public Turn {
+public:
+    explicit StockTurn(Kind kind) : Turn(stock_turn_place(), kind) {}
+};
+
+// A stock recount's turn: the stock's turn alone, and then what dead
+// writers left half done given back (the change logs no station is giving
+// back now, and what the libraries above install), so that the recount sums
+// none of it. Null when the turn could not be had: stock_recount_refused(task)
+// says why.
+std::unique_ptr<StockTurn> stock_recount_turn();
+std::string stock_recount_refused(const std::string& task);
+// What a writer refused the turn says of its document ("the transfer was
+// not saved").
+std::string stock_recounted(const std::string& what);
+// A give-back of dead writers' stock work that a recount runs first, once
+// its turn is held (installed at registration by the library that owns the
+// work: the location transfers' journals).
+void add_stock_give_back(std::function<void()> give_back);
+
+}  // namespace core
