@@ -17,6 +17,7 @@
 #include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
+#include "core/turn.h"
 #include "core/undolog.h"
 #include "exchange/docimport/exported.h"
 #include "exchange/purchimport/stocklines.h"
@@ -601,6 +602,11 @@ constexpr std::chrono::milliseconds kGroupTime{500};
 
 struct BillGroup {
     std::optional<FailedWrites> writes;  // watched from the group's first bill
+    // The stock's turn, shared with the other writers of stock, held from
+    // the group's log to its end (its rollback too: declared before it):
+    // no recount sums its lines beside batches it moved, or moves them
+    // after its walk.
+    std::optional<core::StockTurn> turn;
     std::unique_ptr<core::UndoLog> log;  // none between groups
     std::chrono::steady_clock::time_point began;
     std::vector<WrittenBill> bills;
@@ -867,6 +873,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
             group.log->commit();
             group.log.reset();
             group.posting.reset();
+            group.turn.reset();
             for (const WrittenBill& wb : group.bills) numbers.release(wb.number);
             out.written.insert(out.written.end(), group.bills.begin(), group.bills.end());
             group.bills.clear();
@@ -913,6 +920,14 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
             }
             if (r.numbered) r.numbered(number);
             if (!group.log) {
+                group.turn.emplace(core::Turn::Kind::Writer);
+                if (!group.turn->held()) {
+                    group.turn.reset();
+                    numbers.release(number);
+                    out.refused = "the stock is being recounted at another station: " + name_of(h) +
+                                  " and the bills after it were not imported";
+                    break;
+                }
                 group.writes.emplace();
                 group.log = std::make_unique<core::UndoLog>();
                 group.began = std::chrono::steady_clock::now();

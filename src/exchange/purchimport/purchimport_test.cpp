@@ -28,6 +28,7 @@
 #include "core/undolog.h"
 #include "exchange/purchimport/docpurchase.h"
 #include "exchange/purchimport/productcode.h"
+#include "exchange/purchimport/importcompany_testkit.h"
 #include "exchange/purchimport/purchimport_testkit.h"
 #include "exchange/purchimport/servicedocs.h"
 #include "exchange/purchimport/stocklines.h"
@@ -45,48 +46,13 @@ namespace purchimport_test {
 using namespace tablestest;
 
 using purchimport_testkit::Col;
+using purchimport_testkit::kDocExpo;
 using purchimport_testkit::python_dbf;
-
-const std::vector<Col> kDocExpo{{"DOCSR", 'C', 1, 0},    {"DOCSEQNO", 'C', 10, 0}, {"DOCISEQNO", 'N', 5, 0},
-                                {"TRNTYPE", 'C', 20, 0}, {"COLUMNID", 'C', 20, 0}, {"VALUE", 'C', 50, 0},
-                                {"FIELDID", 'C', 10, 0}, {"DOCSERIES", 'C', 1, 0}};
 
 std::string seq(int a, int b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
 
-class PurchaseImport : public TablesFixture {
+class PurchaseImport : public purchimport_testkit::ImportCompany {
 protected:
-    const char* edition() const override { return "QX"; }
-    void SetUp() override {
-        TablesFixture::SetUp();
-        exchange_data::register_classes();
-        set_global("CURRENTDATE"_sym, date(2026, 12, 29));
-        set_global("MACHINEID"_sym, Value("ST1"));
-        set_global("CUSERCODE"_sym, Value("ADM"));
-        auto w = [](const char* cls, const char* order, std::initializer_list<Row> rows) {
-            auto t = open(cls, Value(2), Value(order));
-            for (const Row& r : rows) add(*t, r);
-            t->commit();
-            t->CLOSE();
-        };
-        w("TAXTYPE", "TX_NO", {{{"TXSEQNO", Value("P5")}, {"TXFLAG", Value("P")}, {"TXRSTRATE", Value(5)}}});
-        w("SUPPLIER", "SU_CD", {{{"SUCODE", Value("S1")}, {"SUNAME", Value("MEDI DISTRIBUTORS")}}});
-        w("PRODUCT", "PD_CD",
-          {{{"PDCODE", Value("OWN1")}, {"PDNAME", Value("PARACIP 500")}, {"PDLOWUNIT", Value(10)},
-            {"PDPTXSEQNO", Value("P5")}},
-           {{"PDCODE", Value("OWN10")}, {"PDNAME", Value("DOLO 650")}, {"PDLOWUNIT", Value(10)},
-            {"PDPTXSEQNO", Value("P5")}, {"LOTNO", Value(555)}}});
-        w("BATCH", "BH_PB",
-          {{{"BHNO", Value("        B0")}, {"BHPDCODE", Value("OWN1")}, {"BHMRP", Value(30)},
-            {"BHPPRICE", Value(18)}, {"BHEXPIRY", date(2028, 5, 31)}, {"BHCURQTY", Value(0)},
-            {"BHCURQTY2", Value(0)}, {"BHCURFRQTY", Value(0)}, {"LOTNO", Value(0)}}});
-        w("PDLINK", "PDL_SP",
-          {{{"PDLSUPCODE", Value("S1")}, {"PDLSPDCODE", Value("P1")}, {"PDLMPDCODE", Value("OWN1")}}});
-        w("C_FDDTL", "FD_PD",
-          {{{"FDSR", Value("F")}, {"FDSSR", Value("A")}, {"PDCD", Value("OWN1")}, {"ORDERED", Value(true)},
-            {"SUPPLIED", Value(false)}, {"FDDATE", date(2026, 12, 20)}, {"SUPCD", Value("S1")}}});
-        for (const char* c : {"C_PIHDR", "C_STOCK", "C_CNHDR", "C_CNDTL"}) check(c);
-    }
-
     // Two bills of two series on one day; the first returns one item.
     void export_table(const std::string& bill_a = "INV-7", const std::string& bill_b = "INV-8") {
         python_dbf(dir.file("DOCEXPO.DBF"), kDocExpo,
@@ -117,37 +83,6 @@ protected:
                     {"B", "1", "0", "", "Invoice No.", bill_b, "", "B"}});
     }
 
-    purchimport::Bills read(rt::Array& mapping) {
-        std::string problem;
-        rt::Ref<DBFSERVER> t = purchimport::open_document_export(problem);
-        EXPECT_TRUE(t) << problem;
-        if (!t) return {};
-        purchimport::Bills b = purchimport::read_bills(*t, purchimport::caption_map());
-        t->CLOSE();
-        auto links = open("PDLINK", Value(2), Value("PDL_SP"));
-        auto products = open("PRODUCT", Value(2), Value("PD_CD"));
-        purchimport::collect_products(b, "S1", links.get(), products.get(), mapping);
-        links->CLOSE();
-        products->CLOSE();
-        return b;
-    }
-
-    purchimport::WriteOutcome import_all(const std::string& series = "C",
-                                         std::function<bool(long, long)> progress = {}) {
-        rt::Array mapping;
-        purchimport::Bills b = read(mapping);
-        for (Value& m : mapping.items())
-            if (rt::alltrim(rt::string_or_empty(m.array_value().get(4))).empty())
-                m.array_value().at(4) = Value("OWN10");
-        purchimport::tick_all(b);
-        purchimport::WriteRequest r;
-        r.date = date(2026, 12, 29);
-        r.supplier = "S1";
-        r.series = series;
-        r.progress = std::move(progress);
-        return purchimport::write_bills(r, b, mapping);
-    }
-
     // Runs the work in a child stopped at the step and kills it there;
     // FALSE when the child ended before it.
     static bool killed_at(const char* step, const std::function<void()>& work) {
@@ -162,12 +97,6 @@ protected:
         ::kill(child, SIGKILL);
         ::waitpid(child, &st, 0);
         return true;
-    }
-
-    std::vector<std::string> dbfread(const char* file, const char* fields) {
-        auto rows = testkit::rows_by_dbfread(dir.file(file), fields);
-        EXPECT_TRUE(rows) << "python3-dbfread is needed";
-        return rows ? *rows : std::vector<std::string>{};
     }
 };
 

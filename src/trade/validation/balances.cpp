@@ -1,6 +1,7 @@
 #include "trade/validation/balances.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/maintlock.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
+#include "core/turn.h"
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "platform/runtime/faultstep.h"
@@ -532,6 +534,15 @@ bool log_taken(const core::UndoLog& log) {
     return false;
 }
 
+// The stock's turn alone for the run's walk and writes (core/turn.h): a
+// writer of stock half way through is waited for a few seconds; null,
+// said, when it does not finish.
+std::unique_ptr<core::StockTurn> stock_turn(const std::string& task) {
+    std::unique_ptr<core::StockTurn> turn = core::stock_recount_turn();
+    if (!turn) core::ui().error_box(GOMAINWINDOW, core::stock_recount_refused(task));
+    return turn;
+}
+
 void undone(const std::string& error) {
     core::ui().error_box(GOMAINWINDOW,
                          "The balances were not validated: " + error + ". The products and batches are as they were.");
@@ -544,6 +555,8 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
     using namespace balances_cpp;
     core::MaintenanceLock lock("Item Balance Validation");
     if (!lock.held_or_said()) return false;
+    const std::unique_ptr<core::StockTurn> turn = stock_turn("Item Balance Validation");
+    if (!turn) return false;
     core::UndoLog log;
     if (!log_taken(log)) return false;
     std::string missing;
@@ -581,6 +594,8 @@ bool validate_balances_on(DBFSERVER& products, DBFSERVER& batches, DBFSERVER& st
                           const std::function<void(const std::string&)>& show) {
     core::MaintenanceLock lock("Item Balance Validation");
     if (!lock.held_or_said()) return false;
+    const std::unique_ptr<core::StockTurn> turn = stock_turn("Item Balance Validation");
+    if (!turn) return false;
     core::UndoLog log;
     if (!log_taken(log)) return false;
     if (show) show("Please Wait... Validating Balances");
@@ -595,6 +610,8 @@ bool validate_expired_balances(core::TableOf<PRODUCT>& products, core::TableOf<E
     using namespace balances_cpp;
     core::MaintenanceLock lock("Validate Exp./Brk. Balances");
     if (!lock.held_or_said()) return false;
+    const std::unique_ptr<core::StockTurn> turn = stock_turn("Validate Exp./Brk. Balances");
+    if (!turn) return false;
     core::UndoLog log;
     std::string file;
     rt::Ref<DBFSERVER> notes[2] = {
