@@ -643,8 +643,10 @@ bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
             // A staged append: its row unless another station's row took
             // that number after this writer stopped before adding it.
             if (e.recno < 1 || e.recno > last_record(t)) return true;
-            return t.delete_unheld(e.recno, [&] { return row_is_blank(t) || row_holds(t, e.after); }) !=
-                   Removal::Held;
+            const Removal removal =
+                t.delete_unheld(e.recno, [&] { return row_is_blank(t) || row_holds(t, e.after); });
+            rt::stop_point("staged row taken out");
+            return removal != Removal::Held;
         }
         case 'X': {
             if (e.recno < 1 || e.recno > last_record(t)) return true;

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "core/turn.h"
 #include "declared_classes/trade.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
@@ -248,6 +249,9 @@ void register_classes() {
         register_packing_repairs();
         productinfo::register_revalidation_functions();
         tables::set_purchase_line(&PCALCAMT);
+        // A stock recount puts back the transfers dead stations left half
+        // done before it sums the locations' stock.
+        core::add_stock_give_back([] { stocktransfer::recover_transfers_on_opening(); });
         declared_classes::register_trade();
     });
 }

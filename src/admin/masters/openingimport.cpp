@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <memory>
 
 #include "admin/masters/principalscope.h"
 #include "core/context.h"
@@ -10,6 +11,7 @@
 #include "core/maintlock.h"
 #include "core/opentable.h"
 #include "core/order.h"
+#include "core/turn.h"
 #include "core/undolog.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -153,6 +155,15 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
         if (!old_batches || !products || !batches || !stock) {
             out.error = "The product, batch or stock tables of principal " + principal +
                         " could not be opened here or in last year's company: its balances were not imported.";
+            util::ui().error_box(GOMAINWINDOW, out.error);
+            return out;
+        }
+        // The openings the stock is recounted from, and the recount after
+        // them, with the stock's turn alone (core/turn.h): no writer of stock
+        // stands half way meanwhile.
+        const std::unique_ptr<core::StockTurn> turn = core::stock_recount_turn();
+        if (!turn) {
+            out.error = core::stock_recount_refused("Import Product Op. Balance");
             util::ui().error_box(GOMAINWINDOW, out.error);
             return out;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/order.h"
+#include "core/turn.h"
 #include "core/undolog.h"
 #include "exchange/docimport/names.file.h"
 #include "platform/dbf/messages.h"
@@ -214,6 +216,17 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
         }
     }
 
+    // Sales returns add stock lines a stock recount sums: the stock's turn,
+    // shared with the other writers of stock, from the log to its end (its
+    // rollback too: made before it).
+    std::optional<core::StockTurn> turn;
+    if (kind == 'R') {
+        turn.emplace(core::Turn::Kind::Writer);
+        if (!turn->held()) {
+            out.refused = "the stock is being recounted at another station";
+            return out;
+        }
+    }
     core::UndoLog log;
     if (!log.ok()) {
         out.refused = "the company folder takes no change log";

@@ -16,23 +16,78 @@
 #include <vector>
 
 #include "core/testkit.h"
+#include "core/tooltrials.h"
 #include "core/turn.h"
+#include "core/undolog.h"
 #include "exchange/purchimport/importcompany_testkit.h"
+#include "platform/dbf/claim.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kn-stock/location.h"
 #include "tables/second-edition-stock/stockcheck.h"
+#include "trade/productinfo/revalidate.h"
+#include "trade/stocktransfer/stocktransfer.h"
 #include "trade/validation/balances.h"
+#include "util/testkit.h"
 
 namespace stockrecount_test {
 
 using namespace purchimport_testkit;
 
+// A writer of stock at another station: `inside` names the step it is
+// stopped at half way through its write; `done` is its exit code once it
+// has ended.
+struct Writer {
+    const char* name;
+    const char* inside;
+    std::function<int()> body;
+    int done = 0;
+    std::function<void()> before{};  // what the case needs first
+};
+
+struct Tool {
+    const char* name;
+    std::function<int()> body;
+};
+
+namespace st = trade::stocktransfer;
+
 class StockRecounts : public ImportCompany {
 protected:
+    testkit::TempDir start;
+
     void SetUp() override {
         ImportCompany::SetUp();
         set_global("STARTFY"_sym, date(2026, 4, 1));
         set_global("ENDFY"_sym, date(2027, 3, 31));
         set_global("ISQXRUNNING"_sym, Value(true));
-        for (const char* c : {"STOCK", "ADJHDR"}) check(c);
+        set_sys("MULTIGODOWN"_sym, Value(true));
+        set_sys("DEFLOCATION"_sym, Value("01"));
+        set_sys("DEFAULTSSR"_sym, Value("T"));
+        for (const char* c : {"STOCK", "ADJHDR", "EXBATCH", "STTFHDR", "STTFDTL"}) check(c);
+        // Batch B0 opens with 40, 30 of it at the main godown and 10 at the
+        // counter.
+        {
+            auto b = open("BATCH", Value(2), Value("BH_PB"));
+            ASSERT_TRUE(b->seek(Value(rt::padr("OWN1", 12) + "        B0"), false));
+            edit(*b, {{"BHOPQTY", Value(40)}, {"BHCURQTY", Value(40)}});
+            b->CLOSE();
+            auto p = open("PRODUCT", Value(2), Value("PD_CD"));
+            ASSERT_TRUE(p->seek(Value("OWN1"), false));
+            edit(*p, {{"PDOPQTY", Value(40)}, {"PDCURQTY", Value(40)}});
+            p->CLOSE();
+            auto l = open("LOCATION", Value(2));
+            add(*l, {{"LOCCODE", Value("01")}, {"LOCNAME", Value("Main Godown")}});
+            add(*l, {{"LOCCODE", Value("02")}, {"LOCNAME", Value("Counter")}});
+            l->CLOSE();
+            auto s = open("STKLOC", Value(2));
+            for (const auto& [at, qty] : {std::pair{"01", 30.0}, std::pair{"02", 10.0}})
+                add(*s, {{"LCLOCCODE", Value(at)},
+                         {"LCPDCODE", Value("OWN1")},
+                         {"LCBHNO", Value(tables::batch_key("", Value("B0")))},
+                         {"OPQTY", Value(qty)},
+                         {"CURQTY", Value(qty)}});
+            s->CLOSE();
+        }
         // One bill of two lines of batch B0: 1 strip 7 tabs and 6 tabs.
         python_dbf(dir.file("DOCEXPO.DBF"), kDocExpo,
                    {{"A", "1", "0", "", "Invoice No.", "INV-41", "", "A"},
@@ -45,6 +100,14 @@ protected:
                     {"A", "1", "2", "", "Batch No.", "B0", "", "A"},
                     {"A", "1", "2", "", "Total Qty2", "6", "", "A"},
                     {"A", "1", "2", "", "Conversion Factor", "10", "", "A"}});
+        GLOBALCLOSE();
+        tooltrials::detail::copy_folder(dir.str(), start.str());
+    }
+    // The books as SetUp left them, with what the writer's case needs.
+    void set_out(const Writer& w) {
+        GLOBALCLOSE();
+        tooltrials::detail::copy_folder(start.str(), dir.str());
+        if (w.before) w.before();
     }
     // How far batch B0 and its product stand from their lines, or "" when
     // they are in step.
@@ -60,6 +123,67 @@ protected:
         for (const auto& [key, apart] : d.products)
             if (apart) out += "product " + key + " " + std::to_string(apart) + "; ";
         return out;
+    }
+    // Each location's stock of B0 against its opening and the transfers,
+    // as dbfread reads them; "" when in step.
+    std::string location_faults() {
+        std::map<std::string, double> moved;
+        for (const std::string& r : dbfread("STTFDTL.DBF", "STKLOCCODE,STKFRLOCCD,STKTRNQTY")) {
+            const size_t a = r.find('|'), b = r.find('|', a + 1);
+            const double qty = std::stod(r.substr(b + 1));
+            moved[rt::alltrim(r.substr(0, a))] += qty;
+            moved[rt::alltrim(r.substr(a + 1, b - a - 1))] -= qty;
+        }
+        std::string out;
+        for (const std::string& r : dbfread("STKLOC.DBF", "LCLOCCODE,OPQTY,CURQTY")) {
+            const size_t a = r.find('|'), b = r.find('|', a + 1);
+            const std::string at = rt::alltrim(r.substr(0, a));
+            if (std::stod(r.substr(a + 1, b - a - 1)) + moved[at] != std::stod(r.substr(b + 1)))
+                out += "location " + r + " moved " + std::to_string(moved[at]) + "; ";
+        }
+        return out;
+    }
+    std::string faults() { return drift() + location_faults(); }
+
+    // Five units of B0 from the main godown to the counter.
+    static int transfer() {
+        return st::write_transfer("02", {{"OWN1", true, "01", Value("B0"), 30, 1, 5}}, "").written ? 0 : 1;
+    }
+    int import_bills() { return import_all().written.size() == 1 ? 0 : 1; }
+    // A writer killed at the step: what it left is for the next to give
+    // back.
+    static void killed(const char* step, const std::function<int()>& body) {
+        testkit::StoppedWriter w(step, body);
+        ASSERT_TRUE(w.stopped()) << step;
+        w.kill();
+    }
+
+    std::vector<Writer> writers() {
+        return {
+            {"an import of bills", "staged append", [this] { return import_bills(); }},
+            {"a stock transfer", "transfer stock moved", [] { return transfer(); }},
+            {"a killed import given back", "staged row taken out", [] { return core::UndoLog::recover_cut_short(); }, 1,
+             [this] { killed("staged append", [this] { return import_bills(); }); }},
+            {"a killed transfer put back", "transfer stock put back",
+             [] { return st::recover_transfers() ? 0 : 1; }, 0,
+             [] { killed("transfer stock moved", [] { return transfer(); }); }},
+        };
+    }
+    static std::vector<Tool> tools() {
+        return {
+            {"the balance validation",
+             [] { return trade::VALIDATEBALANCES(Value(false), Value(false), Value()) ? 0 : 1; }},
+            {"the expired batches' validation",
+             [] {
+                 auto products = open("PRODUCT", Value(2), Value("PD_CD"));
+                 auto expired = open("EXBATCH", Value(2), Value("BH_PB"));
+                 auto stock = open("STOCK", Value(2), Value("St_pb"));
+                 return trade::validate_expired_balances(*products, *expired, *stock, {}) ? 0 : 1;
+             }},
+            {"the rebuild of stock by location", [] { return tables::STKLOCBALVALID() ? 0 : 1; }},
+            {"one product's recount",
+             [] { return trade::productinfo::revalidate_product(rt::padr("OWN1", 12)).written ? 0 : 1; }},
+        };
     }
 };
 
@@ -78,6 +202,81 @@ TEST_F(StockRecounts, TheBalanceValidationWaitsForAnImportHalfWayThroughItsBills
     EXPECT_TRUE(recount.stopped()) << "the validation ran beside the import";
     EXPECT_EQ(import.go_on(), 0);
     EXPECT_EQ(recount.go_on(), 0);
-    EXPECT_EQ(drift(), "");
-    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"), (std::vector<std::string>{"        B0|2|3"}));
+    EXPECT_EQ(faults(), "");
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"), (std::vector<std::string>{"        B0|42|3"}));
+}
+
+// Each recount beside each writer, both ways round: a writer stopped half
+// way through its write and the recount started beside it, which waits,
+// the writer let go ending first; then the recount stopped with its turn
+// held and the writer started beside it, which waits, the recount ending
+// first (what a killed writer left the recount gives back itself before
+// its walk: a give-back after it finds nothing). The books are sound after
+// each.
+TEST_F(StockRecounts, ARecountAndEachWriterOfWhatItSumsTakeTurns) {
+    for (const Tool& tool : tools())
+        for (const Writer& w : writers()) {
+            const std::string pair = std::string(tool.name) + " and " + w.name;
+            set_out(w);
+            ASSERT_FALSE(HasFatalFailure()) << pair;
+            {
+                testkit::StoppedWriter writer(w.inside, w.body);
+                ASSERT_TRUE(writer.stopped()) << pair;
+                testkit::StoppedWriter recount("stock awaited", tool.body);
+                EXPECT_TRUE(recount.stopped()) << pair << ": the recount ran beside the writer";
+                EXPECT_EQ(writer.go_on(), w.done) << pair;
+                EXPECT_EQ(recount.go_on(), 0) << pair;
+                EXPECT_EQ(faults(), "") << pair;
+            }
+            set_out(w);
+            ASSERT_FALSE(HasFatalFailure()) << pair;
+            testkit::StoppedWriter recount("stock recount under way", tool.body);
+            ASSERT_TRUE(recount.stopped()) << pair;
+            testkit::StoppedWriter writer("stock recounted", w.body);
+            if (!w.before) EXPECT_TRUE(writer.stopped()) << pair << ": the writer wrote beside the recount";
+            EXPECT_EQ(recount.go_on(), 0) << pair;
+            EXPECT_EQ(writer.go_on(), w.before ? 0 : w.done) << pair;
+            EXPECT_EQ(faults(), "") << pair;
+        }
+}
+
+// A clerk whose transfer waits for a recount under way is asked, after
+// each round of waiting, whether to wait on: answered no, the transfer is
+// refused with the reason and nothing of it is written.
+TEST_F(StockRecounts, AWriterThatGivesUpWaitingIsRefusedWithTheReason) {
+    testkit::StoppedWriter recount("stock recount under way", tools()[0].body);
+    ASSERT_TRUE(recount.stopped());
+    const pid_t clerk = testkit::spawn([] {
+        dbf::set_lock_wait_ms(200);
+        testkit::RecordingUi asked;
+        core::UiScope scope{asked};
+        const st::TransferResult r = st::write_transfer("02", {{"OWN1", true, "01", Value("B0"), 30, 1, 5}}, "");
+        if (r.written) return 1;
+        if (asked.count("yesno") != 1) return 2;
+        return r.error == "The stock is being recounted at another station: nothing was moved." ? 0 : 3;
+    });
+    EXPECT_EQ(testkit::wait_for(clerk), 0);
+    EXPECT_EQ(recount.go_on(), 0);
+    EXPECT_EQ(dbfread("STKLOC.DBF", "LCLOCCODE,CURQTY"), (std::vector<std::string>{"01|30", "02|10"}));
+    EXPECT_EQ(dbfread("STTFDTL.DBF", "STKLOCCODE"), (std::vector<std::string>{}));
+    EXPECT_EQ(faults(), "");
+}
+
+// A recount whose writer stays half way through its bills is refused after
+// a few seconds, saying why, and changes nothing.
+TEST_F(StockRecounts, ARecountWhoseWriterNeverFinishesIsRefusedWithTheReason) {
+    testkit::StoppedWriter import("staged append", [this] { return import_bills(); });
+    ASSERT_TRUE(import.stopped());
+    const std::vector<std::string> before = dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY,PDCURQTY2,PDMODIFYDT");
+    const pid_t tool = testkit::spawn([] {
+        testkit::RecordingUi told;
+        core::UiScope scope{told};
+        if (trade::VALIDATEBALANCES(Value(false), Value(false), Value())) return 1;
+        return told.showed_only("error", core::stock_recount_refused("Item Balance Validation")) ? 0 : 2;
+    });
+    EXPECT_EQ(testkit::wait_for(tool), 0);
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY,PDCURQTY2,PDMODIFYDT"), before)
+        << "the refused validation changed a product";
+    EXPECT_EQ(import.go_on(), 0);
+    EXPECT_EQ(faults(), "");
 }

@@ -2,6 +2,7 @@
 // batch openings, the stock ledger and the transfers between locations.
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/quietsharing.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
+#include "core/turn.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -223,6 +225,14 @@ LocationOpening GETLOCOPSTK(const std::string& location, core::TableOf<STKLOC>& 
 bool STKLOCBALVALID() {
     if (!sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN())) return true;
     using namespace kn_stklocbal;
+    // The stock's turn alone for the walk and the writes (core/turn.h): no
+    // transfer or other writer of stock stands half way meanwhile, and
+    // what dead ones left is put back first.
+    const std::unique_ptr<core::StockTurn> turn = core::stock_recount_turn();
+    if (!turn) {
+        core::ui().error_box(GOMAINWINDOW, core::stock_recount_refused("The rebuild of stock by location"));
+        return false;
+    }
     struct Need {
         rt::Symbol cls;
         core::Order order;

@@ -10,12 +10,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/turn.h"
 #include "core/ui.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
@@ -325,6 +327,12 @@ bool recover_revalidation(DBFSERVER& batches, DBFSERVER& products) {
 RevalidationResult revalidate_product(const std::string& product_code,
                                       const std::function<void(size_t, size_t)>& progress) {
     RevalidationResult result;
+    // The stock's turn alone for the walk and the writes (core/turn.h).
+    const std::unique_ptr<core::StockTurn> turn = core::stock_recount_turn();
+    if (!turn) {
+        result.error = core::stock_recount_refused("The recount of the product's stock");
+        return result;
+    }
     const std::string code = code12(Value(product_code));
     auto products = tables::open_checked(::names::tables_common::cls::PRODUCT(), names::PRODUCT::Tag::PD_CD());
     auto batches = tables::open_checked(::names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB());

@@ -19,11 +19,13 @@
 #include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
+#include "core/turn.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -293,6 +295,7 @@ void put_back(Tables& t, const Journal& j) {
     }
     s.commit();
     s.lib_setorder(names::STKLOC::Tag::STK_LC());
+    rt::stop_point("transfer stock put back");
     // The run's header and lines: the rows after those it found that carry
     // its number or are still blank, at most as many as it appends.
     auto drop = [&](DBFSERVER& d, long from, long count, rt::Symbol series, rt::Symbol seqno) {
@@ -420,6 +423,10 @@ bool recover_transfers() {
     open_tables(t);
     if (!t.open()) return true;
     if (journals_of(path_of(*t.stkloc.t)).empty()) return true;
+    // A put-back moves the stock of locations a recount sums (core/turn.h):
+    // left for later while one runs.
+    const core::StockTurn turn(core::Turn::Kind::GiveBack);
+    if (!turn.held()) return false;
     if (!t.lock()) return false;
     Unlock unlock{t};
     recover_locked(t);
@@ -443,6 +450,13 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
     open_tables(t);
     if (!t.open()) {
         result.error = "The stock location tables could not be opened.";
+        return result;
+    }
+    // The stock's turn, shared with the other writers of stock, for the
+    // whole run, its put-back included (core/turn.h).
+    const core::StockTurn turn(core::Turn::Kind::Writer);
+    if (!turn.held()) {
+        result.error = core::stock_recounted("nothing was moved");
         return result;
     }
     // A transfer on another station, or one a dead station left, is
@@ -567,6 +581,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
             s.put(names::STKLOC::Fld::CURFRQTY(), known ? p.get(names::PRODUCT::Fld::PDCURFRQTY()) : Value(0));
         }
         s.commit();
+        rt::stop_point("transfer stock moved");
         size_t done = 0;
         for (const TransferLine* l : todo) {
             DBFSERVER& p = *t.products.t;
