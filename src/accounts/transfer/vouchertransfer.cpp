@@ -298,6 +298,15 @@ ImportResult import_vouchers(const TransferChoice& c) {
         return it == by_voucher.end() ? std::vector<const Row*>() : it->second;
     };
 
+    // The balances it takes back are read from the accounts and written
+    // over them: from the plan to the last voucher posted (or the run
+    // undone) the balances' turn is held alone (accounts/ledgerpost.h), so
+    // that no posting moves a balance between its read and its write.
+    const std::unique_ptr<accounts::BalanceTurn> turn = accounts::recount_turn();
+    if (!turn) {
+        out.error = accounts::recount_refused("Import Transaction");
+        return out;
+    }
     auto accounts = tables::open_checked(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
     auto schedules = tables::open_checked(names::tables_accounts::cls::SCHEDULE(), names::SCHEDULE::Tag::SC_SR());
     auto ledger = tables::open_checked(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());

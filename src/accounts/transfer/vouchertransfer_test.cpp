@@ -7,11 +7,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "accounts/journal.h"
+#include "accounts/ledgerpost.h"
+#include "accounts/rewrite.h"
+#include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 #include "accounts/transfer/vouchertransfer_testkit.h"
 #include "core/maintlock.h"
+#include "core/testkit.h"
 #include "platform/dbf/messages.h"
 #include "tables/accounts/vouchers.h"
 
@@ -316,6 +323,66 @@ TEST_F(ByHeaders, TwoStationsImportingAtOncePostEachVoucherOnce) {
     EXPECT_EQ(ledger_text(), ledger);
     EXPECT_EQ(dump("ACCOUNT"), balances);
     EXPECT_EQ(faults(), "");
+}
+
+// The import that replaces a voucher takes the balances of its old lines
+// back from the accounts: beside each writer of balances, at another
+// station, both ways round. A voucher written while the import stood
+// between its plan and its writes was lost from SALES (the import wrote the
+// balance it had read before it); now the writer waits at the door, and an
+// import that meets a writer half way through waits for it.
+TEST_F(ByHeaders, AnImportAndEachWriterOfBalancesTakeTurns) {
+    OtherWriters others;
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430", true)).error, "");
+    voucher("JV ", "000012", day("20250410"), {{"B 12", -900}, {"SALES", 900, "Changed"}});
+    drop_header("JV ", "000012");
+    GLOBALCLOSE();
+    const FolderSnapshot start(dir.str());
+    // Each stopped half way at `inside`.
+    struct Writer {
+        const char* name;
+        const char* inside;
+        std::function<bool()> body;
+    };
+    const Writer writers[] = {
+        {"a voucher written", "journal",
+         [] {
+             return LEDGERPOST({Value("JV "), Value("000020"), day("20250420"),
+                                Value(rt::Array{Value("SALES"), Value("CASH")}), Value(rt::Array{Value(-50), Value(50)})});
+         }},
+        {"a voucher removed", "balance off", [] { return DELETEGLVOUCHER(Value("JV "), Value("000013")); }},
+    };
+    auto import = [&] {
+        return accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430", true)).error.empty() ? 0 : 1;
+    };
+    for (const Writer& w : writers) {
+        auto body = [&w] { return w.body() ? 0 : 1; };
+        start.restore();
+        {
+            testkit::StoppedWriter importing("the import's first write", [&] {
+                accounts::set_rewrite_write_hook([](long written) {
+                    if (written == 1) ::raise(SIGSTOP);
+                });
+                return import();
+            });
+            ASSERT_TRUE(importing.stopped()) << w.name;
+            testkit::StoppedWriter writer("balances recounted", body);
+            EXPECT_TRUE(writer.stopped()) << w.name << ": the writer wrote beside the import";
+            EXPECT_EQ(importing.go_on(), 0) << w.name;
+            EXPECT_EQ(writer.go_on(), 0) << w.name;
+            EXPECT_EQ(faults(), "") << w.name;
+        }
+        GLOBALCLOSE();
+        start.restore();
+        testkit::StoppedWriter writer(w.inside, body);
+        ASSERT_TRUE(writer.stopped()) << w.name;
+        testkit::StoppedWriter importing("balances awaited", import);
+        EXPECT_TRUE(importing.stopped()) << w.name << ": the import ran beside the writer";
+        EXPECT_EQ(writer.go_on(), 0) << w.name;
+        EXPECT_EQ(importing.go_on(), 0) << w.name;
+        EXPECT_EQ(faults(), "") << w.name;
+        GLOBALCLOSE();
+    }
 }
 
 }  // namespace vouchertransfer_test
