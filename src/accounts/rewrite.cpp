@@ -18,6 +18,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/stored.h"
@@ -253,9 +254,21 @@ bool undo_entries(std::vector<Entry>& entries) {
         }
         t->lib_setorder(Value(0));
         whole = write_entry(*t, e, false) && whole;
+        if (e.kind == 'R') rt::stop_point("rewrite row recalled");
     }
     for (auto& [cls, t] : opened) tables::close_table(t);
     return whole && rt::errors_handled() == errors;
+}
+
+// The undo of a run whose writer died: it puts back values it noted
+// before other stations wrote, so it runs with the balances' turn held
+// alone (accounts/ledgerpost.h), no writer of balances, links or lines
+// half way beside it. FALSE, the journal kept for the next try, when the
+// turn cannot be had or a row stays.
+bool undo_dead(std::vector<Entry>& entries) {
+    const BalanceTurn turn(BalanceTurn::Kind::Recount);
+    if (!turn.held()) return false;
+    return undo_entries(entries);
 }
 
 }  // namespace rewrite_cpp
@@ -354,9 +367,9 @@ bool Rewrite::apply(util::Progress* progress) {
         return false;
     }
     // A journal left by a writer that died is undone before a new one
-    // takes its place.
+    // takes its place, inside the balances' turn held alone.
     std::vector<Entry> left;
-    if (decode(read_all(fd), left) && !undo_entries(left)) {
+    if (decode(read_all(fd), left) && !undo_dead(left)) {
         // Kept for the next opening: the changes it tells of are not all back.
         ::close(fd);
         util::ui().error_box(progress ? progress->window() : Value(),
@@ -450,6 +463,12 @@ int undo_cut_short_rewrites() {
     int undone = 0;
     bool whole = true;
     if (decode(read_all(fd), entries)) {
+        const BalanceTurn turn(BalanceTurn::Kind::Recount);
+        if (!turn.held()) {
+            // Left for the next opening while writers stand half way.
+            ::close(fd);
+            return 0;
+        }
         whole = undo_entries(entries);
         undone = 1;
     }

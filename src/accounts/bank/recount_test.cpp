@@ -1,6 +1,6 @@
 // The recounts of the whole ledger (the balance validation, the cheques'
 // re-posting, the account code merge, the fill of the packed link
-// summaries) beside each writer of what they recount, each at another
+// summaries, the renumbering of a series) beside each writer of what they recount, each at another
 // station: a recount that meets a writer half way through waits for it, a
 // writer that meets a recount under way waits for it, and the books end
 // with every balance its opening plus its lines and every bill reserving
@@ -21,6 +21,7 @@
 #include "accounts/masters/codechange.h"
 #include "accounts/trialkit.h"
 #include "accounts/vouchers/entry.h"
+#include "accounts/vouchers/numbertools.h"
 #include "accounts/windows/bank/pdcvoucher.h"
 #include "core/testkit.h"
 #include "platform/dbf/claim.h"
@@ -59,6 +60,13 @@ protected:
         check("VNTYPE");
         for (const char* c : {"HDFC", "OTHA", "OTHB", "OTHC", "OTHD"}) account(c, 10);
         for (int n = 1; n <= 4; ++n) sale_bill(n, 1000.0 * n);
+        {
+            // The bills' headers, which the renumbering of their series reads.
+            auto h = open("VHEADER");
+            for (int n = 4; n >= 1; --n)
+                add(*h, {{"VHVTSERIES", Value("SI ")}, {"VHNO", Value(six(n))}, {"VHDATE", date(2024, 4, n)}});
+            h->CLOSE();
+        }
         for (int n = 1; n <= 2; ++n) ASSERT_TRUE(journal_voucher(n, 10.0 * n));
         // Cheques to remove, cancel, deposit, and one deposited whose
         // voucher is to be removed.
@@ -175,6 +183,7 @@ protected:
              [] { return accounts::masters::change_account_code("OTHC", "OTHD", true, nullptr) ? 0 : 1; }},
             {"the fill of the link summaries",
              [] { return GLLINKUPD(Value(true), Value(), Value(), Value()) ? 0 : 1; }},
+            {"the renumbering of a series", [] { return accounts::vouchers::resequence_series("SI ", nullptr) ? 0 : 1; }},
         };
     }
 };

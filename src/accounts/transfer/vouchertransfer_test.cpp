@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "accounts/bank/balvalid.h"
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
@@ -383,6 +384,51 @@ TEST_F(ByHeaders, AnImportAndEachWriterOfBalancesTakeTurns) {
         EXPECT_EQ(faults(), "") << w.name;
         GLOBALCLOSE();
     }
+}
+
+// An import killed half way is undone at the next opening, putting back
+// the balances and the lines it took: beside the balance validation at
+// another station, both ways round. The validation that summed the ledger
+// while the undo stood between the balances it put back and the lines it
+// brought back left B 12 and SALES off by voucher 12; now each waits for
+// the other.
+TEST_F(ByHeaders, TheUndoOfAKilledImportAndTheBalanceValidationTakeTurns) {
+    OtherWriters others;
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430", true)).error, "");
+    voucher("JV ", "000012", day("20250410"), {{"B 12", -900}, {"SALES", 900, "Changed"}});
+    drop_header("JV ", "000012");
+    const std::string before = ledger_text();
+    ASSERT_TRUE(killed_after(1000000, [&] {
+        accounts::transfer::set_import_post_hook([](long posted) {
+            if (posted >= 1) ::raise(SIGKILL);
+        });
+        accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430", true));
+    }));
+    accounts::finish_cut_short_on_opening();
+    GLOBALCLOSE();
+    const FolderSnapshot start(dir.str());
+    auto undo = [] { return accounts::undo_cut_short_rewrites(); };
+    auto validation = [] { return accounts::bank::balance_validation(true, false) ? 0 : 1; };
+    {
+        testkit::StoppedWriter undoing("rewrite row recalled", undo);
+        ASSERT_TRUE(undoing.stopped());
+        testkit::StoppedWriter validating("balances awaited", validation);
+        EXPECT_TRUE(validating.stopped()) << "the validation ran beside the undo";
+        EXPECT_EQ(undoing.go_on(), 1);
+        EXPECT_EQ(validating.go_on(), 0);
+        EXPECT_EQ(ledger_text(), before);
+        EXPECT_EQ(faults(), "");
+    }
+    GLOBALCLOSE();
+    start.restore();
+    testkit::StoppedWriter validating("recount under way", validation);
+    ASSERT_TRUE(validating.stopped());
+    testkit::StoppedWriter undoing("balances awaited", undo);
+    EXPECT_TRUE(undoing.stopped()) << "the undo ran beside the validation";
+    EXPECT_EQ(validating.go_on(), 0);
+    EXPECT_EQ(undoing.go_on(), 1);
+    EXPECT_EQ(ledger_text(), before);
+    EXPECT_EQ(faults(), "");
 }
 
 }  // namespace vouchertransfer_test

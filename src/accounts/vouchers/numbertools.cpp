@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 
@@ -117,6 +118,15 @@ bool change_voucher_number(const std::string& series_in, const std::string& old_
                            util::Progress* progress) {
     const std::string s = series_key(series_in), o = normal_number(old_in), w = normal_number(new_in);
     const Value owner = owner_of(progress);
+    // The voucher's lines and the bill links made from and to them are
+    // found by a walk and written: inside the balances' turn held alone
+    // (accounts/ledgerpost.h), so that no writer adds a link to the old
+    // number meanwhile.
+    const std::unique_ptr<BalanceTurn> turn = recount_turn();
+    if (!turn) {
+        util::ui().error_box(owner, recount_refused("Change Voucher No."));
+        return false;
+    }
     if (!voucher_exists(s, o)) {
         util::ui().error_box(owner, "Voucher No." + old_in + " Doesn't Exists");
         return false;
@@ -174,6 +184,15 @@ bool copy_voucher_number(const std::string& series_in, const std::string& old_in
                          util::Progress* progress) {
     const std::string s = series_key(series_in), o = normal_number(old_in), w = normal_number(new_in);
     const Value owner = owner_of(progress);
+    // The voucher's lines and the bill links made from and to them are
+    // found by a walk and written: inside the balances' turn held alone
+    // (accounts/ledgerpost.h), so that no writer adds a link to the old
+    // number meanwhile.
+    const std::unique_ptr<BalanceTurn> turn = recount_turn();
+    if (!turn) {
+        util::ui().error_box(owner, recount_refused("Change Voucher No."));
+        return false;
+    }
     if (!voucher_exists(s, o)) {
         util::ui().error_box(owner, "Voucher No." + old_in + " Doesn't Exists");
         return false;
@@ -288,6 +307,13 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
         return true;
     }
     const std::string s = series_key(series_in);
+    // Every line of the series and the links made from and to them, walked
+    // and renumbered inside the balances' turn held alone.
+    const std::unique_ptr<BalanceTurn> turn = recount_turn();
+    if (!turn) {
+        util::ui().error_box(owner, recount_refused("ReSequence Voucher No."));
+        return false;
+    }
     Tables t;
     DBFSERVER* ledger = t.open(names::tables_accounts::cls::GRLEDGER());
     DBFSERVER* headers = t.open(names::tables_accounts::cls::VHEADER());
