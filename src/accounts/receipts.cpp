@@ -2,12 +2,15 @@
 
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/maintlock.h"
 #include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
+#include "core/undolog.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -139,6 +142,16 @@ bool RCPOST(const Value& number) {
 // ---- Patients' balances ----------------------------------------------------------------------
 
 bool POSTPTCURBAL::run() {
+    // The documents' entry windows move a patient's balance with its
+    // documents, and other tools write balances too: none runs beside the
+    // recount (core/maintlock.h), which is whole or not at all.
+    core::MaintenanceLock lock("Re-Calculate Balances");
+    if (!lock.held_or_said()) return false;
+    core::UndoLog log;
+    if (!log.ok()) {
+        core::ui().error_box(GOMAINWINDOW, "The balances were not recalculated: the company folder takes no change log.");
+        return false;
+    }
     auto patients = open_receipt_table(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_CD());
     auto invoices =
         open_receipt_table(names::tables_second_edition_sales::cls::C_SIHDR(), names::C_SIHDR::Tag::SH_PD());
@@ -146,6 +159,7 @@ bool POSTPTCURBAL::run() {
     auto lines = open_receipt_table(names::tables_second_edition_sales::cls::C_RCDTL(), names::C_RCDTL::Tag::RCD_PT());
     Closer close{patients.get(), invoices.get(), returns.get(), lines.get()};
     if (!patients->used()) return true;
+    long held = 0;
     const std::string prompt = rt::alltrim(tables::sys_text(names::SYSCONSTCLASS::Msg::PTPRMPT()));
     const long count = static_cast<long>(patients->reccount());
     core::ui().run_progress(GOMAINWINDOW, "Updating " + prompt + " Balances . . .", false, [&](core::Progress& p) {
@@ -189,13 +203,24 @@ bool POSTPTCURBAL::run() {
                         current = round2(current - amount);
                     if (opening) due = round2(due + amount);
                 }
-            if (patients->RECLOCK(Value())) {
-                patients->put(names::C_PATMST::Fld::CURBAL(), Value(current));
-                patients->put(names::C_PATMST::Fld::DUEOPBAL(), Value(due));
-                patients->COMMITANDUNLOCK();
-            }
+            log.stage(*patients,
+                      {{names::C_PATMST::Fld::CURBAL(), Value(current)}, {names::C_PATMST::Fld::DUEOPBAL(), Value(due)}});
         }
+        rt::stop_point("patients' balances worked out");
+        log.write_staged();
+        held = log.staged_rows_left();
     });
+    patients->commit();
+    // A patient held on another station would keep its old balance beside
+    // the new ones: the run is given back whole instead, and said.
+    if (held) {
+        log.roll_back();
+        core::ui().error_box(GOMAINWINDOW, "The balances were not recalculated: " + std::to_string(held) +
+                                               (held == 1 ? " patient is" : " patients are") +
+                                               " in use on another station. The balances are as they were.");
+        return false;
+    }
+    log.commit();
     return true;
 }
 

@@ -24,6 +24,9 @@ bool RCPOST(const rt::Value& number);
 class POSTPTCURBAL : public rt::Object {
     RT_CLASS(POSTPTCURBAL)
 public:
-    // Every patient's CURBAL and DUEOPBAL worked out afresh. TRUE.
+    // Every patient's CURBAL and DUEOPBAL worked out afresh, under the
+    // maintenance lock and one change log: TRUE when written; FALSE (said,
+    // nothing changed) when another tool runs or documents are open for
+    // entry, the folder takes no log, or a patient is held elsewhere.
     bool run();
 };

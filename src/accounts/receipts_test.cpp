@@ -8,6 +8,9 @@
 #include "accounts/deletion.h"
 #include "accounts/postingoffice_testkit.h"
 #include "accounts/trialkit.h"
+#include "core/maintlock.h"
+#include "core/testkit.h"
+#include "platform/runtime/faultstep.h"
 #include "tables/accounts/ledgertexts.h"
 
 using namespace accountstest;
@@ -147,6 +150,58 @@ TEST_F(Receipts, PatientsBalancesFromTheirOpeningInvoicesReturnsAndReceipts) {
     patients = open("C_PATMST");
     EXPECT_EQ(column(*patients, "CURBAL"), "-550.00|-255.00|75.00");
     EXPECT_EQ(column(*patients, "DUEOPBAL"), "-500.00|-300.00|75.00");
+    patients->CLOSE();
+}
+
+// An entry window saving a credit bill moves its patient's balance with
+// the bill (UPDPTBAL). The recalculation beside one stopped between the two
+// counted the bill twice; now it is refused while documents are open for
+// entry, with the reason and nothing changed, and no document is entered
+// while it runs.
+TEST_F(Receipts, TheRecalculationOfPatientsBalancesAndTheEntryWindowsTakeTurns) {
+    auto patients = open("C_PATMST");
+    add(*patients, {{"PTCD", Value("P0001")}, {"PTNAME", Value("First")}, {"OPBAL", Value(-500.0)},
+                    {"CURBAL", Value(-500.0)}});
+    patients->CLOSE();
+    GLOBALCLOSE();
+    auto recalculate = [] {
+        return rt::is_true(rt::send(Value(rt::create("POSTPTCURBAL"_sym)), "POSTPTCURBAL"_sym)) ? 0 : 1;
+    };
+    {
+        testkit::StoppedWriter form("bill saved", [] {
+            core::DocumentHold entry;
+            if (!entry.take()) return 1;
+            auto bills = open("C_SIHDR");
+            add(*bills, {{"PATIENT", Value("P0001")}, {"NETAMT", Value(300.0)}, {"CASHRECD", Value(100.0)}});
+            bills->CLOSE();
+            rt::stop_point("bill saved");
+            auto owed = open("C_PATMST");
+            owed->lib_setorder(Value("PT_CD"));
+            rt::send(Value(owed), "UPDPTBAL"_sym, {Value("P0001"), Value(-200.0)});
+            owed->CLOSE();
+            return 0;
+        });
+        ASSERT_TRUE(form.stopped());
+        const pid_t tool = testkit::spawn([&] {
+            testkit::RecordingUi told;
+            core::UiScope scope{told};
+            if (recalculate() == 0) return 1;
+            return told.showed_only("warning", testkit::documents_open_warning("Re-Calculate Balances")) ? 0 : 2;
+        });
+        EXPECT_EQ(testkit::wait_for(tool), 0) << "1: the balances were recalculated beside the entry";
+        EXPECT_EQ(form.go_on(), 0);
+    }
+    patients = open("C_PATMST");
+    EXPECT_EQ(column(*patients, "CURBAL"), "-700.00");
+    patients->CLOSE();
+    GLOBALCLOSE();
+    testkit::StoppedWriter tool("patients' balances worked out", recalculate);
+    ASSERT_TRUE(tool.stopped());
+    EXPECT_TRUE(testkit::entry_refused_for("Re-Calculate Balances"));
+    EXPECT_EQ(tool.go_on(), 0);
+    patients = open("C_PATMST");
+    EXPECT_EQ(column(*patients, "CURBAL"), "-700.00");
+    EXPECT_EQ(column(*patients, "DUEOPBAL"), "-500.00");
     patients->CLOSE();
 }
 
