@@ -243,46 +243,51 @@ private:
     VoucherLock key_;
 };
 
-// The balances' turn. A writer that moves current balances with the
-// lines they stand for, or bill links with the totals they make and
-// reserve, holds it shared from its first move to its last (every write
-// and removal of a voucher does, and every cheque write); a recount that
-// sets balances or link totals from the ledger holds it alone, so that no
+// The balances' turn (core/turn.h: its door, its waits and refusals). A
+// writer that moves current balances with the lines they stand for, or
+// bill links with the totals they make and reserve, holds it shared from
+// its first move to its last (every write and removal of a voucher does,
+// and every cheque write); a recount that sets balances or link totals from
+// the ledger, or writes what it read of them, holds it alone, so that no
 // live writer stands half way while the ledger is summed. Two bytes of
-// "LEDGER.LCK" past every voucher key's: the turn itself and a door the
-// recount closes first, so that new writers wait while those inside
-// finish. Taken again by the process that holds it, it is kept (a writer
-// inside a recount of its own process writes as part of it).
+// "LEDGER.LCK" past every voucher key's.
 //
 // The recounts, each holding it alone for its walk and its writes: the
 // finish of a voucher whose writer died (journal.h), the balance validation
 // and the cheques' re-posting (bank/balvalid.h, bank/pdcrepost.h), the link
 // rebuild and the link pointer repairs (admin/validation/ledgerlinks.h),
-// the fill of the packed link summaries (GLLINKUPD) and the account code
-// change and merge (masters/codechange.h). The writers that move what they
-// sum, each holding it shared: LEDGERPOST and DELETEGLVOUCHER (every
-// posting and re-posting of both editions, the sales posting by day and
-// bill by bill, voucher entry, the cash book, the vouchers of deposited
+// the fill of the packed link summaries (GLLINKUPD), the account code
+// change and merge (masters/codechange.h), the voucher import, which takes
+// the balances of the vouchers it replaces back from the accounts
+// (transfer/vouchertransfer.h), the change of a voucher's number and the
+// renumbering of a series, which rewrite its lines' and links' keys
+// (vouchers/numbertools.h), and the undo of a rewrite whose writer died,
+// at the opening or before a new rewrite (rewrite.h). The writers that move
+// what they sum, each holding it shared: LEDGERPOST and DELETEGLVOUCHER
+// (every posting and re-posting of both editions, the sales posting by day
+// and bill by bill, voucher entry, the cash book, the vouchers of deposited
 // cheques), LINKLEDDEL, the cheque writes (bank/pdccheque.h), the deposit's
 // move of a cheque's links onto its voucher and its finish
 // (bank/pdcconvert.h), the receipts' re-posting (fereceipts.h), and the
 // recovery of a dead writer's change log (core/undolog.h, installed at
 // registration), which gives back links, totals and lines. The windows that
 // enter documents are kept out of the recounts besides by their document
-// hold (core/maintlock.h), which every recount's maintenance lock refuses.
+// hold (core/maintlock.h), which every recount's maintenance lock refuses;
+// the recalculation of the patients' balances (receipts.h) and the receipt
+// link check (admin/validation/receiptlinks.h), whose writers are those
+// windows and other maintenance tools, hold that lock alone. The stock's
+// recounts and writers take a turn of their own (core/turn.h, StockTurn).
 //
-// A writer waits at the door in rounds of the table layer's lock wait,
-// asked after each whether to wait on (held() is FALSE when it gave up); a
-// recovery of a change log waits a few seconds and leaves the log for the
-// next one; a recount waits a few seconds and is refused (a process
-// writing already cannot take it alone): none waits for ever on another
-// that waits on it. A writer takes it after its voucher's key and its
-// day's turn and before its change log and the rows a recount writes (a
-// deposit holds its cheque's row, which names a voucher that stands, a
-// receipt's re-posting its receipt's, a cheque form its own under its
-// document hold: no recount locks those), and a recount after its
-// maintenance lock and before its walk, so that a recount holding it never
-// waits on a row of a writer waiting at its door.
+// A writer takes it after its voucher's key and its day's turn and before
+// its change log and the rows a recount writes (a deposit holds its
+// cheque's row, which names a voucher that stands, a receipt's re-posting
+// its receipt's, a cheque form its own under its document hold: no recount
+// locks those), and a recount after its maintenance lock and before its
+// walk, so that a recount holding it never waits on a row of a writer
+// waiting at its door. (The voucher import and a rewrite's undo post and
+// remove vouchers inside it, each under its voucher's key: a writer of the
+// same voucher outside an entry window would wait at the door with the
+// key held until its clerk gives up.)
 class BalanceTurn : public core::Turn {
 public:
     explicit BalanceTurn(Kind kind);

@@ -55,10 +55,32 @@ private:
     bool held_ = false;
 };
 
-// The stock's turn. A writer that moves the stock of batches, products or
-// locations with the lines or transfers it stands for holds it shared; a
-// recount that sets those quantities from the lines holds it alone
-// (README.md of this folder lists both).
+// The stock's turn ("STOCK.LCK"). A writer that moves the stock of
+// batches, products or locations with the lines or transfers it stands
+// for, or adds lines a recount sums, holds it shared; a recount that sets
+// those quantities from the lines, or the openings they start from, holds
+// it alone.
+//
+// The recounts: the balance validation of batches and products, the
+// balance command's narrower form of it and the validation of the expired
+// and breakage batches (trade/validation/balances.h, also as the steps of
+// admin/validation/batchcheck.h and trade/validation/itemchecks.h), one
+// product's recount after its packing changed (trade/productinfo/
+// revalidate.h), the rebuild of the stock by location (STKLOCBALVALID,
+// tables/kn-stock/location.h) and the import of last year's closing stock
+// as the batches' openings, with the validation after it
+// (admin/masters/openingimport.h). The writers: a group of bills of the
+// purchase import (exchange/purchimport/docpurchase.h), a location
+// transfer and the put-back of one a dead station left (trade/stocktransfer/
+// stocktransfer.h), an import of sales returns (exchange/docimport/
+// docwrite.h) and the give-back of a dead writer's change log (undolog.h).
+// The entry windows, the stock repairs and the repostings hold a document
+// hold or the maintenance lock, which every recount but one product's
+// recount (run from its product's window) holds too.
+//
+// A writer takes it before its change log and the rows it writes (after
+// the purchase import's lock), a recount after its maintenance lock and
+// before its change log and walk.
 const TurnPlace& stock_turn_place();
 class StockTurn : public Turn {
 public:

@@ -24,6 +24,7 @@
 #include "accounts/vouchers/numbertools.h"
 #include "accounts/windows/bank/pdcvoucher.h"
 #include "core/testkit.h"
+#include "core/turntrials.h"
 #include "platform/dbf/claim.h"
 #include "tables/accounts/books.names.h"
 
@@ -31,21 +32,8 @@ using namespace banktest;
 
 namespace recount_test {
 
-// A writer of balances or links at another station: `inside` names the
-// step it is stopped at half way through its write; `done` is its exit
-// code once it has ended.
-struct Writer {
-    const char* name;
-    const char* inside;
-    std::function<int()> body;
-    int done = 0;
-    std::function<void()> before{};  // what the case needs first
-};
-
-struct Tool {
-    const char* name;
-    std::function<int()> body;
-};
+using turntrials::Tool;
+using turntrials::Writer;
 
 class Recounts : public ChequeFixture {
 protected:
@@ -129,6 +117,7 @@ protected:
     std::string faults() { return link_faults() + ledger_faults(); }
     // The books as SetUp left them, with what the writer's case needs.
     void set_out(const Writer& w) {
+        GLOBALCLOSE();
         start->restore();
         if (w.before) w.before();
     }
@@ -201,32 +190,9 @@ using namespace recount_test;
 // after each.
 TEST_F(Recounts, ARecountAndEachWriterOfWhatItSumsTakeTurns) {
     OtherWriters others;
-    for (const Tool& tool : tools())
-        for (const Writer& w : writers()) {
-            const std::string pair = std::string(tool.name) + " and " + w.name;
-            set_out(w);
-            ASSERT_FALSE(HasFatalFailure()) << pair;
-            {
-                testkit::StoppedWriter writer(w.inside, w.body);
-                ASSERT_TRUE(writer.stopped()) << pair;
-                testkit::StoppedWriter recount("balances awaited", tool.body);
-                EXPECT_TRUE(recount.stopped()) << pair << ": the recount ran beside the writer";
-                EXPECT_EQ(writer.go_on(), w.done) << pair;
-                EXPECT_EQ(recount.go_on(), 0) << pair;
-                EXPECT_EQ(faults(), "") << pair;
-            }
-            GLOBALCLOSE();
-            set_out(w);
-            ASSERT_FALSE(HasFatalFailure()) << pair;
-            testkit::StoppedWriter recount("recount under way", tool.body);
-            ASSERT_TRUE(recount.stopped()) << pair;
-            testkit::StoppedWriter writer("balances recounted", w.body);
-            if (!w.before) EXPECT_TRUE(writer.stopped()) << pair << ": the writer wrote beside the recount";
-            EXPECT_EQ(recount.go_on(), 0) << pair;
-            EXPECT_EQ(writer.go_on(), w.before ? 0 : w.done) << pair;
-            EXPECT_EQ(faults(), "") << pair;
-            GLOBALCLOSE();
-        }
+    turntrials::take_turns(
+        tools(), writers(), {"balances awaited", "recount under way", "balances recounted"},
+        [this](const Writer& w) { set_out(w); }, [this] { return faults(); });
 }
 
 // A clerk whose voucher waits for a recount under way is asked, after each

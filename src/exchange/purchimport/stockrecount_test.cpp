@@ -18,6 +18,7 @@
 #include "core/testkit.h"
 #include "core/tooltrials.h"
 #include "core/turn.h"
+#include "core/turntrials.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/importcompany_testkit.h"
 #include "platform/dbf/claim.h"
@@ -33,21 +34,8 @@ namespace stockrecount_test {
 
 using namespace purchimport_testkit;
 
-// A writer of stock at another station: `inside` names the step it is
-// stopped at half way through its write; `done` is its exit code once it
-// has ended.
-struct Writer {
-    const char* name;
-    const char* inside;
-    std::function<int()> body;
-    int done = 0;
-    std::function<void()> before{};  // what the case needs first
-};
-
-struct Tool {
-    const char* name;
-    std::function<int()> body;
-};
+using turntrials::Tool;
+using turntrials::Writer;
 
 namespace st = trade::stocktransfer;
 
@@ -214,30 +202,9 @@ TEST_F(StockRecounts, TheBalanceValidationWaitsForAnImportHalfWayThroughItsBills
 // its walk: a give-back after it finds nothing). The books are sound after
 // each.
 TEST_F(StockRecounts, ARecountAndEachWriterOfWhatItSumsTakeTurns) {
-    for (const Tool& tool : tools())
-        for (const Writer& w : writers()) {
-            const std::string pair = std::string(tool.name) + " and " + w.name;
-            set_out(w);
-            ASSERT_FALSE(HasFatalFailure()) << pair;
-            {
-                testkit::StoppedWriter writer(w.inside, w.body);
-                ASSERT_TRUE(writer.stopped()) << pair;
-                testkit::StoppedWriter recount("stock awaited", tool.body);
-                EXPECT_TRUE(recount.stopped()) << pair << ": the recount ran beside the writer";
-                EXPECT_EQ(writer.go_on(), w.done) << pair;
-                EXPECT_EQ(recount.go_on(), 0) << pair;
-                EXPECT_EQ(faults(), "") << pair;
-            }
-            set_out(w);
-            ASSERT_FALSE(HasFatalFailure()) << pair;
-            testkit::StoppedWriter recount("stock recount under way", tool.body);
-            ASSERT_TRUE(recount.stopped()) << pair;
-            testkit::StoppedWriter writer("stock recounted", w.body);
-            if (!w.before) EXPECT_TRUE(writer.stopped()) << pair << ": the writer wrote beside the recount";
-            EXPECT_EQ(recount.go_on(), 0) << pair;
-            EXPECT_EQ(writer.go_on(), w.before ? 0 : w.done) << pair;
-            EXPECT_EQ(faults(), "") << pair;
-        }
+    turntrials::take_turns(
+        tools(), writers(), {"stock awaited", "stock recount under way", "stock recounted"},
+        [this](const Writer& w) { set_out(w); }, [this] { return faults(); });
 }
 
 // A clerk whose transfer waits for a recount under way is asked, after

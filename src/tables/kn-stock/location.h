@@ -61,9 +61,11 @@ struct LocationOpening {
 LocationOpening GETLOCOPSTK(const std::string& location, DBFSERVER& rows, DBFSERVER& batch, const rt::Value& code,
                             const rt::Value& batch_no);
 // STKLOCBALVALID: rebuilds STKLOC from the batches, the stock ledger and
-// the transfers while stock is kept per location. All or nothing: FALSE
-// (with a message) when a table is missing or in use or a row could not
-// be written, and STKLOC is then as it was.
+// the transfers while stock is kept per location, under the maintenance
+// lock and the stock's turn held alone (core/turn.h). All or nothing:
+// FALSE (with a message) when another tool runs, documents are open for
+// entry, a writer of stock does not finish, a table is missing or in use
+// or a row could not be written, and STKLOC is then as it was.
 bool STKLOCBALVALID();
 void register_stklocbal_functions();
 

@@ -8,6 +8,7 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/maintlock.h"
 #include "core/order.h"
 #include "core/quietsharing.h"
 #include "core/tableof.h"
@@ -225,9 +226,13 @@ LocationOpening GETLOCOPSTK(const std::string& location, core::TableOf<STKLOC>& 
 bool STKLOCBALVALID() {
     if (!sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN())) return true;
     using namespace kn_stklocbal;
-    // The stock's turn alone for the walk and the writes (core/turn.h): no
-    // transfer or other writer of stock stands half way meanwhile, and
-    // what dead ones left is put back first.
+    // No entry window moves a location's stock with its documents while the
+    // table is rebuilt (core/maintlock.h), and the stock's turn is held alone
+    // for the walk and the writes (core/turn.h): no transfer or other writer
+    // of stock stands half way meanwhile, and what dead ones left is put
+    // back first.
+    core::MaintenanceLock lock("Stock Location Balance");
+    if (!lock.held_or_said()) return false;
     const std::unique_ptr<core::StockTurn> turn = core::stock_recount_turn();
     if (!turn) {
         core::ui().error_box(GOMAINWINDOW, core::stock_recount_refused("The rebuild of stock by location"));

@@ -3,10 +3,11 @@
 // editions' stock ledgers, split by the product's conversion factor, and
 // the product's opening, current and adjustment totals from its batches.
 //
-// The run writes every batch it could lock and the product together or not
-// at all: the old values go to a journal beside the batch table (flushed to
-// disk) before the first write, and a run that is cut off, even by the
-// process being killed, is put back by the next run on any station.
+// The run holds the stock's turn alone (core/turn.h) and writes every batch
+// it could lock and the product together or not at all: the old values go
+// to a journal beside the batch table (flushed to disk) before the first
+// write, and a run that is cut off, even by the process being killed, is
+// put back by the next run on any station.
 #pragma once
 
 #include <functional>

@@ -10,7 +10,10 @@
 // row counts are written to a journal beside STKLOC (flushed to disk) before
 // the first write, and a run that fails or is cut off, even by the process
 // being killed, is put back, by itself, or under the lock by the next run on
-// any station or the company's next opening. A put-back takes out only the
+// any station or the company's next opening (or a stock recount, before it
+// sums the locations). The run and a put-back hold the stock's turn shared
+// (core/turn.h): a stock recount under way is waited for, and a clerk who
+// gives the wait up is told nothing was moved. A put-back takes out only the
 // rows the journal names as the run's own and gives each stock row the
 // quantity the journal holds from before the run. The sum of a batch's stock
 // over the locations never changes.

@@ -4,8 +4,11 @@
 //
 // Each run holds the company's maintenance lock (no document is entered on
 // any station meanwhile, and the run does not start while one is open) and
-// writes through the undo log: a run stopped half way, even by kill -9, is
-// rolled back by the next run or the next opening of the company.
+// the stock's turn alone (core/turn.h: a purchase import, a transfer or
+// another writer of stock half way through is waited for a few seconds,
+// else the run is refused, said), and writes through the undo log: a run
+// stopped half way, even by kill -9, is rolled back by the next run or the
+// next opening of the company.
 #pragma once
 
 #include <functional>
