@@ -20,6 +20,7 @@
 #include "core/turn.h"
 #include "core/turntrials.h"
 #include "core/undolog.h"
+#include "exchange/docimport/docwrite.h"
 #include "exchange/purchimport/importcompany_testkit.h"
 #include "platform/dbf/claim.h"
 #include "tables/kit/batchkey.h"
@@ -246,4 +247,46 @@ TEST_F(StockRecounts, ARecountWhoseWriterNeverFinishesIsRefusedWithTheReason) {
         << "the refused validation changed a product";
     EXPECT_EQ(import.go_on(), 0);
     EXPECT_EQ(faults(), "");
+}
+
+// An import of sales returns adds stock lines a recount sums: started while
+// a recount is under way it waits, and a clerk who gives the wait up is
+// refused with the reason, nothing of the returns written; once the
+// recount has ended the same import goes through.
+TEST_F(StockRecounts, AnImportOfSalesReturnsWaitsForARecountUnderWay) {
+    check("C_SRHDR");
+    GLOBALCLOSE();
+    auto column = [](const char* name) { return Value(rt::Array{Value(name), Value("C"), Value(10), Value(0)}); };
+    auto import = [&] {
+        const rt::Array heads{Value(rt::Array{Value(true), Value("R"), Value("1"), Value("PARTY1"), Value("A"),
+                                              date(2026, 12, 29), Value(12.5)})};
+        const rt::Array head_columns{column("SELECTED"), column("RECSR"), column("RECSEQNO"), column("PARTYCD"),
+                                     column("RECSSR"), column("RECDATE"), column("NETAMT")};
+        const rt::Array lines{Value(rt::Array{Value("R"), Value("1"), Value("1"), Value("P1"),
+                                              Value("        B0"), Value(2), Value(10)})};
+        const rt::Array line_columns{column("RECSR"), column("RECSEQNO"), column("RECID"), column("PDCD"),
+                                     column("BHNO"), column("TOTQTY1"), column("CONVFACTOR")};
+        const rt::Array map{Value(rt::Array{Value("P1"), Value("CROCIN"), Value("10"), Value("OWN1"), Value(),
+                                            Value(), Value("PARTY1")})};
+        return docimport::write_documents('R', heads, head_columns, lines, line_columns, map);
+    };
+    testkit::StoppedWriter recount("stock recount under way", tools()[0].body);
+    ASSERT_TRUE(recount.stopped());
+    const pid_t clerk = testkit::spawn([&] {
+        dbf::set_lock_wait_ms(200);
+        testkit::RecordingUi asked;
+        core::UiScope scope{asked};
+        const docimport::WrittenDocuments r = import();
+        if (r.documents != 0) return 1;
+        if (asked.count("yesno") != 1) return 2;
+        return r.refused == "the stock is being recounted at another station" ? 0 : 3;
+    });
+    EXPECT_EQ(testkit::wait_for(clerk), 0);
+    EXPECT_EQ(dbfread("C_SRHDR.DBF", "SRSERIES"), (std::vector<std::string>{}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR"), (std::vector<std::string>{}));
+    testkit::StoppedWriter waiting("stock recounted", [&] { return import().documents == 1 ? 0 : 1; });
+    EXPECT_TRUE(waiting.stopped()) << "the returns were written beside the recount";
+    EXPECT_EQ(recount.go_on(), 0);
+    EXPECT_EQ(waiting.go_on(), 0);
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR,PDCD,TOTQTY1"), (std::vector<std::string>{"R|OWN1|2"}));
 }
