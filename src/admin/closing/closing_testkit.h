@@ -73,7 +73,10 @@ inline std::string closing_books(const std::string& old_folder, const std::strin
         out += "[" + folder.filename().string() + "]\n";
         for (const std::string& name : names) {
             const std::string up = rt::upper(name);
-            if (up.rfind("GLOBAL.", 0) == 0 || up == "MAINTAIN.LCK") continue;
+            // The lock files (the maintenance lock, the turns of the totals)
+            // hold no data: a recovery at the opening after a kill makes them
+            // where an uninterrupted run may not have.
+            if (up.rfind("GLOBAL.", 0) == 0 || (up.size() > 4 && up.compare(up.size() - 4, 4, ".LCK") == 0)) continue;
             out += name + "\n";
             if (up.size() < 4 || up.compare(up.size() - 4, 4, ".DBF") != 0) continue;
             const std::string path = (folder / name).string();
