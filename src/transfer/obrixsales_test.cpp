@@ -195,14 +195,14 @@ TEST_F(ObrixSales, AFullDiskNamesTheFileAndTheFullDisk) {
     d.click("PBGROUPLIST");
     d.set("ZZDATEFROM", "01/05/2014");
     d.set("ZZDATEUPTO", "31/05/2014");
-    d.set("PATH", dir.win());
+    d.set("PATH", drive_form());
     ui.shown.clear();
     {
         FileSizeLimit full(64);
         d.click("PUSHOKBUTTON");
     }
     ASSERT_FALSE(ui.shown.empty());
-    EXPECT_EQ(boxes().back(), "error: The OBRIX file " + dir.win() +
+    EXPECT_EQ(boxes().back(), "error: The OBRIX file " + drive_form() +
                                   "S0131054.TXT could not be written; nothing was exported.\r\nThe disk is full.");
     EXPECT_FALSE(std::filesystem::exists(dir.file("S0131054.TXT")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("S0131054.zip")));
