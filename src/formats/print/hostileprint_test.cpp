@@ -8,6 +8,10 @@
 // as they were, and what the format made is freed.
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <functional>
 #include <string>
@@ -205,6 +209,51 @@ TEST_F(HostilePrint, EachAttemptStopsWithOneErrorOrEndsWithThePrint) {
         EXPECT_TRUE(switches() == before);
         EXPECT_EQ(rt::dtoc(rt::stod("20260407")), "07/04/2026");
         EXPECT_LT(heap_in_use(), heap + (size_t(32) << 20));
+    }
+}
+
+// Gives the process `more` bytes of address space beyond what it holds.
+void limit_address_space(size_t more) {
+    long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    const rlimit lim{now + more, now + more};
+    setrlimit(RLIMIT_AS, &lim);
+}
+
+// The code a format compiles as it prints is weighed with the rest of what
+// the print makes: a block text of 60,000 bytes compiled ten thousand times
+// and kept (1.2 GB held when nothing weighs it) stops the print at its
+// budget with the one error naming the format. Each way of compiling it is
+// printed in a child with no more address space beyond what it holds than
+// the budget and 96 MB: what the budget does not weigh runs out of it first.
+TEST_F(HostilePrint, CodeTheFormatCompilesIsWeighedWithWhatThePrintMakes) {
+    const std::string big = "BIG := '{|| ' + Replicate('1+', 30000) + '1}'";
+    const char* const attempts[] = {
+        "A := {}, AEval(Array(10000), {|| AAdd(A, CToB(BIG))})",
+        "A := {}, AEval(Array(10000), {|| AAdd(A, NEvaluate(BIG))})",
+        "A := {}, AEval(Array(10000), {|| AAdd(A, &(BIG))})",
+    };
+    int id = 60;
+    for (const char* attempt : attempts) {
+        SCOPED_TRACE(attempt);
+        store(++id, {big, attempt});
+        const auto child = [&] {
+            limit_address_space(size_t(256 + 96) << 20);
+            bool delivered = false;
+            print(id, "HOSTILE.TXT", &delivered);
+            int code = 0;
+            const std::string stop = "The run of print format " + std::to_string(id) +
+                                     ", block Lines was stopped: it needs more than 256 MB of memory";
+            if (errors.size() != 1 || errors[0].description != stop) code = 2;
+            else if (delivered) code = 3;
+            for (const rt::Error& e : errors) std::fprintf(stderr, "%s\n", e.description.c_str());
+            std::_Exit(code);
+        };
+        EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
     }
 }
 

@@ -16,6 +16,10 @@ private:
 };
 }  // namespace
 
+// A block's own store (with the state of a compiled text's block or a
+// routine's callable) and its text's.
+void Block::weigh() { charge_.add(sizeof(Block) + 64 + budget::text_heap(text_.size())); }
+
 Ref<Block> make_block(std::function<Value(Args)> fn, std::string text, int params) {
     return Ref<Block>(new LambdaBlock(std::move(fn), std::move(text), params));
 }

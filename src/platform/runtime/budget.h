@@ -1,11 +1,12 @@
 // The memory budget of a run of stored texts (stored.h, StoredRunScope).
 // What the runtime makes while a stored text is evaluated within a run,
-// texts and arrays alike, is weighed against the run's budget before it is
-// made and marked with the run's tag; what the run was charged for is
-// given back when it is freed within the same run. A value the run leaves
-// to the program keeps its mark only until the next run begins. A key's run
-// (one evaluation of an index key) has tag 0: it is charged for all it
-// makes and given nothing back (stored.cpp, open_run).
+// texts and arrays, compiled texts and code blocks, objects and names alike,
+// is weighed against the run's budget before it is made and marked with the
+// run's tag; what the run was charged for is given back when it is freed
+// within the same run (a name interned stays, and is never given back). A
+// value the run leaves to the program keeps its mark only until the next
+// run begins. A key's run (one evaluation of an index key) has tag 0: it is
+// charged for all it makes and given nothing back (stored.cpp, open_run).
 //
 // What the program makes pays one test of `charging` for a text (value.cpp)
 // and nothing more; a run's texts pay the charge and the credit.
@@ -77,5 +78,44 @@ inline void credit(uint8_t tag, size_t bytes) noexcept {
     if (tag == 0 || tag != s.tag) return;
     s.room = bytes < s.limit - s.room ? s.room + bytes : s.limit;
 }
+
+// Takes `bytes` from the room without the memory error (what can be taken
+// no further leaves none, and the next charge meets the bound): for what
+// is made where no error may be raised, and kept for good (a name interned
+// for a text, symbol.cpp).
+inline void drain(size_t bytes) noexcept {
+    State& s = t_state;
+    if (!s.charging) return;
+    s.room = bytes < s.room ? s.room - bytes : 0;
+}
+
+// What one thing a run makes beside its texts and arrays (a compiled text
+// with its nodes, a code block, a frame of variables) was charged, given
+// back when it is freed within that run.
+struct Charge {
+    size_t bytes = 0;
+    uint8_t tag = 0;
+
+    // Charges `n` bytes more to the run charged now, if one is: past the
+    // room the memory error, and nothing is charged.
+    void add(size_t n) {
+        if (!t_state.charging) return;
+        const uint8_t t = charge_charging(n);
+        // What an earlier run was charged went back with that run.
+        if (t != tag) {
+            tag = t;
+            bytes = 0;
+        }
+        bytes += n;
+    }
+    void give_back() noexcept {
+        credit(tag, bytes);
+        bytes = 0;
+    }
+};
+
+// The bytes of the heap block behind a std::string of n bytes (none for a
+// short text held within the string), with malloc's own word.
+inline size_t text_heap(size_t n) noexcept { return n < 16 ? 0 : n + 1 + 16; }
 
 }  // namespace rt::budget

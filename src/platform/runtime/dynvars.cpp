@@ -139,6 +139,10 @@ void keep_visible(Store& s, Symbol name, std::unordered_map<Symbol, Var>::iterat
         keep(*j, name, Journal::Place::Public, 0, false, Var{});
 }
 
+// A variable a stored text makes, with what its run keeps to take it away
+// again: charged to the run before it is made (budget.h).
+inline void weigh_new_variable() { budget::charge(sizeof(Var) + 160); }
+
 }  // namespace
 
 bool exists(Symbol name) { return store().vars.count(name) != 0; }
@@ -158,8 +162,10 @@ Value get(Symbol name) {
 void set(Symbol name, const Value& v) {
     Store& s = store();
     auto it = s.vars.find(name);
-    if (stored_text_running()) [[unlikely]]
+    if (stored_text_running()) [[unlikely]] {
+        if (it == s.vars.end()) weigh_new_variable();
         keep_visible(s, name, it);
+    }
     if (it != s.vars.end()) it->second.value = v;
     else s.vars[name] = Var{v, false};
 }
@@ -168,8 +174,10 @@ void set_public(Symbol name, const Value& v) {
     Store& s = store();
     auto it = s.vars.find(name);
     if (it == s.vars.end() || !it->second.is_private) {
-        if (stored_text_running()) [[unlikely]]
+        if (stored_text_running()) [[unlikely]] {
+            if (it == s.vars.end()) weigh_new_variable();
             keep_visible(s, name, it);
+        }
         s.vars[name] = Var{v, false};
         return;
     }

@@ -164,6 +164,11 @@ Frame::Frame(Ref<Frame> parent, int count) : parent_(std::move(parent)), vars_(i
     }
 }
 
+void Frame::weigh(int count) {
+    const size_t slots = count > kInline ? static_cast<size_t>(count) * sizeof(Value) + 16 : 0;
+    charge_.add(sizeof(Frame) + 16 + slots);
+}
+
 namespace {
 
 // The body of a block with parameters, evaluated in a frame of its own
@@ -181,6 +186,8 @@ namespace {
     };
     if (proto.heap_frame) {
         Ref<Frame> fr = make<Frame>(Ref<Frame>(captured), proto.params);
+        if (budget::charging()) [[unlikely]]
+            fr->weigh(proto.params);
         fill(*fr);
         Value r = proto.body->eval(fr.get());
         give_back(*fr);

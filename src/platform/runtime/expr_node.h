@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/runtime/block.h"
+#include "platform/runtime/budget.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/value.h"
 
@@ -22,8 +23,12 @@ namespace rt::expr {
 class Frame : public RefCounted {
 public:
     Frame(Ref<Frame> parent, int count);
+    ~Frame() override { charge_.give_back(); }
     Value& var(int i) { return vars_[i]; }
     Frame* parent() const { return parent_.get(); }
+    // A frame on the heap, which a block literal inside may keep: charged
+    // to the run of stored texts charged now (budget.h).
+    void weigh(int count);
 
 private:
     static constexpr int kInline = 4;
@@ -31,6 +36,7 @@ private:
     Value inline_[kInline];
     std::unique_ptr<Value[]> heap_;
     Value* vars_;
+    budget::Charge charge_;
 };
 
 class Node {
@@ -39,6 +45,10 @@ public:
     virtual ~Node() = default;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
+    // Nodes are made while a text is parsed, and charged as they are made
+    // to the unit being built (Unit::charge).
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p) noexcept { ::operator delete(p); }
 
     virtual Value eval(Frame* f) const = 0;
     // Targets of := (names, fields, members, elements, macros).
@@ -63,6 +73,8 @@ using NodeList = std::vector<NodePtr>;
 
 // One code block literal of the text (or the whole text as a block).
 struct BlockProto {
+    static void* operator new(std::size_t n);  // as a node's
+    static void operator delete(void* p) noexcept { ::operator delete(p); }
     int params = 0;
     bool heap_frame = false;  // a block literal inside may capture the frame
     NodePtr body;             // null for an empty body
@@ -71,12 +83,17 @@ struct BlockProto {
 
 // What one compiled text owns: its text, its tree and its resolver. Blocks
 // made from it (the compiled block and closures of its literals) keep it.
+// A text compiled while a run of stored texts is charged (the & operator,
+// CTOB, NEVALUATE ...) is charged to the run for what it builds: the unit,
+// its text, its nodes and block literals; given back when the unit is freed.
 struct Unit : RefCounted {
+    ~Unit() override { charge.give_back(); }
     std::string text;
     Ref<Resolver> resolver;
     Ref<StoredOrigin> stored;  // a text from stored or typed data (stored.h)
     std::unique_ptr<BlockProto> top;  // the text as a block of no parameters
     const BlockProto* entry = nullptr;  // what compile() returns: top, or the literal the text is
+    budget::Charge charge;
 };
 
 // Marks the thread as evaluating a stored text while it lives (stored.h).

@@ -540,7 +540,42 @@ private:
     }
 };
 
+// The unit being parsed on this thread, which the nodes made for it are
+// charged to.
+thread_local Unit* t_building = nullptr;
+
+// A node's block and its slot in the list or chain that holds it (a
+// pointer and its step, with the room a growing list leaves).
+constexpr size_t kNodeSlot = 32;
+
+void weigh_built(size_t bytes) {
+    Unit* u = t_building;
+    if (u && budget::charging()) [[unlikely]]
+        u->charge.add(bytes);
+}
+
+class Building {
+public:
+    explicit Building(Unit* u) noexcept : saved_(t_building) { t_building = u; }
+    ~Building() { t_building = saved_; }
+    Building(const Building&) = delete;
+    Building& operator=(const Building&) = delete;
+
+private:
+    Unit* saved_;
+};
+
 }  // namespace
+
+void* Node::operator new(std::size_t n) {
+    weigh_built(n + kNodeSlot);
+    return ::operator new(n);
+}
+
+void* BlockProto::operator new(std::size_t n) {
+    weigh_built(n + kNodeSlot);
+    return ::operator new(n);
+}
 
 Ref<Unit> parse(std::string_view text, const CompileOptions& options, bool as_expression) {
     if (text.size() > kMaxTextLength) {
@@ -551,6 +586,10 @@ Ref<Unit> parse(std::string_view text, const CompileOptions& options, bool as_ex
         throw e;
     }
     Ref<Unit> u = make<Unit>();
+    Building building(u.get());
+    // Charged before the text is copied and the tree built (budget.h).
+    if (budget::charging()) [[unlikely]]
+        u->charge.add(sizeof(Unit) + 16 + budget::text_heap(text.size()));
     u->text = std::string(text);
     u->resolver = options.resolver;
     // A text compiled while a stored text is compiled or runs is held to

@@ -98,6 +98,9 @@ void check_length(const char* fn, int64_t n) {
                                   " bytes long, more than the limit of " + std::to_string(kMaxStringBytes));
         throw e;
     }
+    // A text being built for a run of stored texts fits in what is left of
+    // its budget before it is built on (budget.h).
+    if (n > 0) budget::weigh(static_cast<size_t>(n));
 }
 
 }  // namespace rt::lib

@@ -62,7 +62,8 @@ int64_t need_length(const char* fn, Args a, size_t i, int64_t max = kMaxStringBy
 // The first byte of a fill-character argument; dflt when NIL or "".
 char opt_fill(const char* fn, Args a, size_t i, char dflt = ' ');
 
-// Refuses a result text longer than the limit.
+// Refuses a result text longer than the limit, or than what a run of
+// stored texts charged now has left (the run's memory error).
 void check_length(const char* fn, int64_t n);
 
 // Description of an argument's kind for error texts ("STRING", "NIL", ...).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <new>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -502,6 +504,36 @@ Value Object::NOMETHOD(Symbol name, Args args) {
                           "No exported method: " + class_name().name() + ":" + name.name());
     e.args = Array{Value(this)};
     throw e;
+}
+
+namespace {
+// What an object was charged, just before it in its block.
+struct alignas(std::max_align_t) ObjectMark {
+    size_t bytes;
+    uint8_t tag;
+};
+}  // namespace
+
+void* Object::operator new(std::size_t n) {
+    // With malloc's own word.
+    const size_t bytes = n + sizeof(ObjectMark) + 16;
+    const uint8_t tag = budget::charging() ? budget::charge_charging(bytes) : 0;
+    void* block;
+    try {
+        block = ::operator new(n + sizeof(ObjectMark));
+    } catch (...) {
+        budget::credit(tag, bytes);
+        throw;
+    }
+    ObjectMark* mark = new (block) ObjectMark{tag ? bytes : 0, tag};
+    return mark + 1;
+}
+
+void Object::operator delete(void* p) noexcept {
+    if (!p) return;
+    ObjectMark* mark = static_cast<ObjectMark*>(p) - 1;
+    budget::credit(mark->tag, mark->bytes);
+    ::operator delete(mark);
 }
 
 Value& Object::slot(size_t i) {

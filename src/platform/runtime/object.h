@@ -298,6 +298,12 @@ public:
     // when none did.
     uint64_t made_in() const noexcept { return made_in_; }
 
+    // An object made while a run of stored texts is charged is charged to
+    // the run for its whole store, and given back when it is freed within
+    // the run (budget.h); what it was charged is noted before the object.
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p) noexcept;
+
 private:
     std::vector<Value> slots_;
     uint64_t made_in_ = budget::charging() ? budget::t_state.run : 0;

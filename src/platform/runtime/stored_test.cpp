@@ -773,6 +773,97 @@ TEST_F(StoredTexts, ARunsEvaluationsShareOneBudgetAndWhatTheyDropIsGivenBack) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
 }
 
+// Gives the process `more` bytes of address space beyond what it holds
+// (for a child of a death test: what it takes past that is refused).
+void limit_address_space(size_t more) {
+    long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    const rlimit lim{now + more, now + more};
+    setrlimit(RLIMIT_AS, &lim);
+}
+
+// A block text of 60,000 bytes, as a text may make it: a sum of ones.
+std::string big_block_text() {
+    std::string body = "1";
+    while (body.size() < 60000) body += "+1";
+    return "{|| " + body + "}";
+}
+
+// Run in a child with no more address space beyond what it holds than a
+// budget of `budget` bytes and 32 MB for what the runtime needs beside it:
+// the text as a print format's, under that budget. Exits 0 when the run
+// stopped with the budget's one error naming the text; else a code telling
+// what happened instead (on stderr): what the budget does not weigh runs
+// out of the space first.
+[[noreturn]] void run_within(const char* text, size_t budget) {
+    StoredBoundsScope bounds({.memory = budget, .time = std::chrono::milliseconds(60000)});
+    dyn::set_public(Symbol("CBIG"), Value(big_block_text()));
+    dyn::set_public(Symbol("AKEEP"), Value(Array()));
+    CompileOptions options;
+    options.stored = stored_origin("print format 9, block Lines");
+    const Ref<Block> b = compile(text, options);
+    const std::string stop = "The run of print format 9, block Lines was stopped: it needs more than " +
+                             std::to_string(budget >> 20) + " MB of memory";
+    limit_address_space(budget + (size_t(32) << 20));
+    int code = 3;
+    try {
+        b->eval({});
+        std::fprintf(stderr, "no stop\n");
+    } catch (const Error& e) {
+        code = e.description == stop ? 0 : 4;
+        if (code) std::fprintf(stderr, "%s\n", e.text().c_str());
+    } catch (const std::exception& e) {
+        code = 5;
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    std::_Exit(code);
+}
+
+// Everything a run makes is weighed, not its texts and arrays alone: the
+// texts it compiles (&, and with them the nodes, the block literals and
+// their texts), the blocks a literal makes each time it is evaluated, the
+// variables and names it makes, the texts a routine builds for it. Each
+// attempt here holds far more than its budget when nothing stops it; each
+// stops with the budget's error, the process within the budget.
+TEST_F(StoredTexts, WhatARunCompilesAndMakesIsWeighedLikeItsTextsAndArrays) {
+    const std::string literal = "AEval(Array(10000), {|| AAdd(aKeep, " + big_block_text() + ")})";
+    const struct Case {
+        const char* what;
+        const char* text;
+    } cases[] = {
+        {"a block text of 60,000 bytes compiled and kept", "AEval(Array(10000), {|| AAdd(aKeep, &(cBig))})"},
+        {"a block literal of 60,000 bytes made on each evaluation", literal.c_str()},
+        {"variables of long names made by &",
+         "AEval(Array(2000), {|x, i| AEval(Array(1000), {|y, j| &('Z' + Replicate('x', 200) + LTrim(Str(i * 1000 + j))) "
+         ":= j})})"},
+        {"a text built by STRTRAN", "Len(StrTran(Replicate('a', 20000), 'a', Replicate('b', 10000)))"},
+        {"objects a routine of the program makes for the text",
+         "AEval(Array(3000), {|| AEval(Array(1000), {|| AAdd(aKeep, Eval(bMake))})})"},
+    };
+    // The program's routine a text calls, which makes an object for it.
+    dyn::set_public(Symbol("BMAKE"), Value(make_block([](Args) { return Value(create(Symbol("HOSTILEWINDOW"))); },
+                                                      "{|| make()}")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(run_within(c.text, size_t(32) << 20), ::testing::ExitedWithCode(0), "");
+    }
+    // Freed within the run, a compiled text and its blocks are given back.
+    StoredBoundsScope bounds({.memory = size_t(16) << 20, .time = std::chrono::milliseconds(60000)});
+    dyn::set_public(Symbol("CBIG"), Value(big_block_text()));
+    {
+        StoredRunScope run;
+        const size_t room = stored_run_room();
+        compile("AEval(Array(400), {|| Eval(&(cBig))})", stored())->eval({});
+        EXPECT_GE(stored_run_room() + 4096, room);
+    }
+    dyn::release_public(Symbol("CBIG"));
+    dyn::release_public(Symbol("BMAKE"));
+}
+
 // What a stored text sets of the thread's switches holds for its run and
 // ends with it: each switch a text can set, set to something else by a run
 // of its own and by a run of several evaluations. The program's own texts
@@ -840,14 +931,7 @@ TEST_F(StoredTexts, WhatARunChangedOfItsObjectsIsPutBackWhenItEnds) {
 // Memory the system will not give is an error of the runtime, never a value
 // half made: a child process with little address space tries it.
 [[noreturn]] void allocate_in_little_space() {
-    long pages = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
-        std::fclose(f);
-    }
-    const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
-    const rlimit lim{now + (rlim_t(256) << 20), now + (rlim_t(256) << 20)};
-    setrlimit(RLIMIT_AS, &lim);
+    limit_address_space(size_t(256) << 20);
     int code = 3;
     try {
         Value big = Value::filled(size_t(1) << 30, 'x');

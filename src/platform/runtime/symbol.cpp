@@ -5,6 +5,8 @@
 #include <shared_mutex>
 #include <unordered_map>
 
+#include "platform/runtime/budget.h"
+
 namespace rt {
 
 namespace {
@@ -46,6 +48,10 @@ Symbol::Symbol(std::string_view name) {
             return;
         }
     }
+    // A name first made for a run of stored texts stays for good: its run
+    // is charged for it, never refused here (a name is made where no error
+    // may be raised), and meets its bound at what it makes next.
+    budget::drain(sizeof(SymbolRep) + 2 * key.size() + 96);
     std::unique_lock lock(t.mutex);
     auto it = t.by_name.find(key);
     if (it != t.by_name.end()) {
