@@ -13,6 +13,7 @@
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/names.cls.h"
@@ -80,10 +81,12 @@ bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const 
     }
     const std::string block = rt::alltrim(rt::string_or_empty(b.block));
     if (!block.empty() && (run_block.is_nil() || rt::is_true(run_block))) {
-        // The book's block is a stored text (the restricted set).
+        // The book's block is a stored text (the restricted set), run for
+        // the register report it names: its window opens.
         rt::CompileOptions options;
         options.stored = rt::stored_origin("day book " + rt::alltrim(rt::string_or_empty(code)));
         Value compiled(rt::compile(block, options));
+        rt::StoredWindowScope opens(options.stored.get());
         rt::eval(compiled, {b.name, code, b.account_or_series, b.page_skip, Value(), owner});
         return true;
     }

@@ -87,6 +87,13 @@ int start_program(const std::string& program, const std::vector<std::string>& ar
     return 33;
 }
 
+// OPENIT given no table: the box, or, for a stored text, its run's error
+// (it shows no box, rt::refuse_stored_window).
+void server_not_defined() {
+    rt::refuse_stored_window(::names::core::fn::OPENIT(), "showing the box \"Server Not Defined\"");
+    core::ui().error_box(GOMAINWINDOW, "Server Not Defined");
+}
+
 }  // namespace
 
 Value OPENIT(const Value& server, const Value& order, const Value& filter, const Value& recno, Value& state) {
@@ -100,7 +107,7 @@ Value OPENIT(const Value& server, const Value& order, const Value& filter, const
         const rt::Class* c = rt::find_class(server.symbol_value());
         if (!c || !(c->is(::names::platform_dbf::cls::DBSERVER()) || c->is(::names::core::cls::DBFSERVER())) ||
             !c->creatable()) {
-            core::ui().error_box(GOMAINWINDOW, "Server Not Defined");
+            server_not_defined();
             return Value();
         }
         s = Value(rt::create(server.symbol_value()));
@@ -109,7 +116,7 @@ Value OPENIT(const Value& server, const Value& order, const Value& filter, const
         s = server;
         st.at(1) = Value(false);
     } else {
-        core::ui().error_box(GOMAINWINDOW, "Server Not Defined");
+        server_not_defined();
         return Value();
     }
     // A table that could not be opened is handed back as it is; the caller

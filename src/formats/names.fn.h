@@ -14,5 +14,13 @@ inline const rt::Symbol& CALCBHNETRT() { return "CALCBHNETRT"_sym; }
 inline const rt::Symbol& OPENQXBROWSER() { return "OPENQXBROWSER"_sym; }
 inline const rt::Symbol& CREATEDEFAULTFMTAC() { return "CREATEDEFAULTFMTAC"_sym; }
 inline const rt::Symbol& CV() { return "CV"_sym; }
+inline const rt::Symbol& CMSALEREG() { return "CMSALEREG"_sym; }
+inline const rt::Symbol& CMPURCREG() { return "CMPURCREG"_sym; }
+inline const rt::Symbol& CMVATSUMMARY() { return "CMVATSUMMARY"_sym; }
+inline const rt::Symbol& SISALEREG() { return "SISALEREG"_sym; }
+inline const rt::Symbol& QXSALEREG() { return "QXSALEREG"_sym; }
+inline const rt::Symbol& QXWSALEREG() { return "QXWSALEREG"_sym; }
+inline const rt::Symbol& QXPURCREG() { return "QXPURCREG"_sym; }
+inline const rt::Symbol& QXVATSUMMARY() { return "QXVATSUMMARY"_sym; }
 
 }  // namespace names::formats::fn

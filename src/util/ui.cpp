@@ -7,6 +7,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 
 namespace util {
 
@@ -35,6 +36,85 @@ public:
     void update(long, long, const std::string&, bool) override {}
     bool ok() override { return true; }
     rt::Value window() override { return rt::Value(); }
+};
+
+// What a stored text evaluated on this thread asks of the windows
+// (rt::refuse_stored_window): a box, a question, a list or a password
+// prompt is refused, the run's error naming it and its text; a long
+// routine's work runs without its progress window; the status text, the
+// waits and the screen's size are the Ui's in use (and so is all of it
+// once no stored text is evaluated any more).
+class StoredTextUi final : public Ui {
+public:
+    Ui* in_use = nullptr;
+
+    void error_box(const rt::Value& owner, const std::string& text) override {
+        refuse("The error box", text);
+        in_use->error_box(owner, text);
+    }
+    void info_box(const rt::Value& owner, const std::string& caption, const std::string& text) override {
+        refuse("The box " + quoted(caption), text);
+        in_use->info_box(owner, caption, text);
+    }
+    void warning_box(const rt::Value& owner, const std::string& caption, const std::string& text) override {
+        refuse("The warning box " + quoted(caption), text);
+        in_use->warning_box(owner, caption, text);
+    }
+    bool yes_no_box(const rt::Value& owner, const std::string& caption, const std::string& text,
+                    bool esc_yes) override {
+        refuse("The question " + quoted(caption), text);
+        return in_use->yes_no_box(owner, caption, text, esc_yes);
+    }
+    bool ok_cancel_box(const rt::Value& owner, const std::string& caption, const std::string& text,
+                       bool esc_ok) override {
+        refuse("The question " + quoted(caption), text);
+        return in_use->ok_cancel_box(owner, caption, text, esc_ok);
+    }
+    bool retry_cancel_box(const rt::Value& owner, const std::string& caption, const std::string& text) override {
+        refuse("The question " + quoted(caption), text);
+        return in_use->retry_cancel_box(owner, caption, text);
+    }
+    void log_error_box(const rt::Value& owner, const std::string& text) override {
+        refuse("The error box", text);
+        in_use->log_error_box(owner, text);
+    }
+    void status_text(const std::string& text) override { in_use->status_text(text); }
+    bool select_rows(const rt::Value& owner, const rt::Array& choices, const rt::Array& rows,
+                     const std::string& caption, int lines, int width) override {
+        refuse("The list " + quoted(caption), {});
+        return in_use->select_rows(owner, choices, rows, caption, lines, width);
+    }
+    bool select_rows_at(const rt::Value& owner, const rt::Array& choices, const rt::Array& rows,
+                        const std::string& caption, const rt::Value& origin, int lines, int width) override {
+        refuse("The list " + quoted(caption), {});
+        return in_use->select_rows_at(owner, choices, rows, caption, origin, lines, width);
+    }
+    void run_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
+                      const std::function<void(Progress&)>& work) override {
+        if (!rt::stored_window_refused()) return in_use->run_progress(owner, caption, quit_allowed, work);
+        SilentProgress p;
+        work(p);
+    }
+    void run_steps_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
+                            const std::function<void(Progress&)>& work) override {
+        if (!rt::stored_window_refused()) return in_use->run_steps_progress(owner, caption, quit_allowed, work);
+        SilentProgress p;
+        work(p);
+    }
+    PasswordMatch ask_password(const rt::Value& owner, const std::string& first, const std::string& second,
+                               const std::string& caption) override {
+        refuse("The password prompt " + quoted(caption.empty() ? std::string("Enter PassWord") : caption), {});
+        return in_use->ask_password(owner, first, second, caption);
+    }
+    void sleep_ms(unsigned ms) override { in_use->sleep_ms(ms); }
+    int screen_width() override { return in_use->screen_width(); }
+    int screen_height() override { return in_use->screen_height(); }
+
+private:
+    static std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+    static void refuse(const std::string& what, const std::string& text) {
+        rt::refuse_stored_window(rt::Symbol(), text.empty() ? what : what + " " + quoted(text));
+    }
 };
 
 }  // namespace
@@ -101,7 +181,13 @@ int Ui::screen_height() { return 600; }
 
 Ui& ui() {
     Ui* u = installed();
-    return u ? *u : default_ui();
+    Ui& in_use = u ? *u : default_ui();
+    if (rt::stored_window_refused()) [[unlikely]] {
+        thread_local StoredTextUi stored;
+        stored.in_use = &in_use;
+        return stored;
+    }
+    return in_use;
 }
 
 Ui* set_ui(Ui* u) {

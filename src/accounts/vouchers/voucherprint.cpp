@@ -22,6 +22,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.value.h"
@@ -232,9 +233,11 @@ Value VOUCHERREPORT::START_(rt::Args) {
                 return Value(false);
             }
             // The type's own print routine prints the range.
-            // The type's print block is a stored text (the restricted set).
+            // The type's print block is a stored text (the restricted set),
+            // run for the print it names: its windows open.
             rt::CompileOptions options;
             options.stored = rt::stored_origin("voucher type " + rt::alltrim(series));
+            rt::StoredWindowScope opens(options.stored.get());
             rt::eval(rt::macro(t.print_block, options),
                      {Value(series), Value(from_key), header->get(names::VHEADER::Fld::VHDATE()),
                       header->get(names::VHEADER::Fld::VHACISNO()), Value(to_key)});

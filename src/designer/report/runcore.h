@@ -28,6 +28,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/kit/values.h"
@@ -96,6 +97,22 @@ rt::Value get_variable(R& r, rt::Symbol name) {
     return rt::Value();
 }
 
+// The runner's message of why it abandons the definition's run: its own,
+// told once as the run ends (StoredPause: the text is not showing it).
+// Where the run goes on after it, the message would be the text's box, and
+// is refused while the text is evaluated: its run's error
+// (rt::refuse_stored_window).
+inline void tell_and_abandon(const std::string& text) {
+    if (rt::recovery_active()) {
+        {
+            rt::StoredPause told;
+            util::ui().error_box(GOMAINWINDOW, text);
+        }
+        throw rt::Break{rt::Value(abandon_symbol())};
+    }
+    util::ui().error_box(GOMAINWINDOW, text);
+}
+
 // A declared variable is the definition's for the runner's life: what its
 // texts store there stays for its later runs and events.
 template <class R>
@@ -109,9 +126,7 @@ rt::Value put_variable(R& r, rt::Symbol name, const rt::Value& v) {
         r.IVARARRAY.add(rt::Value(rt::Array{rt::Value(name), v}));
         return v;
     }
-    util::ui().error_box(GOMAINWINDOW,
-                         rt::upper(name.name()) + " : Variable Not Declared\r\nDeclare Variable Before Use");
-    if (rt::recovery_active()) throw rt::Break{rt::Value(abandon_symbol())};
+    tell_and_abandon(rt::upper(name.name()) + " : Variable Not Declared\r\nDeclare Variable Before Use");
     return rt::Value();
 }
 
@@ -138,8 +153,7 @@ inline std::string refused_name_text(std::string_view name) {
 
 // A refused name told; in a step that can be abandoned the step ends.
 inline bool refuse_name(std::string_view name) {
-    util::ui().error_box(GOMAINWINDOW, refused_name_text(name));
-    if (rt::recovery_active()) throw rt::Break{rt::Value(abandon_symbol())};
+    tell_and_abandon(refused_name_text(name));
     return false;
 }
 

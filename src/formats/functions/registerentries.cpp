@@ -12,6 +12,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/drilldown.h"
@@ -25,34 +26,44 @@ using rt::Value;
 
 namespace registerentries_cpp {
 
-// A register entry: the report class it opens and its name as a block
-// writes it.
+// A register entry: the report class it opens, its name as a block writes
+// it, and its name.
 struct Entry {
     const char* report;
     const char* written;
+    rt::NameConstant name;
 };
 
-constexpr Entry kCmSaleReg{"CMSALEREGISTER", "CmSaleReg"};
-constexpr Entry kCmPurcReg{"CMPURCREGISTER", "CmPurcReg"};
-constexpr Entry kCmVatSummary{"CMVATSUMMARY", "CmVatSummary"};
-constexpr Entry kSiSaleReg{"QXSALEREGISTER", "SiSaleReg"};
-constexpr Entry kQxSaleReg{"QXRSALEREGISTER", "QxSaleReg"};
-constexpr Entry kQxWSaleReg{"QXWSALEREGISTER", "QxWSaleReg"};
-constexpr Entry kQxPurcReg{"QXPURCREGISTER", "QxPurcReg"};
-constexpr Entry kQxVatSummary{"QXVATSUMMARY", "QxVatSummary"};
+constexpr Entry kCmSaleReg{"CMSALEREGISTER", "CmSaleReg", &names::formats::fn::CMSALEREG};
+constexpr Entry kCmPurcReg{"CMPURCREGISTER", "CmPurcReg", &names::formats::fn::CMPURCREG};
+constexpr Entry kCmVatSummary{"CMVATSUMMARY", "CmVatSummary", &names::formats::fn::CMVATSUMMARY};
+constexpr Entry kSiSaleReg{"QXSALEREGISTER", "SiSaleReg", &names::formats::fn::SISALEREG};
+constexpr Entry kQxSaleReg{"QXRSALEREGISTER", "QxSaleReg", &names::formats::fn::QXSALEREG};
+constexpr Entry kQxWSaleReg{"QXWSALEREGISTER", "QxWSaleReg", &names::formats::fn::QXWSALEREG};
+constexpr Entry kQxPurcReg{"QXPURCREGISTER", "QxPurcReg", &names::formats::fn::QXPURCREG};
+constexpr Entry kQxVatSummary{"QXVATSUMMARY", "QxVatSummary", &names::formats::fn::QXVATSUMMARY};
+
+// A stored text opens no window and shows no box: what the entry would
+// show is the error of the text's run (rt::refuse_stored_window), unless the
+// program runs the text for the report it names (a day book's block).
+void show_box(const Entry& e, const std::string& text) {
+    rt::refuse_stored_window(e.name(), "showing the box \"" + text + "\"");
+    util::error_box(text);
+}
 
 Value open_register(const Entry& e, Args a) {
     const Value& owner = a[5];
     if (owner.is_empty()) {
-        util::error_box("Please Modify " + rt::string_or_empty(a[0]) + " and specify {|a,b,c,d,e,f| " + e.written +
+        show_box(e, "Please Modify " + rt::string_or_empty(a[0]) + " and specify {|a,b,c,d,e,f| " + e.written +
                         "(a,b,c,d,e,f)} in code block");
         return Value(true);
     }
     const rt::Symbol cls(e.report);
     if (!rt::is_class(cls)) {
-        util::error_box(std::string("The register report ") + e.report + " is not available in this version");
+        show_box(e, std::string("The register report ") + e.report + " is not available in this version");
         return Value(true);
     }
+    rt::refuse_stored_window(e.name(), std::string("opening the register report ") + e.report);
     Value report(rt::create(cls, {owner, Value(false), Value(false)}));
     rt::send(report, gui::msg::EXPOSE(), {a[0], a[1], a[2], a[3], a[4]});
     return Value(true);

@@ -8,8 +8,6 @@
 // as they were, and what the format made is freed.
 #include <gtest/gtest.h>
 #include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -23,6 +21,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/stored.h"
+#include "platform/runtime/stored_testkit.h"
 
 namespace hostileprint_test {
 
@@ -212,18 +211,6 @@ TEST_F(HostilePrint, EachAttemptStopsWithOneErrorOrEndsWithThePrint) {
     }
 }
 
-// Gives the process `more` bytes of address space beyond what it holds.
-void limit_address_space(size_t more) {
-    long pages = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
-        std::fclose(f);
-    }
-    const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
-    const rlimit lim{now + more, now + more};
-    setrlimit(RLIMIT_AS, &lim);
-}
-
 // The code a format compiles as it prints is weighed with the rest of what
 // the print makes: a block text of 60,000 bytes compiled ten thousand times
 // and kept (1.2 GB held when nothing weighs it) stops the print at its
@@ -242,7 +229,7 @@ TEST_F(HostilePrint, CodeTheFormatCompilesIsWeighedWithWhatThePrintMakes) {
         SCOPED_TRACE(attempt);
         store(++id, {big, attempt});
         const auto child = [&] {
-            limit_address_space(size_t(256 + 96) << 20);
+            storedtest::limit_address_space(size_t(256 + 96) << 20);
             bool delivered = false;
             print(id, "HOSTILE.TXT", &delivered);
             int code = 0;

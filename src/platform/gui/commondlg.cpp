@@ -1,5 +1,6 @@
 #include "platform/gui/commondlg.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/stored.h"
 
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
@@ -15,6 +16,11 @@ namespace {
 // Runs a request with the model's rules: the owner's window is disabled
 // while the dialog is up, and any pending exception surfaces here.
 CommonDialogAnswer run(const CommonDialogRequest& r) {
+    // A stored text shows no box and opens no dialog (rt::refuse_stored_window).
+    if (rt::stored_window_refused()) [[unlikely]]
+        rt::refuse_stored_window(rt::Symbol(), r.kind == DialogKind::MessageBox
+                                                   ? "The message box \"" + r.text + "\""
+                                                   : "The dialog " + r.class_name + " \"" + r.caption + "\"");
     Model& m = model();
     WINDOW* owner = dynamic_cast<WINDOW*>(m.find(r.owner));
     bool disabled = owner && owner->alive() && owner->enabled();

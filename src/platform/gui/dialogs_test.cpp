@@ -12,6 +12,12 @@
 #include "platform/gui/shell.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/library.h"
+#include "platform/runtime/stored.h"
 
 using namespace gui;
 using gui::test::Box;
@@ -70,6 +76,51 @@ TEST(CommonDialogs, AnsweredInOrderAndReadBack) {
 
     // A dialog nobody expected fails at once.
     EXPECT_THROW(call(obj("INFOBOX", {rt::Value(), "Note", "Done"}), "SHOW"), HeadlessFailure);
+}
+
+// A routine a stored text calls shows no box and opens no window for it:
+// the text's run stops with the error naming what would have been shown,
+// and nothing was; the same routine called by the program, or while the
+// user is asked (a modal window's events), shows it.
+TEST(CommonDialogs, AStoredTextShowsNoBoxAndOpensNoWindow) {
+    Robot r;
+    register_classes();
+    rt::register_library();
+    rt::dyn::PrivateFrame frame;
+    frame.declare("BBOX"_sym, rt::Value(rt::make_block([](rt::Args) {
+        return call(obj("ERRORBOX", {rt::Value(), "Disk full"}), "SHOW");
+    })));
+    frame.declare("BWINDOW"_sym, rt::Value(rt::make_block([](rt::Args) { return obj("TOPAPPWINDOW", {rt::Value()}); })));
+    frame.declare("BASKED"_sym, rt::Value(rt::make_block([](rt::Args) {
+        rt::StoredPause asked;
+        return call(obj("ERRORBOX", {rt::Value(), "Asked"}), "SHOW");
+    })));
+    rt::CompileOptions stored;
+    stored.stored = rt::stored_origin("print format 3, block Lines");
+    const struct {
+        const char* text;
+        const char* said;
+    } cases[] = {
+        {"Eval(bBox)", "The message box \"Disk full\" is not allowed in print format 3, block Lines"},
+        {"Eval(bWindow)", "The window TOPAPPWINDOW is not allowed in print format 3, block Lines"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const size_t before = model().top_windows().size();
+        try {
+            rt::compile(c.text, stored)->eval({});
+            ADD_FAILURE() << "not refused";
+        } catch (const rt::Error& e) {
+            EXPECT_TRUE(rt::is_stored_refusal(e));
+            EXPECT_EQ(e.description, c.said);
+        }
+        EXPECT_EQ(model().top_windows().size(), before);
+    }
+    r.answer_box(Match::cls("ERRORBOX").text("Asked"), Box::Ok);
+    r.answer_box(Match::cls("ERRORBOX").text("Disk full"), Box::Ok);
+    rt::compile("Eval(bAsked)", stored)->eval({});
+    rt::compile("Eval(bBox), Eval(bWindow)")->eval({});
+    EXPECT_TRUE(r.all_expectations_met()) << r.unmet().front();
 }
 
 TEST(Painting, ExposeDrawsObjectsOnTheWindowCanvas) {

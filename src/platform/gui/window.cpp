@@ -21,6 +21,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.names.h"
+#include "platform/runtime/stored.h"
 
 namespace gui {
 
@@ -58,6 +59,9 @@ WINDOW::~WINDOW() {
 // ---- creation ------------------------------------------------------------------
 
 void WINDOW::attach_to_owner(const rt::Value& owner) {
+    // A stored text opens no window (rt::refuse_stored_window).
+    if (rt::stored_window_refused()) [[unlikely]]
+        rt::refuse_stored_window(rt::Symbol(), "The window " + class_name().name());
     owner_ = owner;
     if (WINDOW* o = owner_window()) o->owned_.push_back(this);
 }

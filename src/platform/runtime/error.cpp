@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/runtime/stored.h"
+
 namespace rt {
 
 const char* gencode_text(int g) {
@@ -126,6 +128,9 @@ Value handle_error(Error& e) {
     ++t_handled;
     if (e.gencode == EG_WRITE || e.gencode == EG_CREATE) ++t_writes_handled;
     if (!t_handler) throw e;
+    // The handler is the program's: what it asks and shows (its dialog of
+    // the error) is its own work, not a stored text's that raised it.
+    StoredPause paused;
     return t_handler(e);
 }
 

@@ -21,6 +21,11 @@ namespace rt {
 namespace {
 
 thread_local StoredOrigin* t_running = nullptr;
+// How many evaluations of stored texts are under way on this thread (none
+// while the user is asked, StoredPause), and the text whose windows the
+// program asked for (StoredWindowScope).
+constinit thread_local int t_evaluating = 0;
+constinit thread_local const StoredOrigin* t_window_text = nullptr;
 
 // Whether the run on this thread is charged for what the runtime makes now.
 inline void update_charging() noexcept;
@@ -626,6 +631,7 @@ struct StoredPause::Saved {
     RunState run;
     RunKept kept;
     budget::State budget;
+    int evaluating = 0;
 };
 
 StoredPause::StoredPause() : saved_(std::make_unique<Saved>()) {
@@ -636,9 +642,11 @@ StoredPause::StoredPause() : saved_(std::make_unique<Saved>()) {
         run_kept() = RunKept{};
     }
     saved_->budget = budget::t_state;
+    saved_->evaluating = t_evaluating;
     t_span = SpanState{};
     t_run = RunState{};
     budget::t_state = budget::State{};
+    t_evaluating = 0;
 }
 
 StoredPause::~StoredPause() {
@@ -654,6 +662,7 @@ StoredPause::~StoredPause() {
     t_run = saved_->run;
     if (t_run.kept) run_kept() = std::move(saved_->kept);
     budget::t_state = saved_->budget;
+    t_evaluating = saved_->evaluating;
     update_charging();
 }
 
@@ -774,10 +783,29 @@ void check_stored_class(Symbol routine, const Class& c, Symbol base) {
     throw e;
 }
 
+bool stored_window_refused() noexcept {
+    const StoredOrigin* origin = t_running;
+    return t_evaluating > 0 && origin && origin != t_window_text;
+}
+
+void refuse_stored_window(Symbol routine, std::string_view what) {
+    if (!stored_window_refused()) return;
+    const std::string subject = routine ? routine.name() + " " + std::string(what) : std::string(what);
+    Error e = refusal(routine ? routine.name() : std::string(what), subject + " is not allowed in " + t_running->what());
+    if (routine) e.funcsym = routine;
+    throw e;
+}
+
+StoredWindowScope::StoredWindowScope(const StoredOrigin* origin) noexcept : saved_(t_window_text) {
+    t_window_text = origin;
+}
+StoredWindowScope::~StoredWindowScope() { t_window_text = saved_; }
+
 namespace expr {
 
 StoredRun::StoredRun(StoredOrigin* origin) noexcept : saved_(t_running), saved_keeping_(budget::t_state.keeping) {
     t_running = origin;
+    ++t_evaluating;
     enter_span();
     open_run(origin && origin->use() == StoredUse::Key);
     budget::t_state.charging = origin != nullptr;
@@ -786,6 +814,7 @@ StoredRun::StoredRun(StoredOrigin* origin) noexcept : saved_(t_running), saved_k
 StoredRun::~StoredRun() {
     t_running = saved_;
     budget::t_state.keeping = saved_keeping_;
+    --t_evaluating;
     leave_run();
     leave_span();
 }

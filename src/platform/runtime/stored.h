@@ -16,7 +16,8 @@
 // is held tighter still: functions that compute and fields, nothing else.
 //
 // Every run is bounded (StoredBounds): past its memory, or past its time
-// when no watch lives, the run stops with an error naming the text. What a
+// when no watch lives, the run stops with an error naming the text. No text
+// opens a window or shows a box of the program's (refuse_stored_window). What a
 // run changes of the thread's settings, of the tables it was handed and of
 // the memory variables, and the program's arrays and objects it writes,
 // ends with it (StoredRunScope).
@@ -314,5 +315,38 @@ void refuse_stored_use(Symbol routine, std::string_view what);
 // (a browser, a table): while a stored text runs, the class must be
 // `base` or derive from it, else the routine's name is refused.
 void check_stored_class(Symbol routine, const Class& c, Symbol base);
+
+// Stored texts open no window and show no box of the program's: what a
+// text cannot do is its run's error. A routine about to open a window or
+// show a box (a report's window, a list, a message box, a dialog) calls
+// this first: while a stored text is evaluated on this thread, the run's
+// error (the refusal) names the routine and what it would have shown, and
+// the text's origin: "CMVATSUMMARY opening the register report
+// CMVATSUMMARY is not allowed in print format 12, block Lines" (without a
+// routine, `what` alone: "The message box ..."). What the program shows of
+// its own work is not refused: while no stored text is evaluated (a run's
+// progress window between its texts), while the user is asked (a modal
+// window's events, a run's watch: StoredPause), the program's error handler
+// (rt::handle_error), and the windows of a text the program runs for the
+// window it names (StoredWindowScope).
+void refuse_stored_window(Symbol routine, std::string_view what);
+// Whether refuse_stored_window refuses now.
+bool stored_window_refused() noexcept;
+
+// The program runs the stored text of `origin` for the window it names (a
+// day book's block names the register report to open, a voucher type's
+// block the list of its documents or the routine that prints it): while
+// the scope lives, that text's windows and boxes are shown, and those of
+// any other text are refused all the same.
+class StoredWindowScope {
+public:
+    explicit StoredWindowScope(const StoredOrigin* origin) noexcept;
+    ~StoredWindowScope();
+    StoredWindowScope(const StoredWindowScope&) = delete;
+    StoredWindowScope& operator=(const StoredWindowScope&) = delete;
+
+private:
+    const StoredOrigin* saved_;
+};
 
 }  // namespace rt

@@ -773,19 +773,6 @@ TEST_F(StoredTexts, ARunsEvaluationsShareOneBudgetAndWhatTheyDropIsGivenBack) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
 }
 
-// Gives the process `more` bytes of address space beyond what it holds
-// (for a child of a death test: what it takes past that is refused).
-void limit_address_space(size_t more) {
-    long pages = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
-        std::fclose(f);
-    }
-    const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
-    const rlimit lim{now + more, now + more};
-    setrlimit(RLIMIT_AS, &lim);
-}
-
 // A block text of 60,000 bytes, as a text may make it: a sum of ones.
 std::string big_block_text() {
     std::string body = "1";
@@ -808,7 +795,7 @@ std::string big_block_text() {
     const Ref<Block> b = compile(text, options);
     const std::string stop = "The run of print format 9, block Lines was stopped: it needs more than " +
                              std::to_string(budget >> 20) + " MB of memory";
-    limit_address_space(budget + (size_t(32) << 20));
+    storedtest::limit_address_space(budget + (size_t(32) << 20));
     int code = 3;
     try {
         b->eval({});
@@ -931,7 +918,7 @@ TEST_F(StoredTexts, WhatARunChangedOfItsObjectsIsPutBackWhenItEnds) {
 // Memory the system will not give is an error of the runtime, never a value
 // half made: a child process with little address space tries it.
 [[noreturn]] void allocate_in_little_space() {
-    limit_address_space(size_t(256) << 20);
+    storedtest::limit_address_space(size_t(256) << 20);
     int code = 3;
     try {
         Value big = Value::filled(size_t(1) << 30, 'x');

@@ -8,9 +8,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +20,19 @@
 #include <vector>
 
 namespace storedtest {
+
+// Gives the process `more` bytes of address space beyond what it holds (for
+// a death test's child: what it takes past that is refused).
+inline void limit_address_space(size_t more) {
+    long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    const rlimit lim{now + more, now + more};
+    setrlimit(RLIMIT_AS, &lim);
+}
 
 // The files the hostile texts aim at, under a folder of the test. The texts
 // name them through a short link to that folder in /tmp, so that a text

@@ -8,6 +8,7 @@
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
@@ -74,9 +75,11 @@ bool open_voucher_of_line(core::TableOf<GRLEDGER>& ledger, const Value& window) 
                                                             "The voucher cannot be opened: correct the voucher type."));
             return true;
         }
-        // The voucher type's block is a stored text (the restricted set).
+        // The voucher type's block is a stored text (the restricted set),
+        // run for the list of documents it names: its window opens.
         rt::CompileOptions options;
         options.stored = rt::stored_origin("voucher type " + rt::alltrim(series));
+        rt::StoredWindowScope opens(options.stored.get());
         rt::eval(rt::macro(block, options), {GOMAINWINDOW, Value(), Value(), Value(), Value(&ledger), window});
         return true;
     }

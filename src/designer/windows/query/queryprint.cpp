@@ -66,7 +66,12 @@ Value QRY_PRINT::NOIVARPUT(rt::Symbol name, const Value& v) {
         return v;
     }
     const std::string text = name.name() + " : Variable Not Declared\r\nDeclare Variable Before Use";
-    util::error_box(text);
+    {
+        // The runner's own message of the error that ends the query's run,
+        // told once (the text is not showing it: StoredPause).
+        rt::StoredPause told;
+        util::error_box(text);
+    }
     rt::Error e = rt::Error::make(rt::EG_NOVARMETHOD, name.name(), text);
     e.args = rt::Array{Value(this), v};
     throw e;
