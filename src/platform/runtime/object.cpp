@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <new>
 #include <mutex>
+#include <new>
 #include <set>
 #include <stdexcept>
 #include <thread>
