@@ -5,20 +5,23 @@
 namespace rt {
 
 namespace {
+// One a routine makes while a run of stored texts is charged is charged to
+// the run with its text, and given back when it is freed (budget.h).
 class LambdaBlock final : public Block {
 public:
     LambdaBlock(std::function<Value(Args)> fn, std::string text, int params)
-        : Block(std::move(text), params), fn_(std::move(fn)) {}
+        : Block(std::move(text), params), fn_(std::move(fn)) {
+        if (budget::charging()) [[unlikely]]
+            charge_.add(sizeof(LambdaBlock) + 16 + budget::text_heap(this->text().size()));
+    }
+    ~LambdaBlock() override { charge_.give_back(); }
     Value eval(Args args) const override { return fn_(args); }
 
 private:
     std::function<Value(Args)> fn_;
+    budget::Charge charge_;
 };
 }  // namespace
-
-// A block's own store (with the state of a compiled text's block or a
-// routine's callable) and its text's.
-void Block::weigh() { charge_.add(sizeof(Block) + 64 + budget::text_heap(text_.size())); }
 
 Ref<Block> make_block(std::function<Value(Args)> fn, std::string text, int params) {
     return Ref<Block>(new LambdaBlock(std::move(fn), std::move(text), params));

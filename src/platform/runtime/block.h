@@ -9,35 +9,21 @@
 
 namespace rt {
 
-// A block made while a run of stored texts is charged (a literal's block
-// made on each evaluation, a compiled text's, one a routine makes for the
-// text) is charged to the run with its text, and given back when it is
-// freed (budget.h).
 class Block : public RefCounted {
 public:
-    explicit Block(std::string text = {}, int params = 0) : text_(std::move(text)), params_(params) {
-        if (budget::charging()) [[unlikely]]
-            weigh();
-    }
-    ~Block() override { charge_.give_back(); }
+    explicit Block(std::string text = {}, int params = 0) : text_(std::move(text)), params_(params) {}
 
     // Evaluates with arguments by position; missing ones are NIL, extra ones
     // are ignored. Gives the value of the block's last expression.
     virtual Value eval(Args args) const = 0;
 
     const std::string& text() const noexcept { return text_; }
-    void set_text(std::string t) {
-        text_ = std::move(t);
-        if (budget::charging()) [[unlikely]]
-            charge_.add(budget::text_heap(text_.size()));
-    }
+    void set_text(std::string t) { text_ = std::move(t); }
     int param_count() const noexcept { return params_; }
 
 private:
-    void weigh();
     std::string text_;
     int params_;
-    budget::Charge charge_;
 };
 
 // A block over a C++ callable.

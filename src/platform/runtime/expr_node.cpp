@@ -164,11 +164,6 @@ Frame::Frame(Ref<Frame> parent, int count) : parent_(std::move(parent)), vars_(i
     }
 }
 
-void Frame::weigh(int count) {
-    const size_t slots = count > kInline ? static_cast<size_t>(count) * sizeof(Value) + 16 : 0;
-    charge_.add(sizeof(Frame) + 16 + slots);
-}
-
 namespace {
 
 // The body of a block with parameters, evaluated in a frame of its own
@@ -186,8 +181,6 @@ namespace {
     };
     if (proto.heap_frame) {
         Ref<Frame> fr = make<Frame>(Ref<Frame>(captured), proto.params);
-        if (budget::charging()) [[unlikely]]
-            fr->weigh(proto.params);
         fill(*fr);
         Value r = proto.body->eval(fr.get());
         give_back(*fr);
@@ -241,7 +234,13 @@ Value run_block(const Unit& unit, const BlockProto& proto, Frame* captured, Args
 }
 
 CompiledBlock::CompiledBlock(Ref<Unit> unit, const BlockProto* proto, Ref<Frame> captured, std::string text)
-    : Block(std::move(text), proto->params), unit_(std::move(unit)), proto_(proto), captured_(std::move(captured)) {}
+    : Block(std::move(text), proto->params), unit_(std::move(unit)), proto_(proto), captured_(std::move(captured)) {
+    // With the frame of variables it keeps (room for more parameters than
+    // a frame holds in itself).
+    if (budget::charging()) [[unlikely]]
+        charge_.add(sizeof(CompiledBlock) + 16 + budget::text_heap(this->text().size()) +
+                    (captured_ ? sizeof(Frame) + 16 + 4 * sizeof(Value) : 0));
+}
 
 Value CompiledBlock::eval(Args args) const { return run_block_here(*unit_, *proto_, captured_.get(), args); }
 

@@ -23,12 +23,8 @@ namespace rt::expr {
 class Frame : public RefCounted {
 public:
     Frame(Ref<Frame> parent, int count);
-    ~Frame() override { charge_.give_back(); }
     Value& var(int i) { return vars_[i]; }
     Frame* parent() const { return parent_.get(); }
-    // A frame on the heap, which a block literal inside may keep: charged
-    // to the run of stored texts charged now (budget.h).
-    void weigh(int count);
 
 private:
     static constexpr int kInline = 4;
@@ -36,7 +32,6 @@ private:
     Value inline_[kInline];
     std::unique_ptr<Value[]> heap_;
     Value* vars_;
-    budget::Charge charge_;
 };
 
 class Node {
@@ -114,16 +109,21 @@ private:
 // position.
 Value run_block(const Unit& unit, const BlockProto& proto, Frame* captured, Args args);
 
-// A code block made from text.
+// A code block made from text. One made while a run of stored texts is
+// charged (a compiled text's, a literal's on each evaluation) is charged to
+// the run with its text and the frame it keeps, and given back when it is
+// freed (budget.h).
 class CompiledBlock final : public Block {
 public:
     CompiledBlock(Ref<Unit> unit, const BlockProto* proto, Ref<Frame> captured, std::string text);
+    ~CompiledBlock() override { charge_.give_back(); }
     Value eval(Args args) const override;
 
 private:
     Ref<Unit> unit_;
     const BlockProto* proto_;
     Ref<Frame> captured_;
+    budget::Charge charge_;
 };
 
 // ---- Nodes --------------------------------------------------------------------
