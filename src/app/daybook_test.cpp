@@ -195,7 +195,6 @@ const Case kCases[] = {
      "Invalid Date. Date out of financial year.", nullptr},
     {"Canceled('CANCL', 'The bill was cancelled')", "The error box \"The bill was cancelled\"",
      "The bill was cancelled", nullptr},
-    {"GetSeries('B', @cSeries, @aPicks)", "The window SELECTIONWINDOW", nullptr, "SELECTIONWINDOW"},
 };
 
 TEST_F(StoredWindows, AStoredTextIsRefusedWhatWouldShowAWindowOrABoxAndTheProgramIsNot) {
@@ -238,7 +237,7 @@ TEST_F(StoredWindows, WithinARunAndThroughCompiledTextsTooNothingIsShown) {
     stored.stored = rt::stored_origin("print format 12, block Lines");
     rt::StoredRunScope run;
     for (const char* text : {"Eval(CToB(\"CmSaleReg('SALES BOOK', '1C')\"))", "NEvaluate('OpenIt(1)')",
-                             "&('ValidDate(CToD(\"\"))')", "Eval({|| GetSeries('B', @cSeries, @aPicks)})"}) {
+                             "&('ValidDate(CToD(\"\"))')", "Eval({|| Canceled('CANCL', 'The bill was cancelled')})"}) {
         SCOPED_TRACE(text);
         try {
             rt::compile(text, stored)->eval({});
@@ -248,6 +247,28 @@ TEST_F(StoredWindows, WithinARunAndThroughCompiledTextsTooNothingIsShown) {
             EXPECT_NE(e.description.find("is not allowed in print format 12, block Lines"), std::string::npos)
                 << e.description;
         }
+    }
+}
+
+// The pickers a format's text may ask the user to choose from (the series
+// and the report base's lists) show their window for it, as they do for
+// the program.
+TEST_F(StoredWindows, AFormatsPickersShowTheirWindowForTheText) {
+    rt::CompileOptions stored;
+    stored.stored = rt::stored_origin("print format 12, block Lines");
+    rt::StoredRunScope run;
+    for (const char* text : {"GetSeries('B', @cSeries, @aPicks)", "Eval({|| GetSeries('S', @cSeries, @aPicks)})"}) {
+        SCOPED_TRACE(text);
+        robot->on_modal(Match::cls("SELECTIONWINDOW"), [](Dialog& d) { d.close(); });
+        EXPECT_NO_THROW(rt::compile(text, stored)->eval({}));
+        EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    }
+    // Another window from within the picker's call stays refused.
+    try {
+        rt::compile("OpenIt(1)", stored)->eval({});
+        ADD_FAILURE() << "not refused";
+    } catch (const rt::Error& e) {
+        EXPECT_TRUE(rt::is_stored_refusal(e)) << e.description;
     }
 }
 

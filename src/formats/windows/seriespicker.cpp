@@ -8,6 +8,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
 #include "settings/sysconst.names.h"
@@ -59,6 +60,9 @@ namespace formats_windows {
 using namespace seriespicker_cpp;
 
 Value GETSERIES(Args a) {
+    // A format's own picker: the series window is shown for the text that
+    // asks for it (every other window of a stored text is refused).
+    const rt::StoredWindowScope picker(rt::stored_text_running());
     const std::string side = a[0].is_nil() ? std::string("B") : rt::string_or_empty(a[0]);
     rt::Array rows, picks;
     for (const Kind& k : kinds(side)) {

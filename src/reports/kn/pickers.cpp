@@ -19,6 +19,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/names.fn.h"
 #include "settings/knconst.names.h"
@@ -765,10 +766,14 @@ rt::Array array_arg(const Value& v) { return v.is_array() ? v.as_array() : rt::A
 
 void register_functions() {
     if (rt::is_function(names::reports_kn::fn::GETSCACCU())) return;
+    // The five pickers are the format texts' own: a print format's text may
+    // ask the user to choose from them, so their picker is shown for the text
+    // that calls them (every other window of a stored text is refused).
     // GETSCACCU(schedule, name, sales person, table, @display, @selection, show, caption, origin, rows, width, owner)
     rt::register_function(
         "GETSCACCU",
         [](rt::Args a) {
+            const rt::StoredWindowScope picker(rt::stored_text_running());
             rt::Array d = array_arg(a[4]), s = array_arg(a[5]);
             Shown w = shown_from(a, 6, 7);
             if (!a[6].is_logical()) w.show = true;
@@ -784,6 +789,7 @@ void register_functions() {
     rt::register_function(
         "GETSCACSUP",
         [](rt::Args a) {
+            const rt::StoredWindowScope picker(rt::stored_text_running());
             rt::Array d = array_arg(a[4]), s = array_arg(a[5]);
             Shown w = shown_from(a, 6, 8);
             if (!a[6].is_logical()) w.show = true;
@@ -799,6 +805,7 @@ void register_functions() {
     rt::register_function(
         "GETADVPDLIST",
         [](rt::Args a) {
+            const rt::StoredWindowScope picker(rt::stored_text_running());
             rt::Array d = array_arg(a[4]), s = array_arg(a[5]), g;
             AdvancedPick p;
             p.selection = a[2];
@@ -824,6 +831,7 @@ void register_functions() {
     rt::register_function(
         "GETRMDMMRLIST",
         [](rt::Args a) {
+            const rt::StoredWindowScope picker(rt::stored_text_running());
             rt::Array d = array_arg(a[3]), s = array_arg(a[4]);
             const bool r = GETRMDMMRLIST(a[0], a[1], rt::string_or_empty(a[2]), d, s, shown_from(a, 5, 6));
             rt::store(a, 3, Value(d));
@@ -836,6 +844,7 @@ void register_functions() {
     rt::register_function(
         "GETPDLIST",
         [](rt::Args a) {
+            const rt::StoredWindowScope picker(rt::stored_text_running());
             rt::Array d = array_arg(a[1]), s = array_arg(a[2]);
             ProductPick p;
             p.order = a[3].is_number() ? static_cast<int>(a[3].number_value()) : 1;
