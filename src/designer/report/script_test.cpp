@@ -282,18 +282,21 @@ TEST_F(ScriptTest, FileAndProgramRoutinesAreRefused) {
 // loops for ever or takes memory without end: the run stops at its bound
 // with one error naming the definition, and nothing after the loop runs.
 TEST_F(ScriptTest, ANoteWithNoWatchStopsAtItsBoundsNamingItsDefinition) {
-    rt::StoredBoundsScope bounds({.memory = size_t(64) << 20, .time = std::chrono::milliseconds(300)});
     vars.declare(rt::Symbol("AKEEP"), Value(rt::Array()));
+    // Each case meets its own bound first: the loop its time, the texts it
+    // keeps their memory (with time enough for them on a loaded machine).
     struct Case {
         const char* body;
         int gencode;
+        std::chrono::milliseconds time;
     };
     const Case cases[] = {
-        {"nA := nA + 1", rt::EG_LIMIT},
-        {"AAdd(aKeep, Replicate('x', 4000000))", rt::EG_MEM},
+        {"nA := nA + 1", rt::EG_LIMIT, std::chrono::milliseconds(300)},
+        {"AAdd(aKeep, Replicate('x', 4000000))", rt::EG_MEM, std::chrono::milliseconds(4000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
+        rt::StoredBoundsScope bounds({.memory = size_t(64) << 20, .time = c.time});
         errors.clear();
         rt::dyn::set(rt::Symbol("NA"), Value(0));
         rt::dyn::set(rt::Symbol("NB"), Value(0));
@@ -303,7 +306,7 @@ TEST_F(ScriptTest, ANoteWithNoWatchStopsAtItsBoundsNamingItsDefinition) {
             auto scope = designer::definition_scope("report", "LOOP", "XY");
             MYCOMPILER::make(std::string("DO WHILE .T.\r\n") + c.body + "\r\nENDDO\r\nnB := 1")->RUN();
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
         ASSERT_EQ(errors.size(), 1u) << errors.back().description;
         EXPECT_EQ(errors[0].gencode, c.gencode) << errors[0].description;
         EXPECT_NE(errors[0].description.find("report definition LOOP of client XY"), std::string::npos)
