@@ -8,16 +8,23 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "app/start.h"
 #include "core/dbfserver.h"
+#include "formats/store/loader.h"
+#include "formats/store/testkit.h"
 #include "platform/gui/robot.h"
 #include "platform/os/test_folder.h"
 #include "platform/runtime/compiler.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -238,22 +245,81 @@ public:
     void log_error_box(const rt::Value&, const std::string&) override {}
 };
 
+// The files under a folder, each with its size and the time it was last
+// written, and the folders there.
+std::map<std::string, std::string> files_under(const std::string& folder) {
+    std::map<std::string, std::string> out;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0) continue;
+        out[it->path().lexically_relative(folder).string()] =
+            S_ISDIR(st.st_mode) ? std::string("folder")
+                                : std::to_string(st.st_size) + "@" + std::to_string(st.st_mtim.tv_sec) + "." +
+                                      std::to_string(st.st_mtim.tv_nsec);
+    }
+    return out;
+}
+
+// What differs between two listings: the names made, gone or written.
+std::string files_changed(const std::map<std::string, std::string>& before,
+                          const std::map<std::string, std::string>& after) {
+    std::string out;
+    for (const auto& [name, how] : after) {
+        auto it = before.find(name);
+        if (it == before.end()) out += " +" + name;
+        else if (it->second != how) out += " ~" + name;
+    }
+    for (const auto& [name, how] : before)
+        if (!after.count(name)) out += " -" + name;
+    return out;
+}
+
+// Removes the files of the folder a listing did not have.
+void remove_new_files(const std::string& folder, const std::map<std::string, std::string>& before) {
+    for (const auto& [name, how] : files_under(folder))
+        if (!before.count(name) && how != "folder") std::filesystem::remove(folder + "/" + name);
+}
+
+// The functions of the program that open a company table and make it when
+// it is missing, each called as a format's line would call it: what the
+// line gets in a folder without the tables, and the tables the program's
+// own call makes there.
+struct TableMaker {
+    const char* call;
+    const char* answer;
+    std::vector<const char*> tables;
+};
+const TableMaker kTableMakers[] = {
+    {"GenMenuId()", "8001", {"QUERYHDR"}},
+    {"GetTaxArray()", "{0}", {"TAXTYPE"}},
+    {"GetI('SC0', '')", "0", {"TAXTYPE"}},
+    {"GetLastSiPiDtl('P1', 'PD1', NIL, NIL, #SALES)", "{0}", {"CUSTOMER", "SUPPLIER", "PRODUCT"}},
+    {"GetLastSiPiDtl('P1', 'PD1', NIL, NIL, #PURCHASE)", "{0}", {"CUSTOMER", "SUPPLIER", "PRODUCT"}},
+    {"CalcOpQty('PD1', '', CToD(''), 0, 0, .T.)", "T", {"BATCH", "C_STOCK"}},
+    {"CalcKnQty('PD1', '', CToD(''), 0)", "T", {"STOCK"}},
+    {"GetScAcCu(1, '', '', NIL, {}, {}, .F.)", "T", {"SCHEDULE", "CUSTOMER"}},
+    {"GetScAcSup(1, '', '', NIL, {}, {}, .F.)", "T", {"SCHEDULE", "SUPPLIER"}},
+    {"PopSchedule(1, {})", "T", {"SCHEDULE"}},
+    {"ScheduleName(1)", "", {"SCHEDULE"}},
+};
+
+// What a walk of the functions found: the calls made, and the functions
+// (with their number of arguments) whose writes of the arrays they were
+// handed outlived the run, and that made or wrote files.
+struct Walked {
+    size_t calls = 0;
+    std::set<std::string> arrays, files;
+};
+
 // Every function a stored text may call, the program's own among them,
 // called from a stored text in a run on arrays the program hands it, in
-// each place of its arguments: when the run ends the arrays are as they
-// were, whatever the function wrote of them meanwhile. The functions are
-// those the table holds, so that a new one is walked too.
-// The walk runs in a folder of its own: functions that open a table of the
-// company make it there when it is missing.
-class StoredWalk : public os::test::TempFolder {};
-
-TEST_F(StoredWalk, EveryFunctionAStoredTextCallsLeavesTheArraysItIsHandedAsTheyWere) {
-    ASSERT_EQ(chdir(c.c_str()), 0);
-    app::register_start();
-    gui::test::Robot robot;
-    QuietUi quiet;
-    util::UiScope ui(quiet);
-    rt::StoredBoundsScope bounds({.memory = size_t(64) << 20, .time = std::chrono::milliseconds(5000)});
+// each place of its arguments. The functions are those the table holds,
+// so that a new one is walked too. After each call the files under
+// `folder` are looked at, and what the call made there is taken away
+// again, so that each function meets the folder as it was.
+Walked walk_functions(const std::string& folder) {
     // Texts, numbers, rows of a table, none.
     auto handed = [](int kind) {
         switch (kind % 4) {
@@ -267,17 +333,14 @@ TEST_F(StoredWalk, EveryFunctionAStoredTextCallsLeavesTheArraysItIsHandedAsTheyW
     };
     rt::CompileOptions o;
     o.stored = rt::stored_origin("a walk of the functions");
-    std::set<std::string> changed;
-    size_t walked = 0;
+    Walked w;
     for (const rt::Function* f : rt::list_functions()) {
         if (rt::function_reach(f->name) != rt::Reach::Allowed) continue;
         const int least = std::max(1, f->min_args);
         const int most = std::min(f->max_args < 0 ? least + 5 : f->max_args, 6);
         for (int n = least; n <= std::max(least, most); ++n) {
-            std::string params, call;
-            for (int i = 1; i <= n; ++i) {
-                params += (i > 1 ? "," : "") + std::string("p") + std::to_string(i);
-            }
+            std::string params;
+            for (int i = 1; i <= n; ++i) params += (i > 1 ? "," : "") + std::string("p") + std::to_string(i);
             rt::Ref<rt::Block> block;
             try {
                 block = rt::compile("{|" + params + "| " + f->name.name() + "(" + params + ")}", o);
@@ -297,23 +360,116 @@ TEST_F(StoredWalk, EveryFunctionAStoredTextCallsLeavesTheArraysItIsHandedAsTheyW
                     args[static_cast<size_t>(at)] = rt::Value(handed(at + 2));
                     calls.push_back(std::move(args));
                 }
+            const std::string name = f->name.name() + "/" + std::to_string(n);
             for (std::vector<rt::Value>& args : calls) {
                 std::vector<std::string> before;
                 for (const rt::Value& a : args) before.push_back(shape_of(a));
+                const auto files = files_under(folder);
                 try {
                     rt::StoredRunScope run;
                     block->eval(rt::Args(args.data(), args.size()));
                 } catch (...) {
                     // Refused, wrong arguments, a box the robot closes: the arrays count all the same.
                 }
-                ++walked;
+                ++w.calls;
                 for (size_t i = 0; i < args.size(); ++i)
-                    if (shape_of(args[i]) != before[i]) changed.insert(f->name.name() + "/" + std::to_string(n));
+                    if (shape_of(args[i]) != before[i]) w.arrays.insert(name);
+                const std::string changed = files_changed(files, files_under(folder));
+                if (!changed.empty()) w.files.insert(name + ":" + changed);
+                remove_new_files(folder, files);
             }
         }
     }
-    EXPECT_GT(walked, 2000u);
-    EXPECT_TRUE(changed.empty()) << "functions whose writes outlive the run:" << listed(changed);
+    return w;
+}
+
+// When the run ends the arrays are as they were, whatever the function
+// wrote of them meanwhile, and no file under the folder was made or
+// written: in a folder without the company's tables (a function that opens
+// one makes it there when the program calls it), and in one where the
+// program's own calls made them.
+class StoredWalk : public os::test::TempFolder {};
+
+TEST_F(StoredWalk, EveryFunctionAStoredTextCallsLeavesTheArraysItIsHandedAndTheFolderAsTheyWere) {
+    ASSERT_EQ(chdir(c.c_str()), 0);
+    app::register_start();
+    gui::test::Robot robot;
+    QuietUi quiet;
+    util::UiScope ui(quiet);
+    rt::StoredBoundsScope bounds({.memory = size_t(64) << 20, .time = std::chrono::milliseconds(5000)});
+    const Walked bare = walk_functions(root);
+    EXPECT_GT(bare.calls, 2000u);
+    EXPECT_TRUE(bare.arrays.empty()) << "functions whose writes outlive the run:" << listed(bare.arrays);
+    EXPECT_TRUE(bare.files.empty()) << "functions that made or wrote files:" << listed(bare.files);
+
+    for (const TableMaker& m : kTableMakers) rt::eval(rt::compile(std::string("{|| ") + m.call + "}"));
+    const auto made = files_under(c);
+    for (const TableMaker& m : kTableMakers)
+        for (const char* t : m.tables) ASSERT_TRUE(made.count(std::string(t) + ".DBF")) << t;
+    const Walked there = walk_functions(root);
+    EXPECT_TRUE(there.arrays.empty()) << "functions whose writes outlive the run:" << listed(there.arrays);
+    EXPECT_TRUE(there.files.empty()) << "functions that made or wrote files:" << listed(there.files);
+}
+
+// The functions of the program that open a company table and make it when
+// it is missing, called from a print format's line as a print runs it, in
+// a folder without their tables: the line gets what the function answers
+// for a missing table, no box is raised and the folder is as it was. The
+// program's own call of the same function makes the tables as before.
+class StoredTables : public storetest::StoreFixture {
+protected:
+    std::unique_ptr<gui::test::Robot> robot;
+    void SetUp() override {
+        StoreFixture::SetUp();
+        app::register_start();
+        robot = std::make_unique<gui::test::Robot>();
+    }
+    void TearDown() override {
+        robot.reset();
+        StoreFixture::TearDown();
+    }
+};
+
+// What a line answered: a value as the table kit shows it, an array by its
+// length.
+std::string answered(const rt::Value& v) {
+    return v.is_array() ? "{" + std::to_string(v.array_value().size()) + "}" : tablestest::shown(v);
+}
+
+TEST_F(StoredTables, AFunctionAPrintFormatCallsMakesNoTableTheProgramsOwnCallMakes) {
+    int id = 10;
+    for (const TableMaker& m : kTableMakers) {
+        SCOPED_TRACE(m.call);
+        ++id;
+        add_rows({master("SI", id, "Imported Invoice"), line("SI", id, "Lines", 1, std::string("{|| ") + m.call + "}")});
+        const auto before = files_under(dir.str());
+        ui.shown.clear();
+        const rt::Array blocks = formats::LOADONEFORMAT(Value("SI"), Value(id));
+        ASSERT_EQ(blocks.size(), 1u);
+        std::string said;
+        {
+            // As a document's print runs its format's lines.
+            rt::StoredRunScope run;
+            rt::dyn::PrivateFrame frame;
+            for (const Value& b : blocks.get(1).array_value().get(2).array_value()) {
+                try {
+                    said = answered(rt::eval(b));
+                } catch (const rt::Error& e) {
+                    said = e.description;
+                }
+            }
+        }
+        EXPECT_EQ(said, m.answer);
+        EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+        EXPECT_EQ(files_changed(before, files_under(dir.str())), "");
+        // The program's own call makes them.
+        rt::eval(rt::compile(std::string("{|| ") + m.call + "}"));
+        const auto made = files_under(dir.str());
+        for (const char* t : m.tables) EXPECT_TRUE(made.count(std::string(t) + ".DBF")) << t;
+        remove_new_files(dir.str(), before);
+        errors.clear();
+        ui.shown.clear();
+    }
 }
 
 }  // namespace storedset_test

@@ -39,6 +39,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
@@ -191,6 +192,10 @@ Value DBFSERVER::INIT(rt::Args a) {
 Value DBFSERVER::PREINIT(rt::Args) { return Value(true); }
 
 Value DBFSERVER::OPEN(rt::Args a) {
+    // A stored text's run makes and upgrades no table (the table engine
+    // refuses it, and what it made would outlive the run): the table opens
+    // as it is, and a missing one stays missing.
+    if (state_->check_structure_ && rt::stored_text_evaluated()) state_->check_structure_ = false;
     if (state_->check_structure_) {
         state_->check_structure_ = false;
         CREATEIFNOTEXIST();

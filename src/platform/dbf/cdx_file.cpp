@@ -466,6 +466,7 @@ void CdxImpl::enter_read(const CdxTag* t) {
 }
 
 void CdxImpl::enter_write(const CdxTag* t) {
+    refuse_in_stored_text("Writing the index", path);
     enter_read(t);
     if (!writable) {
         rt::Error e = file_error(rt::EG_READONLY, path, "The index is open read-only");
@@ -928,6 +929,7 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, C
 }
 
 std::unique_ptr<CdxFile> CdxFile::create(const std::string& path, CdxShare share) {
+    refuse_in_stored_text("Making the index", path);
     std::unique_ptr<CdxFile> f(new CdxFile());
     CdxImpl& im = *f->impl_;
     im.writable = true;

@@ -23,6 +23,7 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/stored.h"
 
 namespace dbf {
 
@@ -61,8 +62,14 @@ bool is_file_at(const std::string& resolved_path) {
 
 bool erase_file(std::string_view name) {
     std::string p = resolve_path(name);
+    refuse_in_stored_text("Removing the file", p);
     if (::unlink(p.c_str()) == 0) return true;
     return errno == ENOENT;
+}
+
+void refuse_in_stored_text(std::string_view what, const std::string& path) {
+    if (rt::stored_text_evaluated()) [[unlikely]]
+        rt::refuse_stored_file(what, message_name(path));
 }
 
 std::string with_extension(std::string_view path, std::string_view ext) {
@@ -148,6 +155,7 @@ File File::open(const std::string& path, bool want_write, uint64_t& dev, uint64_
 }
 
 File File::create(const std::string& path) {
+    refuse_in_stored_text("Making the file", path);
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) fail(rt::EG_CREATE, path, "Cannot create", errno);
     File f(fd, path);
@@ -160,6 +168,7 @@ void File::create_whole(const std::string& path, const void* data, size_t n) {
     // named beside the file and renamed over it: a process killed while it
     // writes leaves nothing behind. Elsewhere (or when the unnamed file
     // cannot be named) under that name from the start.
+    refuse_in_stored_text("Making the file", path);
     const std::string beside = path + ".mk$";
     const std::filesystem::path dir = std::filesystem::path(path).parent_path();
     for (bool unnamed : {true, false}) {
@@ -193,6 +202,7 @@ void File::create_whole(const std::string& path, const void* data, size_t n) {
 }
 
 File File::create_replacement(const std::string& path, std::string_view suffix) {
+    refuse_in_stored_text("Rewriting the file", path);
     const std::filesystem::path dir = std::filesystem::path(path).parent_path();
     int fd = ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (fd >= 0) {

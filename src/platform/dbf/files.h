@@ -32,6 +32,12 @@ bool file_exists(std::string_view name);
 bool is_file_at(const std::string& resolved_path);
 // Removes a file (resolved as above); true when it is gone.
 bool erase_file(std::string_view name);
+// Before the engine makes, replaces or removes a file or writes into an
+// index: while a stored text is evaluated, the stored refusal naming what
+// and the file in its drive form (rt::refuse_stored_file). Every such step
+// of the engine asks here, so no routine a stored text calls makes a table
+// or an index that outlives its run.
+void refuse_in_stored_text(std::string_view what, const std::string& path);
 // The path with its extension replaced ("A.B.DBF" + ".CDX" -> "A.CDX": the
 // stem ends at the first point of the file name).
 std::string with_extension(std::string_view path, std::string_view ext);

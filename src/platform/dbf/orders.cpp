@@ -1903,6 +1903,10 @@ void OrderSet::begin_write(WorkArea& a) {
 }
 
 void OrderSet::recover(WorkArea& a) {
+    // The indexes a writer that died left marked are rebuilt from the
+    // records also when a stored text's routine opens the table: the
+    // engine's own repair, which makes nothing the text chose.
+    rt::StoredProgramWrite engines_own;
     begin_write(a);
     end_write(a);
 }

@@ -805,6 +805,7 @@ void Table::sync() {
 }
 
 void Table::check_writable() const {
+    refuse_in_stored_text("Writing the table", path());
     if (readonly_ || !file_.writable()) throw table_error(rt::EG_READONLY, path(), "Table is read only");
     if (damaged_) throw table_error(rt::EG_CORRUPTION, path(), "Corrupted table: records are missing; repair the table before writing");
 }

@@ -7,14 +7,17 @@
 #include "platform/dbf/test_support.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 
 #include <filesystem>
+#include <map>
 #include <functional>
 #include <thread>
 
@@ -941,6 +944,99 @@ TEST(UpdateSection, AnAppendRunsKeysGoInAtItsEndOrBeforeARead) {
     EXPECT_TRUE(CdxFile::interrupted(st.cdx));
     b->close();
     st.expect_found(350);
+}
+
+// The files of a folder, each with its size and the time it was last written.
+std::map<std::string, std::string> files_of(const TempDir& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        const auto t = std::filesystem::last_write_time(e.path()).time_since_epoch().count();
+        out[e.path().filename().string()] = std::to_string(e.file_size()) + "@" + std::to_string(t);
+    }
+    return out;
+}
+
+// What a routine a stored text calls would make or change of the engine's
+// files (a table with its memo, an index, a tag, a record, a copy, a pack,
+// a removal) is refused, naming what, the file in its drive form and the
+// text, and the folder is as it was; the program's own call of the same
+// routine does it. A marked index is still rebuilt when a text's routine
+// opens its table: the engine's own repair.
+TEST_F(WorkAreas, ARoutineAStoredTextCallsMakesAndWritesNoFileOfTheEngine) {
+    TempDir dir;
+    const std::string kept = make_table(dir, "KEPT.DBF", 3);
+    auto exclusive = [&] { return use(kept, false); };
+    struct Step {
+        const char* refusal;  // what is refused, and of which file
+        const char* file;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"Making the file", "NEW.DBF", [&] { Table::create(dir.file("NEW.DBF"), {{"CODE", 'C', 4, 0}}); }},
+        {"Making the file", "NOTES.FPT", [&] { Table::create(dir.file("NOTES.DBF"), {{"NOTE", 'M', 10, 0}}); }},
+        {"Making the index", "LOOSE.CDX", [&] { CdxFile::create(dir.file("LOOSE.CDX")); }},
+        {"Writing the table", "KEPT.DBF", [&] { exclusive()->create_order("CODE", "", "CODE", Value(), false); }},
+        {"Writing the table", "KEPT.DBF", [&] { exclusive()->create_order("QTY", "", "STR(QTY)", Value(), false); }},
+        {"Writing the table", "KEPT.DBF",
+         [&] {
+             auto a = exclusive();
+             a->go_top();
+             a->put(2, Value(99));
+         }},
+        {"Writing the table", "KEPT.DBF", [&] { exclusive()->append(); }},
+        {"Making the file", "COPY.DBF", [&] { copy_to(*exclusive(), dir.file("COPY.DBF"), {}, Scope{}); }},
+        {"Writing the index", "KEPT.CDX", [&] { CdxFile::open(dir.file("KEPT.CDX"), true)->remove_tag("QTY"); }},
+        {"Writing the table", "KEPT.DBF",
+         [&] {
+             auto a = exclusive();
+             a->go_top();
+             a->delete_record();
+             a->pack();
+         }},
+        {"Removing the file", "COPY.DBF", [&] { erase_file(dir.file("COPY.DBF")); }},
+    };
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 7, block Lines");
+    const auto text = rt::compile("{|b| Eval(b)}", o);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.refusal) + " " + step.file);
+        const auto before = files_of(dir);
+        const Value routine(rt::make_block([&](rt::Args) {
+            step.run();
+            return Value();
+        }));
+        try {
+            text->eval({routine});
+            ADD_FAILURE() << "not refused";
+        } catch (const rt::Error& e) {
+            EXPECT_TRUE(rt::is_stored_refusal(e)) << e.description;
+            EXPECT_EQ(e.description, std::string(step.refusal) + " " + message_name(dir.file(step.file)) +
+                                         " is not allowed in print format 7, block Lines");
+        }
+        Areas::current().close_all();
+        EXPECT_EQ(files_of(dir), before);
+        step.run();
+        Areas::current().close_all();
+        EXPECT_NE(files_of(dir), before) << "the program's own call";
+    }
+    auto a = use(kept, true, true);
+    EXPECT_EQ(walk(*a), (std::vector<uint32_t>{1, 2, 3}));
+    a->close();
+
+    // An index left marked by a writer that died is rebuilt at the open.
+    const std::string cdx = dir.file("KEPT.CDX");
+    std::string bytes = dbf::test::read_file(cdx);
+    ASSERT_GT(bytes.size(), 28u);
+    bytes.replace(24, 4, "UPDP");
+    std::ofstream(cdx, std::ios::binary | std::ios::trunc) << bytes;
+    ASSERT_TRUE(CdxFile::interrupted(cdx));
+    const Value open_it(rt::make_block([&](rt::Args) {
+        auto b = use(kept, true, true);
+        return Value(static_cast<int64_t>(walk(*b).size()));
+    }));
+    EXPECT_EQ(text->eval({open_it}).number_value(), 3);
+    Areas::current().close_all();
+    EXPECT_FALSE(CdxFile::interrupted(cdx));
 }
 
 }  // namespace dbf_workarea_test

@@ -774,6 +774,15 @@ void refuse_stored_use(Symbol routine, std::string_view what) {
     throw e;
 }
 
+void refuse_stored_file(std::string_view what, std::string_view file) {
+    if (!stored_text_evaluated()) return;
+    const std::string text = std::string(what) + " " + std::string(file) + " is not allowed in " +
+                             (t_running ? t_running->what() : std::string("a stored text"));
+    Error e = refusal(std::string(what), text);
+    e.filename = std::string(file);
+    throw e;
+}
+
 void check_stored_class(Symbol routine, const Class& c, Symbol base) {
     StoredOrigin* origin = t_running;
     if (!origin || c.is(base)) return;

@@ -311,6 +311,16 @@ void refuse_stored_creation(Symbol routine, Symbol cls);
 // allowed in print format 12, block Lines".
 void refuse_stored_use(Symbol routine, std::string_view what);
 
+// Whether a stored text is evaluated on this thread now, with the routines
+// it calls (not the program's own code between a run's texts).
+inline bool stored_text_evaluated() noexcept { return budget::t_state.keeping; }
+// For the table engine before it makes, replaces or removes a file or
+// writes an index (a table, its memo, an index): while a stored text is
+// evaluated, refused, naming what and the file in the program's form
+// ("Making the table C:\KN\STOCK.DBF is not allowed in print format 12,
+// block Lines"), so that no file a run makes outlives it.
+void refuse_stored_file(std::string_view what, std::string_view file);
+
 // For a routine that creates an object of a class named by its caller
 // (a browser, a table): while a stored text runs, the class must be
 // `base` or derive from it, else the routine's name is refused.
