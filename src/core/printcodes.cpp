@@ -93,21 +93,115 @@ size_t pcl_sequence(std::string_view s, size_t at) {
     }
 }
 
+// The pitch a text printer prints in at a point of its spool.
+struct Pitch {
+    bool compressed = false, elite = false, fifteen = false, wide = false, wide_line = false;
+    double page_cpi = 10;  // a page printer's characters to the inch
+
+    double per_column(bool page_printer) const {
+        double p = page_printer ? page_cpi / 10 : fifteen ? 1.5 : elite ? 1.2 : 1.0;
+        if (!page_printer && compressed) p *= 1.7;
+        return wide || wide_line ? p / 2 : p;
+    }
+    void pica() { compressed = elite = fifteen = false; }
+};
+
+// What a dot-matrix sequence (ESC and its command) does to the pitch.
+void dot_matrix_pitch(std::string_view seq, Pitch& p) {
+    if (seq.size() < 2) return;
+    const auto n = seq.size() > 2 ? static_cast<unsigned char>(seq[2]) : 0u;
+    switch (seq[1]) {
+        case '\x0f':
+            p.compressed = true;
+            break;
+        case '\x12':
+            p.pica();
+            break;
+        case '\x0e':
+            p.wide_line = true;
+            break;
+        case 'M':
+            p.elite = true;
+            p.fifteen = false;
+            break;
+        case 'g':
+            p.fifteen = true;
+            p.elite = false;
+            break;
+        case 'P':
+            p.pica();
+            break;
+        case '!':
+            p.fifteen = false;
+            p.elite = (n & 1) != 0;
+            p.compressed = (n & 4) != 0;
+            p.wide = (n & 32) != 0;
+            break;
+        case 'W':
+            p.wide = n == 1 || n == '1';
+            if (!p.wide) p.wide_line = false;
+            break;
+        case '@':
+            p = Pitch{};
+            break;
+        default:
+            break;
+    }
+}
+
+// What a PCL sequence does to the pitch: the primary font's pitch (ESC ( s
+// and a value closed by H among its values), or all reset (ESC E).
+void pcl_pitch(std::string_view seq, Pitch& p) {
+    if (seq.size() == 2 && seq[1] == 'E') {
+        p = Pitch{};
+        return;
+    }
+    if (seq.size() < 4 || seq[1] != '(' || seq[2] != 's') return;
+    for (size_t i = 3; i < seq.size();) {
+        const size_t from = i;
+        while (i < seq.size() && (std::isdigit(static_cast<unsigned char>(seq[i])) || seq[i] == '.')) ++i;
+        if (i >= seq.size()) return;
+        const char letter = seq[i++];
+        if ((letter == 'H' || letter == 'h') && i - 1 > from) {
+            const double cpi = std::strtod(std::string(seq.substr(from, i - 1 - from)).c_str(), nullptr);
+            if (cpi > 0) p.page_cpi = cpi;
+        }
+    }
+}
+
 }  // namespace
 
-std::string without_printer_codes(std::string_view spool, bool page_printer) {
-    std::string out;
-    out.reserve(spool.size());
+std::vector<PrintedRun> printed_runs(std::string_view spool, bool page_printer) {
+    std::vector<PrintedRun> runs;
+    Pitch p;
     for (size_t i = 0; i < spool.size();) {
-        const size_t esc = spool.find('\x1b', i);
-        if (esc == std::string_view::npos) {
-            out.append(spool.substr(i));
-            break;
+        const char ch = spool[i];
+        if (ch == '\x1b') {
+            const size_t n = page_printer ? pcl_sequence(spool, i) : dot_matrix_sequence(spool, i);
+            if (page_printer)
+                pcl_pitch(spool.substr(i, n), p);
+            else
+                dot_matrix_pitch(spool.substr(i, n), p);
+            i += n;
+            continue;
         }
-        out.append(spool.substr(i, esc - i));
-        i = esc + (page_printer ? pcl_sequence(spool, esc) : dot_matrix_sequence(spool, esc));
+        ++i;
+        if (!page_printer && (ch == '\x0f' || ch == '\x12' || ch == '\x0e' || ch == '\x14')) {
+            if (ch == '\x0f')
+                p.compressed = true;
+            else if (ch == '\x12')
+                p.pica();
+            else
+                p.wide_line = ch == '\x0e';
+            continue;
+        }
+        const double per_column = p.per_column(page_printer);
+        if (runs.empty() || runs.back().per_column != per_column) runs.push_back({std::string(), per_column});
+        runs.back().text += ch;
+        // A line's double width (SO) ends with the line.
+        if (ch == '\n' || ch == '\f') p.wide_line = false;
     }
-    return out;
+    return runs;
 }
 
 rt::Value FONTCONSTCLASS::INIT(rt::Args) {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/printcodes.names.h"
 #include "platform/gui/values.h"
@@ -75,13 +76,30 @@ private:
     bool changed_ = false;
 };
 
-// A text printer's spool with its escape sequences taken out, each whole
-// with its parameters: what the printer prints of it as text. A page
-// printer's (kind "H") are PCL sequences, any other kind's the dot-matrix
-// printers' (ESC/P and the switches above). Control characters that are
-// no part of a sequence (line ends, form feeds, SO, SI) stay for the
-// caller.
-std::string without_printer_codes(std::string_view spool, bool page_printer);
+// A stretch of what a text printer prints of its spool in one pitch: its
+// characters (line ends and form feeds among them) and how many of them
+// take the room of one character of normal pitch, ten to the inch: 1.7
+// compressed, 1.2 elite and 2.04 both (the factors the reports' column
+// widths are reckoned in), 1.5 at fifteen to the inch, a page printer's
+// pitch over ten, and half as many at double width.
+struct PrintedRun {
+    std::string text;
+    double per_column = 1.0;
+    friend bool operator==(const PrintedRun&, const PrintedRun&) = default;
+};
+
+// A text printer's spool as it prints it: its text without the escape
+// sequences, each taken out whole with its parameters, cut into runs where
+// the pitch changes. A page printer's (kind "H") sequences are PCL (the
+// pitch of ESC ( s ... H, ESC E resetting it), any other kind's the
+// dot-matrix printers' (ESC/P and the switches above): SI and ESC SI
+// compressed, DC2 and ESC DC2 back to pica, ESC M elite, ESC g fifteen to
+// the inch, ESC P pica, ESC ! its elite, compressed and double-width bits,
+// ESC W 1 and 0 double width, SO and ESC SO double width to the line's end
+// (or DC4), ESC @ all reset; those switch characters are taken out too.
+// Other control characters that are no part of a sequence (line ends,
+// form feeds) stay for the caller.
+std::vector<PrintedRun> printed_runs(std::string_view spool, bool page_printer);
 
 // A brush that keeps the colour object it was made from.
 class COLORBRUSH : public gui::BRUSH {

@@ -78,14 +78,14 @@ TEST_F(PrinterCodes, CompressOffFollowsKindAndMasterAndReachesTheCombinations) {
 }
 
 // What a printer prints of a spool as text: every switch of every printer
-// kind, around a word, leaves the word alone (the bytes below the blank
-// that are no part of a sequence, SO and SI, are the caller's); so do the
-// sequences that carry data.
+// kind, around a word, leaves the word alone; so do the sequences that
+// carry data.
 TEST_F(PrinterCodes, TheTextOfASpoolIsItsWordsWithoutAnyCodeOrItsParameters) {
     auto text_of = [](const std::string& spool, bool page) {
         std::string out;
-        for (char c : core::without_printer_codes(spool, page))
-            if (static_cast<unsigned char>(c) >= 32 || c == '\r' || c == '\n' || c == '\f') out += c;
+        for (const core::PrintedRun& r : core::printed_runs(spool, page))
+            for (char c : r.text)
+                if (static_cast<unsigned char>(c) >= 32 || c == '\r' || c == '\n' || c == '\f') out += c;
         return out;
     };
     for (const char* mode : {"D", "S"})
@@ -128,6 +128,85 @@ TEST_F(PrinterCodes, TheTextOfASpoolIsItsWordsWithoutAnyCodeOrItsParameters) {
         {"end" + esc(""), true, "end"},
     };
     for (const Case& c : cases) EXPECT_EQ(text_of(c.spool, c.page), c.text) << c.spool;
+}
+
+// The pitch a printer prints each word of a spool in, as the switches of
+// every printer kind set it: how many of its characters take the room of
+// one of normal pitch.
+TEST_F(PrinterCodes, EachWordOfASpoolStandsInThePitchItsSwitchesSet) {
+    // The pitch of the run that holds the word; 0 when none does.
+    auto pitch_of = [](const std::vector<core::PrintedRun>& runs, const std::string& word) {
+        for (const core::PrintedRun& r : runs)
+            if (r.text.find(word) != std::string::npos) return r.per_column;
+        return 0.0;
+    };
+    struct Pair {
+        const char* name;
+        std::string core::FONTCONSTCLASS::*on;
+        std::string core::FONTCONSTCLASS::*off;
+        double dot_matrix, page;  // 0: as the kind's flags give it, below
+    };
+    using F = core::FONTCONSTCLASS;
+    const Pair pairs[] = {
+        {"COMPRESS", &F::COMPRESS, &F::COMP_OFF, 1.7, 1.667},
+        {"STDCOMPRESS", &F::STDCOMPRESS, &F::STDCNORMAL, 1.7, 1.667},
+        {"ELITE", &F::ELITE, &F::ELITE_OFF, 1.2, 1.2},
+        {"EXP", &F::EXP, &F::EXP_OFF, 0.5, 0.5},
+        {"EXP_COMP", &F::EXP_COMP, &F::EXP_C_OFF, 0.85, 1},  // a page printer's is bold
+        {"FIFTEEN", &F::FIFTEEN, &F::PICA, 1.5, 1.667},
+        {"BIGGEST", &F::BIGGEST, &F::BNORMAL, 0.5, 0.5},
+        {"EL_CM_HS", &F::EL_CM_HS, &F::EL_CM_HS_OFF, 0, 2.4},
+        {"COMP_DS_UL", &F::COMP_DS_UL, &F::C_DS_UL_OFF, 1.7, 1.667},
+    };
+    for (const char* mode : {"D", "S"})
+        for (const char* kind : {"D", "B", "E", "H"})
+            for (bool msp : {true, false})
+                for (bool master : {true, false}) {
+                    auto f = codes({Value(mode), Value(kind), Value(msp), Value(master)});
+                    const bool page = std::string(kind) == "H";
+                    for (const Pair& p : pairs) {
+                        // A switch that ends in a bare escape takes the
+                        // next character as its command: a line end.
+                        const std::string off = (*f).*p.off;
+                        const std::string end = !off.empty() && off.back() == '\x1b' ? "\r\n" : "";
+                        const auto runs =
+                            core::printed_runs("before" + (*f).*p.on + "within" + off + end + "after", page);
+                        // The elite compressed high speed switch: elite and
+                        // compressed by the master select, else fifteen to
+                        // the inch compressed.
+                        const double want = page ? p.page : p.dot_matrix > 0 ? p.dot_matrix : msp ? 2.04 : 1.5 * 1.7;
+                        const std::string what =
+                            std::string(p.name) + " " + mode + kind + (msp ? "1" : "0") + (master ? "1" : "0");
+                        EXPECT_NEAR(pitch_of(runs, "before"), 1, 1e-9) << what;
+                        EXPECT_NEAR(pitch_of(runs, "within"), want, 1e-3) << what;
+                        EXPECT_NEAR(pitch_of(runs, "after"), 1, 1e-9) << what;
+                    }
+                }
+    // Double width for one line ends with the line or DC4; the master select
+    // sets compressed and double width at once; ESC @ and ESC E reset all.
+    struct Case {
+        std::string spool;
+        bool page;
+        std::vector<core::PrintedRun> runs;
+    };
+    const Case cases[] = {
+        {"\x0ewide\r\nnext", false, {{"wide\r\n", 0.5}, {"next", 1}}},
+        {esc("\x0e") + "wide" + "\x14" + "narrow", false, {{"wide", 0.5}, {"narrow", 1}}},
+        {"\x0f" + std::string("small\n\fstill") + "\x12" + "plain", false, {{"small\n\fstill", 1.7}, {"plain", 1}}},
+        {esc("!") + "\x24" + "both" + esc("@") + "reset", false, {{"both", 0.85}, {"reset", 1}}},
+        {esc("M") + "\x0f" + "elite" + esc("P") + "pica", false, {{"elite", 2.04}, {"pica", 1}}},
+        {esc("(s0p16.67h8.5v0T") + "fine" + esc("E") + "reset", true, {{"fine", 1.667}, {"reset", 1}}},
+        // A page printer's SI and SO are its own (font selection): text.
+        {"\x0fkept", true, {{"\x0fkept", 1}}},
+    };
+    for (const Case& c : cases) {
+        const auto runs = core::printed_runs(c.spool, c.page);
+        ASSERT_EQ(runs.size(), c.runs.size()) << c.spool;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].text, c.runs[i].text) << c.spool;
+            EXPECT_NEAR(runs[i].per_column, c.runs[i].per_column, 1e-9) << c.spool;
+        }
+    }
 }
 
 TEST_F(PrinterCodes, StringsAreReadableBySymbol) {

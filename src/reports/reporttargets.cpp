@@ -569,12 +569,15 @@ bool TBWINREPORT::dos_print_pdf(const std::string& pdf) {
     // The spool's pages as the printer prints them on its paper of the
     // report's page length, parted at its form feeds too: a page of the
     // report is a sheet.
-    const std::vector<std::vector<std::string>> pages =
+    const std::vector<std::vector<reports::PrintedLine>> pages =
         reports::text_pages(bytes.str(), std::max<int32_t>(1, PAGELENGTH), PRINTERTYPE == "H");
-    size_t columns = static_cast<size_t>(std::max<int32_t>(80, PAGEWIDTH + std::max(0, LEFTMARGIN)));
+    // The sheet's width in characters of normal pitch: compressed columns
+    // take the room they take on the printer's paper.
+    double columns = std::max<int32_t>(80, PAGEWIDTH + std::max(0, LEFTMARGIN));
     const size_t rows = static_cast<size_t>(std::max<int32_t>(1, PAGELENGTH));
     for (const auto& page : pages)
-        for (const std::string& l : page) columns = std::max(columns, rt::rtrim(l).size());
+        for (const reports::PrintedLine& l : page)
+            columns = std::max(columns, std::ceil(reports::printed_width(l) - 1e-6));
     gui::PrinterSettings settings = device->settings;
     // A PDF has no continuous stationery: a paper of the report's own size
     // gives way to the program's paper, A4.
@@ -595,7 +598,7 @@ bool TBWINREPORT::dos_print_pdf(const std::string& pdf) {
     // the longest page down the printable height (Courier's characters are
     // six tenths of its em wide, its lines a little more than its em apart).
     const gui::DeviceCaps caps = job->caps();
-    const double by_width = caps.horz_res / (0.6 * static_cast<double>(columns));
+    const double by_width = caps.horz_res / (0.6 * columns);
     const double by_height = caps.vert_res / (1.15 * static_cast<double>(rows));
     gui::FontSpec face;
     face.face = "Courier New";
@@ -603,17 +606,11 @@ bool TBWINREPORT::dos_print_pdf(const std::string& pdf) {
     face.family = 2;
     face.charset = 255;
     face.height = std::max(1, static_cast<int>(std::floor(std::min(by_width, by_height))));
-    const double line_height = face.height * 1.15;
-    for (size_t p = 0; p < pages.size(); ++p) {
-        gui::Canvas& page = job->begin_page();
-        page.set_font(face);
+    for (const auto& page : pages) {
+        gui::Canvas& sheet = job->begin_page();
         // Line by line from the top of the page down; a text is placed by
         // the lower-left corner of its box, the page's y axis going up.
-        const int top = page.size().height;
-        for (size_t i = 0; i < pages[p].size(); ++i)
-            if (!rt::alltrim(pages[p][i]).empty())
-                page.text({0, top - static_cast<int>(std::lround(line_height * static_cast<double>(i + 1)))},
-                          rt::rtrim(pages[p][i]));
+        reports::draw_printed_lines(sheet, page, face, 0, sheet.size().height, face.height * 1.15);
         job->end_page();
     }
     const bool ended = job->end_document();

@@ -3,23 +3,40 @@
 // knows only printed text. Pages break at the text's form feeds and where a
 // page is full; printer codes (each escape sequence whole with its
 // parameters, in the page printers' PCL for printer kind "H", else the dot
-// matrix printers', and the other control characters) are left out; the
+// matrix printers', and the other control characters) are left out, but
+// the pitch they switch to is kept: compressed, elite and double-width
+// text takes the room on the sheet it takes on the printer's paper. The
 // lines are drawn in a fixed-pitch face sized so that the widest line (at
-// least 80 characters) fits the page's width and a page of the report fits
-// its sheet.
+// least 80 characters of normal pitch) fits the page's width and a page of
+// the report fits its sheet.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/printcodes.h"
 #include "platform/gui/backend.h"
 
 namespace reports {
 
-// The lines of each page of the text as they are drawn (the text in the
-// tables' code page, without the printer codes of a page printer or of a
-// dot-matrix printer).
-std::vector<std::vector<std::string>> text_pages(const std::string& text, int lines_per_page, bool page_printer);
+// A printed line: its runs of characters (in the tables' code page), each
+// in its pitch.
+using PrintedLine = std::vector<core::PrintedRun>;
+
+// The room a line takes on the paper up to its last character that is not
+// a blank (or its last character), in characters of normal pitch.
+double printed_width(const PrintedLine& line, bool with_trailing_blanks = false);
+
+// The lines of each page of the text as the printer prints them, without
+// the printer codes of a page printer or of a dot-matrix printer.
+std::vector<std::vector<PrintedLine>> text_pages(const std::string& text, int lines_per_page, bool page_printer);
+
+// Draws a sheet's lines in the fixed-pitch face, the first line's box
+// ending `line_height` below `top`, each line that much below the one
+// before; each word at `left` and the room the line's characters before it
+// take, in the face narrowed or widened to its run's pitch.
+void draw_printed_lines(gui::Canvas& sheet, const std::vector<PrintedLine>& lines, const gui::FontSpec& face, int left,
+                        int top, double line_height);
 
 // Draws the text on a job of the device, `lines_per_page` lines a sheet
 // (the report's page length; 0: as many as the sheet takes); "" when the

@@ -2,10 +2,14 @@
 // multi-column book with its print layout and column grid, and its column
 // form, drawn whole at 1024 x 768 and at 1280 x 1024 and on a real X
 // server; an account book printed to a PDF holds its balances and totals
-// (read back with poppler's pdftotext).
+// (read back with poppler's pdftotext), and the compressed books printed on
+// a dot-matrix printer set up as a PDF file stand within their rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <map>
+#include <sstream>
 
 #include "accounts/ledgerpost.h"
 #include "accounts/windows/daybooks/acjbookprint.h"
@@ -13,6 +17,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/model.h"
+#include "platform/gui/printer.h"
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -229,6 +234,180 @@ TEST(DayBooksOnQt, AnAccountBookOnAPdf) {
                              "2500.00", "By Cash in Hand", "1000.00", "By Balance c/f", "1500.00",
                              "Total for date 10/04/2012", "Total for Month April"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+}
+
+// A word of a PDF page as poppler's boxes give it (points from the page's
+// top left).
+struct Word {
+    std::string text;
+    double left, top, right;
+};
+
+// The words of each page of a PDF, by pdftotext -bbox.
+std::vector<std::vector<Word>> pdf_words(const std::string& file) {
+    std::vector<std::vector<Word>> pages;
+    const std::string boxes = cupstest::output_of("pdftotext -bbox '" + file + "' - 2>&1");
+    auto number = [&](size_t from, const char* name) {
+        const size_t at = boxes.find(name, from);
+        return at == std::string::npos ? 0.0 : std::atof(boxes.c_str() + at + std::strlen(name));
+    };
+    for (size_t at = 0; at < boxes.size();) {
+        const size_t page = boxes.find("<page ", at), word = boxes.find("<word ", at);
+        if (word == std::string::npos) break;
+        if (page != std::string::npos && page < word) {
+            pages.emplace_back();
+            at = page + 1;
+            continue;
+        }
+        if (pages.empty()) pages.emplace_back();
+        const size_t open = boxes.find('>', word) + 1, close = boxes.find("</word>", open);
+        pages.back().push_back({boxes.substr(open, close - open), number(word, "xMin=\""), number(word, "yMin=\""),
+                                number(word, "xMax=\"")});
+        at = close;
+    }
+    return pages;
+}
+
+bool amount(const std::string& w) {
+    const size_t dot = w.find('.');
+    return dot != std::string::npos && dot > 0 && w.size() == dot + 3 &&
+           w.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+// A book printed compressed (its columns some 120 characters at 17 to the
+// inch) on a dot-matrix printer set up as "Print to File (PDF)": on every
+// sheet each amount stands within the book's rules (80 columns of normal
+// pitch), right-aligned under its side's caption; the lines read in their
+// order.
+void expect_within_rules(const std::string& file, const char* debit, const char* credit,
+                         const std::vector<std::string>& in_order) {
+    const auto pages = pdf_words(file);
+    ASSERT_FALSE(pages.empty()) << file;
+    const std::string text = cupstest::output_of("pdftotext -layout '" + file + "' -");
+    size_t amounts = 0;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        double rule_left = 1e9, rule_right = 0, debit_right = 0, credit_right = 0, credit_left = 0;
+        for (const Word& w : pages[p]) {
+            if (w.text.rfind("\u2500", 0) == 0) {
+                rule_left = std::min(rule_left, w.left);
+                rule_right = std::max(rule_right, w.right);
+            }
+            if (w.text == debit) debit_right = w.right;
+            if (w.text == credit) credit_right = w.right, credit_left = w.left;
+        }
+        ASSERT_GT(rule_right, 0) << "no rule on sheet " << p + 1 << "\n" << text;
+        ASSERT_GT(debit_right, 0) << "sheet " << p + 1 << "\n" << text;
+        ASSERT_GT(credit_right, 0) << "sheet " << p + 1 << "\n" << text;
+        EXPECT_LT(debit_right, credit_left) << "the two sides' captions overlap";
+        EXPECT_LE(credit_right, rule_right + 0.5) << "the last column's caption past the rules";
+        for (const Word& w : pages[p]) {
+            if (!amount(w.text)) continue;
+            ++amounts;
+            EXPECT_GE(w.left, rule_left) << w.text;
+            EXPECT_LE(w.right, rule_right + 0.5)
+                << w.text << " ends at " << w.right << ", the rules at " << rule_right << "\n"
+                << text;
+            EXPECT_TRUE(std::fabs(w.right - debit_right) < 0.5 || std::fabs(w.right - credit_right) < 0.5)
+                << w.text << " at " << w.right << " is under neither side (" << debit_right << ", " << credit_right
+                << ")";
+        }
+    }
+    EXPECT_GT(amounts, in_order.size() / 2) << text;
+    // The lines, blanks squeezed, in this order.
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) {
+        std::string squeezed;
+        for (const char ch : l)
+            if (ch != ' ' || (!squeezed.empty() && squeezed.back() != ' ')) squeezed += ch;
+        while (!squeezed.empty() && squeezed.back() == ' ') squeezed.pop_back();
+        lines.push_back(squeezed);
+    }
+    size_t at = 0;
+    for (const std::string& want : in_order) {
+        while (at < lines.size() && lines[at].find(want) == std::string::npos) ++at;
+        ASSERT_LT(at, lines.size()) << "\"" << want << "\" not in its place\n" << text;
+        ++at;
+    }
+}
+
+TEST(DayBooksOnQt, CompressedBooksStandWithinTheirRulesOnAPdf) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    Company company;
+    rt::assign(GOGLOBALCONST, "LUSEDOTMATRIX"_sym, Value(true));
+    {
+        auto a = table("ACCOUNT"_sym);
+        row(*a, {{"ACISNO", Value("BANK")}, {"ACNAME", Value("SBI")}, {"ACPNAME", Value("State Bank of India")}});
+        row(*a, {{"ACISNO", Value("SALES")}, {"ACNAME", Value("SALES")}, {"ACPNAME", Value("Sales A/c")}});
+        row(*a, {{"ACISNO", Value("FRT")}, {"ACNAME", Value("FREIGHT")}, {"ACPNAME", Value("Freight Inward")}});
+        row(*a, {{"ACISNO", Value("C2")}, {"ACNAME", Value("NEW LIFE")}, {"ACPNAME", Value("New Life Chemists")}});
+        a->CLOSE();
+    }
+    // Receipts and payments of two days, several a side (the fixture's
+    // receipt of 1000.00 from Shree Balaji on the 10th among them), and two
+    // journal vouchers.
+    auto post = [](const char* series, const char* no, const Value& on, const char* to, double amount,
+                   const char* narration) {
+        const rt::Array codes{Value(to), Value(std::string(series) == "JV " ? "SALES" : "CASH")};
+        ASSERT_TRUE(rt::is_true(
+            LEDGERPOST({Value(series), Value(no), on, Value(codes), Value(rt::Array{Value(amount), Value(-amount)}),
+                        Value(narration), Value(""), Value(), Value(), Value(), Value(), Value()})));
+    };
+    post("RC ", "2", day(2012, 4, 10), "C2", 22500.50, "Bill 114 settled");
+    post("PY ", "1", day(2012, 4, 10), "FRT", -1875.00, "Freight on the Cipla consignment");
+    post("PY ", "2", day(2012, 4, 10), "BANK", -15000.00, "Deposited");
+    post("RC ", "3", day(2012, 4, 11), "C1", 750.25, "On account");
+    post("PY ", "3", day(2012, 4, 11), "FRT", -310.00, "Cartage");
+    post("JV ", "1", day(2012, 4, 11), "C1", -4200.00, "Bill 120");
+    post("JV ", "2", day(2012, 4, 12), "C2", -980.40, "Bill 121");
+
+    auto print = [&](const accounts::daybooks::DayBookRequest& q, const std::string& file) {
+        auto r = rt::ref_cast<ACJBOOKREPORT>(rt::create("ACJBOOKREPORT"_sym, {GOMAINWINDOW}));
+        r->take(q);
+        rt::Ref<rt::Object> device = rt::create("PRINTINGDEVICE"_sym);
+        auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(device.get());
+        d->settings.device = gui::kPdfFileDevice;
+        d->settings.port = company.folder.file(file);
+        d->valid = true;
+        r->OPRINTINGDEVICE = Value(device);
+        EXPECT_TRUE(reports::run_to(*r, 2, ""));
+        EXPECT_TRUE(r->DOSBASED);
+        return company.folder.file(file);
+    };
+    // The sample's cash book: an account book on the cash, a page a date.
+    expect_within_rules(
+        print({.from = day(2012, 4, 1),
+               .upto = day(2012, 4, 30),
+               .name = rt::padc("CASH BOOK", 30),
+               .type = "A",
+               .link = "CASH",
+               .debit_heading = "    Receipts",
+               .credit_heading = "    Payments",
+               .page_skip = true,
+               .account_name = "Cash in Hand"},
+              "CASH BOOK.PDF"),
+        "Receipts", "Payments",
+        {"Page No.1 CASH BOOK for Tuesday, Apr 10,2012", "Date V.No. Particulars Receipts Payments",
+         "Apr 10 RC -000001 To Shree Balaji Medicos 1000.00", "[ Cash received ]",
+         "Apr 10 RC -000002 To New Life Chemists 22500.50", "Apr 10 PY -000001 By Freight Inward 1875.00",
+         "Apr 10 PY -000002 By State Bank of India 15000.00", "Apr 10 By Balance c/f 6625.50",
+         "Total for date 10/04/2012 23500.50 23500.50", "Page No.2", "Apr 11 To Balance b/f 6625.50",
+         "Apr 11 RC -000003 To Shree Balaji Medicos 750.25", "Apr 11 PY -000003 By Freight Inward 310.00",
+         "Apr 11 By Balance c/f 7065.75", "Total for Month April"});
+    // The journal: its Date column too, some 140 characters compressed.
+    expect_within_rules(
+        print({.from = day(2012, 4, 1),
+               .upto = day(2012, 4, 30),
+               .name = rt::padc("JOURNAL", 30),
+               .type = "J",
+               .link = "JV ,",
+               .debit_heading = "   Dr.Amount",
+               .credit_heading = "   Cr.Amount"},
+              "JOURNAL.PDF"),
+        "Dr.Amount", "Cr.Amount",
+        {"Date V.No. Particulars Dr.Amount Cr.Amount", "Apr 11 JV -000001 Shree Balaji Medicos Dr. 4200.00",
+         "To Sales A/c 4200.00", "Apr 12 JV -000002 New Life Chemists Dr. 980.40", "To Sales A/c 980.40"});
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -346,9 +347,36 @@ TEST(TextReportOnQt, PrintedToAPdfChosenInTheSetUp) {
         rt::send(*report, "PRINTHEADING"_sym);
         for (const char* row : {"A01  Crocin 500", "A02  Dolo 650", "B 7  Zincovit", "C10  ORS Sachet"})
             rt::send(*report, "QOUT"_sym, {Value(row)});
+        // A row of 58 characters printed compressed (SI, DC2 after it):
+        // on the paper as on the sheet, within the 40 columns of the rule.
+        rt::send(*report, "QOUT"_sym,
+                 {Value("\x0f"
+                        "D44  Becosules Capsules strip of twenty, seventeen an inch"
+                        "\x12")});
         rt::send(*report, "PRINTOFF"_sym);
         ASSERT_EQ(quiet.boxes.size(), 1u);
         EXPECT_EQ(quiet.boxes[0], "The report was written to " + folder.win() + "Stock List.pdf.");
+        {
+            const std::string boxes =
+                cupstest::output_of("pdftotext -bbox '" + folder.file("Stock List.pdf") + "' - 2>&1");
+            // A word's left or right edge on the sheet.
+            auto edge_of = [&](const std::string& word, const char* edge) {
+                const size_t at = boxes.find(">" + word + "</word>");
+                if (at == std::string::npos) return -1.0;
+                const size_t x = boxes.rfind(edge, at);
+                return std::atof(boxes.c_str() + x + std::strlen(edge));
+            };
+            const size_t rule = boxes.find("\u2500\u2500\u2500");
+            ASSERT_NE(rule, std::string::npos) << boxes;
+            const double rule_right = std::atof(boxes.c_str() + boxes.rfind("xMax=\"", rule) + 6);
+            const double inch = edge_of("inch", "xMax=\"");
+            ASSERT_GT(inch, 0) << boxes;
+            EXPECT_LE(inch, rule_right) << boxes;
+            // Each of its characters takes 1/1.7 of the room of a plain one:
+            // its 58 that of 34 of the 15 of "C10  ORS Sachet".
+            const double plain = (edge_of("Sachet", "xMax=\"") - edge_of("C10", "xMin=\"")) / 15;
+            EXPECT_NEAR((inch - edge_of("D44", "xMin=\"")) / plain, 58 / 1.7, 0.5) << boxes;
+        }
         const std::string text =
             cupstest::output_of("pdftotext -layout '" + folder.file("Stock List.pdf") + "' - 2>&1");
         for (const char* row : {"Crocin 500", "ORS Sachet", "Om Pharma", "...Continued Page 2", "\u2500\u2500\u2500"})
