@@ -845,11 +845,43 @@ gui::Element* report_control(const std::string& report, const char* name) {
     return k && qtgui::widget_visible(*k) ? k : nullptr;
 }
 
+// The book's columns on each sheet of its PDF, as poppler boxes its words:
+// compressed as the dot-matrix printer prints them, each amount and the
+// last column's caption stand within the book's rules (80 columns of
+// normal pitch), not past them towards the paper's edge.
+void expect_columns_within_rules(const std::string& file, const std::string& last_caption) {
+    const auto pages = cupstest::pdf_words(file);
+    ASSERT_FALSE(pages.empty()) << file;
+    size_t amounts = 0;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        double rule_right = 0, caption_right = 0;
+        for (const cupstest::PdfWord& w : pages[p]) {
+            if (w.text.rfind("\u2500", 0) == 0) rule_right = std::max(rule_right, w.right);
+            if (w.text == last_caption) caption_right = w.right;
+        }
+        ASSERT_GT(rule_right, 0) << "no rule on sheet " << p + 1 << " of " << file;
+        if (p == 0) EXPECT_GT(caption_right, 0) << last_caption << " not on the first sheet of " << file;
+        EXPECT_LE(caption_right, rule_right + 0.5) << last_caption << " past the rules of " << file;
+        for (const cupstest::PdfWord& w : pages[p]) {
+            const size_t dot = w.text.find('.');
+            if (dot == std::string::npos || dot == 0 || w.text.size() != dot + 3 ||
+                w.text.find_first_not_of("0123456789.") != std::string::npos)
+                continue;
+            ++amounts;
+            EXPECT_LE(w.right, rule_right + 0.5)
+                << w.text << " ends at " << w.right << ", the rules at " << rule_right << " on sheet " << p + 1 << "\n"
+                << pdf_text(file);
+        }
+    }
+    EXPECT_GT(amounts, 0u) << pdf_text(file);
+}
+
 // The day books' list as the full products' menu opens it (the main
 // window's BK_PRINT), the cash book's row clicked and the list's Print; the
 // book's window printed to a PDF chosen in its printer set-up, from its
-// Printer: the book's pages, drawn by the program's own layout (not as
-// text), read down the sheet as the book puts them.
+// Printer: the book's pages (the text a dot-matrix printer prints, its
+// compressed columns in their pitch), read down the sheet as the book puts
+// them.
 void daybook_pdf(Clerk& c, const std::string& file) {
     // The sample keeps no vouchers: cash drawn from the bank in the month,
     // posted to the company's ledger as its cash book would post it, gives
@@ -903,6 +935,9 @@ void daybook_pdf(Clerk& c, const std::string& file) {
                           {"\x1b"});
     const std::vector<std::string> lines = worded_lines(pdf_text(file));
     EXPECT_TRUE(!lines.empty() && lines.front() == S::kName) << pdf_text(file);
+    // Its columns, some 120 characters at 17 to the inch, stand within the
+    // rules as the printer's paper puts them.
+    expect_columns_within_rules(file, "Payments");
     if (c.driver().try_wait([] { return report_control("BK_PRINTACJ", "PUSHREPEXITBUTTON") != nullptr; }, 3000))
         c.click_in([] { return report_control("BK_PRINTACJ", "PUSHREPEXITBUTTON"); }, "Exit");
     c.window("DAYBOOKBROWSER");

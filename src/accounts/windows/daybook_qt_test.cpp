@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -237,38 +236,6 @@ TEST(DayBooksOnQt, AnAccountBookOnAPdf) {
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
 
-// A word of a PDF page as poppler's boxes give it (points from the page's
-// top left).
-struct Word {
-    std::string text;
-    double left, top, right;
-};
-
-// The words of each page of a PDF, by pdftotext -bbox.
-std::vector<std::vector<Word>> pdf_words(const std::string& file) {
-    std::vector<std::vector<Word>> pages;
-    const std::string boxes = cupstest::output_of("pdftotext -bbox '" + file + "' - 2>&1");
-    auto number = [&](size_t from, const char* name) {
-        const size_t at = boxes.find(name, from);
-        return at == std::string::npos ? 0.0 : std::atof(boxes.c_str() + at + std::strlen(name));
-    };
-    for (size_t at = 0; at < boxes.size();) {
-        const size_t page = boxes.find("<page ", at), word = boxes.find("<word ", at);
-        if (word == std::string::npos) break;
-        if (page != std::string::npos && page < word) {
-            pages.emplace_back();
-            at = page + 1;
-            continue;
-        }
-        if (pages.empty()) pages.emplace_back();
-        const size_t open = boxes.find('>', word) + 1, close = boxes.find("</word>", open);
-        pages.back().push_back({boxes.substr(open, close - open), number(word, "xMin=\""), number(word, "yMin=\""),
-                                number(word, "xMax=\"")});
-        at = close;
-    }
-    return pages;
-}
-
 bool amount(const std::string& w) {
     const size_t dot = w.find('.');
     return dot != std::string::npos && dot > 0 && w.size() == dot + 3 &&
@@ -282,13 +249,13 @@ bool amount(const std::string& w) {
 // order.
 void expect_within_rules(const std::string& file, const char* debit, const char* credit,
                          const std::vector<std::string>& in_order) {
-    const auto pages = pdf_words(file);
+    const auto pages = cupstest::pdf_words(file);
     ASSERT_FALSE(pages.empty()) << file;
     const std::string text = cupstest::output_of("pdftotext -layout '" + file + "' -");
     size_t amounts = 0;
     for (size_t p = 0; p < pages.size(); ++p) {
         double rule_left = 1e9, rule_right = 0, debit_right = 0, credit_right = 0, credit_left = 0;
-        for (const Word& w : pages[p]) {
+        for (const cupstest::PdfWord& w : pages[p]) {
             if (w.text.rfind("\u2500", 0) == 0) {
                 rule_left = std::min(rule_left, w.left);
                 rule_right = std::max(rule_right, w.right);
@@ -301,7 +268,7 @@ void expect_within_rules(const std::string& file, const char* debit, const char*
         ASSERT_GT(credit_right, 0) << "sheet " << p + 1 << "\n" << text;
         EXPECT_LT(debit_right, credit_left) << "the two sides' captions overlap";
         EXPECT_LE(credit_right, rule_right + 0.5) << "the last column's caption past the rules";
-        for (const Word& w : pages[p]) {
+        for (const cupstest::PdfWord& w : pages[p]) {
             if (!amount(w.text)) continue;
             ++amounts;
             EXPECT_GE(w.left, rule_left) << w.text;

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -357,25 +356,25 @@ TEST(TextReportOnQt, PrintedToAPdfChosenInTheSetUp) {
         ASSERT_EQ(quiet.boxes.size(), 1u);
         EXPECT_EQ(quiet.boxes[0], "The report was written to " + folder.win() + "Stock List.pdf.");
         {
-            const std::string boxes =
-                cupstest::output_of("pdftotext -bbox '" + folder.file("Stock List.pdf") + "' - 2>&1");
-            // A word's left or right edge on the sheet.
-            auto edge_of = [&](const std::string& word, const char* edge) {
-                const size_t at = boxes.find(">" + word + "</word>");
-                if (at == std::string::npos) return -1.0;
-                const size_t x = boxes.rfind(edge, at);
-                return std::atof(boxes.c_str() + x + std::strlen(edge));
+            const auto pages = cupstest::pdf_words(folder.file("Stock List.pdf"));
+            ASSERT_FALSE(pages.empty());
+            auto word = [&](const std::string& text) {
+                for (const auto& page : pages)
+                    for (const cupstest::PdfWord& w : page)
+                        if (w.text == text) return w;
+                return cupstest::PdfWord{};
             };
-            const size_t rule = boxes.find("\u2500\u2500\u2500");
-            ASSERT_NE(rule, std::string::npos) << boxes;
-            const double rule_right = std::atof(boxes.c_str() + boxes.rfind("xMax=\"", rule) + 6);
-            const double inch = edge_of("inch", "xMax=\"");
-            ASSERT_GT(inch, 0) << boxes;
-            EXPECT_LE(inch, rule_right) << boxes;
+            double rule_right = 0;
+            for (const auto& page : pages)
+                for (const cupstest::PdfWord& w : page)
+                    if (w.text.rfind("\u2500", 0) == 0) rule_right = std::max(rule_right, w.right);
+            const cupstest::PdfWord inch = word("inch");
+            ASSERT_GT(inch.right, 0);
+            EXPECT_LE(inch.right, rule_right);
             // Each of its characters takes 1/1.7 of the room of a plain one:
             // its 58 that of 34 of the 15 of "C10  ORS Sachet".
-            const double plain = (edge_of("Sachet", "xMax=\"") - edge_of("C10", "xMin=\"")) / 15;
-            EXPECT_NEAR((inch - edge_of("D44", "xMin=\"")) / plain, 58 / 1.7, 0.5) << boxes;
+            const double plain = (word("Sachet").right - word("C10").left) / 15;
+            EXPECT_NEAR((inch.right - word("D44").left) / plain, 58 / 1.7, 0.5);
         }
         const std::string text =
             cupstest::output_of("pdftotext -layout '" + folder.file("Stock List.pdf") + "' - 2>&1");

@@ -107,6 +107,33 @@ inline std::string pdf_text(const std::string& pdf, const std::string& dir) {
     return text;
 }
 
+// A word of a PDF page as poppler's pdftotext -bbox boxes it, in points
+// from the page's top left corner.
+struct PdfWord {
+    std::string text;
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The words of each page of a PDF file, in pdftotext's order (none when
+// it is missing or the file is no PDF).
+inline std::vector<std::vector<PdfWord>> pdf_words(const std::string& file) {
+    std::vector<std::vector<PdfWord>> pages;
+    std::istringstream boxes(output_of("pdftotext -bbox '" + file + "' -"));
+    for (std::string line; std::getline(boxes, line);) {
+        if (line.find("<page ") != std::string::npos) pages.emplace_back();
+        const size_t word = line.find("<word ");
+        if (word == std::string::npos || pages.empty()) continue;
+        PdfWord w;
+        if (std::sscanf(line.c_str() + word, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &w.left,
+                        &w.top, &w.right, &w.bottom) != 4)
+            continue;
+        const size_t open = line.find('>', word) + 1, close = line.find("</word>", open);
+        w.text = line.substr(open, close == std::string::npos ? std::string::npos : close - open);
+        pages.back().push_back(std::move(w));
+    }
+    return pages;
+}
+
 class CupsServer {
 public:
     CupsServer() = default;
