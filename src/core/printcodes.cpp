@@ -98,7 +98,7 @@ struct Pitch {
     bool compressed = false, elite = false, fifteen = false, wide = false, wide_line = false;
     double page_cpi = 10;  // a page printer's characters to the inch
 
-    double per_column(bool page_printer) const {
+    double density(bool page_printer) const {
         double p = page_printer ? page_cpi / 10 : fifteen ? 1.5 : elite ? 1.2 : 1.0;
         if (!page_printer && compressed) p *= 1.7;
         return wide || wide_line ? p / 2 : p;
@@ -195,8 +195,8 @@ std::vector<PrintedRun> printed_runs(std::string_view spool, bool page_printer) 
                 p.wide_line = ch == '\x0e';
             continue;
         }
-        const double per_column = p.per_column(page_printer);
-        if (runs.empty() || runs.back().per_column != per_column) runs.push_back({std::string(), per_column});
+        const double density = p.density(page_printer);
+        if (runs.empty() || runs.back().density != density) runs.push_back({std::string(), density});
         runs.back().text += ch;
         // A line's double width (SO) ends with the line.
         if (ch == '\n' || ch == '\f') p.wide_line = false;

@@ -77,14 +77,14 @@ private:
 };
 
 // A stretch of what a text printer prints of its spool in one pitch: its
-// characters (line ends and form feeds among them) and how many of them
-// take the room of one character of normal pitch, ten to the inch: 1.7
-// compressed, 1.2 elite and 2.04 both (the factors the reports' column
-// widths are reckoned in), 1.5 at fifteen to the inch, a page printer's
-// pitch over ten, and half as many at double width.
+// characters (line ends and form feeds among them) and their density, how
+// many of them take the room of one character of normal pitch, ten to the
+// inch: 1.7 compressed, 1.2 elite and 2.04 both (the factors the reports'
+// column widths are reckoned in), 1.5 at fifteen to the inch, a page
+// printer's pitch over ten, and half as many at double width.
 struct PrintedRun {
     std::string text;
-    double per_column = 1.0;
+    double density = 1.0;
     friend bool operator==(const PrintedRun&, const PrintedRun&) = default;
 };
 

@@ -19,6 +19,18 @@ protected:
         return f;
     }
     static std::string esc(const std::string& s) { return "\x1b" + s; }
+    // Calls `check` with the codes of every printer set-up (print mode,
+    // kind, MSP in IBM mode, master compress), whether the kind is a page
+    // printer's, the MSP flag and the set-up's name for a message.
+    template <class Check>
+    static void each_setup(Check check) {
+        for (const char* mode : {"D", "S"})
+            for (const char* kind : {"D", "B", "E", "H"})
+                for (bool msp : {true, false})
+                    for (bool master : {true, false})
+                        check(*codes({Value(mode), Value(kind), Value(msp), Value(master)}), std::string(kind) == "H",
+                              msp, std::string(mode) + kind + (msp ? "1" : "0") + (master ? "1" : "0"));
+    }
 };
 
 TEST_F(PrinterCodes, DraftDotMatrixLeavesQualityEmptyAndOverscoreUnderlines) {
@@ -88,25 +100,19 @@ TEST_F(PrinterCodes, TheTextOfASpoolIsItsWordsWithoutAnyCodeOrItsParameters) {
                 if (static_cast<unsigned char>(c) >= 32 || c == '\r' || c == '\n' || c == '\f') out += c;
         return out;
     };
-    for (const char* mode : {"D", "S"})
-        for (const char* kind : {"D", "B", "E", "H"})
-            for (bool msp : {true, false})
-                for (bool master : {true, false}) {
-                    auto f = codes({Value(mode), Value(kind), Value(msp), Value(master)});
-                    const bool page = std::string(kind) == "H";
-                    // A switch that ends in a bare escape (BNORMAL) takes the
-                    // next character as its command, as the printer does: it
-                    // is tried before a line end.
-#define VRQ_PRINTER_CODE_CASE(name)                                                                    \
-    {                                                                                                  \
-        const std::string end = !f->name.empty() && f->name.back() == '\x1b' ? "\r\n" : "";            \
-        EXPECT_EQ(text_of(f->name + end + "1Company List0" + f->name + "\r\n" + f->name + "\f", page), \
-                  end + "1Company List0\r\n\f")                                                        \
-            << #name << " " << mode << kind << msp << master;                                          \
+    // A switch that ends in a bare escape (BNORMAL) takes the next character
+    // as its command, as the printer does: it is tried before a line end.
+    each_setup([&](const core::FONTCONSTCLASS& f, bool page, bool, const std::string& setup) {
+#define VRQ_PRINTER_CODE_CASE(name)                                                                 \
+    {                                                                                               \
+        const std::string end = !f.name.empty() && f.name.back() == '\x1b' ? "\r\n" : "";           \
+        EXPECT_EQ(text_of(f.name + end + "1Company List0" + f.name + "\r\n" + f.name + "\f", page), \
+                  end + "1Company List0\r\n\f")                                                     \
+            << #name << " " << setup;                                                               \
     }
-                    VRQ_PRINTER_CODES(VRQ_PRINTER_CODE_CASE)
+        VRQ_PRINTER_CODES(VRQ_PRINTER_CODE_CASE)
 #undef VRQ_PRINTER_CODE_CASE
-                }
+    });
     struct Case {
         std::string spool;
         bool page;
@@ -137,7 +143,7 @@ TEST_F(PrinterCodes, EachWordOfASpoolStandsInThePitchItsSwitchesSet) {
     // The pitch of the run that holds the word; 0 when none does.
     auto pitch_of = [](const std::vector<core::PrintedRun>& runs, const std::string& word) {
         for (const core::PrintedRun& r : runs)
-            if (r.text.find(word) != std::string::npos) return r.per_column;
+            if (r.text.find(word) != std::string::npos) return r.density;
         return 0.0;
     };
     struct Pair {
@@ -158,30 +164,22 @@ TEST_F(PrinterCodes, EachWordOfASpoolStandsInThePitchItsSwitchesSet) {
         {"EL_CM_HS", &F::EL_CM_HS, &F::EL_CM_HS_OFF, 0, 2.4},
         {"COMP_DS_UL", &F::COMP_DS_UL, &F::C_DS_UL_OFF, 1.7, 1.667},
     };
-    for (const char* mode : {"D", "S"})
-        for (const char* kind : {"D", "B", "E", "H"})
-            for (bool msp : {true, false})
-                for (bool master : {true, false}) {
-                    auto f = codes({Value(mode), Value(kind), Value(msp), Value(master)});
-                    const bool page = std::string(kind) == "H";
-                    for (const Pair& p : pairs) {
-                        // A switch that ends in a bare escape takes the
-                        // next character as its command: a line end.
-                        const std::string off = (*f).*p.off;
-                        const std::string end = !off.empty() && off.back() == '\x1b' ? "\r\n" : "";
-                        const auto runs =
-                            core::printed_runs("before" + (*f).*p.on + "within" + off + end + "after", page);
-                        // The elite compressed high speed switch: elite and
-                        // compressed by the master select, else fifteen to
-                        // the inch compressed.
-                        const double want = page ? p.page : p.dot_matrix > 0 ? p.dot_matrix : msp ? 2.04 : 1.5 * 1.7;
-                        const std::string what =
-                            std::string(p.name) + " " + mode + kind + (msp ? "1" : "0") + (master ? "1" : "0");
-                        EXPECT_NEAR(pitch_of(runs, "before"), 1, 1e-9) << what;
-                        EXPECT_NEAR(pitch_of(runs, "within"), want, 1e-3) << what;
-                        EXPECT_NEAR(pitch_of(runs, "after"), 1, 1e-9) << what;
-                    }
-                }
+    each_setup([&](const core::FONTCONSTCLASS& f, bool page, bool msp, const std::string& setup) {
+        for (const Pair& p : pairs) {
+            // A switch that ends in a bare escape takes the next character
+            // as its command: a line end.
+            const std::string off = f.*p.off;
+            const std::string end = !off.empty() && off.back() == '\x1b' ? "\r\n" : "";
+            const auto runs = core::printed_runs("before" + f.*p.on + "within" + off + end + "after", page);
+            // The elite compressed high speed switch: elite and compressed by
+            // the master select, else fifteen to the inch compressed.
+            const double want = page ? p.page : p.dot_matrix > 0 ? p.dot_matrix : msp ? 2.04 : 1.5 * 1.7;
+            const std::string what = std::string(p.name) + " " + setup;
+            EXPECT_NEAR(pitch_of(runs, "before"), 1, 1e-9) << what;
+            EXPECT_NEAR(pitch_of(runs, "within"), want, 1e-3) << what;
+            EXPECT_NEAR(pitch_of(runs, "after"), 1, 1e-9) << what;
+        }
+    });
     // Double width for one line ends with the line or DC4; the master select
     // sets compressed and double width at once; ESC @ and ESC E reset all.
     struct Case {
@@ -204,7 +202,7 @@ TEST_F(PrinterCodes, EachWordOfASpoolStandsInThePitchItsSwitchesSet) {
         ASSERT_EQ(runs.size(), c.runs.size()) << c.spool;
         for (size_t i = 0; i < runs.size(); ++i) {
             EXPECT_EQ(runs[i].text, c.runs[i].text) << c.spool;
-            EXPECT_NEAR(runs[i].per_column, c.runs[i].per_column, 1e-9) << c.spool;
+            EXPECT_NEAR(runs[i].density, c.runs[i].density, 1e-9) << c.spool;
         }
     }
 }

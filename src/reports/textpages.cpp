@@ -21,8 +21,8 @@ std::vector<PrintedLine> printed_lines(const std::string& spool, bool page_print
     PrintedLine line;
     size_t length = 0;
     bool ended = false;
-    auto put = [&](char ch, double per_column) {
-        if (line.empty() || line.back().per_column != per_column) line.push_back({std::string(), per_column});
+    auto put = [&](char ch, double density) {
+        if (line.empty() || line.back().density != density) line.push_back({std::string(), density});
         line.back().text += ch;
         ++length;
     };
@@ -42,9 +42,9 @@ std::vector<PrintedLine> printed_lines(const std::string& spool, bool page_print
                 length = 0;
                 lines.push_back({kFormFeed});
             } else if (ch == '\t') {
-                for (size_t n = 8 - length % 8; n > 0; --n) put(' ', r.per_column);
+                for (size_t n = 8 - length % 8; n > 0; --n) put(' ', r.density);
             } else if (static_cast<unsigned char>(ch) >= 0x20) {
-                put(ch, r.per_column);
+                put(ch, r.density);
                 ended = false;
             }
         }
@@ -58,8 +58,8 @@ double printed_width(const PrintedLine& line, bool with_trailing_blanks) {
     double at = 0, end = 0;
     for (const core::PrintedRun& r : line) {
         for (size_t k = 0; k < r.text.size(); ++k)
-            if (with_trailing_blanks || r.text[k] != ' ') end = at + static_cast<double>(k + 1) / r.per_column;
-        at += static_cast<double>(r.text.size()) / r.per_column;
+            if (with_trailing_blanks || r.text[k] != ' ') end = at + static_cast<double>(k + 1) / r.density;
+        at += static_cast<double>(r.text.size()) / r.density;
     }
     return end;
 }
@@ -92,7 +92,7 @@ void draw_printed_lines(gui::Canvas& sheet, const std::vector<PrintedLine>& line
         double at = 0;  // characters of normal pitch before the run
         for (const core::PrintedRun& r : lines[i]) {
             gui::FontSpec pitched = face;
-            pitched.stretch = std::clamp(static_cast<int>(std::lround(face.stretch / r.per_column)), 1, 1000);
+            pitched.stretch = std::clamp(static_cast<int>(std::lround(face.stretch / r.density)), 1, 1000);
             // Word by word, each at its own column: a face narrowed by a
             // whole percentage would carry a long run off its columns.
             for (size_t k = 0; k < r.text.size();) {
@@ -103,11 +103,11 @@ void draw_printed_lines(gui::Canvas& sheet, const std::vector<PrintedLine>& line
                 const size_t end = std::min(r.text.find(' ', k), r.text.size());
                 sheet.set_font(pitched);
                 sheet.text(
-                    {left + static_cast<int>(std::lround((at + static_cast<double>(k) / r.per_column) * column)), y},
+                    {left + static_cast<int>(std::lround((at + static_cast<double>(k) / r.density) * column)), y},
                     std::string_view(r.text).substr(k, end - k));
                 k = end;
             }
-            at += static_cast<double>(r.text.size()) / r.per_column;
+            at += static_cast<double>(r.text.size()) / r.density;
         }
     }
 }

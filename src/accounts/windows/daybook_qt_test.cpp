@@ -329,52 +329,61 @@ TEST(DayBooksOnQt, CompressedBooksStandWithinTheirRulesOnAPdf) {
     post("JV ", "1", day(2012, 4, 11), "C1", -4200.00, "Bill 120");
     post("JV ", "2", day(2012, 4, 12), "C2", -980.40, "Bill 121");
 
-    auto print = [&](const accounts::daybooks::DayBookRequest& q, const std::string& file) {
+    struct Book {
+        const char *name, *type, *link, *debit, *credit;
+        bool page_skip;
+        const char* account;
+        std::vector<std::string> lines;  // in this order
+    };
+    const Book books[] = {
+        // The sample's cash book: an account book on the cash, a page a date.
+        {"CASH BOOK",
+         "A",
+         "CASH",
+         "Receipts",
+         "Payments",
+         true,
+         "Cash in Hand",
+         {"Page No.1 CASH BOOK for Tuesday, Apr 10,2012", "Date V.No. Particulars Receipts Payments",
+          "Apr 10 RC -000001 To Shree Balaji Medicos 1000.00", "[ Cash received ]",
+          "Apr 10 RC -000002 To New Life Chemists 22500.50", "Apr 10 PY -000001 By Freight Inward 1875.00",
+          "Apr 10 PY -000002 By State Bank of India 15000.00", "Apr 10 By Balance c/f 6625.50",
+          "Total for date 10/04/2012 23500.50 23500.50", "Page No.2", "Apr 11 To Balance b/f 6625.50",
+          "Apr 11 RC -000003 To Shree Balaji Medicos 750.25", "Apr 11 PY -000003 By Freight Inward 310.00",
+          "Apr 11 By Balance c/f 7065.75", "Total for Month April"}},
+        // The journal: its Date column too, some 140 characters compressed.
+        {"JOURNAL",
+         "J",
+         "JV ,",
+         "Dr.Amount",
+         "Cr.Amount",
+         false,
+         "",
+         {"Date V.No. Particulars Dr.Amount Cr.Amount", "Apr 11 JV -000001 Shree Balaji Medicos Dr. 4200.00",
+          "To Sales A/c 4200.00", "Apr 12 JV -000002 New Life Chemists Dr. 980.40", "To Sales A/c 980.40"}},
+    };
+    for (const Book& b : books) {
         auto r = rt::ref_cast<ACJBOOKREPORT>(rt::create("ACJBOOKREPORT"_sym, {GOMAINWINDOW}));
-        r->take(q);
+        r->take({.from = day(2012, 4, 1),
+                 .upto = day(2012, 4, 30),
+                 .name = rt::padc(b.name, 30),
+                 .type = b.type,
+                 .link = b.link,
+                 .debit_heading = rt::padl(b.debit, 12),
+                 .credit_heading = rt::padl(b.credit, 12),
+                 .page_skip = b.page_skip,
+                 .account_name = b.account});
+        const std::string file = company.folder.file(std::string(b.name) + ".PDF");
         rt::Ref<rt::Object> device = rt::create("PRINTINGDEVICE"_sym);
         auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(device.get());
         d->settings.device = gui::kPdfFileDevice;
-        d->settings.port = company.folder.file(file);
+        d->settings.port = file;
         d->valid = true;
         r->OPRINTINGDEVICE = Value(device);
         EXPECT_TRUE(reports::run_to(*r, 2, ""));
         EXPECT_TRUE(r->DOSBASED);
-        return company.folder.file(file);
-    };
-    // The sample's cash book: an account book on the cash, a page a date.
-    expect_within_rules(
-        print({.from = day(2012, 4, 1),
-               .upto = day(2012, 4, 30),
-               .name = rt::padc("CASH BOOK", 30),
-               .type = "A",
-               .link = "CASH",
-               .debit_heading = "    Receipts",
-               .credit_heading = "    Payments",
-               .page_skip = true,
-               .account_name = "Cash in Hand"},
-              "CASH BOOK.PDF"),
-        "Receipts", "Payments",
-        {"Page No.1 CASH BOOK for Tuesday, Apr 10,2012", "Date V.No. Particulars Receipts Payments",
-         "Apr 10 RC -000001 To Shree Balaji Medicos 1000.00", "[ Cash received ]",
-         "Apr 10 RC -000002 To New Life Chemists 22500.50", "Apr 10 PY -000001 By Freight Inward 1875.00",
-         "Apr 10 PY -000002 By State Bank of India 15000.00", "Apr 10 By Balance c/f 6625.50",
-         "Total for date 10/04/2012 23500.50 23500.50", "Page No.2", "Apr 11 To Balance b/f 6625.50",
-         "Apr 11 RC -000003 To Shree Balaji Medicos 750.25", "Apr 11 PY -000003 By Freight Inward 310.00",
-         "Apr 11 By Balance c/f 7065.75", "Total for Month April"});
-    // The journal: its Date column too, some 140 characters compressed.
-    expect_within_rules(
-        print({.from = day(2012, 4, 1),
-               .upto = day(2012, 4, 30),
-               .name = rt::padc("JOURNAL", 30),
-               .type = "J",
-               .link = "JV ,",
-               .debit_heading = "   Dr.Amount",
-               .credit_heading = "   Cr.Amount"},
-              "JOURNAL.PDF"),
-        "Dr.Amount", "Cr.Amount",
-        {"Date V.No. Particulars Dr.Amount Cr.Amount", "Apr 11 JV -000001 Shree Balaji Medicos Dr. 4200.00",
-         "To Sales A/c 4200.00", "Apr 12 JV -000002 New Life Chemists Dr. 980.40", "To Sales A/c 980.40"});
+        expect_within_rules(file, b.debit, b.credit, b.lines);
+    }
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
 
