@@ -571,6 +571,13 @@ bool TBWINREPORT::dos_print_pdf(const std::string& pdf) {
     // report is a sheet.
     const std::vector<std::vector<reports::PrintedLine>> pages =
         reports::text_pages(bytes.str(), std::max<int32_t>(1, PAGELENGTH), PRINTERTYPE == "H");
+    // A report that printed nothing (no line in its range) writes no blank
+    // sheet, and leaves a file of that name as it was.
+    if (!reports::prints_anything(pages)) {
+        core::ui().info_box(GOMAINWINDOW, "Information",
+                            "The report printed no line: nothing was written to " + pdf + ".");
+        return false;
+    }
     // The sheet's width in characters of normal pitch: compressed columns
     // take the room they take on the printer's paper.
     double columns = std::max<int32_t>(80, PAGEWIDTH + std::max(0, LEFTMARGIN));

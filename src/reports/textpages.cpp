@@ -112,6 +112,14 @@ void draw_printed_lines(gui::Canvas& sheet, const std::vector<PrintedLine>& line
     }
 }
 
+bool prints_anything(const std::vector<std::vector<PrintedLine>>& pages) {
+    for (const auto& page : pages)
+        for (const PrintedLine& l : page)
+            for (const core::PrintedRun& run : l)
+                if (run.text.find_first_not_of(" \t") != std::string::npos) return true;
+    return false;
+}
+
 std::string print_text_pages(const gui::PrinterSettings& device, const std::string& text, const std::string& job,
                              int lines_per_page, bool page_printer) {
     std::unique_ptr<gui::PrintTarget> target = gui::model().backend().open_printer(device);
@@ -124,6 +132,7 @@ std::string print_text_pages(const gui::PrinterSettings& device, const std::stri
     if (lines_per_page > 0) line_height = std::max(1, std::min(line_height, caps.vert_res / lines_per_page));
     const std::vector<std::vector<PrintedLine>> pages =
         text_pages(text, lines_per_page > 0 ? lines_per_page : caps.vert_res / line_height, page_printer);
+    if (!prints_anything(pages)) return "the report printed no line.";
     if (!target->begin_document(job)) {
         const std::string why = target->refusal();
         return why.empty() ? "The printer " + device.device + " did not accept the print job." : why;

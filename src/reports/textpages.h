@@ -31,6 +31,10 @@ double printed_width(const PrintedLine& line, bool with_trailing_blanks = false)
 // the printer codes of a page printer or of a dot-matrix printer.
 std::vector<std::vector<PrintedLine>> text_pages(const std::string& text, int lines_per_page, bool page_printer);
 
+// Whether any page prints a character that is not a blank: a report of no
+// line in its range prints none, and no sheet of it is written.
+bool prints_anything(const std::vector<std::vector<PrintedLine>>& pages);
+
 // Draws a sheet's lines in the fixed-pitch face, the first line's box
 // ending `line_height` below `top`, each line that much below the one
 // before; each word at `left` and the room the line's characters before it
@@ -40,7 +44,8 @@ void draw_printed_lines(gui::Canvas& sheet, const std::vector<PrintedLine>& line
 
 // Draws the text on a job of the device, `lines_per_page` lines a sheet
 // (the report's page length; 0: as many as the sheet takes); "" when the
-// job was handed over whole, else why not, in the user's words.
+// job was handed over whole, else why not, in the user's words (a text
+// that prints nothing is not handed over).
 std::string print_text_pages(const gui::PrinterSettings& device, const std::string& text, const std::string& job,
                              int lines_per_page, bool page_printer);
 

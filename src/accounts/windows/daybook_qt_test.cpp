@@ -387,4 +387,35 @@ TEST(DayBooksOnQt, CompressedBooksStandWithinTheirRulesOnAPdf) {
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
 
+// A book of a range without entries prints no line: its PDF is not
+// written, an earlier file of that name stays, and the clerk is told.
+TEST(DayBooksOnQt, ABookWithoutLinesWritesNoPdfAndKeepsTheEarlierOne) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    Company company;
+    rt::assign(GOGLOBALCONST, "LUSEDOTMATRIX"_sym, Value(true));
+    auto r = rt::ref_cast<ACJBOOKREPORT>(rt::create("ACJBOOKREPORT"_sym, {GOMAINWINDOW}));
+    r->take({.from = day(2012, 6, 1),
+             .upto = day(2012, 6, 30),
+             .name = rt::padc("CASH BOOK", 30),
+             .type = "A",
+             .link = "CASH",
+             .debit_heading = rt::padl("Receipts", 12),
+             .credit_heading = rt::padl("Payments", 12),
+             .page_skip = true,
+             .account_name = "Cash in Hand"});
+    const std::string file = company.folder.file("CASH BOOK.PDF");
+    testkit::write_file(file, "%PDF-1.4 the earlier book");
+    rt::Ref<rt::Object> device = rt::create("PRINTINGDEVICE"_sym);
+    auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(device.get());
+    d->settings.device = gui::kPdfFileDevice;
+    d->settings.port = file;
+    d->valid = true;
+    r->OPRINTINGDEVICE = Value(device);
+    reports::run_to(*r, 2, "");
+    EXPECT_EQ(testkit::read_file(file), "%PDF-1.4 the earlier book");
+    ASSERT_EQ(company.quiet.boxes.size(), 1u);
+    EXPECT_NE(company.quiet.boxes.front().find("nothing was written to " + os::to_windows(file)), std::string::npos)
+        << company.quiet.boxes.front();
+}
+
 }  // namespace daybook_qt_test
