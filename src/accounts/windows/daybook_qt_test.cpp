@@ -299,6 +299,16 @@ void expect_within_rules(const std::string& file, const char* debit, const char*
     }
 }
 
+// The book's printing device: a PDF file chosen in its set-up.
+void print_to_pdf(ACJBOOKREPORT& r, const std::string& file) {
+    rt::Ref<rt::Object> device = rt::create("PRINTINGDEVICE"_sym);
+    auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(device.get());
+    d->settings.device = gui::kPdfFileDevice;
+    d->settings.port = file;
+    d->valid = true;
+    r.OPRINTINGDEVICE = Value(device);
+}
+
 TEST(DayBooksOnQt, CompressedBooksStandWithinTheirRulesOnAPdf) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
     Company company;
@@ -374,12 +384,7 @@ TEST(DayBooksOnQt, CompressedBooksStandWithinTheirRulesOnAPdf) {
                  .page_skip = b.page_skip,
                  .account_name = b.account});
         const std::string file = company.folder.file(std::string(b.name) + ".PDF");
-        rt::Ref<rt::Object> device = rt::create("PRINTINGDEVICE"_sym);
-        auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(device.get());
-        d->settings.device = gui::kPdfFileDevice;
-        d->settings.port = file;
-        d->valid = true;
-        r->OPRINTINGDEVICE = Value(device);
+        print_to_pdf(*r, file);
         EXPECT_TRUE(reports::run_to(*r, 2, ""));
         EXPECT_TRUE(r->DOSBASED);
         expect_within_rules(file, b.debit, b.credit, b.lines);
@@ -405,12 +410,7 @@ TEST(DayBooksOnQt, ABookWithoutLinesWritesNoPdfAndKeepsTheEarlierOne) {
              .account_name = "Cash in Hand"});
     const std::string file = company.folder.file("CASH BOOK.PDF");
     testkit::write_file(file, "%PDF-1.4 the earlier book");
-    rt::Ref<rt::Object> device = rt::create("PRINTINGDEVICE"_sym);
-    auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(device.get());
-    d->settings.device = gui::kPdfFileDevice;
-    d->settings.port = file;
-    d->valid = true;
-    r->OPRINTINGDEVICE = Value(device);
+    print_to_pdf(*r, file);
     reports::run_to(*r, 2, "");
     EXPECT_EQ(testkit::read_file(file), "%PDF-1.4 the earlier book");
     ASSERT_EQ(company.quiet.boxes.size(), 1u);
