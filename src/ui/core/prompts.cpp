@@ -11,6 +11,7 @@
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -112,7 +113,7 @@ rt::Value FILESAVEDIALOG::SHOW(rt::Args a) {
     std::string ext = prompts::chosen_extension(*this);
     std::string file = file_name();
     if (file.empty() || file.find_first_of("*?") != std::string::npos) return rt::Value("");
-    std::string name = file.find('.') != std::string::npos ? file : prompts::with_extension(file, ext);
+    std::string name = os::base_name(file).find('.') != std::string_view::npos ? file : prompts::with_extension(file, ext);
     if (prompts::file_there(name) && !util::ui().yes_no_box(GOMAINWINDOW, "File already exist!", "Overwrite ?", true))
         return rt::Value("");
     return rt::Value(name);

@@ -102,7 +102,8 @@ rt::Value TBBROWSER::BBEXPORTXL(rt::Args a) {
     using rt::Value;
     std::string file = a[0].is_string() ? std::string(a[0].string_value()) : std::string("TEST1.xlsx");
     // DEFAULTDIR adds extensions of up to three letters only.
-    if (rt::alltrim(file).find('.') == std::string::npos) file = rt::alltrim(file) + ".xlsx";
+    // A point in a folder in front of the name is no extension.
+    if (os::base_name(rt::alltrim(file)).find('.') == std::string_view::npos) file = rt::alltrim(file) + ".xlsx";
     file = DEFAULTDIR(Value(file));
     Value test = a[1];
     Value other = a[2].is_nil() ? Value(rt::make_block([](rt::Args) { return Value(true); })) : a[2];
