@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "core/ui.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -48,6 +50,22 @@ inline rt::Ref<GLOBALCONSTCLASS> company_constants(const char* edition, bool sec
     GOGLOBALCONST = Value(global);
     return global;
 }
+
+// The boxes a run shows, each written to stderr and counted: a bench whose
+// run should show none fails on any.
+class StderrUi : public core::Ui {
+public:
+    int boxes = 0;
+    void error_box(const rt::Value&, const std::string& text) override { say(text); }
+    void info_box(const rt::Value&, const std::string&, const std::string& text) override { say(text); }
+    void warning_box(const rt::Value&, const std::string&, const std::string& text) override { say(text); }
+
+private:
+    void say(const std::string& text) {
+        ++boxes;
+        std::fprintf(stderr, "[box] %s\n", text.c_str());
+    }
+};
 
 // Processor time of the process, in seconds (the machine is shared).
 inline double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "benchcompany.h"
 #include "benchkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -52,19 +53,7 @@ using benchkit::reset_peak;
 using benchkit::seconds_since;
 using benchkit::status_kb;
 
-class StderrUi : public core::Ui {
-public:
-    int boxes = 0;
-    void error_box(const Value&, const std::string& text) override { say(text); }
-    void info_box(const Value&, const std::string&, const std::string& text) override { say(text); }
-    void warning_box(const Value&, const std::string&, const std::string& text) override { say(text); }
-
-private:
-    void say(const std::string& text) {
-        ++boxes;
-        std::fprintf(stderr, "[box] %s\n", text.c_str());
-    }
-};
+using benchkit::StderrUi;
 
 rt::Ref<DBFSERVER> server(const char* cls, const Value& how = Value()) {
     return rt::ref_cast<DBFSERVER>(
