@@ -1,21 +1,28 @@
 // Tests only: a company with vouchers, narrations and bill links for the
 // code and number changes, readings of whole tables to compare before and
-// after, the soundness of the links beside the ledger's, and a child
-// process killed (-9) part way through a rewrite.
+// after, the soundness of the links beside the ledger's, a child process
+// killed (-9) part way through a rewrite, and a rewrite cut short with
+// another station writing before the company is next opened.
 #pragma once
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "accounts/rewrite.h"
 #include "accounts/testkit.h"
+#include "accounts/trialkit.h"
+#include "accounts/vouchers/entry.h"
+#include "core/globaltable.h"
 #include "core/testkit.h"
+#include "platform/os/writefault/writefault.h"
 #include "tables/accounts/vouchers.h"
 
 namespace accountstest {
@@ -159,6 +166,122 @@ protected:
         int status = 0;
         ::waitpid(child, &status, 0);
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    // Every live row of the tables, record numbers left out, in sorted
+    // order: the same books whatever rows a dead run left deleted between.
+    std::string books() {
+        std::string out;
+        for (const char* cls : {"VHEADER", "GRLEDGER", "GLPART", "LINK", "GLLINK", "ACCOUNT", "ACADDRES", "VNTYPE",
+                                "PDCHDR", "BKDETAIL", "SCHEDULE"}) {
+            auto t = open(cls);
+            t->lib_setorder(Value(0));
+            rt::Array fields = t->fielddesc();
+            std::vector<std::string> rows;
+            for (t->go_top(); !t->eof(); t->skip(1)) {
+                std::string row;
+                for (const Value& f : fields)
+                    row += shown_as_stored(t->get(f.array_value().get(1).symbol_value())) + "|";
+                rows.push_back(std::move(row));
+            }
+            t->CLOSE();
+            std::sort(rows.begin(), rows.end());
+            out += std::string(cls) + "\n";
+            for (const std::string& r : rows) out += r + "\n";
+        }
+        return out;
+    }
+
+    // A rewrite cut short while another station writes: the run, a
+    // separate station process, killed at each of its numbered steps and
+    // at its writes (`cuts` of them, spread over the run); then a second
+    // station's write (`beside`, a process of its own), then the company
+    // opened as the program opens it (`open_company`). The second write
+    // must say done and stand whole, nothing of it given back with the run:
+    // the books must be those the second write leaves over the company
+    // before the run, or over the run whole, and sound (every balance its
+    // opening plus its lines, every link total its links, no journal left).
+    // The cuts that left a fault; the first few are failures with what
+    // went wrong.
+    // The second station's write: a new voucher of voucher entry, with its
+    // header and narrations, moving the balances of the two accounts.
+    static bool voucher_beside(const char* debit, const char* credit) {
+        accounts::vouchers::EntryVoucher v;
+        v.series = "CP ";
+        v.number = "000030";
+        v.date = date(2024, 5, 10);
+        v.narration = "Counter sale";
+        v.fresh = true;
+        v.lines = {{serial(128, 129), rt::padr(debit, 7), -75.25, "bill 30"},
+                   {serial(128, 130), rt::padr(credit, 7), 75.25, "goods"}};
+        return accounts::vouchers::save_voucher(v, nullptr, true);
+    }
+    struct Beside {
+        std::function<bool()> run;
+        std::function<bool()> beside;
+        std::function<void()> open_company;
+        long cuts = 24;
+    };
+    int cut_beside(const Beside& b) {
+        OtherWriters others;
+        GLOBALOPEN();
+        GLOBALCLOSE();
+        const FolderSnapshot start(dir.str());
+        auto station = [](const std::function<bool()>& work) {
+            return testkit::wait_for(testkit::spawn([&] { return work() ? 0 : 1; }));
+        };
+        // The books of the second write over the company before the run and
+        // over the run whole.
+        EXPECT_EQ(station(b.beside), 0) << "the second write alone";
+        const std::string undone = books();
+        GLOBALCLOSE();
+        start.restore();
+        EXPECT_EQ(station(b.run), 0) << "the run alone";
+        EXPECT_EQ(station(b.beside), 0) << "the second write after the run";
+        const std::string finished = books();
+        GLOBALCLOSE();
+        start.restore();
+        writefault::arm(dir.str(), 0, writefault::Mode::Count);
+        b.run();
+        const long writes = writefault::writes();
+        writefault::disarm();
+        GLOBALCLOSE();
+        int faulty = 0, tried = 0;
+        auto judge = [&](const std::string& where) {
+            ++tried;
+            std::string out;
+            const int second = station(b.beside);
+            if (second != 0) out += "the second station's write ended " + std::to_string(second) + "\n";
+            b.open_company();
+            const std::string now = books();
+            if (now != undone && now != finished)
+                out += "the books are neither the run undone nor the run whole, each with the second write:\n" + now +
+                       "\n--- undone:\n" + undone + "\n--- whole:\n" + finished;
+            out += faults();
+            GLOBALCLOSE();
+            if (std::filesystem::exists(std::filesystem::path(dir.str()) / "REWRITE.JNL"))
+                out += "the journal of the run is left\n";
+            if (!out.empty() && ++faulty <= 3) ADD_FAILURE() << where << ":\n" << out;
+        };
+        start.restore();
+        const testkit::WriterCuts steps = testkit::cuts_at_each_step(dir.str(), [&] { return b.run() ? 0 : 1; });
+        EXPECT_EQ(steps.result, 0) << "the run stopped at each step ran to its end";
+        for (size_t i = 0; i < steps.folders.size(); ++i) {
+            testkit::put_back(*steps.folders[i], dir.str());
+            judge("killed at step " + std::to_string(i + 1));
+        }
+        for (long n = 1, stride = std::max(1L, writes / std::max(1L, b.cuts)); n <= writes; n += stride) {
+            start.restore();
+            const int end = testkit::wait_for(testkit::spawn([&] {
+                writefault::arm(dir.str(), n, writefault::Mode::Kill);
+                return b.run() ? 0 : 1;
+            }));
+            if (end != 128 + SIGKILL) continue;
+            judge("killed at write " + std::to_string(n) + " of " + std::to_string(writes));
+        }
+        start.restore();
+        EXPECT_GT(tried, 10);
+        return faulty;
     }
 };
 

@@ -14,6 +14,7 @@
 
 #include "accounts/journal.h"
 #include "accounts/linktables.h"
+#include "accounts/rewrite.h"
 #include "accounts/voucherheader.h"
 #include "core/opentable.h"
 #include "core/order.h"
@@ -387,7 +388,9 @@ const core::TurnPlace& balances_place() {
                                        "Balances",
                                        "The balances are being set at another station.\r\nKeep waiting?",
                                        "balances recounted",
-                                       "balances awaited"};
+                                       "balances awaited",
+                                       cut_short_rewrite_left,
+                                       give_back_cut_short_rewrite};
     return place;
 }
 
@@ -398,6 +401,10 @@ BalanceTurn::BalanceTurn(Kind kind) : core::Turn(ledgerpost_cpp::balances_place(
 std::unique_ptr<BalanceTurn> recount_turn() {
     auto turn = std::make_unique<BalanceTurn>(BalanceTurn::Kind::Recount);
     if (!turn->held()) return nullptr;
+    // A rewrite whose writer died is undone before the recount reads what
+    // it left half written (rewrite.h); while it cannot be, the recount is
+    // refused.
+    if (!give_back_cut_short_rewrite()) return nullptr;
     // Every give-back holds the turn shared: none is under way now, and
     // the logs of dead writers left are this recount's to give back.
     core::UndoLog::recover_cut_short();

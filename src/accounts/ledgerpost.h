@@ -261,8 +261,12 @@ private:
 // the balances of the vouchers it replaces back from the accounts
 // (transfer/vouchertransfer.h), the change of a voucher's number and the
 // renumbering of a series, which rewrite its lines' and links' keys
-// (vouchers/numbertools.h), and the undo of a rewrite whose writer died,
-// at the opening or before a new rewrite (rewrite.h). The writers that move
+// (vouchers/numbertools.h), and the undo of a rewrite whose writer died
+// (rewrite.h). That undo comes before anyone writes beside what the dead
+// run left: at the opening, before a new rewrite, as a recount's turn is
+// taken (recount_turn), and at the first entry of a writer in its process,
+// which leaves the turn for it and comes in again once it is done (or is
+// refused while it cannot be: core/turn.h). The writers that move
 // what they sum, each holding it shared: LEDGERPOST and DELETEGLVOUCHER
 // (every posting and re-posting of both editions, the sales posting by day
 // and bill by bill, voucher entry, the cash book, the vouchers of deposited

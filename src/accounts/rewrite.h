@@ -14,11 +14,22 @@
 // rows appended and the vouchers posted, so the tables are as before the
 // run. A journal cut short before its end mark was written before any
 // table changed and is dropped.
+//
+// The undo touches only what the run wrote: a field goes back only while
+// it holds the value the run gave it, and of the rows past a table's end
+// only those holding the key of a row the run was to append go. A run
+// whose writer died is undone before anyone writes beside what it left:
+// the balances' turn (accounts/ledgerpost.h), which the rewrites of
+// balances, lines and links hold alone while they run, looks for it at
+// every first entry of a process, and a writer or recount coming in has it
+// undone in the turn held alone first (or is kept out while it cannot be);
+// the next opening and the next rewrite undo it too.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/value.h"
@@ -46,9 +57,10 @@ public:
     void change(DBFSERVER& table, rt::Symbol field, const rt::Value& value);
     // The current row is to be removed.
     void remove(DBFSERVER& table);
-    // Rows will be appended to the table after apply(): undone by removing
-    // every row beyond its present last one.
-    void appending(DBFSERVER& table);
+    // A row holding these values (its key) will be appended to the table
+    // after apply(): undone by removing each row beyond the table's present
+    // last one that holds them, so that rows other stations append stay.
+    void appending(DBFSERVER& table, const std::vector<std::pair<rt::Symbol, rt::Value>>& row);
     // The voucher will be posted (LEDGERPOST) after apply(): undone by
     // removing it (DELETEGLVOUCHER).
     void posting(const std::string& series, const std::string& number);
@@ -81,6 +93,13 @@ long plan_code_change(Rewrite& run, DBFSERVER& table, rt::Symbol field, const rt
 // Undoes the runs of the company folder whose writer died (see the top):
 // the number undone. Called when a company is made current.
 int undo_cut_short_rewrites();
+// The balances' turn's look and give-back (core/turn.h, TurnPlace): whether
+// the company folder (with its trailing '/') holds the journal of a run
+// whose writer died; that run undone, FALSE when it is left for the next
+// try (the turn alone not had, a row or voucher held at another station, a
+// write refused).
+bool cut_short_rewrite_left(const std::string& folder);
+bool give_back_cut_short_rewrite();
 
 // Tests only: called after each row apply() writes, with the count so far.
 void set_rewrite_write_hook(std::function<void(long written)> hook);

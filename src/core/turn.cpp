@@ -126,6 +126,27 @@ bool enter_alone(const TurnPlace& place, Held& h) {
     return false;
 }
 
+// Whether the folder of the place's lock file holds what a dead recount
+// left (looked at from inside the turn).
+bool left_behind(const TurnPlace& place, const Held& h) {
+    if (!place.left_behind || !place.give_back) return false;
+    return place.left_behind(h.path.substr(0, h.path.rfind('/') + 1));
+}
+
+// A writer's first entry: through the door; then, when a dead recount's
+// work is found inside, out again while it is given back in the turn
+// alone, and in once more. FALSE when the writer did not get in or the work
+// could not all be given back (a recount dying again each time gives up
+// after a few rounds too).
+bool enter_writing(const TurnPlace& place, Held& h, Turn::Kind kind) {
+    for (int round = 0;; ++round) {
+        if (!(kind == Turn::Kind::Writer ? enter_as_writer(place, h) : enter_to_give_back(place, h))) return false;
+        if (!left_behind(place, h)) return true;
+        dbf::unlock(h.fd, kTurn, 1);
+        if (round == 2 || !place.give_back()) return false;
+    }
+}
+
 std::vector<std::function<void()>>& stock_give_backs() {
     static std::vector<std::function<void()>> all;
     return all;
@@ -139,10 +160,7 @@ Turn::Turn(const TurnPlace& place, Kind kind) : place_(place), kind_(kind) {
     Held& h = held_here(place);
     if (h.fd < 0) return;
     if (kind != Kind::Recount) {
-        if (h.writers == 0 && h.recounts == 0) {
-            if (kind == Kind::Writer && !enter_as_writer(place, h)) return;
-            if (kind == Kind::GiveBack && !enter_to_give_back(place, h)) return;
-        }
+        if (h.writers == 0 && h.recounts == 0 && !enter_writing(place, h, kind)) return;
         ++h.writers;
     } else {
         // A process inside as a writer would wait for itself.

@@ -22,6 +22,16 @@
 // and leaves that work for the next one; a recount waits a few seconds and
 // is refused (a process writing already cannot take it alone): none waits
 // for ever on another that waits on it.
+//
+// A recount that dies half way leaves its tables half written, and once it
+// is gone its turn is free: what it left (a place's `left_behind`) is given
+// back before any writer goes on. A writer's first entry in its process
+// looks for it once inside (where no recount can be under way, so what it
+// finds stays until given back); it then leaves, has it given back in the
+// turn alone and enters again. While that cannot be done (the turn alone
+// not had, a row held elsewhere, a write refused) the writer is kept out:
+// held() is FALSE, and the next one tries again. (A recount's library has
+// it given back as the recount's turn is taken.)
 #pragma once
 
 #include <functional>
@@ -38,6 +48,12 @@ struct TurnPlace {
     const char* question;       // the question ("... Keep waiting?")
     const char* writer_stop;    // the stop point of a writer finding the door shut
     const char* recount_stop;   // the stop point of a recount waiting for writers inside
+    // What a dead recount left in the company folder (given with its
+    // trailing '/'): whether there is any, at a quick look; and its
+    // give-back, which takes the turn alone itself, FALSE when it is not all
+    // back. Null for a place whose recounts leave nothing behind.
+    bool (*left_behind)(const std::string& folder) = nullptr;
+    bool (*give_back)() = nullptr;
 };
 
 class Turn {

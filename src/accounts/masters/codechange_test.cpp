@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "accounts/codechange_testkit.h"
+#include "accounts/vouchers/trialkit.h"
 #include "core/maintlock.h"
 #include "core/testkit.h"
 #include "core/tooltrials.h"
@@ -253,6 +254,51 @@ TEST_F(AccountCodes, AChangeOrMergeKilledAtEachStepOrOnAFullDiskIsWholeOrAbsent)
         ui.shown.clear();
         errors.clear();
     }
+}
+
+// A field the killed change wrote and another station wrote again since,
+// outside the balances' turn (the voucher type's account set in its
+// master): the opening's undo leaves that station's value and gives back
+// the rest. It put back the value it had noted over the station's.
+TEST_F(AccountCodes, TheUndoOfAKilledChangeLeavesAFieldAnotherStationWroteSince) {
+    GLOBALCLOSE();
+    const FolderSnapshot start(dir.str());
+    auto other_writes = [&] {
+        return testkit::wait_for(testkit::spawn([&] {
+            auto t = open("VNTYPE");
+            t->lib_setorder(Value(0));
+            t->go_top();
+            edit(*t, {{"VTACISNO", Value("BANK")}});
+            t->CLOSE();
+            return ::testing::Test::HasFailure() ? 1 : 0;
+        }));
+    };
+    ASSERT_EQ(other_writes(), 0);
+    const std::string expected = dump_all();
+    GLOBALCLOSE();
+    start.restore();
+    ASSERT_TRUE(killed_after(1, [] { cm::change_account_code("C1", "K01", false, nullptr); }));
+    ASSERT_EQ(column_of("VNTYPE", "VTACISNO"), "K01");
+    GLOBALCLOSE();
+    ASSERT_EQ(other_writes(), 0);
+    vouchertrials::open_company();
+    EXPECT_EQ(dump_all(), expected);
+    EXPECT_EQ(faults(), "");
+}
+
+// A merge killed at each step and at its writes, then a voucher saved at
+// another station on the surviving account before the company is opened
+// again. The undo at the opening put the survivor's balance back as it had
+// noted it, over the voucher's move; now a writer has the run undone
+// before it writes, and the books are the merge undone with the voucher.
+TEST_F(AccountCodes, AKilledMergeIsUndoneBeforeAnotherStationWrites) {
+    Beside b;
+    b.run = [] { return cm::change_account_code("C1", "C 2", true, nullptr); };
+    b.beside = [] { return voucher_beside("C 2", "SALES"); };
+    b.open_company = [] { vouchertrials::open_company(); };
+    EXPECT_EQ(cut_beside(b), 0);
+    ui.shown.clear();
+    errors.clear();
 }
 
 // A schedule renumbered, killed at each step and at its writes or given a

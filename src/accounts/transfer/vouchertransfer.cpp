@@ -431,10 +431,19 @@ ImportResult import_vouchers(const TransferChoice& c) {
                 *accounts, names::ACCOUNT::Fld::ACCURBAL(),
                 Value(tables::accounts::round2(tables::num(accounts->get(names::ACCOUNT::Fld::ACCURBAL())) - amount)));
     const bool need_group = !out.missing.empty() && !schedules->seek(Value(99), false);
-    run.appending(*accounts);
-    run.appending(*schedules);
-    run.appending(*headers);
-    run.appending(*parts);
+    // The rows it appends, each known by its key: an undo leaves the rows
+    // other stations append.
+    for (const std::string& code : out.missing)
+        run.appending(*accounts, {{names::ACCOUNT::Fld::ACISNO(), Value(code)}});
+    if (need_group) run.appending(*schedules, {{names::SCHEDULE::Fld::SCISNO(), Value(99)}});
+    for (const Planned& p : sound) {
+        if (p.header)
+            run.appending(*headers, {{names::VHEADER::Fld::VHVTSERIES(), Value(S)},
+                                     {names::VHEADER::Fld::VHNO(), Value(p.number)}});
+        if (p.header || p.post)
+            run.appending(*parts, {{names::GLPART::Fld::GPVTSERIES(), Value(S)},
+                                   {names::GLPART::Fld::GPVHNO(), Value(p.number)}});
+    }
     for (const Planned& p : sound)
         if (p.post && !p.lines.empty()) run.posting(S, p.number);
 

@@ -16,8 +16,9 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
 #include "accounts/testkit.h"
-#include "accounts/trialkit.h"
 #include "accounts/transfer/vouchertransfer_testkit.h"
+#include "accounts/trialkit.h"
+#include "accounts/vouchers/trialkit.h"
 #include "core/maintlock.h"
 #include "core/testkit.h"
 #include "platform/dbf/messages.h"
@@ -190,19 +191,13 @@ TEST_F(ByHeaders, AnUnknownAccountBecomesAPlaceholderInGroup99) {
     forget("JV ", {"000013"});
     forget("JV ", {"000014"}, false);
     // C1 goes from the chart; both of its imported lines name it.
-    auto a = open("ACCOUNT");
-    a->lib_setorder(Value("AC_SR"));
-    ASSERT_TRUE(a->seek(Value(rt::padr("C1", 7)), false));
-    ASSERT_TRUE(a->RECLOCK(Value()));
-    a->delete_record();
-    a->COMMITANDUNLOCK();
-    a->CLOSE();
+    drop_account("C1");
     voucher("JV ", "000015", day("20250406"), {{"CASH", -5}, {"SALES", 5}});
     const auto r = accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430", true));
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.missing, (std::vector<std::string>{rt::padr("C1", 7)}));
     EXPECT_DOUBLE_EQ(balance("C1"), -1500);
-    a = open("ACCOUNT");
+    auto a = open("ACCOUNT");
     a->lib_setorder(Value("AC_SR"));
     ASSERT_TRUE(a->seek(Value(rt::padr("C1", 7)), false));
     EXPECT_EQ(rt::rtrim(text(*a, "ACNAME")), std::string(1, static_cast<char>(255)) + "To be updated");
@@ -289,6 +284,69 @@ TEST_F(ByHeaders, AnImportKilledHalfWayLeavesTheCompanyAsItWas) {
     // And the import then runs whole.
     const auto r = accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430", true));
     EXPECT_EQ(r.vouchers, 2);
+    EXPECT_EQ(faults(), "");
+}
+
+// An import killed at each step and at its writes, then a voucher saved
+// at another station, with its header and narrations, on accounts whose
+// balances the import took back, before the company is opened again. The
+// undo at the opening put back the balances it had noted, over the
+// voucher's moves, and removed every header and narration past the ends it
+// had noted, the voucher's among them; now a writer has the run undone
+// before it writes, and the undo removes only the rows the run appended.
+TEST_F(ByHeaders, AKilledImportIsUndoneBeforeAnotherStationWrites) {
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430", true)).error, "");
+    forget("JV ", {"000011"});
+    voucher("JV ", "000012", day("20250410"), {{"B 12", -900}, {"SALES", 900, "Changed"}});
+    drop_header("JV ", "000012");
+    Beside b;
+    b.run = [&] {
+        return accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430", true)).error.empty();
+    };
+    b.beside = [] { return voucher_beside("B 12", "SALES"); };
+    b.open_company = [] { vouchertrials::open_company(); };
+    EXPECT_EQ(cut_beside(b), 0);
+    ui.shown.clear();
+    errors.clear();
+}
+
+// Rows another station appends, outside the balances' turn (an account
+// and a schedule added in their masters), to the tables a killed import
+// appended to: the opening's undo removes the import's placeholder account
+// and group 99 and leaves the others. It removed every row past the ends it
+// had noted.
+TEST_F(ByHeaders, TheUndoOfAKilledImportLeavesTheRowsOthersAppended) {
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430", true)).error, "");
+    forget("JV ", {"000011", "000012", "000013"});
+    forget("JV ", {"000014"}, false);
+    drop_account("C1");
+    GLOBALCLOSE();
+    const FolderSnapshot start(dir.str());
+    auto others_append = [&] {
+        return testkit::wait_for(testkit::spawn([&] {
+            account("NEW 1");
+            auto s = open("SCHEDULE");
+            add(*s, {{"SCISNO", Value(50)}, {"SCNAME", Value("Creditors")}});
+            s->CLOSE();
+            return ::testing::Test::HasFailure() ? 1 : 0;
+        }));
+    };
+    ASSERT_EQ(others_append(), 0);
+    const std::string expected = books();
+    ASSERT_NE(expected.find("NEW 1"), std::string::npos);
+    GLOBALCLOSE();
+    start.restore();
+    ASSERT_TRUE(killed_after(1000000, [&] {
+        accounts::transfer::set_import_post_hook([](long posted) {
+            if (posted >= 1) ::raise(SIGKILL);
+        });
+        accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430", true));
+    }));
+    ASSERT_NE(books().find("To be updated"), std::string::npos) << "the import added its placeholders";
+    GLOBALCLOSE();
+    ASSERT_EQ(others_append(), 0);
+    vouchertrials::open_company();
+    EXPECT_EQ(books(), expected);
     EXPECT_EQ(faults(), "");
 }
 
@@ -390,8 +448,9 @@ TEST_F(ByHeaders, AnImportAndEachWriterOfBalancesTakeTurns) {
 // the balances and the lines it took: beside the balance validation at
 // another station, both ways round. The validation that summed the ledger
 // while the undo stood between the balances it put back and the lines it
-// brought back left B 12 and SALES off by voucher 12; now each waits for
-// the other.
+// brought back left B 12 and SALES off by voucher 12; now the validation
+// waits for the undo, and one that comes first undoes the import itself
+// before it sums, leaving the opening nothing to undo.
 TEST_F(ByHeaders, TheUndoOfAKilledImportAndTheBalanceValidationTakeTurns) {
     OtherWriters others;
     ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430", true)).error, "");
@@ -423,10 +482,11 @@ TEST_F(ByHeaders, TheUndoOfAKilledImportAndTheBalanceValidationTakeTurns) {
     start.restore();
     testkit::StoppedWriter validating("recount under way", validation);
     ASSERT_TRUE(validating.stopped());
+    EXPECT_EQ(ledger_text(), before) << "the validation reads the import half undone";
     testkit::StoppedWriter undoing("balances awaited", undo);
-    EXPECT_TRUE(undoing.stopped()) << "the undo ran beside the validation";
+    EXPECT_FALSE(undoing.stopped()) << "the opening waited for an undo already done";
+    EXPECT_EQ(undoing.result(), 0);
     EXPECT_EQ(validating.go_on(), 0);
-    EXPECT_EQ(undoing.go_on(), 1);
     EXPECT_EQ(ledger_text(), before);
     EXPECT_EQ(faults(), "");
 }

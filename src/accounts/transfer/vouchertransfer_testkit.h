@@ -78,6 +78,16 @@ protected:
         h->COMMITANDUNLOCK();
         h->CLOSE();
     }
+    // The account gone from the chart (its lines stay).
+    void drop_account(const char* code) {
+        auto a = open("ACCOUNT");
+        a->lib_setorder(Value("AC_SR"));
+        ASSERT_TRUE(a->seek(Value(rt::padr(code, 7)), false));
+        ASSERT_TRUE(a->RECLOCK(Value()));
+        a->delete_record();
+        a->COMMITANDUNLOCK();
+        a->CLOSE();
+    }
     // The company without the series' vouchers: lines, narrations, headers.
     void forget(const std::string& series, std::initializer_list<const char*> numbers, bool headers = true) {
         for (const char* no : numbers) {

@@ -244,7 +244,7 @@ bool copy_voucher_number(const std::string& series_in, const std::string& old_in
                         v.lines.push_back(std::move(p));
                     });
     Rewrite run;
-    run.appending(*headers);
+    run.appending(*headers, {{names::VHEADER::Fld::VHVTSERIES(), Value(s)}, {names::VHEADER::Fld::VHNO(), Value(w)}});
     run.posting(s, w);
     if (!run.apply(progress)) return false;
     if (progress) progress->update(2, 2, "Copying Voucher No. in GrLedger and Account", false);
