@@ -18,6 +18,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -334,5 +335,13 @@ bool LINKLEDDEL(const rt::Value& series, const rt::Value& number, const rt::Valu
 // GLLINKUPD(fill, series, number, serial): keeps the packed link summary of
 // one line, or with the fill flag fills an empty GLLINK from every link. TRUE.
 bool GLLINKUPD(const rt::Value& fill, const rt::Value& series, const rt::Value& number, const rt::Value& serial);
+namespace accounts {
+// The summary text of the links a line made (`key`: its series, number and
+// serial) through an open link table, left in the order of the lines that
+// made them; with `linked`, each linked voucher's number as a rewrite being
+// planned will leave it (given the link's linked series and number).
+using LinkedNumber = std::function<std::string(const std::string& series, const std::string& number)>;
+std::string link_summary_text(DBFSERVER& links, const std::string& key, const LinkedNumber& linked = {});
+}  // namespace accounts
 // GETLINKSTR(series, number, serial): the summary text of one line's links.
 std::string GETLINKSTR(const rt::Value& series, const rt::Value& number, const rt::Value& serial);

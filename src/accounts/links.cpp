@@ -82,16 +82,8 @@ bool delete_row(DBFSERVER& t) {
     return true;
 }
 
-// The summary text of the links a line made, read through an open link
-// table (left in the order of the lines that made them).
 std::string links_text_of(core::TableOf<LINK>& links, const std::string& key) {
-    links.lib_setorder(names::LINK::Tag::LINK_SR());
-    std::string text;
-    for (links.seek(Value(key), false); made_by(links, key); links.skip(1))
-        text += field_text(links, names::LINK::Fld::LINKEDGLSR()) + field_text(links, names::LINK::Fld::LINKEDGLVN()) +
-                field_text(links, names::LINK::Fld::LINKEDGLIS()) +
-                rt::alltrim(rt::transform(links.get(names::LINK::Fld::LINKAMOUNT()), "9999999999.99")) + "\\";
-    return rt::alltrim(text);
+    return accounts::link_summary_text(links, key);
 }
 
 // A line's summary row set to its links' text through open tables: written
@@ -130,6 +122,18 @@ DBFSERVER* held_links_table(Value& held, const rt::Symbol& cls, const core::Orde
 }  // namespace
 
 namespace accounts {
+
+std::string link_summary_text(DBFSERVER& links, const std::string& key, const LinkedNumber& linked) {
+    links.lib_setorder(names::LINK::Tag::LINK_SR());
+    std::string text;
+    for (links.seek(Value(key), false); made_by(links, key); links.skip(1)) {
+        const std::string sr = field_text(links, names::LINK::Fld::LINKEDGLSR()),
+                          no = field_text(links, names::LINK::Fld::LINKEDGLVN());
+        text += sr + (linked ? linked(sr, no) : no) + field_text(links, names::LINK::Fld::LINKEDGLIS()) +
+                rt::alltrim(rt::transform(links.get(names::LINK::Fld::LINKAMOUNT()), "9999999999.99")) + "\\";
+    }
+    return rt::alltrim(text);
+}
 
 LinkTables::LinkTables() = default;
 

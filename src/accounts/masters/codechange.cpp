@@ -11,7 +11,6 @@
 #include "core/maintlock.h"
 #include "core/order.h"
 #include "platform/runtime/strfuncs.h"
-#include "platform/runtime/transform.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
@@ -164,28 +163,16 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     if (!linking.empty())
         if (DBFSERVER* links = t.open(names::tables_accounts::cls::LINK()))
             if (DBFSERVER* summary = t.open(names::tables_accounts::cls::GLLINK())) {
-                links->lib_setorder(names::LINK::Tag::LINK_SR());
                 summary->lib_setorder(names::GLLINK::Tag::GL_LKNO());
+                auto renamed = [&](const std::string& lsr, const std::string& lvn) {
+                    return rt::alltrim(lsr).empty() && rt::alltrim(lvn) == old_trim ? rt::padr(new_trim, 6) : lvn;
+                };
                 std::set<std::string> done;
                 for (const auto& [sr, no, is] : linking) {
                     const std::string key = sr + no + is;
                     if (!done.insert(key).second || !summary->seek(Value(key), false)) continue;
-                    std::string text;
-                    for (links->seek(Value(key), false);
-                         !links->eof() && tables::field_text(*links, names::LINK::Fld::LINKGLSR()) +
-                                                  tables::field_text(*links, names::LINK::Fld::LINKGLVN()) +
-                                                  tables::field_text(*links, names::LINK::Fld::LINKGLIS()) ==
-                                              key;
-                         links->skip(1)) {
-                        const std::string lsr = tables::field_text(*links, names::LINK::Fld::LINKEDGLSR());
-                        std::string lvn = tables::field_text(*links, names::LINK::Fld::LINKEDGLVN());
-                        if (rt::alltrim(lsr).empty() && rt::alltrim(lvn) == old_trim) lvn = rt::padr(new_trim, 6);
-                        text +=
-                            lsr + lvn + tables::field_text(*links, names::LINK::Fld::LINKEDGLIS()) +
-                            rt::alltrim(rt::transform(links->get(names::LINK::Fld::LINKAMOUNT()), "9999999999.99")) +
-                            "\\";
-                    }
-                    run.change(*summary, names::GLLINK::Fld::GLLINKDATA(), Value(rt::alltrim(text)));
+                    run.change(*summary, names::GLLINK::Fld::GLLINKDATA(),
+                               Value(link_summary_text(*links, key, renamed)));
                 }
             }
 

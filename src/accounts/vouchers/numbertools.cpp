@@ -76,6 +76,26 @@ void refresh_link_summaries(const std::set<Key>& lines) {
     for (const auto& [sr, no, is] : lines) GLLINKUPD(Value(false), Value(sr), Value(no), Value(is));
 }
 
+// The packed link summaries of the lines named (their keys as they stand),
+// planned in the run as their links will give them once it has renumbered
+// the vouchers (`renamed`: a voucher's number as the run leaves it), so
+// that a stop after the run never leaves a summary naming an old number.
+// The lines without a summary row, by their keys after the run: they are
+// given one from their links once it is done.
+std::set<Key> plan_link_summaries(Rewrite& run, DBFSERVER& links, DBFSERVER* summary, const std::set<Key>& lines,
+                                  const LinkedNumber& renamed) {
+    std::set<Key> missing;
+    if (summary) summary->lib_setorder(names::GLLINK::Tag::GL_LKNO());
+    for (const auto& [sr, no, is] : lines) {
+        const std::string key = sr + no + is;
+        if (summary && summary->seek(Value(key), false))
+            run.change(*summary, names::GLLINK::Fld::GLLINKDATA(), Value(link_summary_text(links, key, renamed)));
+        else
+            missing.insert({sr, renamed(sr, no), is});
+    }
+    return missing;
+}
+
 }  // namespace numbertools_cpp
 
 using namespace numbertools_cpp;
@@ -156,21 +176,25 @@ bool change_voucher_number(const std::string& series_in, const std::string& old_
                         names::GLPART::Fld::GPVHNO(), s, o,
                         [&] { run.change(*parts, names::GLPART::Fld::GPVHNO(), to); });
     // The bill links name the voucher's lines on either side; the packed
-    // summaries of the lines follow.
+    // summaries of the lines that made links against it follow, in the run.
     std::set<Key> summaries;
+    DBFSERVER* summary = t.open(names::tables_accounts::cls::GLLINK());
     if (DBFSERVER* links = t.open(names::tables_accounts::cls::LINK())) {
         each_of_voucher(*links, names::LINK::Tag::LINK_SR(), names::LINK::Fld::LINKGLSR(), names::LINK::Fld::LINKGLVN(),
                         s, o, [&] { run.change(*links, names::LINK::Fld::LINKGLVN(), to); });
+        std::set<Key> linking;
         each_of_voucher(*links, names::LINK::Tag::LINKD_SR(), names::LINK::Fld::LINKEDGLSR(),
                         names::LINK::Fld::LINKEDGLVN(), s, o, [&] {
                             run.change(*links, names::LINK::Fld::LINKEDGLVN(), to);
-                            const std::string lsr = field_text(*links, names::LINK::Fld::LINKGLSR()),
-                                              lno = field_text(*links, names::LINK::Fld::LINKGLVN());
-                            summaries.insert({lsr, lsr == s && lno == o ? w : lno,
-                                              field_text(*links, names::LINK::Fld::LINKGLIS())});
+                            linking.insert({field_text(*links, names::LINK::Fld::LINKGLSR()),
+                                            field_text(*links, names::LINK::Fld::LINKGLVN()),
+                                            field_text(*links, names::LINK::Fld::LINKGLIS())});
                         });
+        summaries = plan_link_summaries(
+            run, *links, summary, linking,
+            [&](const std::string& sr, const std::string& no) { return sr == s && no == o ? w : no; });
     }
-    if (DBFSERVER* summary = t.open(names::tables_accounts::cls::GLLINK()))
+    if (summary)
         each_of_voucher(*summary, names::GLLINK::Tag::GL_LKNO(), names::GLLINK::Fld::GLVHSR(),
                         names::GLLINK::Fld::GLVHNO(), s, o,
                         [&] { run.change(*summary, names::GLLINK::Fld::GLVHNO(), to); });
@@ -418,22 +442,28 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
         plan(*links, names::LINK::Fld::LINKEDGLSR(), names::LINK::Fld::LINKEDGLVN(), &link_rows);
     }
     run.step(5, 5, "ReSequencing Voucher No. in Link Summary");
-    if (DBFSERVER* summary = t.open(names::tables_accounts::cls::GLLINK()))
-        plan(*summary, names::GLLINK::Fld::GLVHSR(), names::GLLINK::Fld::GLVHNO(), nullptr);
-    if (!run.apply(progress)) return false;
-    run.commit();
-    // The packed summaries of the lines whose links changed name the new
-    // numbers.
+    DBFSERVER* summary = t.open(names::tables_accounts::cls::GLLINK());
+    // The packed summaries of the lines whose links change name the new
+    // numbers, in the run.
     std::set<Key> summaries;
     if (links) {
+        std::set<Key> linking;
         links->lib_setorder(Value(0));
         for (long r : link_rows) {
             links->go_to(r);
-            summaries.insert({field_text(*links, names::LINK::Fld::LINKGLSR()),
-                              field_text(*links, names::LINK::Fld::LINKGLVN()),
-                              field_text(*links, names::LINK::Fld::LINKGLIS())});
+            linking.insert({field_text(*links, names::LINK::Fld::LINKGLSR()),
+                            field_text(*links, names::LINK::Fld::LINKGLVN()),
+                            field_text(*links, names::LINK::Fld::LINKGLIS())});
         }
+        summaries =
+            plan_link_summaries(run, *links, summary, linking, [&](const std::string& sr, const std::string& no) {
+                const auto it = sr == s ? renumber.find(no) : renumber.end();
+                return it == renumber.end() ? no : it->second;
+            });
     }
+    if (summary) plan(*summary, names::GLLINK::Fld::GLVHSR(), names::GLLINK::Fld::GLVHNO(), nullptr);
+    if (!run.apply(progress)) return false;
+    run.commit();
     refresh_link_summaries(summaries);
     util::ui().info_box(owner, "Information", "Completed.");
     return true;

@@ -7,9 +7,9 @@
 
 #include <filesystem>
 
-
 #include "accounts/codechange_testkit.h"
 #include "accounts/journal.h"
+#include "accounts/vouchers/trialkit.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/vouchers.h"
 
@@ -265,6 +265,33 @@ TEST_F(VoucherNumbers, AChangeOrResequencingKilledPartWayIsUndone) {
         EXPECT_EQ(faults(), "");
     }
     EXPECT_EQ(accounts::undo_cut_short_rewrites(), 0);
+}
+
+// Each tool killed at each of its steps and at its writes, then a voucher
+// saved at another station, with its header and narrations, on accounts
+// the tool's voucher names, before the company is opened again: the
+// voucher stands whole, the tool's run is undone (or whole) and every
+// balance is its opening plus its lines.
+TEST_F(VoucherNumbers, EachToolKilledIsUndoneBeforeAnotherStationWrites) {
+    struct Tool {
+        const char* name;
+        std::function<bool()> run;
+    };
+    const Tool tools[] = {
+        {"change", [] { return nt::change_voucher_number("JV", "5", "8", nullptr); }},
+        {"copy", [] { return nt::copy_voucher_number("JV", "5", "9", nullptr); }},
+        {"resequence", [] { return nt::resequence_series("JV", nullptr); }},
+    };
+    for (const Tool& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        Beside b;
+        b.run = tool.run;
+        b.beside = [] { return voucher_beside("C1", "SALES"); };
+        b.open_company = [] { vouchertrials::open_company(); };
+        EXPECT_EQ(cut_beside(b), 0);
+    }
+    ui.shown.clear();
+    errors.clear();
 }
 
 namespace {
