@@ -418,9 +418,11 @@ bool undo_dead(std::vector<Entry>& entries) {
 }
 
 // The run of the company folder whose writer died, undone in the
-// balances' turn held alone: 1 when it was, 0 when there is none (or a
-// live writer holds it), -1 when it is left for the next try (the turn not
-// had, a row or voucher held at another station, a write refused).
+// balances' turn held alone: 1 when it was; 0 when there is none, a live
+// writer holds it, or the turn could not be had (another station is
+// undoing it, or writers stand inside: a writer then waits at the door
+// for the undo as for any recount); -1 when it is left for the next try (a
+// row or voucher held at another station, a write refused).
 int give_back_dead_run() {
     const std::string path = journal_path();
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
@@ -435,7 +437,7 @@ int give_back_dead_run() {
     if (::flock(fd, LOCK_SH | LOCK_NB) != 0) return 0;
     ::flock(fd, LOCK_UN);
     const BalanceTurn turn(BalanceTurn::Kind::Recount);
-    if (!turn.held()) return -1;
+    if (!turn.held()) return 0;
     struct stat held {};
     if (!lock_journal(fd, LOCK_EX) || ::fstat(fd, &held) != 0 || held.st_nlink == 0) return 0;
     std::vector<Entry> entries;

@@ -96,8 +96,9 @@ int undo_cut_short_rewrites();
 // The balances' turn's look and give-back (core/turn.h, TurnPlace): whether
 // the company folder (with its trailing '/') holds the journal of a run
 // whose writer died; that run undone, FALSE when it is left for the next
-// try (the turn alone not had, a row or voucher held at another station, a
-// write refused).
+// try (a row or voucher held at another station, a write refused). While
+// the turn alone cannot be had (another station undoing it), nothing is
+// done and the answer is TRUE: a writer then waits at the door.
 bool cut_short_rewrite_left(const std::string& folder);
 bool give_back_cut_short_rewrite();
 
