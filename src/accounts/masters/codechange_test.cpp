@@ -3,6 +3,7 @@
 // names the code follows, balances stay in step with the lines, and a run
 // killed part way is undone when the company is opened again.
 #include "accounts/masters/codechange.h"
+#include "accounts/masters/openingbills.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "core/tooltrials.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/settings.h"
+#include "tables/accounts/chart.h"
 
 using namespace accountstest;
 namespace cm = accounts::masters;
@@ -284,6 +286,44 @@ TEST_F(AccountCodes, TheUndoOfAKilledChangeLeavesAFieldAnotherStationWroteSince)
     vouchertrials::open_company();
     EXPECT_EQ(dump_all(), expected);
     EXPECT_EQ(faults(), "");
+}
+
+// A merge killed after each of its writes, then the survivor's opening
+// balance set at another station as the opening bills set it (both of its
+// balances moved by the change) before the company is opened again: the
+// books are that station's change over the company without the merge.
+// The undo found the survivor's balances moved off what the merge wrote
+// and left them, so the survivor kept the merged account's balances while
+// that account came back with its own.
+TEST_F(AccountCodes, AnOpeningBalanceSetBesideAKilledMergeStandsAndTheMergeIsUndone) {
+    GLOBALCLOSE();
+    const FolderSnapshot start(dir.str());
+    auto other_sets = [&] {
+        return testkit::wait_for(testkit::spawn([&] {
+            auto t = rt::ref_cast<ACCOUNT>(open("ACCOUNT"));
+            const bool set = accounts::set_opening_balance(*t, "C 2", 140);
+            t->CLOSE();
+            return set ? 0 : 1;
+        }));
+    };
+    ASSERT_EQ(other_sets(), 0);
+    const std::string expected = dump_all();
+    EXPECT_DOUBLE_EQ(balance("C 2"), 140);
+    GLOBALCLOSE();
+    int cuts = 0;
+    for (long n = 1;; ++n) {
+        start.restore();
+        if (!killed_after(n, [] { cm::change_account_code("C1", "C 2", true, nullptr); })) break;
+        ++cuts;
+        GLOBALCLOSE();
+        EXPECT_EQ(other_sets(), 0) << "killed after write " << n;
+        vouchertrials::open_company();
+        EXPECT_EQ(dump_all(), expected) << "killed after write " << n;
+        EXPECT_EQ(faults(), "") << "killed after write " << n;
+        GLOBALCLOSE();
+    }
+    EXPECT_GT(cuts, 5);
+    start.restore();
 }
 
 // A merge killed at each step and at its writes, then a voucher saved at

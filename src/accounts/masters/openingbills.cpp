@@ -101,14 +101,20 @@ OpeningBills opening_bills(const std::string& code) {
 }
 
 bool set_opening_balance(ACCOUNT& accounts, const std::string& code, double net) {
+    // A writer of the balances: never beside a recount of them, and only
+    // once a rewrite whose writer died is undone (accounts/ledgerpost.h), so
+    // that the move stands over the balances that undo leaves.
+    const BalanceTurn turn(BalanceTurn::Kind::Writer);
+    if (!turn.held()) return false;
     DBFSERVER& a = accounts;
     tables::accounts::KeepOrder keep(a, true);
     a.lib_setorder(names::ACCOUNT::Tag::AC_SR());
     if (!a.seek(Value(rt::padr(code, 7).substr(0, 7)), false)) return false;
-    const double old = tables::num(a.get(names::ACCOUNT::Fld::ACOPBAL()));
     net = round2(net);
-    if (round2(old) == net) return true;
+    if (round2(tables::num(a.get(names::ACCOUNT::Fld::ACOPBAL()))) == net) return true;
     if (!a.RECLOCK(Value())) return false;
+    // The opening as the lock read it: another station may have moved it.
+    const double old = tables::num(a.get(names::ACCOUNT::Fld::ACOPBAL()));
     // Both balances in the one row write: the current balance is always the
     // opening balance plus the account's voucher lines.
     a.put(names::ACCOUNT::Fld::ACCURBAL(),
