@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -73,7 +74,9 @@ std::string journal_shown() { return os::join_path(rt::settings().default_dir, k
 // One planned step of the run.
 struct Entry {
     // F field, R removal, K a field of a row to be appended, V voucher
-    // posted; A (journals of earlier runs) every row past an end appended.
+    // posted; A the table's last row before the run appended to it (a
+    // journal of an earlier build, without K entries, has every row past it
+    // go; this build follows a table's K entries instead).
     char kind = 'F';
     std::string cls;  // the table's class
     long recno = 0;   // the row (F, R); the last row before appending (K, A)
@@ -400,6 +403,9 @@ bool undo_entries(std::vector<Entry>& entries) {
             if (appended.insert(e.cls).second) whole = remove_appended(*t, entries, e.cls);
             continue;
         }
+        if (e.kind == 'A' && std::any_of(entries.begin(), entries.end(),
+                                         [&](const Entry& k) { return k.kind == 'K' && k.cls == e.cls; }))
+            continue;
         whole = write_entry(*t, e, false);
         if (e.kind == 'R') rt::stop_point("rewrite row recalled");
     }
@@ -507,6 +513,13 @@ void Rewrite::remove(DBFSERVER& table) {
 
 void Rewrite::appending(DBFSERVER& table, const std::vector<std::pair<rt::Symbol, Value>>& row) {
     const std::string number = std::to_string(plan_->appended++);
+    // The table's end as an earlier build reads the journal, which knows
+    // no K entry: a station of that build undoing the run still takes its
+    // rows away.
+    const std::string cls = table.class_name().name();
+    if (std::none_of(plan_->entries.begin(), plan_->entries.end(),
+                     [&](const Entry& e) { return e.kind == 'A' && e.cls == cls; }))
+        plan_->entries.push_back(row_entry('A', table, last_row(table), plan_->step_texts));
     for (const auto& [field, value] : row) {
         Entry e = row_entry('K', table, last_row(table), plan_->step_texts);
         e.field = field.name();
@@ -581,7 +594,7 @@ bool Rewrite::apply(util::Progress* progress) {
     DBFSERVER* failed_in = nullptr;  // the table of the first write that went to the error handler
     for (const Entry& e : p.entries) {
         show_step(e.step);
-        if (!e.table || e.kind == 'K' || e.kind == 'V') continue;
+        if (!e.table || e.kind == 'A' || e.kind == 'K' || e.kind == 'V') continue;
         e.table->lib_setorder(Value(0));
         if (!write_entry(*e.table, e, true)) {
             undo();

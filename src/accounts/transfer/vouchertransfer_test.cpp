@@ -9,7 +9,11 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "accounts/bank/balvalid.h"
 #include "accounts/journal.h"
@@ -348,6 +352,63 @@ TEST_F(ByHeaders, TheUndoOfAKilledImportLeavesTheRowsOthersAppended) {
     vouchertrials::open_company();
     EXPECT_EQ(books(), expected);
     EXPECT_EQ(faults(), "");
+}
+
+// The journal of a killed import as an earlier build wrote it: each
+// table's end before the run, without the keys of the rows to be appended.
+// The undo still takes every row the import appended away (as that build
+// did, every row past the end). A journal of this build keeps those ends
+// beside the keys, so that a station of the earlier build takes them too.
+TEST_F(ByHeaders, AJournalWithoutTheKeysOfTheAppendedRowsStillHasThemGo) {
+    ASSERT_EQ(accounts::transfer::export_vouchers(choice("JV ", "20250401", "20250430", true)).error, "");
+    forget("JV ", {"000011", "000012", "000013"});
+    forget("JV ", {"000014"}, false);
+    drop_account("C1");
+    const std::string before = books();
+    ASSERT_TRUE(killed_after(1000000, [&] {
+        accounts::transfer::set_import_post_hook([](long posted) {
+            if (posted >= 1) ::raise(SIGKILL);
+        });
+        accounts::transfer::import_vouchers(choice("JV ", "20250401", "20250430", true));
+    }));
+    ASSERT_NE(books().find("To be updated"), std::string::npos) << "the import added its placeholders";
+    const std::filesystem::path path = std::filesystem::path(dir.str()) / "REWRITE.JNL";
+    std::string text;
+    {
+        std::ifstream in(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Its fields, each "length:text" and a line end: the head, the count,
+    // eight to an entry, the end mark.
+    std::vector<std::string> fields;
+    for (size_t at = 0; at < text.size();) {
+        const size_t colon = text.find(':', at);
+        ASSERT_NE(colon, std::string::npos);
+        const size_t len = std::stoul(text.substr(at, colon - at));
+        fields.push_back(text.substr(colon + 1, len));
+        at = colon + len + 2;
+    }
+    ASSERT_GE(fields.size(), 3u);
+    std::vector<std::vector<std::string>> entries;
+    int ends = 0;
+    for (size_t i = 2; i + 8 < fields.size(); i += 8) {
+        if (fields[i] == "A") ++ends;
+        if (fields[i] != "K")
+            entries.emplace_back(fields.begin() + static_cast<long>(i), fields.begin() + static_cast<long>(i) + 8);
+    }
+    EXPECT_EQ(ends, 4) << "an end for each table the import appends to";
+    auto put = [](std::string& out, const std::string& f) { out += std::to_string(f.size()) + ":" + f + "\n"; };
+    std::string earlier;
+    put(earlier, fields.front());
+    put(earlier, std::to_string(entries.size()));
+    for (const auto& e : entries)
+        for (const std::string& f : e) put(earlier, f);
+    put(earlier, fields.back());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << earlier;
+    EXPECT_EQ(accounts::undo_cut_short_rewrites(), 1);
+    EXPECT_EQ(books(), before);
+    EXPECT_EQ(faults(), "");
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 // Two stations import at once: while the first stands after its first
