@@ -3,6 +3,7 @@
 // small distributor's chart: schedules of the balance sheet, trading and
 // profit and loss, the closing-stock schedule, and a few parties.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include <memory>
 #include <sstream>
 
+#include "accounts/ledgerpost.h"
+#include "accounts/rewrite.h"
 #include "accounts/testkit.h"
 #include "accounts/windows/masters/accountlist.h"
 #include "accounts/windows/masters/accountlistprint.h"
@@ -21,6 +24,7 @@
 #include "accounts/windows/masters/schedulewindow.h"
 #include "core/globaltable.h"
 #include "core/order.h"
+#include "core/testkit.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -230,6 +234,52 @@ TEST_F(AccountMasters, ChangingTheOpeningBalanceMovesTheCurrentBalanceByTheDiffe
     Dialog g = command(l, "ACCOUNTWINDOW", 'M', names::ACCOUNT::Tag::AC_SR(), Value(rt::padr("CASH", 7)));
     EXPECT_EQ(shown(g, "MCRDRFLAG"), "C");
     g.key('C', kAlt);
+}
+
+// A merge of G01 into D02 killed after its writes and before its end
+// (its journal left, its writer dead), then D02's opening balance changed
+// in its form, as the merge left it shown, before the company is opened
+// again. The save has the merge undone first and moves the balance from
+// D02's own: the books are the change over the company without the merge.
+// The form wrote the current balance moved from the merged one, which the
+// undo then found off what the merge wrote and left, so D02 kept G01's
+// lines in its balance while G01 came back with them.
+TEST_F(AccountMasters, AnOpeningChangedBesideAKilledMergeHasTheMergeUndoneFirst) {
+    const std::string g01 = account_row("G01");
+    const int end = testkit::wait_for(testkit::spawn([&] {
+        const auto turn = accounts::recount_turn();
+        if (!turn) return 1;
+        accounts::Rewrite run;
+        auto l = open("GRLEDGER");
+        l->lib_setorder(Value(0));
+        for (l->go_top(); !l->eof(); l->skip(1))
+            if (rt::rtrim(text(*l, "GLACISNO")) == "G01") run.change(*l, "GLACISNO"_sym, Value(rt::padr("D02", 7)));
+        auto a = open("ACCOUNT");
+        a->lib_setorder(Value("AC_SR"));
+        if (!a->seek(Value(rt::padr("G01", 7)), false)) return 2;
+        const double current = number(*a, "ACCURBAL"), opening = number(*a, "ACOPBAL");
+        run.remove(*a);
+        if (!a->seek(Value(rt::padr("D02", 7)), false)) return 3;
+        run.change(*a, "ACCURBAL"_sym, Value(number(*a, "ACCURBAL") + current));
+        run.change(*a, "ACOPBAL"_sym, Value(number(*a, "ACOPBAL") + opening));
+        if (!run.apply(nullptr)) return 4;
+        ::raise(SIGKILL);
+        return 5;
+    }));
+    ASSERT_EQ(end, 128 + SIGKILL);
+    ASSERT_EQ(account_row("G01"), "missing");
+    ASSERT_EQ(account_row("D02"), "Deepak Distributors||-200.00|-950.00|5|0|");
+    Dialog l = open_list("ACCOUNTBROWSER");
+    Dialog f = command(l, "ACCOUNTWINDOW", 'M', names::ACCOUNT::Tag::AC_SR(), Value(rt::padr("D02", 7)));
+    EXPECT_EQ(trimmed(f, "MACOPBAL"), "200.00");
+    EXPECT_EQ(shown(f, "MCRDRFLAG"), "D");
+    f.set("MACOPBAL", "100");
+    f.key('O', kAlt);
+    EXPECT_EQ(shown_boxes(), std::vector<std::string>{});
+    EXPECT_EQ(accounts::undo_cut_short_rewrites(), 0) << "the merge was left for the opening";
+    EXPECT_EQ(account_row("D02"), "Deepak Distributors||-100.00|-100.00|5|0|Deepak Distributors");
+    EXPECT_EQ(account_row("G01"), g01);
+    EXPECT_EQ(ledger_faults(), "");
 }
 
 TEST_F(AccountMasters, TheScheduleMustExistAndNeverBeTheClosingStock) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "accounts/ledgerpost.h"
 #include "accounts/masters/accountrules.h"
 #include "accounts/names.var.h"
 #include "accounts/windows/masters/accountlist.names.h"
@@ -460,6 +461,20 @@ Value ACCOUNTWINDOW::TBUPDATE(rt::Args a) {
     Value r = ui::TBFORM::TBUPDATE(a);
     if (!a[0].is_nil() && !ACCOUNTWINDOW_decl::truthy(a[0])) enable(names::ACCOUNTWINDOW::Ctl::ODCMACISNO(), false);
     return r;
+}
+
+// The save writes the current balance, moved by the opening's change: it
+// holds the balances' turn as every writer of them does, so that it never
+// writes beside a recount of them and a rewrite whose writer died is
+// undone before the row is read for it.
+Value ACCOUNTWINDOW::TBOK(rt::Args a) {
+    rt::Ref<ACCOUNTWINDOW> keep(this);
+    const accounts::BalanceTurn turn(accounts::BalanceTurn::Kind::Writer);
+    if (!turn.held()) {
+        util::ui().error_box(Value(this), accounts::balances_recounted("the account was not saved"));
+        return Value(false);
+    }
+    return ui::TBFORM::TBOK(a);
 }
 
 Value ACCOUNTWINDOW::TBDEL(rt::Args a) {

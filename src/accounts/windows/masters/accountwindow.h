@@ -4,8 +4,9 @@
 // and, while a form holds them, between stations (the number table, series
 // "ACSR" and "ACNM"); the schedule decides whether station and credit days
 // apply; the opening balance is entered with its side and moves the
-// current balance by its change; an account still named elsewhere is not
-// deleted. F2 opens the account's addresses, F3 its opening bills.
+// current balance by its change (the save a writer of the balances, in
+// their turn: accounts/ledgerpost.h); an account still named elsewhere is
+// not deleted. F2 opens the account's addresses, F3 its opening bills.
 #pragma once
 
 #include <map>
@@ -35,6 +36,7 @@ public:
     rt::Value TBFORMUNLOAD(rt::Args a) override;
     rt::Value TBVALIDATERECORD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value TBOK(rt::Args a) override;
     rt::Value KEYDOWN(gui::KEYEVENT* e) override;
     rt::Value DESTROY(rt::Args a) override;
     rt::Value TBDEL(rt::Args a) override;
