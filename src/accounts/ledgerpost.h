@@ -273,7 +273,9 @@ private:
 // and bill by bill, voucher entry, the cash book, the vouchers of deposited
 // cheques), LINKLEDDEL, the cheque writes (bank/pdccheque.h), the deposit's
 // move of a cheque's links onto its voucher and its finish
-// (bank/pdcconvert.h), the receipts' re-posting (fereceipts.h), and the
+// (bank/pdcconvert.h), the receipts' re-posting (fereceipts.h), the
+// opening balance set with the current one (masters/openingbills.h, and
+// the account's form in the masters' windows), and the
 // recovery of a dead writer's change log (core/undolog.h, installed at
 // registration), which gives back links, totals and lines. The windows that
 // enter documents are kept out of the recounts besides by their document

@@ -13,12 +13,13 @@
 
 #include "accounts/bank/balvalid.h"
 #include "accounts/bank/bankkit.h"
-#include "accounts/bank/pdcconvert.h"
 #include "accounts/bank/pdccheque.h"
+#include "accounts/bank/pdcconvert.h"
 #include "accounts/bank/pdcrepost.h"
 #include "accounts/bank/undolog.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/masters/codechange.h"
+#include "accounts/masters/openingbills.h"
 #include "accounts/trialkit.h"
 #include "accounts/vouchers/entry.h"
 #include "accounts/vouchers/numbertools.h"
@@ -152,6 +153,8 @@ protected:
                  std::string error;
                  return accounts::vouchers::remove_voucher("BR ", voucher, true, &error) ? 0 : 1;
              }},
+            {"an opening balance set", "opening balance set",
+             [] { return accounts::settle_opening_balance("OTHD") ? 0 : 1; }},
             {"a killed cheque save rolled back", "row taken out",
              [] { return accounts::bank::UndoLog::recover_cut_short(); }, 1, [] { killed_save(); }},
         };

@@ -5,6 +5,7 @@
 #include "core/globalconst.names.h"
 #include "core/opentable.h"
 #include "core/order.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
@@ -115,6 +116,7 @@ bool set_opening_balance(ACCOUNT& accounts, const std::string& code, double net)
     if (!a.RECLOCK(Value())) return false;
     // The opening as the lock read it: another station may have moved it.
     const double old = tables::num(a.get(names::ACCOUNT::Fld::ACOPBAL()));
+    rt::stop_point("opening balance set");
     // Both balances in the one row write: the current balance is always the
     // opening balance plus the account's voucher lines.
     a.put(names::ACCOUNT::Fld::ACCURBAL(),
