@@ -275,7 +275,8 @@ private:
 // move of a cheque's links onto its voucher and its finish
 // (bank/pdcconvert.h), the receipts' re-posting (fereceipts.h), the
 // opening balance set with the current one (masters/openingbills.h, and
-// the account's form in the masters' windows), and the
+// the account's form in the masters' windows), the imports of last year's
+// data (transfer/importdata.h: each operation's writes), and the
 // recovery of a dead writer's change log (core/undolog.h, installed at
 // registration), which gives back links, totals and lines. The windows that
 // enter documents are kept out of the recounts besides by their document

@@ -4,6 +4,7 @@
 
 #include "accounts/bank/balvalid.h"
 #include "accounts/bank/undolog.h"
+#include "accounts/ledgerpost.h"
 #include "accounts/names.msg.h"
 #include "admin/company.names.h"
 #include "admin/names.cls.h"
@@ -379,6 +380,15 @@ namespace importdata_cpp {
 // Runs the writes of one operation through one undo log: all of them stay,
 // or none when a row could not be written.
 bool logged(const std::function<void(Writer&)>& writes) {
+    // Balances, lines and links are written in the balances' turn, as
+    // every writer of them writes (accounts/ledgerpost.h): never beside a
+    // recount, and only once a rewrite whose writer died is undone. Taken
+    // before the log; let go before the validation some imports run after.
+    const accounts::BalanceTurn turn(accounts::BalanceTurn::Kind::Writer);
+    if (!turn.held()) {
+        core::ui().error_box(GOMAINWINDOW, accounts::balances_recounted("nothing was imported"));
+        return false;
+    }
     Writer w;
     if (!w.ok()) {
         core::ui().error_box(GOMAINWINDOW, "The company folder takes no change log: nothing was imported.");

@@ -8,10 +8,15 @@
 #include <functional>
 
 #include "accounts/bank/undolog.h"
+#include "accounts/ledgerpost.h"
+#include "accounts/rewrite.h"
 #include "accounts/transfer/importdata_testkit.h"
+#include "accounts/trialkit.h"
 #include "core/context.h"
 #include "core/curcompany.h"
+#include "core/globaltable.h"
 #include "core/maintlock.h"
+#include "core/testkit.h"
 
 namespace importtest {
 
@@ -162,6 +167,51 @@ TEST_F(CompanyImport, OpeningBalancesAreLastYearsClosingOfBalanceSheetAccounts) 
     EXPECT_TRUE(accounts::transfer::import_opening_balances(req));
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}),
               "A1|-1500.50|-1500.50;RENT|0.00|0.00;NEW|0.00|0.00;ZZZZZZZ|1500.50|1500.50");
+    boxes();
+}
+
+// A merge of A2 into A1 killed after its writes and before its end (its
+// journal left, its writer dead), then last year's balances imported at
+// another station before the company is opened again: the import has the
+// merge undone first, and the books are the import over the company
+// without the merge. It wrote over the merged survivor and passed over the
+// removed account, which the undo then brought back with the balances it
+// had, not last year's.
+TEST_F(CompanyImport, OpeningBalancesImportedBesideAKilledMergeHaveTheMergeUndoneFirst) {
+    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
+    current_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -200), account_row("A2", "Arora Pharma", 1, 300)});
+    source_rows("ACCOUNT",
+                {account_row("A1", "Anand Medicals", 1, -1500.5), account_row("A2", "Arora Pharma", 1, 700)});
+    GLOBALCLOSE();
+    const FolderSnapshot start(dir.str());
+    EXPECT_TRUE(accounts::transfer::import_opening_balances(req));
+    const std::string expected = rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"});
+    EXPECT_EQ(expected, "A1|-1500.50|-1500.50;A2|700.00|700.00;ZZZZZZZ|800.50|800.50");
+    boxes();
+    GLOBALCLOSE();
+    start.restore();
+    const int end = testkit::wait_for(testkit::spawn([&] {
+        const auto turn = accounts::recount_turn();
+        if (!turn) return 1;
+        accounts::Rewrite run;
+        auto a = open("ACCOUNT");
+        a->lib_setorder(Value("AC_SR"));
+        if (!a->seek(Value(rt::padr("A2", 7)), false)) return 2;
+        const double current = number(*a, "ACCURBAL"), opening = number(*a, "ACOPBAL");
+        run.remove(*a);
+        if (!a->seek(Value(rt::padr("A1", 7)), false)) return 3;
+        run.change(*a, "ACCURBAL"_sym, Value(number(*a, "ACCURBAL") + current));
+        run.change(*a, "ACOPBAL"_sym, Value(number(*a, "ACOPBAL") + opening));
+        if (!run.apply(nullptr)) return 4;
+        ::raise(SIGKILL);
+        return 5;
+    }));
+    ASSERT_EQ(end, 128 + SIGKILL);
+    ASSERT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}), "A1|100.00|100.00");
+    EXPECT_TRUE(accounts::transfer::import_opening_balances(req));
+    EXPECT_EQ(accounts::undo_cut_short_rewrites(), 0) << "the merge was left for the opening";
+    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}), expected);
+    EXPECT_EQ(ledger_faults(), "");
     boxes();
 }
 
