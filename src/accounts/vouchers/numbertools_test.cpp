@@ -10,6 +10,7 @@
 #include "accounts/codechange_testkit.h"
 #include "accounts/journal.h"
 #include "accounts/vouchers/trialkit.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/vouchers.h"
 
