@@ -3,6 +3,7 @@
 // as a whole (every live line, every account's balance against its lines).
 #pragma once
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 
 #include "accounts/bank/balvalid.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/rewrite.h"
 #include "accounts/windows/register.h"
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
@@ -127,6 +129,35 @@ protected:
     // Faults of the ledger as a whole (tables/accounts/ledgercheck.h):
     // empty when sound.
     std::string ledger_faults() { return tables::accounts::ledger_faults(); }
+
+    // A merge of one account into another, as the account code merge
+    // writes it (the lines onto the survivor, the account removed, its
+    // balances added to the survivor's), killed (-9) after its writes and
+    // before its end, in a station process of its own: its journal is left
+    // with its writer dead. TRUE when the kill landed there.
+    bool merge_killed(const char* from, const char* into) {
+        const int end = testkit::wait_for(testkit::spawn([&] {
+            const auto turn = accounts::recount_turn();
+            if (!turn) return 1;
+            accounts::Rewrite run;
+            auto l = open("GRLEDGER");
+            l->lib_setorder(Value(0));
+            for (l->go_top(); !l->eof(); l->skip(1))
+                if (rt::rtrim(text(*l, "GLACISNO")) == from) run.change(*l, "GLACISNO"_sym, Value(rt::padr(into, 7)));
+            auto a = open("ACCOUNT");
+            a->lib_setorder(Value("AC_SR"));
+            if (!a->seek(Value(rt::padr(from, 7)), false)) return 2;
+            const double current = number(*a, "ACCURBAL"), opening = number(*a, "ACOPBAL");
+            run.remove(*a);
+            if (!a->seek(Value(rt::padr(into, 7)), false)) return 3;
+            run.change(*a, "ACCURBAL"_sym, Value(number(*a, "ACCURBAL") + current));
+            run.change(*a, "ACOPBAL"_sym, Value(number(*a, "ACOPBAL") + opening));
+            if (!run.apply(nullptr)) return 4;
+            ::raise(SIGKILL);
+            return 5;
+        }));
+        return end == 128 + SIGKILL;
+    }
 
     // The boxes shown and the errors met since they were last taken, each
     // told; they are taken.

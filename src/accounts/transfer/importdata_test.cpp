@@ -8,15 +8,12 @@
 #include <functional>
 
 #include "accounts/bank/undolog.h"
-#include "accounts/ledgerpost.h"
-#include "accounts/rewrite.h"
 #include "accounts/transfer/importdata_testkit.h"
 #include "accounts/trialkit.h"
 #include "core/context.h"
 #include "core/curcompany.h"
 #include "core/globaltable.h"
 #include "core/maintlock.h"
-#include "core/testkit.h"
 
 namespace importtest {
 
@@ -190,23 +187,7 @@ TEST_F(CompanyImport, OpeningBalancesImportedBesideAKilledMergeHaveTheMergeUndon
     boxes();
     GLOBALCLOSE();
     start.restore();
-    const int end = testkit::wait_for(testkit::spawn([&] {
-        const auto turn = accounts::recount_turn();
-        if (!turn) return 1;
-        accounts::Rewrite run;
-        auto a = open("ACCOUNT");
-        a->lib_setorder(Value("AC_SR"));
-        if (!a->seek(Value(rt::padr("A2", 7)), false)) return 2;
-        const double current = number(*a, "ACCURBAL"), opening = number(*a, "ACOPBAL");
-        run.remove(*a);
-        if (!a->seek(Value(rt::padr("A1", 7)), false)) return 3;
-        run.change(*a, "ACCURBAL"_sym, Value(number(*a, "ACCURBAL") + current));
-        run.change(*a, "ACOPBAL"_sym, Value(number(*a, "ACOPBAL") + opening));
-        if (!run.apply(nullptr)) return 4;
-        ::raise(SIGKILL);
-        return 5;
-    }));
-    ASSERT_EQ(end, 128 + SIGKILL);
+    ASSERT_TRUE(merge_killed("A2", "A1"));
     ASSERT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}), "A1|100.00|100.00");
     EXPECT_TRUE(accounts::transfer::import_opening_balances(req));
     EXPECT_EQ(accounts::undo_cut_short_rewrites(), 0) << "the merge was left for the opening";

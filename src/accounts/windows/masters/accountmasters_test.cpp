@@ -3,7 +3,6 @@
 // small distributor's chart: schedules of the balance sheet, trading and
 // profit and loss, the closing-stock schedule, and a few parties.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,8 +12,6 @@
 #include <memory>
 #include <sstream>
 
-#include "accounts/ledgerpost.h"
-#include "accounts/rewrite.h"
 #include "accounts/testkit.h"
 #include "accounts/windows/masters/accountlist.h"
 #include "accounts/windows/masters/accountlistprint.h"
@@ -24,7 +21,6 @@
 #include "accounts/windows/masters/schedulewindow.h"
 #include "core/globaltable.h"
 #include "core/order.h"
-#include "core/testkit.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -246,27 +242,7 @@ TEST_F(AccountMasters, ChangingTheOpeningBalanceMovesTheCurrentBalanceByTheDiffe
 // lines in its balance while G01 came back with them.
 TEST_F(AccountMasters, AnOpeningChangedBesideAKilledMergeHasTheMergeUndoneFirst) {
     const std::string g01 = account_row("G01");
-    const int end = testkit::wait_for(testkit::spawn([&] {
-        const auto turn = accounts::recount_turn();
-        if (!turn) return 1;
-        accounts::Rewrite run;
-        auto l = open("GRLEDGER");
-        l->lib_setorder(Value(0));
-        for (l->go_top(); !l->eof(); l->skip(1))
-            if (rt::rtrim(text(*l, "GLACISNO")) == "G01") run.change(*l, "GLACISNO"_sym, Value(rt::padr("D02", 7)));
-        auto a = open("ACCOUNT");
-        a->lib_setorder(Value("AC_SR"));
-        if (!a->seek(Value(rt::padr("G01", 7)), false)) return 2;
-        const double current = number(*a, "ACCURBAL"), opening = number(*a, "ACOPBAL");
-        run.remove(*a);
-        if (!a->seek(Value(rt::padr("D02", 7)), false)) return 3;
-        run.change(*a, "ACCURBAL"_sym, Value(number(*a, "ACCURBAL") + current));
-        run.change(*a, "ACOPBAL"_sym, Value(number(*a, "ACOPBAL") + opening));
-        if (!run.apply(nullptr)) return 4;
-        ::raise(SIGKILL);
-        return 5;
-    }));
-    ASSERT_EQ(end, 128 + SIGKILL);
+    ASSERT_TRUE(merge_killed("G01", "D02"));
     ASSERT_EQ(account_row("G01"), "missing");
     ASSERT_EQ(account_row("D02"), "Deepak Distributors||-200.00|-950.00|5|0|");
     Dialog l = open_list("ACCOUNTBROWSER");
