@@ -281,8 +281,12 @@ TEST_F(ScriptTest, FileAndProgramRoutinesAreRefused) {
 // A note run with no runner about it (no watch, nobody to press Quit) that
 // loops for ever or takes memory without end: the run stops at its bound
 // with one error naming the definition, and nothing after the loop runs.
+// What the run holds at its stop is its bound and the one text it was
+// making (counted by nA before each is made).
 TEST_F(ScriptTest, ANoteWithNoWatchStopsAtItsBoundsNamingItsDefinition) {
     vars.declare(rt::Symbol("AKEEP"), Value(rt::Array()));
+    constexpr size_t kBound = size_t(64) << 20;
+    constexpr size_t kText = 4000000;
     // Each case meets its own bound first: the loop its time, the texts it
     // keeps their memory (with time enough for them on a loaded machine).
     struct Case {
@@ -292,15 +296,25 @@ TEST_F(ScriptTest, ANoteWithNoWatchStopsAtItsBoundsNamingItsDefinition) {
     };
     const Case cases[] = {
         {"nA := nA + 1", rt::EG_LIMIT, std::chrono::milliseconds(300)},
-        {"AAdd(aKeep, Replicate('x', 4000000))", rt::EG_MEM, std::chrono::milliseconds(4000)},
+        {"nA := nA + 1, AAdd(aKeep, Replicate('x', 4000000))", rt::EG_MEM, std::chrono::milliseconds(4000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        rt::StoredBoundsScope bounds({.memory = size_t(64) << 20, .time = c.time});
+        // The definition's run takes its bounds when it begins.
+        definition_run.reset();
+        rt::StoredBoundsScope bounds({.memory = kBound, .time = c.time});
+        definition_run.emplace();
         errors.clear();
         rt::dyn::set(rt::Symbol("NA"), Value(0));
         rt::dyn::set(rt::Symbol("NB"), Value(0));
         rt::dyn::set(rt::Symbol("AKEEP"), Value(rt::Array()));
+        // The count when the stop is told, while the run still holds its texts.
+        double counted = -1;
+        rt::ErrorHandlerScope counting{[&](rt::Error& e) {
+            if (counted < 0) counted = var("NA").number_value();
+            errors.push_back({e.description, rt::proc_name(0), rt::proc_line(0), e.gencode, e.canretry});
+            return Value(false);
+        }};
         const auto started = std::chrono::steady_clock::now();
         {
             auto scope = designer::definition_scope("report", "LOOP", "XY");
@@ -312,6 +326,12 @@ TEST_F(ScriptTest, ANoteWithNoWatchStopsAtItsBoundsNamingItsDefinition) {
         EXPECT_NE(errors[0].description.find("report definition LOOP of client XY"), std::string::npos)
             << errors[0].description;
         EXPECT_EQ(var("NB").number_value(), 0) << "the run went on after its stop";
+        if (c.gencode == rt::EG_MEM) {
+            EXPECT_NE(errors[0].description.find("it needs more than 64 MB of memory"), std::string::npos)
+                << errors[0].description;
+            EXPECT_LE(counted, double(kBound / kText + 1));
+            EXPECT_GE(counted, double(kBound / kText - 1));
+        }
         rt::dyn::set(rt::Symbol("AKEEP"), Value(rt::Array()));
     }
 }

@@ -24,6 +24,7 @@ inline constexpr uint8_t kNoTag = 0xFF;
 struct State {
     size_t room = 0;        // bytes the run may still take
     size_t limit = 0;       // the most room it has (its bound, and the grace after a stop)
+    size_t bound = 0;       // the bound the run took when it began, which its stop names
     uint8_t tag = 0;        // the run's mark on what it was charged for; 0: no run
     bool charging = false;  // a stored text is evaluated within a run on this thread
     bool stopped = false;   // the run met its bound once

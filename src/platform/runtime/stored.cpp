@@ -415,7 +415,7 @@ inline void open_run(bool key = false) noexcept {
             if (++t_last_tag == budget::kNoTag) t_last_tag = 1;
             b.tag = t_last_tag;
         }
-        b.limit = b.room = g_memory_bound.load(std::memory_order_relaxed);
+        b.bound = b.limit = b.room = g_memory_bound.load(std::memory_order_relaxed);
         if (b.stopped) [[unlikely]]
             b.stopped = false;
     }
@@ -489,7 +489,8 @@ namespace budget {
 
 void refuse(size_t bytes) {
     State& s = t_state;
-    const size_t bound = g_memory_bound.load(std::memory_order_relaxed);
+    // The run's own bound: a bound set while it runs is the next run's.
+    const size_t bound = s.bound;
     if (!s.stopped) {
         s.stopped = true;
         s.room += kStopGrace;

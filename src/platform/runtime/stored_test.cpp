@@ -749,7 +749,10 @@ TEST_F(StoredTexts, ARunsEvaluationsShareOneBudgetAndWhatTheyDropIsGivenBack) {
         frame.declare(Symbol("AKEEP"), Value(Array()));
         // Made and dropped once a record: twenty times the budget in all.
         for (int record = 0; record < 20; ++record) EXPECT_EQ(drop->eval({}).number_value(), 5000200);
-        // Kept once a record: the fourth passes the budget of the whole run.
+        // Kept once a record: the fourth passes the budget of the whole run,
+        // the one it took when it began (a bound set meanwhile is the next
+        // run's), and its stop names that one.
+        StoredBoundsScope later({.memory = size_t(64) << 20, .time = std::chrono::milliseconds(60000)});
         int kept = 0;
         try {
             for (; kept < 10; ++kept) keep->eval({});
