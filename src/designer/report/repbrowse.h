@@ -19,6 +19,7 @@
 
 #include "designer/report/repbrowse.names.h"
 #include "platform/runtime/dynvars.h"
+#include "platform/runtime/stored.h"
 #include "reports/tbreport.h"
 
 namespace designer {
@@ -51,6 +52,9 @@ public:
     rt::Array OMASTTBL{};
     rt::Array LOADARRAY{};
     bool LDECLARINGLOCALS = true;
+    // What the declared variables keep for the runner's life, charged to
+    // each run of the definition's texts that reaches them (runcore.h).
+    rt::StoredHolding variables_kept{};
     rt::Value NOTETBL{};
     bool REPFLAG = true;
     rt::Array ASTRU{};  // {column name, field type, width, decimals} per printed column

@@ -5,6 +5,8 @@
 // broke off refusing the run, and rows wider than 79 printed compressed.
 #include "designer/report/repbrowse.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "designer/report/repbrowse_testkit.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 
 using rt::Value;
@@ -262,6 +265,72 @@ TEST_F(BrowseReport, ARowWiderThanSeventyNineIsPrintedCompressed) {
             << out;
         rt::send(*r, "DESTROY"_sym, {Value()});
         std::filesystem::remove(dir.file("WIDE.TXT"));
+    }
+}
+
+// What the definition keeps in its declared variables is the runner's for
+// its life; what its runs add there stays within one budget, in one run
+// and over many: a note that adds a text of 4 MB each pass of an endless
+// loop, or each run, holds at most its bound and the one text it was
+// making, and then stops naming the definition; one that only replaces
+// what it keeps runs as often as it is run.
+TEST_F(BrowseReport, WhatTheDeclaredVariablesKeepStaysWithinOneBudgetOverItsRuns) {
+    constexpr size_t kBound = size_t(64) << 20;
+    constexpr size_t kText = 4000000;
+    rt::StoredBoundsScope bounds({.memory = kBound, .time = std::chrono::milliseconds(8000)});
+    // How many texts the declared variable holds, one inside the other.
+    auto held = [](REP_BROWSEREPORT& r) {
+        size_t n = 0;
+        for (Value v = var(r.IVARARRAY, "CNOTE"); v.is_array(); v = v.array_value().get(2)) ++n;
+        return n;
+    };
+    auto stopped = [this] {
+        return std::any_of(errors.begin(), errors.end(), [](const rt::Error& e) {
+            return e.gencode == rt::EG_MEM &&
+                   e.description.find("report definition SALE2 of client KN was stopped: it needs more than 64 MB") !=
+                       std::string::npos;
+        });
+    };
+    const char* const pre = "oTBR:nSeen := 0\r\noTBR:RPTPARTY:GoTop()\r\n";
+    store("V", 0, "RPTPARTY, RPTBILL, nMinAmt, nSeen, cNote, nA");
+    store("E", 0, "oTBR:nSeen := oTBR:nSeen");
+    {
+        SCOPED_TRACE("one run");
+        store("P", 0,
+              std::string(pre) + "oTBR:nA := 0\r\nDO WHILE .T.\r\noTBR:nA := oTBR:nA + 1, "
+                                 "oTBR:cNote := {Replicate('x', 4000000), oTBR:cNote}\r\nENDDO");
+        auto r = report({{"nMinAmt", Value(100.0)}});
+        r->run_to(3, "BROWSE.TXT");
+        EXPECT_TRUE(stopped());
+        EXPECT_LE(var(r->IVARARRAY, "NA").number_value(), double(kBound / kText + 1));
+        EXPECT_LE(held(*r), kBound / kText);
+        rt::send(*r, "DESTROY"_sym, {Value()});
+    }
+    {
+        SCOPED_TRACE("many runs");
+        store("P", 0, std::string(pre) + "oTBR:cNote := {Replicate('x', 4000000), oTBR:cNote}");
+        auto r = report({{"nMinAmt", Value(100.0)}});
+        for (size_t run = 0; run < 2 * kBound / kText; ++run) {
+            errors.clear();
+            r->run_to(3, "BROWSE.TXT");
+            EXPECT_LE(held(*r), kBound / kText) << run;
+        }
+        // The last runs met the bound; the runs before filled it.
+        EXPECT_TRUE(stopped());
+        EXPECT_EQ(held(*r), kBound / kText);
+        rt::send(*r, "DESTROY"_sym, {Value()});
+    }
+    {
+        SCOPED_TRACE("replaced each run");
+        store("P", 0, std::string(pre) + "oTBR:cNote := {Replicate('x', 4000000)}");
+        auto r = report({{"nMinAmt", Value(100.0)}});
+        for (size_t run = 0; run < 2 * kBound / kText; ++run) {
+            errors.clear();
+            EXPECT_TRUE(r->run_to(3, "BROWSE.TXT")) << run;
+            EXPECT_TRUE(errors.empty()) << errors.front().text();
+            EXPECT_EQ(held(*r), 1u);
+        }
+        rt::send(*r, "DESTROY"_sym, {Value()});
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "designer/report/repprint.names.h"
+#include "platform/runtime/stored.h"
 #include "reports/fmtreport.h"
 
 class DBFSERVER;
@@ -46,6 +47,9 @@ public:
     rt::Array OMASTTBL{};  // the open table of each file row
     rt::Array LOADARRAY{};
     bool LDECLARINGLOCALS = true;
+    // What the declared variables keep for the runner's life, charged to
+    // each run of the definition's texts that reaches them (runcore.h).
+    rt::StoredHolding variables_kept{};
     rt::Value NOTETBL{};
     bool REPFLAG = true;
     int32_t BALIGN_LEFT = 1;

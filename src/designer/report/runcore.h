@@ -90,8 +90,17 @@ size_t find_variable(const R& r, rt::Symbol name) {
     return 0;
 }
 
+// The run that reaches the declared variables is charged for what they
+// keep (rt::StoredHolding): what each run adds to them stays within one
+// budget however many runs and events the runner lives for.
+template <class R>
+void reach_variables(R& r) {
+    r.variables_kept.reach(rt::Value(r.IVARARRAY));
+}
+
 template <class R>
 rt::Value get_variable(R& r, rt::Symbol name) {
+    reach_variables(r);
     if (size_t i = find_variable(r, name)) return r.IVARARRAY.get(i).array_value().get(2);
     util::ui().error_box(GOMAINWINDOW, "No Exported Variable : " + rt::upper(name.name()));
     return rt::Value();
@@ -117,6 +126,7 @@ inline void tell_and_abandon(const std::string& text) {
 // texts store there stays for its later runs and events.
 template <class R>
 rt::Value put_variable(R& r, rt::Symbol name, const rt::Value& v) {
+    reach_variables(r);
     rt::StoredProgramWrite runners_own;
     if (size_t i = find_variable(r, name)) {
         r.IVARARRAY.get(i).array_value().at(2) = v;

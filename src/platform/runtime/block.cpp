@@ -1,6 +1,7 @@
 #include "platform/runtime/block.h"
 
 #include "platform/runtime/error.h"
+#include "platform/runtime/weight.h"
 
 namespace rt {
 
@@ -16,12 +17,16 @@ public:
     }
     ~LambdaBlock() override { charge_.give_back(); }
     Value eval(Args args) const override { return fn_(args); }
+    // What the routine's callable holds is the program's.
+    void weigh(StoredWeight& w) const override { w.add(charge_.bytes); }
 
 private:
     std::function<Value(Args)> fn_;
     budget::Charge charge_;
 };
 }  // namespace
+
+void Block::weigh(StoredWeight&) const {}
 
 Ref<Block> make_block(std::function<Value(Args)> fn, std::string text, int params) {
     return Ref<Block>(new LambdaBlock(std::move(fn), std::move(text), params));

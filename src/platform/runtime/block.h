@@ -9,6 +9,8 @@
 
 namespace rt {
 
+class StoredWeight;
+
 class Block : public RefCounted {
 public:
     explicit Block(std::string text = {}, int params = 0) : text_(std::move(text)), params_(params) {}
@@ -16,6 +18,10 @@ public:
     // Evaluates with arguments by position; missing ones are NIL, extra ones
     // are ignored. Gives the value of the block's last expression.
     virtual Value eval(Args args) const = 0;
+
+    // Adds what runs of stored texts made that the block keeps (its own
+    // store, its compiled text, the variables it keeps) to `w` (stored.h).
+    virtual void weigh(StoredWeight& w) const;
 
     const std::string& text() const noexcept { return text_; }
     void set_text(std::string t) { text_ = std::move(t); }

@@ -10,6 +10,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/stored.h"
+#include "platform/runtime/weight.h"
 
 namespace rt {
 
@@ -157,7 +158,7 @@ namespace expr {
 
 // ---- Frames and blocks ---------------------------------------------------------
 
-Frame::Frame(Ref<Frame> parent, int count) : parent_(std::move(parent)), vars_(inline_) {
+Frame::Frame(Ref<Frame> parent, int count) : parent_(std::move(parent)), vars_(inline_), count_(count) {
     if (count > kInline) {
         heap_ = std::make_unique<Value[]>(static_cast<size_t>(count));
         vars_ = heap_.get();
@@ -243,6 +244,13 @@ CompiledBlock::CompiledBlock(Ref<Unit> unit, const BlockProto* proto, Ref<Frame>
 }
 
 Value CompiledBlock::eval(Args args) const { return run_block_here(*unit_, *proto_, captured_.get(), args); }
+
+void CompiledBlock::weigh(StoredWeight& w) const {
+    w.add(charge_.bytes);
+    if (w.first(unit_.get())) w.add(unit_->charge.bytes + unit_->literal_bytes);
+    for (const Frame* f = captured_.get(); f && w.first(f); f = f->parent())
+        for (int i = 0; i < f->count(); ++i) w.value(f->var(i));
+}
 
 Value Node::assign(Frame*, const Value&) const {
     Error e = Error::make(EG_SYNTAX, ":=", "Syntax error: invalid assignment target");

@@ -24,6 +24,8 @@ class Frame : public RefCounted {
 public:
     Frame(Ref<Frame> parent, int count);
     Value& var(int i) { return vars_[i]; }
+    const Value& var(int i) const { return vars_[i]; }
+    int count() const noexcept { return count_ > kInline ? count_ : kInline; }
     Frame* parent() const { return parent_.get(); }
 
 private:
@@ -32,6 +34,7 @@ private:
     Value inline_[kInline];
     std::unique_ptr<Value[]> heap_;
     Value* vars_;
+    int count_;
 };
 
 class Node {
@@ -89,6 +92,9 @@ struct Unit : RefCounted {
     std::unique_ptr<BlockProto> top;  // the text as a block of no parameters
     const BlockProto* entry = nullptr;  // what compile() returns: top, or the literal the text is
     budget::Charge charge;
+    // The texts its literals hold, made while it was charged (charged as
+    // texts of their own): part of what the unit weighs (stored_weight).
+    size_t literal_bytes = 0;
 };
 
 // Marks the thread as evaluating a stored text while it lives (stored.h).
@@ -118,6 +124,7 @@ public:
     CompiledBlock(Ref<Unit> unit, const BlockProto* proto, Ref<Frame> captured, std::string text);
     ~CompiledBlock() override { charge_.give_back(); }
     Value eval(Args args) const override;
+    void weigh(StoredWeight& w) const override;
 
 private:
     Ref<Unit> unit_;

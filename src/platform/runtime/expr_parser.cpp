@@ -92,6 +92,13 @@ public:
     }
 
 private:
+    // A text literal: while the unit is charged, weighed with it as well.
+    Value literal_text(std::string_view text) {
+        Value v(text);
+        if (budget::charging()) [[unlikely]]
+            unit_->literal_bytes += v.text_charge();
+        return v;
+    }
     [[noreturn]] void syntax_error(uint32_t offset, const std::string& what) {
         expr::syntax_error(lx_.text(), offset, what);
     }
@@ -347,7 +354,7 @@ private:
         uint32_t at = t.pos + 1;
         switch (t.kind) {
             case Tok::Number: return std::make_unique<ConstNode>(at, number(t));
-            case Tok::String: return std::make_unique<ConstNode>(at, Value(t.text));
+            case Tok::String: return std::make_unique<ConstNode>(at, literal_text(t.text));
             case Tok::SymbolLit: return std::make_unique<ConstNode>(at, Value(Symbol(t.text)));
             case Tok::True: return std::make_unique<ConstNode>(at, Value(true));
             case Tok::False: return std::make_unique<ConstNode>(at, Value(false));

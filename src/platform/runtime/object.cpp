@@ -536,6 +536,15 @@ void Object::operator delete(void* p) noexcept {
     ::operator delete(mark);
 }
 
+size_t Object::charged_bytes() const noexcept {
+    // What no run made was charged nothing; one a run made lives in the
+    // block operator new gave it.
+    if (!made_in_) return 0;
+    // The mark stands before the whole object, where its block begins.
+    const ObjectMark* mark = static_cast<const ObjectMark*>(dynamic_cast<const void*>(this)) - 1;
+    return mark->bytes;
+}
+
 Value& Object::slot(size_t i) {
     if (slots_.empty()) slots_ = rt_class().slot_defaults();
     if (i >= slots_.size()) slots_.resize(i + 1);

@@ -297,6 +297,9 @@ public:
     // The run of stored texts that made the object (budget::State::run), 0
     // when none did.
     uint64_t made_in() const noexcept { return made_in_; }
+    // What a run of stored texts was charged for the object's store, 0 when
+    // none was (operator new).
+    size_t charged_bytes() const noexcept;
 
     // An object made while a run of stored texts is charged is charged to
     // the run for its whole store, and given back when it is freed within

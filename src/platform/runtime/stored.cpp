@@ -10,11 +10,13 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/runtime/block.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/expr_node.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/stored_names.h"
+#include "platform/runtime/weight.h"
 
 namespace rt {
 
@@ -616,6 +618,58 @@ void stored_keep_member(Object& o, Symbol member) {
     k.members_kept.insert(key);
     k.members.push_back({Ref<Object>(&o), member, std::move(old)});
     t_run.kept = true;
+}
+
+void StoredWeight::value(const Value& v) {
+    todo_.push_back(&v);
+    // What a block keeps joins the walk under way.
+    if (walking_) return;
+    walking_ = true;
+    while (!todo_.empty()) {
+        const Value& x = *todo_.back();
+        todo_.pop_back();
+        switch (x.kind()) {
+            case Kind::String:
+                if (const size_t b = x.text_charge(); b && first(x.string_value().data())) bytes_ += b;
+                break;
+            case Kind::Array: {
+                const Array a = x.array_value();
+                const ArrayRep* r = a.rep();
+                if (!first(r)) break;
+                // A store a run made, whole; the program's, what runs grew of it.
+                if (r->made_in)
+                    bytes_ += sizeof(ArrayRep) + r->items.capacity() * sizeof(Value);
+                else if (r->charge_tag)
+                    bytes_ += r->charged;
+                for (const Value& e : r->items) todo_.push_back(&e);
+                break;
+            }
+            case Kind::Object:
+                if (first(x.object_value())) bytes_ += x.object_value()->charged_bytes();
+                break;
+            case Kind::Block:
+                if (first(x.block_value())) x.block_value()->weigh(*this);
+                break;
+            default: break;
+        }
+    }
+    walking_ = false;
+}
+
+size_t stored_weight(const Value& v) {
+    StoredWeight w;
+    w.value(v);
+    return w.bytes();
+}
+
+void StoredHolding::reach(const Value& held) {
+    const budget::State& s = budget::t_state;
+    if (!s.charging) return;
+    for (const uint64_t run : runs_)
+        if (run == s.run) return;
+    budget::charge_charging(stored_weight(held));
+    std::copy_backward(std::begin(runs_), std::end(runs_) - 1, std::end(runs_));
+    runs_[0] = s.run;
 }
 
 StoredSpan::StoredSpan() noexcept {

@@ -208,6 +208,31 @@ private:
     bool saved_;
 };
 
+// What a holder keeps of its stored texts' values past their runs, for its
+// own life (a designer runner's declared variables, which its definition's
+// later runs and events read and write): each run that reaches it is
+// charged for what it holds (stored_weight), as if the run had made it, so
+// that what the holder keeps and what one run makes stay within one
+// budget, however many runs add to it (the weight: weight.h).
+class StoredHolding {
+public:
+    StoredHolding() noexcept = default;
+    // A copy is a holder of its own, reached by no run yet.
+    StoredHolding(const StoredHolding&) noexcept {}
+    StoredHolding& operator=(const StoredHolding&) noexcept { return *this; }
+
+    // Before what the holder keeps (`held`) is read or written while a run
+    // of stored texts is charged: the first time in the run, the run is
+    // charged for its weight; past the run's room the memory error naming
+    // the text, and the run is charged nothing. What the run drops of it
+    // stays charged until the run ends.
+    void reach(const Value& held);
+
+private:
+    // The runs charged last (a paused run and the runs of its pause).
+    uint64_t runs_[4] = {};
+};
+
 // One run of a stored text that C++ code drives step by step (a script's
 // statements, a DO WHILE evaluated pass by pass): while it lives, the
 // steps count as one evaluation for the bounds, and are one run.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/stored_testkit.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/weight.h"
 
 using namespace rt;
 
@@ -774,6 +776,95 @@ TEST_F(StoredTexts, ARunsEvaluationsShareOneBudgetAndWhatTheyDropIsGivenBack) {
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(refusal("AEval(Array(8), {|| AAdd(aKeep, Array(4096, 4096))})", stored()).gencode, EG_MEM);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+}
+
+// What a run stores into what the program handed it (the elements of the
+// program's array, its memory variable) is charged while it is held there:
+// the run holds at most its bound and the one text it was making (counted
+// by nA before each is made). The put-back at the run's end takes it away
+// and frees it: the program's values as they were, the memory given back.
+TEST_F(StoredTexts, WhatARunStoresInWhatItWasHandedIsWeighedAndFreedWithThePutBack) {
+    constexpr size_t kBound = size_t(64) << 20;
+    constexpr size_t kText = 4000000;
+    StoredBoundsScope bounds({.memory = kBound, .time = std::chrono::milliseconds(60000)});
+    auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return m.uordblks + m.hblkhd;
+    };
+    const Array program(40);
+    frame.declare(Symbol("APROGRAM"), Value(program));
+    frame.declare(Symbol("CKEPT"), Value("the program's"));
+    frame.declare(Symbol("NA"), Value(0));
+    const char* const texts[] = {
+        "AEval(aProgram, {|x, i| nA := i, aProgram[i] := Replicate('x', 4000000)})",
+        "AEval(Array(40), {|| nA := nA + 1, cKept := {Replicate('x', 4000000), cKept}})",
+        "AEval(Array(40), {|| nA := nA + 1, AAdd(aProgram, Replicate('x', 4000000))})",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const size_t before = heap();
+        double counted = 0;
+        {
+            StoredRunScope run;
+            try {
+                compile(text, stored())->eval({});
+                ADD_FAILURE() << "no stop";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.gencode, EG_MEM) << e.text();
+                counted = dyn::get(Symbol("NA")).number_value();
+            }
+        }
+        EXPECT_LE(counted, double(kBound / kText + 1));
+        EXPECT_GE(counted, double(kBound / kText - 1));
+        EXPECT_EQ(program.size(), 40u);
+        EXPECT_TRUE(std::all_of(program.begin(), program.end(), [](const Value& v) { return v.is_nil(); }));
+        EXPECT_EQ(dyn::get(Symbol("CKEPT")).as_string(), "the program's");
+        EXPECT_EQ(dyn::get(Symbol("NA")).number_value(), 0);
+        EXPECT_LT(heap(), before + (size_t(1) << 20));
+    }
+}
+
+// What a holder keeps past its runs (a designer runner's declared
+// variables) weighs what runs made of it, each thing once: texts, arrays, a
+// block's compiled text with its literals, the variables a block keeps;
+// what the program made weighs nothing. Each run that reaches the holder is
+// charged that weight once, so that what it keeps and what one run makes
+// share one budget.
+TEST_F(StoredTexts, WhatAHolderKeepsIsWeighedAndChargedToEachRunThatReachesIt) {
+    StoredBoundsScope bounds({.memory = size_t(32) << 20, .time = std::chrono::milliseconds(60000)});
+    Value held;
+    {
+        StoredRunScope run;
+        held = compile("{cBig := Replicate('x', 4000000), cBig, {cBig}, Eval({|p| {|| p}}, Replicate('y', 4000000)), "
+                       "&('{|| Len(\"' + Replicate('z', 60000) + '\")}')}",
+                       stored())
+                   ->eval({});
+    }
+    // Two texts of 4 MB, and the compiled text's three of 60,000 bytes (its
+    // text, the block's, the literal).
+    const size_t weight = stored_weight(held);
+    EXPECT_GE(weight, size_t(8180000));
+    EXPECT_LE(weight, size_t(8180000) + (size_t(64) << 10));
+    EXPECT_EQ(stored_weight(Value(Array{Value(std::string(4000000, 'p')), Value(Array{Value("q")})})), 0u);
+
+    StoredHolding holding;
+    frame.declare(Symbol("BREACH"), Value(make_block([&](Args) {
+        holding.reach(held);
+        return Value(stored_run_room());
+    }, "{|| reach()}")));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        StoredRunScope run;
+        const size_t room = stored_run_room();
+        const Value after = compile("{Eval(bReach), Eval(bReach)}", stored())->eval({});
+        EXPECT_EQ(after.array_value().get(1).number_value(), after.array_value().get(2).number_value());
+        EXPECT_GE(room - size_t(after.array_value().get(1).number_value()), weight);
+        EXPECT_LE(room - size_t(after.array_value().get(1).number_value()), weight + 4096);
+    }
+    // 26 MB fit in a run of their own, not beside what the holder keeps.
+    EXPECT_EQ(compile("Len(Replicate('x', 26000000))", stored())->eval({}).number_value(), 26000000);
+    const Error e = refusal("Eval(bReach), Len(Replicate('x', 26000000))", stored());
+    EXPECT_EQ(e.gencode, EG_MEM) << e.text();
 }
 
 // A block text of 60,000 bytes, as a text may make it: a sum of ones.

@@ -316,6 +316,12 @@ void Value::retain() const noexcept {
     }
 }
 
+size_t Value::text_charge() const noexcept {
+    if (kind() != Kind::String) return 0;
+    const StrRep* r = u_.s;
+    return r->mark && !r->immortal() ? block_bytes(r->size) : 0;
+}
+
 void Value::release() noexcept {
     switch (kind()) {
         case Kind::String: {

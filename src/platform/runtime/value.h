@@ -204,6 +204,10 @@ public:
     // The value as the runtime shows it in messages and plain output.
     std::string to_text() const;
 
+    // What a run of stored texts was charged for a text's store (budget.h):
+    // its block when a run made it, else 0 (as for any other kind).
+    size_t text_charge() const noexcept;
+
 private:
     // Kinds that share a store by reference count: only these need work
     // when copied or dropped, so the test stays inline and the rest is cheap.

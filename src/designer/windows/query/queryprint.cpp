@@ -43,6 +43,8 @@ Value& kept_runner() {
 Value QRY_PRINT::INIT(rt::Args) { return Value(); }
 
 Value QRY_PRINT::NOIVARGET(rt::Symbol name) {
+    // What the declared variables keep is charged to each run that reaches them (runcore.h, reach_variables).
+    variables_kept.reach(Value(IVARARRAY));
     for (const Value& e : IVARARRAY) {
         const rt::Array entry = e.array_value();
         if (entry.get(1).is_symbol() && entry.get(1).symbol_value() == name) return entry.get(2);
@@ -53,6 +55,7 @@ Value QRY_PRINT::NOIVARGET(rt::Symbol name) {
 
 Value QRY_PRINT::NOIVARPUT(rt::Symbol name, const Value& v) {
     // A declared variable is the query's for the runner's life (runcore.h, put_variable).
+    variables_kept.reach(Value(IVARARRAY));
     rt::StoredProgramWrite runners_own;
     for (const Value& e : IVARARRAY) {
         rt::Array entry = e.array_value();

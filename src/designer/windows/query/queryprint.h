@@ -15,6 +15,7 @@
 #include "designer/query/runner.h"
 #include "designer/windows/query/queryprint.names.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 
 class QRY_PRINT : public rt::Object {
     RT_CLASS(QRY_PRINT)
@@ -30,6 +31,9 @@ public:
     rt::Array PARAMARRAY;  // the 17 elements of a prompt
     rt::Array IVARARRAY;   // {name symbol, value}
     bool LDECLARINGLOCALS = true;
+    // What the declared variables keep for the runner's life, charged to
+    // each run of the definition's texts that reaches them (runcore.h).
+    rt::StoredHolding variables_kept{};
     std::string QUERYSTRING;
     rt::Array ADATA;
     rt::Array ASTRU;

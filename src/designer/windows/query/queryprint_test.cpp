@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <tuple>
 
@@ -14,6 +15,7 @@
 #include "designer/windows/register.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/stored_testkit.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/picklists/register.h"
@@ -164,6 +166,35 @@ TEST_F(QueryRun, ScriptColumnsAndTheClickEventReachTheRunnerThroughOtbr) {
     runner->CELLDOUBLECLICK(runner->OPARAMWINDOW, Value());
     EXPECT_EQ(runner->NOIVARGET("NCLICKS"_sym).as_int(), 20);
     EXPECT_TRUE(errors.empty());
+}
+
+// What the click event keeps in a declared variable is the query's for the
+// runner's life; what each click adds there stays within one budget: past
+// it the click stops, naming the query, and the variable holds no more.
+TEST_F(QueryRun, WhatTheClickEventsKeepStaysWithinOneBudget) {
+    constexpr size_t kBound = size_t(64) << 20;
+    constexpr size_t kText = 4000000;
+    rt::StoredBoundsScope bounds({.memory = kBound, .time = std::chrono::milliseconds(8000)});
+    products_query("KQ");
+    note("KQ", "B", 0, "OTBR:AKEPT := {Replicate('x', 4000000), OTBR:AKEPT}");
+    note("KQ", "V", 0, "PRODUCT,GROUP;\r\nLPDCODE,GPDCODE,LPDGPCODE\r\nAKEPT");
+    runner->SHOW({Value(), GOMAINWINDOW, Value("KQ")});
+    ASSERT_TRUE(runner->OPARAMWINDOW.is_object());
+    auto held = [this] {
+        size_t n = 0;
+        for (Value v = runner->NOIVARGET("AKEPT"_sym); v.is_array(); v = v.array_value().get(2)) ++n;
+        return n;
+    };
+    for (size_t click = 0; click < 2 * kBound / kText; ++click) {
+        runner->CELLDOUBLECLICK(runner->OPARAMWINDOW, Value());
+        EXPECT_LE(held(), kBound / kText) << click;
+    }
+    EXPECT_EQ(held(), kBound / kText);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back().gencode, rt::EG_MEM);
+    EXPECT_NE(errors.back().description.find("query definition KQ was stopped: it needs more than 64 MB"),
+              std::string::npos)
+        << errors.back().description;
 }
 
 TEST_F(QueryRun, AFailingScriptStopsTheRunWithoutRows) {

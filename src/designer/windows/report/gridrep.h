@@ -12,6 +12,7 @@
 
 #include "designer/windows/report/gridrep.names.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 
 class GRIDREP_PRINT : public rt::Object {
     RT_CLASS(GRIDREP_PRINT)
@@ -38,6 +39,9 @@ public:
     int32_t COLCOUNT = 1;
     bool REPFLAG = true;
     bool LDECLARINGLOCALS = true;
+    // What the declared variables keep for the runner's life, charged to
+    // each run of the definition's texts that reaches them (runcore.h).
+    rt::StoredHolding variables_kept{};
     rt::Value NOTETBL{};
     rt::Value MBROWSER{};
     rt::Value OARRSERVER{};
