@@ -336,6 +336,30 @@ TEST_F(ScriptTest, ANoteWithNoWatchStopsAtItsBoundsNamingItsDefinition) {
     }
 }
 
+// A note whose every pass raises an error the program's handler takes
+// (the run pauses for each) still meets its time bound: the handler's time
+// is not the run's, but the run's own time up to each pause is.
+TEST_F(ScriptTest, ANoteFailingEachPassStillMeetsItsTimeBound) {
+    definition_run.reset();
+    rt::StoredBoundsScope bounds({.memory = size_t(64) << 20, .time = std::chrono::milliseconds(300)});
+    definition_run.emplace();
+    rt::dyn::set(rt::Symbol("NA"), Value(0));
+    rt::dyn::set(rt::Symbol("NB"), Value(0));
+    const auto started = std::chrono::steady_clock::now();
+    {
+        auto scope = designer::definition_scope("report", "LOOP", "XY");
+        MYCOMPILER::make("DO WHILE .T.\r\nnA := nA + 1, nA := nA + 'x'\r\nENDDO\r\nnB := 1")->RUN();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
+    ASSERT_GT(errors.size(), 1u);
+    for (size_t i = 0; i + 1 < errors.size(); ++i) ASSERT_NE(errors[i].gencode, rt::EG_LIMIT) << i;
+    EXPECT_EQ(errors.back().gencode, rt::EG_LIMIT) << errors.back().description;
+    EXPECT_NE(errors.back().description.find("report definition LOOP of client XY was stopped: it ran longer than 0.3"),
+              std::string::npos)
+        << errors.back().description;
+    EXPECT_EQ(var("NB").number_value(), 0) << "the run went on after its stop";
+}
+
 // ---- The text line reader --------------------------------------------------
 
 class TextServerTest : public ::testing::Test {

@@ -683,6 +683,7 @@ StoredSpan::~StoredSpan() {
 
 struct StoredPause::Saved {
     SpanState span;
+    std::chrono::steady_clock::time_point at;  // when the pause began, for a span under way
     RunState run;
     RunKept kept;
     budget::State budget;
@@ -691,6 +692,7 @@ struct StoredPause::Saved {
 
 StoredPause::StoredPause() : saved_(std::make_unique<Saved>()) {
     saved_->span = t_span;
+    if (t_span.started) saved_->at = std::chrono::steady_clock::now();
     saved_->run = t_run;
     if (t_run.kept) {
         saved_->kept = std::move(run_kept());
@@ -709,10 +711,18 @@ StoredPause::~StoredPause() {
     const SpanState& was = saved_->span;
     s.depth = was.depth;
     s.started = was.started;
-    // The time the user took does not count.
-    const auto now = std::chrono::steady_clock::now();
-    s.start = was.started ? now - (was.next_look - kWatchEvery - was.start) : was.start;
-    s.next_look = now + kWatchEvery;
+    // The time the user took does not count; the span's own time up to the
+    // pause does, to the last moment (a text whose every pass raises an
+    // error the program handles pauses more often than the span is looked
+    // at, and met its time bound never).
+    if (was.started) {
+        const auto paused = std::chrono::steady_clock::now() - saved_->at;
+        s.start = was.start + paused;
+        s.next_look = was.next_look + paused;
+    } else {
+        s.start = was.start;
+        s.next_look = was.next_look;
+    }
     // What the runs inside the pause kept went back when they ended.
     t_run = saved_->run;
     if (t_run.kept) run_kept() = std::move(saved_->kept);
