@@ -18,7 +18,7 @@ public:
     ~LambdaBlock() override { charge_.give_back(); }
     Value eval(Args args) const override { return fn_(args); }
     // What the routine's callable holds is the program's.
-    void weigh(StoredWeight& w) const override { w.add(charge_.bytes); }
+    void weigh(StoredWeight& w) const override { w.add(charge_.bytes, charge_.tag); }
 
 private:
     std::function<Value(Args)> fn_;

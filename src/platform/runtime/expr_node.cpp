@@ -246,8 +246,8 @@ CompiledBlock::CompiledBlock(Ref<Unit> unit, const BlockProto* proto, Ref<Frame>
 Value CompiledBlock::eval(Args args) const { return run_block_here(*unit_, *proto_, captured_.get(), args); }
 
 void CompiledBlock::weigh(StoredWeight& w) const {
-    w.add(charge_.bytes);
-    if (w.first(unit_.get())) w.add(unit_->charge.bytes + unit_->literal_bytes);
+    w.add(charge_.bytes, charge_.tag);
+    if (w.first(unit_.get())) w.add(unit_->charge.bytes + unit_->literal_bytes, unit_->charge.tag);
     for (const Frame* f = captured_.get(); f && w.first(f); f = f->parent())
         for (int i = 0; i < f->count(); ++i) w.value(f->var(i));
 }

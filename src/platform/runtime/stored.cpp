@@ -630,22 +630,24 @@ void StoredWeight::value(const Value& v) {
         todo_.pop_back();
         switch (x.kind()) {
             case Kind::String:
-                if (const size_t b = x.text_charge(); b && first(x.string_value().data())) bytes_ += b;
+                if (const size_t b = x.text_charge(); b && x.text_mark() != tag_ && first(x.string_value().data()))
+                    bytes_ += b;
                 break;
             case Kind::Array: {
                 const Array a = x.array_value();
                 const ArrayRep* r = a.rep();
                 if (!first(r)) break;
                 // A store a run made, whole; the program's, what runs grew of it.
-                if (r->made_in)
-                    bytes_ += sizeof(ArrayRep) + r->items.capacity() * sizeof(Value);
-                else if (r->charge_tag)
-                    bytes_ += r->charged;
+                if (r->made_in) {
+                    if (counts_run(r->made_in)) bytes_ += sizeof(ArrayRep) + r->items.capacity() * sizeof(Value);
+                } else if (r->charge_tag) {
+                    add(r->charged, static_cast<uint8_t>(r->charge_tag));
+                }
                 for (const Value& e : r->items) todo_.push_back(&e);
                 break;
             }
             case Kind::Object:
-                if (first(x.object_value())) bytes_ += x.object_value()->charged_bytes();
+                if (const Object* o = x.object_value(); first(o) && counts_run(o->made_in())) bytes_ += o->charged_bytes();
                 break;
             case Kind::Block:
                 if (first(x.block_value())) x.block_value()->weigh(*this);
@@ -664,12 +666,28 @@ size_t stored_weight(const Value& v) {
 
 void StoredHolding::reach(const Value& held) {
     const budget::State& s = budget::t_state;
-    if (!s.charging) return;
-    for (const uint64_t run : runs_)
-        if (run == s.run) return;
-    budget::charge_charging(stored_weight(held));
+    if (!s.charging || last_ == s.run) return;
+    for (Charged& c : runs_)
+        if (c.run == s.run) {
+            // Reached again after other runs did (the runs of its pause):
+            // charged for what they added meanwhile. What the run made of
+            // it is charged to the run already.
+            StoredWeight w(s.run, s.tag);
+            w.value(held);
+            const size_t weight = w.bytes();
+            if (weight > c.weight) {
+                budget::charge_charging(weight - c.weight);
+                c.weight = weight;
+            }
+            last_ = s.run;
+            return;
+        }
+    // Nothing of it is the run's own yet.
+    const size_t weight = stored_weight(held);
+    budget::charge_charging(weight);
     std::copy_backward(std::begin(runs_), std::end(runs_) - 1, std::end(runs_));
-    runs_[0] = s.run;
+    runs_[0] = {s.run, weight};
+    last_ = s.run;
 }
 
 StoredSpan::StoredSpan() noexcept {

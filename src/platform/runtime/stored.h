@@ -223,14 +223,22 @@ public:
 
     // Before what the holder keeps (`held`) is read or written while a run
     // of stored texts is charged: the first time in the run, the run is
-    // charged for its weight; past the run's room the memory error naming
-    // the text, and the run is charged nothing. What the run drops of it
-    // stays charged until the run ends.
+    // charged for its weight; when other runs reached it since (the runs
+    // of its pause), for what their runs added meanwhile. Past the run's
+    // room the memory error naming the text, and the run is charged
+    // nothing. What the run drops of it stays charged until the run ends.
     void reach(const Value& held);
 
 private:
-    // The runs charged last (a paused run and the runs of its pause).
-    uint64_t runs_[4] = {};
+    // The runs charged last (a paused run and the runs of its pause), each
+    // with the weight it was charged for (what it made itself left out).
+    struct Charged {
+        uint64_t run = 0;
+        size_t weight = 0;
+    };
+    Charged runs_[4] = {};
+    // The run that reached it last.
+    uint64_t last_ = 0;
 };
 
 // One run of a stored text that C++ code drives step by step (a script's

@@ -867,6 +867,50 @@ TEST_F(StoredTexts, WhatAHolderKeepsIsWeighedAndChargedToEachRunThatReachesIt) {
     EXPECT_EQ(e.gencode, EG_MEM) << e.text();
 }
 
+// The runs a waiting run lets in (a window's events while a note runs)
+// that add to the holder: the waiting run, when it reaches the holder
+// again, is charged for what they added, and not again for what it made
+// itself, so that what the holder keeps stays within the waiting run's
+// budget too.
+TEST_F(StoredTexts, WhatTheRunsOfAPauseAddToAHolderIsChargedToTheRunThatWaited) {
+    StoredBoundsScope bounds({.memory = size_t(64) << 20, .time = std::chrono::milliseconds(60000)});
+    constexpr double kText = 4000000;
+    Array kept;
+    StoredHolding holding;
+    // A runner's variable: reached, then written as the program's own.
+    frame.declare(Symbol("BKEEP"), Value(make_block([&](Args a) {
+        holding.reach(Value(kept));
+        if (a.size() > 0) {
+            StoredProgramWrite own;
+            kept.add(a[0]);
+        }
+        return Value(stored_run_room());
+    }, "{|x| keep(x)}", 1)));
+    // An event while the run waits: a run of its own that keeps a text of 4 MB.
+    frame.declare(Symbol("BEVENT"), Value(make_block([&](Args) {
+        StoredPause waiting;
+        StoredRunScope event;
+        compile("Eval(bKeep, Replicate('y', 4000000))", stored())->eval({});
+        return Value();
+    }, "{|| event()}")));
+    StoredRunScope run;
+    const Array rooms = compile("{Eval(bKeep), Eval(bKeep, Replicate('x', 4000000)), Eval(bKeep), Eval(bEvent), "
+                                "Eval(bKeep), Eval(bKeep)}",
+                                stored())
+                            ->eval({})
+                            .array_value();
+    auto room = [&](size_t i) { return rooms.get(i).number_value(); };
+    ASSERT_EQ(kept.size(), 2u);
+    // Its own text, charged once as it was made.
+    EXPECT_GE(room(1) - room(2), kText);
+    EXPECT_LE(room(1) - room(2), kText + 65536);
+    EXPECT_EQ(room(3), room(2));
+    // The event's text, once, when the run reaches the holder again.
+    EXPECT_GE(room(3) - room(5), kText);
+    EXPECT_LE(room(3) - room(5), kText + 65536);
+    EXPECT_EQ(room(6), room(5));
+}
+
 // A block text of 60,000 bytes, as a text may make it: a sum of ones.
 std::string big_block_text() {
     std::string body = "1";

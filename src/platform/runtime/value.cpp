@@ -316,6 +316,12 @@ void Value::retain() const noexcept {
     }
 }
 
+uint8_t Value::text_mark() const noexcept {
+    if (kind() != Kind::String) return 0;
+    const StrRep* r = u_.s;
+    return r->mark && !r->immortal() ? r->mark : 0;
+}
+
 size_t Value::text_charge() const noexcept {
     if (kind() != Kind::String) return 0;
     const StrRep* r = u_.s;

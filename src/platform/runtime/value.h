@@ -207,6 +207,8 @@ public:
     // What a run of stored texts was charged for a text's store (budget.h):
     // its block when a run made it, else 0 (as for any other kind).
     size_t text_charge() const noexcept;
+    // The tag of the run charged for a text's store (budget.h), 0 when none.
+    uint8_t text_mark() const noexcept;
 
 private:
     // Kinds that share a store by reference count: only these need work

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -17,10 +18,21 @@ namespace rt {
 // weighs nothing.
 class StoredWeight {
 public:
+    StoredWeight() noexcept = default;
+    // Leaves out what the run numbered `run`, charged under `tag`, made
+    // itself (what it holds is weighed still): that run is charged for it
+    // while it lives.
+    StoredWeight(uint64_t run, uint8_t tag) noexcept : run_(run), tag_(tag) {}
+
     // Adds the value and what it holds.
     void value(const Value& v);
-    // Adds the bytes of something met (Block::weigh).
-    void add(size_t bytes) noexcept { bytes_ += bytes; }
+    // Adds the bytes of something met that a run charged under `tag`
+    // (Block::weigh).
+    void add(size_t bytes, uint8_t tag) noexcept {
+        if (tag != tag_) bytes_ += bytes;
+    }
+    // Whether what the run numbered `run` made counts.
+    bool counts_run(uint64_t run) const noexcept { return run != run_; }
     // Whether `p` is met for the first time.
     bool first(const void* p) { return seen_.insert(p).second; }
     size_t bytes() const noexcept { return bytes_; }
@@ -29,6 +41,8 @@ private:
     std::unordered_set<const void*> seen_;
     std::vector<const Value*> todo_;
     size_t bytes_ = 0;
+    uint64_t run_ = 0;
+    uint8_t tag_ = 0;
     bool walking_ = false;
 };
 
