@@ -630,7 +630,7 @@ void StoredWeight::value(const Value& v) {
         todo_.pop_back();
         switch (x.kind()) {
             case Kind::String:
-                if (const size_t b = x.text_charge(); b && x.text_mark() != tag_ && first(x.string_value().data()))
+                if (const size_t b = x.text_charge(); b && counts_tag(x.text_mark()) && first(x.string_value().data()))
                     bytes_ += b;
                 break;
             case Kind::Array: {
@@ -647,7 +647,8 @@ void StoredWeight::value(const Value& v) {
                 break;
             }
             case Kind::Object:
-                if (const Object* o = x.object_value(); first(o) && counts_run(o->made_in())) bytes_ += o->charged_bytes();
+                if (const Object* o = x.object_value(); first(o) && counts_run(o->made_in()))
+                    bytes_ += o->charged_bytes();
                 break;
             case Kind::Block:
                 if (first(x.block_value())) x.block_value()->weigh(*this);

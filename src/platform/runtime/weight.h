@@ -22,15 +22,17 @@ public:
     // Leaves out what the run numbered `run`, charged under `tag`, made
     // itself (what it holds is weighed still): that run is charged for it
     // while it lives.
-    StoredWeight(uint64_t run, uint8_t tag) noexcept : run_(run), tag_(tag) {}
+    StoredWeight(uint64_t run, uint8_t tag) noexcept : run_(run), tag_(tag), leaving_out_(true) {}
 
     // Adds the value and what it holds.
     void value(const Value& v);
     // Adds the bytes of something met that a run charged under `tag`
     // (Block::weigh).
     void add(size_t bytes, uint8_t tag) noexcept {
-        if (tag != tag_) bytes_ += bytes;
+        if (counts_tag(tag)) bytes_ += bytes;
     }
+    // Whether what a run charged under `tag` counts.
+    bool counts_tag(uint8_t tag) const noexcept { return !leaving_out_ || tag != tag_; }
     // Whether what the run numbered `run` made counts.
     bool counts_run(uint64_t run) const noexcept { return run != run_; }
     // Whether `p` is met for the first time.
@@ -43,6 +45,7 @@ private:
     size_t bytes_ = 0;
     uint64_t run_ = 0;
     uint8_t tag_ = 0;
+    bool leaving_out_ = false;
     bool walking_ = false;
 };
 
