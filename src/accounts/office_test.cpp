@@ -11,7 +11,8 @@
 // VRQ_OFFICE_KEEP names a folder that keeps the log and the books of each
 // faulty run. A trial's run also prints what the stations told their users.
 // The issued cheques the run left pending are then cleared without a kill:
-// the books stand as the trial judges them, each cleared whole.
+// the books stand as the trial judges them, each cleared whole. A second
+// trial runs the office on a disk that fills and empties.
 #include "accounts/office_testkit.h"
 
 #include "accounts/testkit.h"
@@ -32,7 +33,7 @@ protected:
 
     // Runs of `stations` stations, each from the company as built; the
     // faulty runs (each fault told).
-    int runs(int stations) {
+    int runs(int stations, const office::RunShape& shape = {}) {
         return office::station_trials(
             stations, dir.str(), [&] { vouchertrials::copy_folder(company.str(), dir.str()); }, office::station,
             [&](const std::vector<office::Attempt>& attempts) {
@@ -48,10 +49,20 @@ protected:
                 ui.shown.clear();
                 return out;
             },
-            "writes");
+            "writes", shape);
     }
 };
 
 TEST_F(Office, FourStationsKeepWholeBooksWhileOneAtATimeIsKilled) { EXPECT_EQ(runs(4), 0); }
+
+// The same office while the company folder's disk is full for 0.5-2.5 s
+// every 2-5 s: besides the books as above, no write answered saved or
+// removed that does not stand, and no station ended by an error thrown out
+// of a write (a station is ended only by its kill or at the run's end).
+class OfficeOnAFillingDisk : public Office {};
+
+TEST_F(OfficeOnAFillingDisk, FourStationsKeepWholeBooksWhileTheDiskFillsAndOneAtATimeIsKilled) {
+    EXPECT_EQ(runs(4, {.kills = true, .filling_disk = true}), 0);
+}
 
 }  // namespace office_test

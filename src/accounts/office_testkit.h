@@ -18,11 +18,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -34,6 +36,7 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -53,6 +56,7 @@
 #include "tables/accounts/books.names.h"
 #include "util/seqno.h"
 #include "platform/os/config.h"
+#include "platform/os/writefault/writefault.h"
 #include "core/curcompany.h"
 
 namespace office {
@@ -432,10 +436,25 @@ inline bool open_company() {
 // file appears (or its seeds run out), each told to the log before it
 // starts and with its answer after. `life` numbers the station's start
 // among all starts of the run; its seeds are life * 100000 + its count.
+// The disk of the company folder as every station process of a run sees
+// it: whether it is full just now, in memory the run's processes share
+// (none when the run's disk never fills).
+inline std::atomic<int>*& shared_disk() {
+    static std::atomic<int>* full = nullptr;
+    return full;
+}
+inline bool disk_filling() { return shared_disk() != nullptr; }
+inline bool disk_full_now() { return shared_disk() && shared_disk()->load() != 0; }
+// writefault's question before each write of a station to the company folder.
+inline bool disk_has_room(long) { return !disk_full_now(); }
+
 // A station's start: a PC of its own (its program's marks of the companies
-// it runs in are its own), the company opened as its program opens it.
-// FALSE, told to the log, when the company did not open.
-inline bool start_station(const std::string& log, int st, StationUi& user) {
+// it runs in are its own), the company opened as its program opens it. On
+// a disk that fills and empties, an opening refused is tried again, as the
+// clerk does once he has read the box, each refusal told to the log with
+// what it said (seed `life` * 100000). FALSE, told to the log, when the
+// company did not open.
+inline bool start_station(const std::string& log, int st, StationUi& user, unsigned life = 0) {
     const std::string pc = log + ".pc" + std::to_string(st);
     std::filesystem::create_directories(pc);
     os::set_runtime_dir(pc);
@@ -443,7 +462,15 @@ inline bool start_station(const std::string& log, int st, StationUi& user) {
     // by their lines too, so the checked build's watch over one write's
     // balances does not hold here; the run's end checks every balance.
     VRQ_CHECKED_ONLY(rt::checked::other_writers() = true;)
-    if (open_company()) return true;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (open_company()) return true;
+        if (!disk_filling()) break;
+        const std::string who = std::to_string(st) + " " + std::to_string(life * 100000u);
+        log_line(log, "A " + who + " O open");
+        log_line(log, "E " + who + " refused " + hex(user.text));
+        user.text.clear();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     log_line(log, "O " + std::to_string(st) + " " + hex(user.text));
     return false;
 }
@@ -546,7 +573,35 @@ inline bool cheque_write(const std::string& log, const std::string& who, int st,
     return done;
 }
 
-inline int station(const std::string& log, const std::string& stop, int st, unsigned life) {
+// One write of a voucher of one of the three series by a station, new,
+// changed or removed, told to the log as `who` (its station and seed)
+// before it starts; TRUE when answered done, else `error` may say why.
+inline bool voucher_write(const std::string& log, const std::string& who, unsigned seed,
+                          const std::function<int(int, int)>& pick, std::string& error) {
+    const int family = pick(0, 2), number = pick(1, kNumbers), lines = pick(2, 6), op = pick(0, 4);
+    const auto v = voucher_of(family, number, lines, seed);
+    log_line(log, "A " + who + " V " + std::to_string(family) + " " + std::to_string(number) + " " +
+                      (op < 2 ? "new" : op < 4 ? "change" : "remove") + " " + std::to_string(lines));
+    if (op >= 4) return accounts::vouchers::remove_voucher(v.series, v.number, true, &error);
+    auto w = v;
+    w.fresh = op < 2;
+    return accounts::vouchers::save_voucher(w, &error);
+}
+
+// One write of a station, told to the log as `who` (its station and seed)
+// before it starts, its draws from `pick`, its user `user`: TRUE when
+// answered done, else `error` may say why.
+using StationWrite = std::function<bool(const std::string& who, unsigned seed, const std::function<int(int, int)>& pick,
+                                        StationUi& user, std::string& error)>;
+
+// A station's life: its writes one after another until the stop file
+// appears (or its seeds run out), each followed in the log by its answer
+// ("E station seed done|refused told", told: what its user was shown and
+// the error it gave), the company opened first as its program opens it,
+// the errors its handler meets told to its user and passed over; `after`,
+// when given, runs after each answer is told (the clerk's pause).
+inline int write_station(const std::string& log, const std::string& stop, int st, unsigned life,
+                         const StationWrite& write, const std::function<void(const std::function<int(int, int)>&)>& after = {}) {
     StationUi user;
     core::UiScope telling(user);
     rt::ErrorHandlerScope handler([&user](rt::Error& e) -> Value {
@@ -554,117 +609,202 @@ inline int station(const std::string& log, const std::string& stop, int st, unsi
         return Value(false);
     });
     std::mt19937 rng(life * 7919u + static_cast<unsigned>(st));
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    if (!start_station(log, st, user)) return 2;
+    const std::function<int(int, int)> pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    if (!start_station(log, st, user, life)) return 2;
+    for (unsigned n = 1; n < 100000 && ::access(stop.c_str(), F_OK) != 0; ++n) {
+        const unsigned seed = life * 100000u + n;
+        const std::string who = std::to_string(st) + " " + std::to_string(seed);
+        user.text.clear();
+        user.questions = 0;
+        std::string error;
+        const bool done = write(who, seed, pick, user, error);
+        std::string said = user.text;
+        if (!error.empty() && said.find(error) == std::string::npos) said += error + "\n";
+        log_line(log, "E " + who + " " + (done ? "done" : "refused") + " " + hex(said));
+        if (after) after(pick);
+    }
+    return 0;
+}
+
+// The office's station: vouchers of the three series, cash-book entries
+// and cheques of both sides, drawn one after another.
+inline int station(const std::string& log, const std::string& stop, int st, unsigned life) {
     struct Entry {
         int day;
         std::string serial, tag;
     };
     std::vector<Entry> entries;  // the cash-book entries this life saved
-    for (unsigned n = 1; n < 100000; ++n) {
-        if (::access(stop.c_str(), F_OK) == 0) break;
-        const unsigned seed = life * 100000u + n;
-        const std::string who = std::to_string(st) + " " + std::to_string(seed);
-        user.text.clear();
-        user.questions = 0;
-        bool done = false;
-        std::string error;
+    return write_station(log, stop, st, life, [&](const std::string& who, unsigned seed, const auto& pick, StationUi&,
+                                                  std::string& error) {
         const int what = pick(0, 11);
-        if (what < 6) {
-            // A voucher of one of the three series, new, changed or removed.
-            const int family = pick(0, 2), number = pick(1, kNumbers), lines = pick(2, 6), op = pick(0, 4);
-            const auto v = voucher_of(family, number, lines, seed);
-            log_line(log, "A " + who + " V " + std::to_string(family) + " " + std::to_string(number) + " " +
-                              (op < 2 ? "new" : op < 4 ? "change" : "remove") + " " + std::to_string(lines));
-            if (op >= 4) {
-                done = accounts::vouchers::remove_voucher(v.series, v.number, true, &error);
-            } else {
-                auto w = v;
-                w.fresh = op < 2;
-                done = accounts::vouchers::save_voucher(w, &error);
-            }
-        } else if (what < 8) {
-            // A cash-book entry: a new one, or one this life saved changed
-            // or removed.
-            const int op = entries.empty() ? 0 : pick(0, 3);
-            const size_t which = entries.empty() ? 0 : static_cast<size_t>(pick(0, static_cast<int>(entries.size()) - 1));
-            const int day = op == 0 ? pick(0, kDays - 1) : entries[which].day;
-            const bool receipt = pick(0, 1) == 1;
-            const std::string account = vouchertrials::parties()[static_cast<size_t>(pick(0, 5))];
-            const long paise = pick(100, 9999999);
-            const std::string tag = entry_tag(seed);
-            const std::string was = op == 0 ? "-" : entries[which].tag;
-            log_line(log, "A " + who + " C " + std::to_string(day) + " " +
-                              (op == 0 ? "new" : op == 1 ? "remove" : "change") + " " + was + " " +
-                              (receipt ? "1" : "0") + " " + hex(account) + " " + std::to_string(paise));
-            if (op == 1) {
-                done = accounts::cashbook::remove_entry(cash_day(day), entries[which].serial, &error);
-                if (done) entries.erase(entries.begin() + static_cast<long>(which));
-            } else {
-                accounts::cashbook::EntryInput in{receipt, account, static_cast<double>(paise) / 100, tag, "CASH " + tag};
-                std::string serial;
-                done = accounts::cashbook::save_entry(cash_day(day), op == 0 ? "" : entries[which].serial, in, &error,
-                                                      &serial);
-                if (done && op == 0) entries.push_back({day, serial, tag});
-                if (done && op != 0) entries[which].tag = tag;
-            }
-        } else {
+        if (what < 6) return voucher_write(log, who, seed, pick, error);
+        if (what >= 8) {
             // A cheque received, or (one in three) issued.
-            done = cheque_write(log, who, st, seed, pick, error, what < 10 ? received_side() : issued_side());
+            return cheque_write(log, who, st, seed, pick, error, what < 10 ? received_side() : issued_side());
         }
-        std::string said = user.text;
-        if (!error.empty() && said.find(error) == std::string::npos) said += error + "\n";
-        log_line(log, "E " + who + " " + (done ? "done" : "refused") + " " + hex(said));
-    }
-    return 0;
+        // A cash-book entry: a new one, or one this life saved changed or
+        // removed.
+        bool done = false;
+        const int op = entries.empty() ? 0 : pick(0, 3);
+        const size_t which = entries.empty() ? 0 : static_cast<size_t>(pick(0, static_cast<int>(entries.size()) - 1));
+        const int day = op == 0 ? pick(0, kDays - 1) : entries[which].day;
+        const bool receipt = pick(0, 1) == 1;
+        const std::string account = vouchertrials::parties()[static_cast<size_t>(pick(0, 5))];
+        const long paise = pick(100, 9999999);
+        const std::string tag = entry_tag(seed);
+        const std::string was = op == 0 ? "-" : entries[which].tag;
+        log_line(log, "A " + who + " C " + std::to_string(day) + " " + (op == 0 ? "new" : op == 1 ? "remove" : "change") +
+                          " " + was + " " + (receipt ? "1" : "0") + " " + hex(account) + " " + std::to_string(paise));
+        if (op == 1) {
+            done = accounts::cashbook::remove_entry(cash_day(day), entries[which].serial, &error);
+            if (done) entries.erase(entries.begin() + static_cast<long>(which));
+        } else {
+            accounts::cashbook::EntryInput in{receipt, account, static_cast<double>(paise) / 100, tag, "CASH " + tag};
+            std::string serial;
+            done = accounts::cashbook::save_entry(cash_day(day), op == 0 ? "" : entries[which].serial, in, &error, &serial);
+            if (done && op == 0) entries.push_back({day, serial, tag});
+            if (done && op != 0) entries[which].tag = tag;
+        }
+        return done;
+    });
 }
 
 // ---- the run --------------------------------------------------------------------------------
 
+// How a run goes beside its stations' writes: one station at a time killed
+// every 0.2 to 2 seconds and started again (or none), and the company
+// folder's disk full for 0.5 to 2.5 seconds every 2 to 5 (or never).
+struct RunShape {
+    bool kills = true;
+    bool filling_disk = false;
+};
+
 struct RunCounts {
     int kills = 0;
     long attempts = 0, done = 0;
+    int fills = 0;             // the times the disk was full
+    double full_seconds = 0;   // and for how long in all
+    int errors = 0;            // station processes ended by an error: neither a kill nor a clean end
     std::string faults;
 };
 
+// What ended a station process that was not killed: "exit n" or "signal n".
+inline std::string ending(int status) {
+    return WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
+                             : "signal " + std::to_string(WTERMSIG(status));
+}
+
 // Stations at once on the company of the default folder for `seconds`
 // (or until `kills` kills when above 0), one of them killed every 0.2 to
-// 2 seconds and started again; then every station stopped. The log is
-// written to `log`.
+// 2 seconds and started again (as `shape` asks), the disk filling and
+// emptying meanwhile when it asks for that; then every station stopped. A
+// station that ends by itself (an error thrown out of a write, told to the
+// log as "X station text", or an abort) is counted and started again. The
+// log is written to `log`.
 // `body` is a station's life in its process (office::station, or another
 // family's); it ends when the stop file, the log's name with ".stop",
 // appears.
 using Station = std::function<int(const std::string& log, const std::string& stop, int st, unsigned life)>;
 inline RunCounts run_office(int stations, double seconds, int kills, const std::string& log, std::mt19937& draws,
-                            const Station& body) {
+                            const Station& body, const RunShape& shape = {}) {
     RunCounts c;
     const std::string stop = log + ".stop";
     ::unlink(stop.c_str());
     ::unlink(log.c_str());
     GLOBALCLOSE();
+    // The disk's state, shared with every station forked from here on.
+    if (shape.filling_disk && !shared_disk()) {
+        void* page = ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (page != MAP_FAILED) shared_disk() = new (page) std::atomic<int>(0);
+    }
+    std::atomic<int>* const disk = shape.filling_disk ? shared_disk() : nullptr;
+    if (shape.filling_disk && !disk) c.faults += "no memory shared for the disk's state\n";
+    const std::string folder = vouchertrials::folder();
     unsigned life = 0;
     std::vector<pid_t> pids(static_cast<size_t>(stations));
     auto start = [&](int st) {
         const unsigned mine = ++life;
         pids[static_cast<size_t>(st)] = ::fork();
         if (pids[static_cast<size_t>(st)] == 0)
-            testkit::run_child([&] { return body(log, stop, st, mine); }, static_cast<unsigned>(seconds) + 600);
+            testkit::run_child(
+                [&] {
+                    if (disk)
+                        writefault::arm(folder, 1, writefault::Mode::Gate, disk_has_room);
+                    else
+                        shared_disk() = nullptr;
+                    // An error thrown out of a write ends the program, as
+                    // nothing above the write catches it: told, then ended.
+                    try {
+                        return body(log, stop, st, mine);
+                    } catch (const rt::Error& e) {
+                        log_line(log, "X " + std::to_string(st) + " " + hex(e.text()));
+                    } catch (const std::exception& e) {
+                        log_line(log, "X " + std::to_string(st) + " " + hex(e.what()));
+                    }
+                    return 99;
+                },
+                static_cast<unsigned>(seconds) + 600);
+    };
+    // The disk's filling, drawn from the run's draws: room for 2-5 s, full for 0.5-2.5 s.
+    std::atomic<bool> filling_ends{false};
+    std::thread filler;
+    if (disk) {
+        std::mt19937 fills(draws());
+        filler = std::thread([&c, &filling_ends, disk, fills]() mutable {
+            auto wait = [&](int ms) {
+                for (int waited = 0; waited < ms && !filling_ends; waited += 10)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(10, ms - waited)));
+            };
+            while (!filling_ends) {
+                wait(std::uniform_int_distribution<int>(2000, 5000)(fills));
+                if (filling_ends) break;
+                const int full = std::uniform_int_distribution<int>(500, 2500)(fills);
+                disk->store(1);
+                ++c.fills;
+                const auto from = std::chrono::steady_clock::now();
+                wait(full);
+                disk->store(0);
+                c.full_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+            }
+        });
+    }
+    std::map<std::string, int> ended_by_itself;  // how, and how many times
+    // Stations that ended by themselves, counted and started again.
+    auto restart_ended = [&] {
+        for (int st = 0; st < stations; ++st) {
+            int status = 0;
+            if (::waitpid(pids[static_cast<size_t>(st)], &status, WNOHANG) != pids[static_cast<size_t>(st)]) continue;
+            ++ended_by_itself["station " + std::to_string(st) + " " + ending(status)];
+            ++c.errors;
+            log_line(log, "K " + std::to_string(st));
+            start(st);
+        }
     };
     for (int st = 0; st < stations; ++st) start(st);
     const auto began = std::chrono::steady_clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
-    while (kills > 0 ? c.kills < kills : elapsed() < seconds) {
+    while (shape.kills && kills > 0 ? c.kills < kills : elapsed() < seconds) {
         std::this_thread::sleep_for(
             std::chrono::milliseconds(std::uniform_int_distribution<int>(200, 2000)(draws)));
         const int st = std::uniform_int_distribution<int>(0, stations - 1)(draws);
+        restart_ended();
+        if (!shape.kills) continue;
         ::kill(pids[static_cast<size_t>(st)], SIGKILL);
         const int ended = testkit::wait_for(pids[static_cast<size_t>(st)]);
-        if (ended != 128 + SIGKILL)
-            c.faults += "station " + std::to_string(st) + " ended " + std::to_string(ended) + " before its kill\n";
+        if (ended != 128 + SIGKILL) {
+            ++ended_by_itself["station " + std::to_string(st) + " " +
+                              (ended > 128 ? "signal " + std::to_string(ended - 128) : "exit " + std::to_string(ended))];
+            ++c.errors;
+        }
         log_line(log, "K " + std::to_string(st));
         ++c.kills;
         start(st);
     }
+    // The disk has room again while the stations end their writes.
+    filling_ends = true;
+    if (filler.joinable()) filler.join();
+    if (disk) disk->store(0);
+    restart_ended();
     log_line(log, "S");
     { std::ofstream(stop.c_str()) << "stop\n"; }
     for (int st = 0; st < stations; ++st) {
@@ -683,9 +823,13 @@ inline RunCounts run_office(int stations, double seconds, int kills, const std::
             ::kill(p, SIGKILL);
             ::waitpid(p, &status, 0);
         } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            c.faults += "station " + std::to_string(st) + " ended " +
-                        std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) + "\n";
+            ++ended_by_itself["station " + std::to_string(st) + " " + ending(status) + " at the stop"];
+            ++c.errors;
         }
+    }
+    if (c.errors > 0) {
+        c.faults += std::to_string(c.errors) + " station processes ended by an error, neither killed nor at their end:\n";
+        for (const auto& [how, n] : ended_by_itself) c.faults += "  " + how + ": " + std::to_string(n) + "\n";
     }
     ::unlink(stop.c_str());
     return c;
@@ -708,11 +852,45 @@ struct Attempt {
     }
 };
 
+// A message with each file it names (C:\KN\UNDO123-ab.UJN) told by its
+// extension alone (<file>.UJN), so that the same message about files of
+// one kind is counted as one.
+inline std::string without_names(const std::string& text) {
+    static const std::regex file(R"([A-Za-z]:\\[^ ]*\\[^ \\.]*)");
+    return std::regex_replace(text, file, "<file>");
+}
+
+// The refusal a write was told beside the promise that a voucher will be
+// completed at the next opening (two results for one write: the promise
+// was another station's voucher or the refusal is not true); "" when it
+// was told no such pair.
+inline std::string refused_beside_promise(const Attempt& a) {
+    if (a.told.find(vouchertrials::kCompletedLater) == std::string::npos) return "";
+    for (const char* refusal : {"was not saved", "was not removed", "exists already", "please save again",
+                                "Nothing was changed", "nothing was saved"})
+        if (a.told.find(refusal) != std::string::npos) return refusal;
+    return "";
+}
+
+// The kind of write an attempt was, in words: "cheque new", "voucher remove", ...
+inline std::string write_kind(const Attempt& a) {
+    auto word = [&a](size_t i) { return a.words.size() > i ? a.words[i] : std::string("?"); };
+    switch (a.kind) {
+    case 'V': return "voucher " + word(2);
+    case 'C': return "cash-book entry " + word(1);
+    case 'Q': return "cheque " + word(1);
+    case 'I': return "issued cheque " + word(1);
+    case 'P': return "run " + word(0);
+    default: return std::string(1, a.kind) + " " + word(0);
+    }
+}
+
 inline std::vector<Attempt> read_log(const std::string& path, long& attempts, long& done, std::string& faults) {
     std::ifstream in(path);
     std::vector<Attempt> all;
     std::map<std::string, size_t> open;  // "station seed" -> attempt
     std::map<int, std::string> running;  // station -> its attempt under way
+    std::map<std::string, int> thrown;   // the writes an error thrown out of ended, by kind and text
     long pos = 0;
     for (std::string line; std::getline(in, line); ++pos) {
         std::istringstream w(line);
@@ -744,15 +922,21 @@ inline std::vector<Attempt> read_log(const std::string& path, long& attempts, lo
             std::string told;
             w >> st >> told;
             faults += "station " + std::to_string(st) + " could not open the company: " + unhex(told) + "\n";
-        } else if (k == "K") {
+        } else if (k == "K" || k == "X") {
             int st;
-            w >> st;
+            std::string told;
+            w >> st >> told;
             if (auto r = running.find(st); r != running.end()) {
                 all[open[r->second]].ended = pos;
+                if (k == "X") ++thrown[write_kind(all[open[r->second]]) + ": " + without_names(unhex(told))];
                 running.erase(r);
+            } else if (k == "X") {
+                ++thrown["outside a write: " + without_names(unhex(told))];
             }
         }
     }
+    for (const auto& [what, n] : thrown)
+        faults += "a station ended on an error thrown out of its write (" + std::to_string(n) + " times), " + what + "\n";
     for (auto& [st, id] : running) all[open[id]].ended = pos;
     attempts = static_cast<long>(all.size());
     done = static_cast<long>(std::count_if(all.begin(), all.end(), [](const Attempt& a) { return a.answer == Attempt::Done; }));
@@ -1299,6 +1483,10 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
         if (a.told.find("Transaction not Saved properly") != std::string::npos && a.promised())
             out += "station " + std::to_string(a.station) + " write " + std::to_string(a.seed) +
                    " told two things:\n" + a.told;
+        else if (const std::string refusal = refused_beside_promise(a); !refusal.empty())
+            out += "station " + std::to_string(a.station) + " write " + std::to_string(a.seed) + " (" + write_kind(a) +
+                   ") was told that a voucher will be completed at the next opening and that it was refused (\"" +
+                   refusal + "\")\n";
     }
     return out;
 }
@@ -1346,26 +1534,12 @@ using PostingDrawer = std::function<PostingDraw(const Pick& pick, unsigned seed,
 // "A station seed P words" and "E station seed done|refused told".
 inline int posting_station(const std::string& log, const std::string& stop, int st, unsigned life,
                            const PostingDrawer& draw) {
-    StationUi user;
-    core::UiScope telling(user);
-    rt::ErrorHandlerScope handler([&user](rt::Error& e) -> Value {
-        user.text += e.text() + "\n";
-        return Value(false);
-    });
-    if (!start_station(log, st, user)) return 2;
-    std::mt19937 rng(life * 7919u + static_cast<unsigned>(st));
-    const Pick pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    for (unsigned n = 1; n < 100000 && ::access(stop.c_str(), F_OK) != 0; ++n) {
-        const unsigned seed = life * 100000u + n;
-        const std::string who = std::to_string(st) + " " + std::to_string(seed);
-        PostingDraw d = draw(pick, seed, st);
-        log_line(log, "A " + who + " P " + d.words);
-        user.text.clear();
-        user.questions = 0;
-        const bool done = d.run(user);
-        log_line(log, "E " + who + " " + (done ? "done" : "refused") + " " + hex(user.text));
-    }
-    return 0;
+    return write_station(log, stop, st, life,
+                         [&](const std::string& who, unsigned seed, const Pick& pick, StationUi& user, std::string&) {
+                             PostingDraw d = draw(pick, seed, st);
+                             log_line(log, "A " + who + " P " + d.words);
+                             return d.run(user);
+                         });
 }
 
 // A station's life for writers that work over ranges of days (postings,
@@ -1439,14 +1613,21 @@ inline bool report_run(int run, int stations, const RunCounts& c, const std::vec
             vouchertrials::copy_folder(folder, to + "/books");
         }
         ADD_FAILURE() << "run " << run << " (" << c.kills << " kills, " << c.attempts << " " << writes << ", "
-                      << c.done << " answered done):\n"
+                      << c.done << " answered done" << (c.fills ? ", the disk full " + std::to_string(c.fills) + " times" : "")
+                      << "):\n"
                       << c.faults.substr(0, 20000);
     }
     if (testkit::random_trials() > 0 || std::getenv("VRQ_TRIAL_COUNTS")) {
         const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::printf("random trials %s.%s run %d (%d stations, %ld %s, %ld done): %d killed, %d faulty\n",
-                    t->test_suite_name(), t->name(), run, stations, c.attempts, writes.c_str(), c.done, c.kills,
-                    c.faults.empty() ? 0 : 1);
+        std::string disk;
+        if (c.fills > 0) {
+            char b[96];
+            std::snprintf(b, sizeof b, ", the disk full %d times for %.1f s", c.fills, c.full_seconds);
+            disk = b;
+        }
+        std::printf("random trials %s.%s run %d (%d stations, %ld %s, %ld done%s, %d station errors): %d killed, %d faulty\n",
+                    t->test_suite_name(), t->name(), run, stations, c.attempts, writes.c_str(), c.done, disk.c_str(),
+                    c.errors, c.kills, c.faults.empty() ? 0 : 1);
         std::fputs(told_texts(attempts).c_str(), stdout);
         std::fflush(stdout);
     }
@@ -1464,6 +1645,13 @@ inline double station_seconds() {
     const char* asked = std::getenv("VRQ_STATION_SECONDS");
     return asked && *asked ? std::atof(asked) : 6;
 }
+// The seconds a run without kills lasts: VRQ_STATION_SECONDS, or with
+// VRQ_RANDOM_TRIALS=n half a second for each kill a run with kills would make.
+inline double unkilled_seconds() {
+    const char* asked = std::getenv("VRQ_STATION_SECONDS");
+    if (asked && *asked) return std::atof(asked);
+    return testkit::random_trials() > 0 ? 0.5 * testkit::random_trials() : 6;
+}
 
 // What the company's opening after a run showed and the errors it met, as
 // faults; both emptied.
@@ -1478,20 +1666,21 @@ inline std::string opening_faults(testkit::RecordingUi& ui, std::vector<rt::Erro
 
 // Runs of `stations` stations on the company of `folder` (the default
 // folder), each from the books `restore` puts back (station_runs() of them,
-// each station_seconds() long or to VRQ_RANDOM_TRIALS kills): after each the
-// company is opened once as the program opens it and `judge` answers the
-// faults of its books against the log. Each run reported (report_run);
-// the faulty runs.
+// each station_seconds() long or to VRQ_RANDOM_TRIALS kills; without kills,
+// as `shape` may ask, unkilled_seconds() long): after each the company is
+// opened once as the program opens it and `judge` answers the faults of its
+// books against the log. Each run reported (report_run); the faulty runs.
 inline int station_trials(int stations, const std::string& folder, const std::function<void()>& restore,
                           const Station& station, const std::function<std::string(const std::vector<Attempt>&)>& judge,
-                          const std::string& writes) {
+                          const std::string& writes, const RunShape& shape = {}) {
     const int kills = testkit::random_trials();
     testkit::TempDir aside;
     int faulty = 0, killed = 0;
     for (int run = 1; run <= station_runs(); ++run) {
         restore();
         const std::string log = aside.str() + "/office.log";
-        RunCounts c = run_office(stations, station_seconds(), kills, log, testkit::trial_draws(), station);
+        RunCounts c = run_office(stations, shape.kills ? station_seconds() : unkilled_seconds(), kills, log,
+                                 testkit::trial_draws(), station, shape);
         killed += c.kills;
         if (!open_company()) c.faults += "the company did not open\n";
         GLOBALCLOSE();
@@ -1506,8 +1695,10 @@ inline int station_trials(int stations, const std::string& folder, const std::fu
         if (c.done == 0) c.faults += "no write was answered done\n";
         if (report_run(run, stations, c, attempts, log, books, writes)) ++faulty;
     }
-    // A run that killed no station tried nothing.
-    EXPECT_GT(killed, 0);
+    // A run that killed no station tried nothing (unless it was to kill none).
+    if (shape.kills) {
+        EXPECT_GT(killed, 0);
+    }
     return faulty;
 }
 

@@ -45,6 +45,15 @@ bool pass(int fd) {
     const long k = ++counted;
     const auto m = static_cast<writefault::Mode>(mode.load());
     if (m == writefault::Mode::Count || k < nth.load()) return true;
+    if (m == writefault::Mode::Gate) {
+        in_call = true;
+        const bool made = call && call(k);
+        in_call = false;
+        if (made) return true;
+        was_refused = true;
+        errno = ENOSPC;
+        return false;
+    }
     if (m == writefault::Mode::Call) {
         in_call = true;
         const bool made = call && call(k);

@@ -10,8 +10,10 @@
 // every later write (for a trial that keeps the folder as a kill at each
 // write would leave it, and sends SIGCONT), or call a function of the test
 // before it and every later write (which may fork there and make the disk
-// full for the child from that write on). A child made by fork inherits the
-// state; arm in the child to fault only its writes.
+// full for the child from that write on), or ask a function of the test
+// before every write whether the disk is full now (a disk that fills and
+// empties while several processes write to it). A child made by fork
+// inherits the state; arm in the child to fault only its writes.
 #pragma once
 
 #include <string>
@@ -25,6 +27,8 @@ enum class Mode {
     Stop,   // SIGSTOP before the n-th write and every later one; made once the process goes on
     Call,   // the function given to arm called before the n-th write and every later one, with the write's
             // count: TRUE makes the write, FALSE fails it and every later one with ENOSPC (as Full from there)
+    Gate,   // the function called before the n-th write and every later one: FALSE fails that write alone
+            // with ENOSPC, and the next write asks again (a disk full for a while)
 };
 
 // Called by Mode::Call; the writes it makes itself pass uncounted.
