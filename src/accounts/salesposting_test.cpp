@@ -12,6 +12,7 @@
 #include "accounts/journal.h"
 #include "accounts/office_testkit.h"
 #include "accounts/postingrange.h"
+#include "accounts/salesposting_testkit.h"
 #include "accounts/trialkit.h"
 #include "platform/gui/robot.h"
 #include "platform/runtime/settings.h"
@@ -19,6 +20,7 @@
 #include "util/words.h"
 
 using namespace accountstest;
+using namespace salestest;
 
 namespace {
 
@@ -27,94 +29,10 @@ protected:
     void SetUp() override {
         TrialFixture::SetUp();
         second_edition();
-        for (const char* cls : {"C_SIHDR", "C_SRHDR", "C_STOCK", "TAXTYPE", "BATCH", "C_PATMST", "POSTDUE"}) check(cls);
-        for (const char* c : {"CASH", "PAT1", "SALES", "OUTVAT", "DISC", "RND", "OTH"}) account(c);
-        set_global("CASH"_sym, Value("CASH"));
-        set_global("CURRENTDATE"_sym, date(2024, 5, 2));
-        const std::pair<const char*, const char*> settings[] = {{"DISCAC", "DISC"},  {"ROUNDOFFAC", "RND"},
-                                                                {"OTHADJAC", "OTH"}, {"POSTSERIES", "A"},
-                                                                {"SECRETESR", ""},   {"PTPRMPT", "Patient"}};
-        for (const auto& [name, value] : settings) set_sys(rt::Symbol(name), Value(value));
-        set_sys("ROUNDOFF"_sym, Value(false));
-        set_sys("POSTDTLDISC"_sym, Value(false));
-        set_sys("CASHCOUNTER"_sym, Value(false));
-        auto taxes = open("TAXTYPE");
-        add(*taxes, {{"TXSEQNO", Value("S5")},
-                     {"TXFLAG", Value("S")},
-                     {"TXRSTRATE", Value(5)},
-                     {"TXPOSTAC", Value("SALES")},
-                     {"TXTAXAC", Value("OUTVAT")}});
-        taxes->CLOSE();
-        auto patients = open("C_PATMST");
-        add(*patients, {{"PTCD", Value("P0001")}, {"PTNAME", Value("First")}, {"ACISNO", Value("PAT1")}});
-        patients->CLOSE();
-        // A cash invoice (2 at 50), a credit invoice (1 at 200) and a cash return (1 at 50).
-        invoice(1, 2, 50, 105, 105, "");
-        invoice(2, 1, 200, 210, 0, "P0001");
-        auto r = open("C_SRHDR");
-        add(*r, {{"SRSERIES", Value("R")},
-                 {"SRSSR", Value("A")},
-                 {"SRNO", Value(1)},
-                 {"SRDATE", date(2024, 5, 2)},
-                 {"POSTFLAG", Value("C")},
-                 {"NETAMT", Value(52.5)}});
-        r->CLOSE();
-        line("R", 1, 1, 50);
+        for (const char* c : salestest::accounts()) account(c);
+        salestest::sales_books();
     }
-    void line(const char* kind, long no, double qty, double rate) {
-        auto st = open("C_STOCK");
-        add(*st, {{"STSR", Value(kind)},
-                  {"STSEQSR", Value("A")},
-                  {"STSEQNO", Value(no)},
-                  {"STISEQNO", Value(serial(128, 129))},
-                  {"TXCD", Value("S5")},
-                  {"TOTQTY1", Value(qty)},
-                  {"CONVFACTOR", Value(1)},
-                  {"NETRT", Value(rate)}});
-        st->CLOSE();
-    }
-    void line(const char* kind, const char* series, long no, double qty, double rate) {
-        auto st = open("C_STOCK");
-        add(*st, {{"STSR", Value(kind)},
-                  {"STSEQSR", Value(series)},
-                  {"STSEQNO", Value(no)},
-                  {"STISEQNO", Value(serial(128, 129))},
-                  {"TXCD", Value("S5")},
-                  {"TOTQTY1", Value(qty)},
-                  {"CONVFACTOR", Value(1)},
-                  {"NETRT", Value(rate)}});
-        st->CLOSE();
-    }
-    void invoice(long no, double qty, double rate, double net, double cash, const char* patient,
-                 const char* series = "A", int day = 2) {
-        auto h = open("C_SIHDR");
-        add(*h, {{"SHSSR", Value(series)},
-                 {"SHINVNO", Value(no)},
-                 {"SHDATE", date(2024, 5, day)},
-                 {"PATIENT", Value(patient)},
-                 {"NETAMT", Value(net)},
-                 {"CASHRECD", Value(cash)}});
-        h->CLOSE();
-        line("S", series, no, qty, rate);
-    }
-    void sale_return(long no, const char* flag, double qty, double rate, const char* patient, int day = 2) {
-        auto r = open("C_SRHDR");
-        add(*r, {{"SRSERIES", Value("R")},
-                 {"SRSSR", Value("A")},
-                 {"SRNO", Value(no)},
-                 {"SRDATE", date(2024, 5, day)},
-                 {"POSTFLAG", Value(flag)},
-                 {"PATIENT", Value(patient)},
-                 {"NETAMT", Value(qty * rate * 1.05)}});
-        r->CLOSE();
-        line("R", "A", no, qty, rate);
-    }
-    bool run(bool bill_by_bill, int from = 2, int upto = 2) {
-        set_sys("POSTBILLBYBILL"_sym, Value(bill_by_bill));
-        auto p = rt::ref_cast<SHPOSTING>(rt::create("SHPOSTING"_sym));
-        const bool done = p->START({Value(), date(2024, 5, from), date(2024, 5, upto), Value(false)});
-        return done;
-    }
+    static bool run(bool bill_by_bill, int from = 2, int upto = 2) { return salestest::post(bill_by_bill, from, upto); }
 };
 
 }  // namespace
@@ -265,14 +183,7 @@ class SalesPostingCutShort : public SalesPosting {
 protected:
     void SetUp() override {
         SalesPosting::SetUp();
-        // Two series on the 2nd, a cash and a credit bill more and a
-        // credit return; the 3rd with a bill and a return of its own.
-        invoice(3, 1, 30, 31.5, 31.5, "");
-        invoice(4, 1, 40, 42, 0, "P0001");
-        invoice(1, 2, 20, 42, 42, "", "B");
-        sale_return(2, "A", 1, 20, "P0001");
-        invoice(9, 1, 30, 31.5, 31.5, "", "A", 3);
-        sale_return(3, "C", 1, 30, "", 3);
+        more_days();
     }
     // An office posting its sales at once: four stations run `kinds` over
     // ranges of days ("bills": posting bill by bill, "days": by day,
@@ -286,13 +197,8 @@ protected:
     // books of one posting alone.
     void four_stations(const std::vector<std::string>& kinds) {
         // Four days more, with bills and returns of both kinds.
-        for (int day = 4; day <= 7; ++day) {
-            invoice(10 + day, 1, 10.0 * day, 10.5 * day, 10.5 * day, "", "A", day);
-            invoice(20 + day, 2, 7.0 * day, 14.7 * day, 0, "P0001", "A", day);
-            invoice(30 + day, 1, 11.0 * day, 11.55 * day, 11.55 * day, "", "B", day);
-            sale_return(10 + day, day % 2 ? "A" : "C", 1, 5.0 * day, day % 2 ? "P0001" : "", day);
-        }
-        constexpr int kFirst = 2, kLast = 7;
+        office_days();
+        constexpr int kFirst = kOfficeFirst, kLast = kOfficeLast;
         GLOBALCLOSE();
         FolderSnapshot start(dir.str());
         // The days as each kind of whole posting leaves them.
@@ -346,32 +252,6 @@ protected:
             return faults;
         };
         EXPECT_EQ(office::station_trials(4, dir.str(), [&] { start.restore(); }, station, judge, "postings"), 0);
-    }
-    // The ledger lines dated on the day of May.
-    std::string day_lines(int day) {
-        auto l = open("GRLEDGER");
-        l->lib_setorder(Value("GL_SR"));
-        std::string out;
-        for (l->go_top(); !l->eof(); l->skip(1)) {
-            const Value d = l->get("GLDATE"_sym);
-            if (!d.is_date() || d.date_value() != date(2024, 5, day).date_value()) continue;
-            char amt[32];
-            std::snprintf(amt, sizeof amt, "%.2f", number(*l, "GLAMOUNT"));
-            out += text(*l, "GLVTSERIES") + text(*l, "GLVHNO") + rt::rtrim(text(*l, "GLACISNO")) + amt + "\n";
-        }
-        l->CLOSE();
-        return out;
-    }
-    bool pending(int day) {
-        auto due = open("POSTDUE");
-        bool found = false;
-        for (due->go_top(); !due->eof(); due->skip(1)) {
-            const Value d = due->get("PPDATE"_sym);
-            found = found || (text(*due, "PPSR") == "P" && d.is_date() &&
-                              d.date_value() == date(2024, 5, day).date_value());
-        }
-        due->CLOSE();
-        return found;
     }
     // Kills `then` at each step, after `before` was posted whole.
     void trial(const char* before, bool then_bill_by_bill) {

@@ -1,0 +1,160 @@
+// Tests only: the second edition's sales books of a small company, as the
+// sales posting's tests and the office trials post them. A cash invoice, a
+// credit invoice and a cash return on May 2 (series A), the tax S5 of 5%
+// posted to SALES and OUTVAT, the patient P0001 of account PAT1; the
+// posting's settings (no rounding, the adjustments' accounts DISC, RND and
+// OTH, posting series A). more_days() adds a second series and May 3, and
+// office_days() May 4 to 7, each with bills and returns of both kinds.
+// post() runs the posting over days of May bill by bill or by day;
+// day_lines() and pending() read what it left of a day.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "accounts/salesposting.h"
+#include "accounts/testkit.h"
+
+namespace salestest {
+
+using namespace accountstest;
+
+// The accounts the posting writes to (the caller makes them).
+inline const std::vector<const char*>& accounts() {
+    static const std::vector<const char*> codes{"CASH", "PAT1", "SALES", "OUTVAT", "DISC", "RND", "OTH"};
+    return codes;
+}
+
+// A stock line of a document: `kind` S (invoice) or R (return).
+inline void stock_line(const char* kind, const char* series, long no, double qty, double rate) {
+    auto st = make_server("C_STOCK", Value(2));
+    add(*st, {{"STSR", Value(kind)},
+              {"STSEQSR", Value(series)},
+              {"STSEQNO", Value(no)},
+              {"STISEQNO", Value(serial(128, 129))},
+              {"TXCD", Value("S5")},
+              {"TOTQTY1", Value(qty)},
+              {"CONVFACTOR", Value(1)},
+              {"NETRT", Value(rate)}});
+    st->CLOSE();
+}
+
+// An invoice of one line (`qty` at `rate`), its net and the cash received.
+inline void invoice(long no, double qty, double rate, double net, double cash, const char* patient,
+                    const char* series = "A", int day = 2) {
+    auto h = make_server("C_SIHDR", Value(2));
+    add(*h, {{"SHSSR", Value(series)},
+             {"SHINVNO", Value(no)},
+             {"SHDATE", date(2024, 5, day)},
+             {"PATIENT", Value(patient)},
+             {"NETAMT", Value(net)},
+             {"CASHRECD", Value(cash)}});
+    h->CLOSE();
+    stock_line("S", series, no, qty, rate);
+}
+
+// A return of series A, posted as `flag` (C cash, A on account).
+inline void sale_return(long no, const char* flag, double qty, double rate, const char* patient, int day = 2) {
+    auto r = make_server("C_SRHDR", Value(2));
+    add(*r, {{"SRSERIES", Value("R")},
+             {"SRSSR", Value("A")},
+             {"SRNO", Value(no)},
+             {"SRDATE", date(2024, 5, day)},
+             {"POSTFLAG", Value(flag)},
+             {"PATIENT", Value(patient)},
+             {"NETAMT", Value(qty * rate * 1.05)}});
+    r->CLOSE();
+    stock_line("R", "A", no, qty, rate);
+}
+
+// The tables, settings, tax, patient and documents of May 2 in the company
+// of the default folder (the program of the second edition, the accounts
+// made by the caller).
+inline void sales_books() {
+    for (const char* cls : {"C_SIHDR", "C_SRHDR", "C_STOCK", "TAXTYPE", "BATCH", "C_PATMST", "POSTDUE"})
+        make_server(cls, Value(2))->CLOSE();
+    rt::assign(GOGLOBALCONST, "CASH"_sym, Value("CASH"));
+    rt::assign(GOGLOBALCONST, "CURRENTDATE"_sym, date(2024, 5, 2));
+    const std::pair<const char*, const char*> settings[] = {{"DISCAC", "DISC"},  {"ROUNDOFFAC", "RND"},
+                                                            {"OTHADJAC", "OTH"}, {"POSTSERIES", "A"},
+                                                            {"SECRETESR", ""},   {"PTPRMPT", "Patient"}};
+    for (const auto& [name, value] : settings) rt::assign(GOSYSCONST, rt::Symbol(name), Value(value));
+    for (const char* flag : {"ROUNDOFF", "POSTDTLDISC", "CASHCOUNTER"}) rt::assign(GOSYSCONST, rt::Symbol(flag), Value(false));
+    auto taxes = make_server("TAXTYPE", Value(2));
+    add(*taxes, {{"TXSEQNO", Value("S5")},
+                 {"TXFLAG", Value("S")},
+                 {"TXRSTRATE", Value(5)},
+                 {"TXPOSTAC", Value("SALES")},
+                 {"TXTAXAC", Value("OUTVAT")}});
+    taxes->CLOSE();
+    auto patients = make_server("C_PATMST", Value(2));
+    add(*patients, {{"PTCD", Value("P0001")}, {"PTNAME", Value("First")}, {"ACISNO", Value("PAT1")}});
+    patients->CLOSE();
+    // A cash invoice (2 at 50), a credit invoice (1 at 200) and a cash return (1 at 50).
+    invoice(1, 2, 50, 105, 105, "");
+    invoice(2, 1, 200, 210, 0, "P0001");
+    sale_return(1, "C", 1, 50, "");
+}
+
+// Two series on the 2nd, a cash and a credit bill more and a credit
+// return; the 3rd with a bill and a return of its own.
+inline void more_days() {
+    invoice(3, 1, 30, 31.5, 31.5, "");
+    invoice(4, 1, 40, 42, 0, "P0001");
+    invoice(1, 2, 20, 42, 42, "", "B");
+    sale_return(2, "A", 1, 20, "P0001");
+    invoice(9, 1, 30, 31.5, 31.5, "", "A", 3);
+    sale_return(3, "C", 1, 30, "", 3);
+}
+
+// The days of the office trials: May 4 to 7 (kOfficeLast), each with bills
+// and returns of both kinds, after more_days().
+inline constexpr int kOfficeFirst = 2, kOfficeLast = 7;
+inline void office_days() {
+    for (int day = 4; day <= kOfficeLast; ++day) {
+        invoice(10 + day, 1, 10.0 * day, 10.5 * day, 10.5 * day, "", "A", day);
+        invoice(20 + day, 2, 7.0 * day, 14.7 * day, 0, "P0001", "A", day);
+        invoice(30 + day, 1, 11.0 * day, 11.55 * day, 11.55 * day, "", "B", day);
+        sale_return(10 + day, day % 2 ? "A" : "C", 1, 5.0 * day, day % 2 ? "P0001" : "", day);
+    }
+}
+
+// The posting of the days of May from..upto, bill by bill or by day: TRUE
+// when it says it did them all.
+inline bool post(bool bill_by_bill, int from = 2, int upto = 2) {
+    rt::assign(GOSYSCONST, "POSTBILLBYBILL"_sym, Value(bill_by_bill));
+    auto p = rt::ref_cast<SHPOSTING>(rt::create("SHPOSTING"_sym));
+    return p->START({Value(), date(2024, 5, from), date(2024, 5, upto), Value(false)});
+}
+
+// The ledger lines dated on the day of May whose series begins with
+// `series` (all: ""; the posting's vouchers: "r").
+inline std::string day_lines(int day, const std::string& series = "") {
+    auto l = make_server("GRLEDGER", Value(2));
+    l->lib_setorder(Value("GL_SR"));
+    std::string out;
+    for (l->go_top(); !l->eof(); l->skip(1)) {
+        const Value d = l->get("GLDATE"_sym);
+        if (!d.is_date() || d.date_value() != date(2024, 5, day).date_value()) continue;
+        if (text(*l, "GLVTSERIES").compare(0, series.size(), series) != 0) continue;
+        char amt[32];
+        std::snprintf(amt, sizeof amt, "%.2f", number(*l, "GLAMOUNT"));
+        out += text(*l, "GLVTSERIES") + text(*l, "GLVHNO") + rt::rtrim(text(*l, "GLACISNO")) + amt + "\n";
+    }
+    l->CLOSE();
+    return out;
+}
+
+// Whether the pending register lists the day of May as pending.
+inline bool pending(int day) {
+    auto due = make_server("POSTDUE", Value(2));
+    bool found = false;
+    for (due->go_top(); !due->eof(); due->skip(1)) {
+        const Value d = due->get("PPDATE"_sym);
+        found = found || (text(*due, "PPSR") == "P" && d.is_date() && d.date_value() == date(2024, 5, day).date_value());
+    }
+    due->CLOSE();
+    return found;
+}
+
+}  // namespace salestest
