@@ -202,48 +202,20 @@ protected:
         GLOBALCLOSE();
         FolderSnapshot start(dir.str());
         // The days as each kind of whole posting leaves them.
-        std::map<int, std::string> unposted, bills, days;
-        for (int d = kFirst; d <= kLast; ++d) unposted[d] = day_lines(d);
-        ASSERT_TRUE(run(true, kFirst, kLast));
-        for (int d = kFirst; d <= kLast; ++d) bills[d] = day_lines(d);
-        ASSERT_TRUE(run(false, kFirst, kLast));
-        for (int d = kFirst; d <= kLast; ++d) days[d] = day_lines(d);
+        PostedDays posted;
+        ASSERT_TRUE(posted.learn());
         const std::string whole = books();
         start.restore();
         ui.shown.clear();
 
-        const office::Station station = office::range_station(
-            kinds, kFirst, kLast, [&](const std::string& kind, int from, int upto, const office::StationUi& user) {
-                if (kind == "delete") {
-                    accounts::delete_postings("rS", date(2024, 5, from), date(2024, 5, upto));
-                    accounts::delete_postings("rR", date(2024, 5, from), date(2024, 5, upto));
-                } else if (!run(kind == "bills", from, upto)) {
-                    return false;
-                }
-                // A run that was not whole says so at its end.
-                return user.text.find("not completed") == std::string::npos;
-            });
+        const office::Station station = office::range_station(kinds, kFirst, kLast, PostedDays::run);
         auto judge = [&](const std::vector<office::Attempt>& attempts) {
             std::map<std::string, office::TableDump> dump;
             std::map<std::string, std::vector<const office::Row*>> lines_of;
             std::string faults = office::read_books(dir.str(), {"GRLEDGER", "ACCOUNT"}, dump, lines_of);
             faults += blank_rows();
             // Each day: one whole posting's, or pending; and the kind the log allows.
-            for (int d = kFirst; d <= kLast; ++d) {
-                const std::string now = day_lines(d);
-                const unsigned state = now == bills[d] ? 1 : now == days[d] ? 2 : now == unposted[d] ? 4 : 3;
-                if (state == 3) {
-                    if (!pending(d)) faults += "May " + std::to_string(d) + " is half posted and not listed as pending\n";
-                    continue;
-                }
-                const std::vector<office::Version> writes = office::day_writes(
-                    attempts, d, 4,
-                    [](const std::string& kind) { return kind == "bills" ? 1u : kind == "days" ? 2u : 4u; }, true);
-                if (!office::may_stand(writes, state) || !office::lost(writes, state).empty())
-                    faults += "May " + std::to_string(d) + " stands as " +
-                              (state == 1 ? "posted bill by bill" : state == 2 ? "posted by day" : "not posted") +
-                              ", which its postings do not allow:\n" + office::writes_text(writes);
-            }
+            faults += posted.faults(attempts);
             faults += office::opening_faults(ui, errors);
             // One posting by day now leaves the books of one posting alone.
             if (!run(false, kFirst, kLast)) faults += "the posting after the run was refused\n";

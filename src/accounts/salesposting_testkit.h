@@ -6,12 +6,15 @@
 // OTH, posting series A). more_days() adds a second series and May 3, and
 // office_days() May 4 to 7, each with bills and returns of both kinds.
 // post() runs the posting over days of May bill by bill or by day;
-// day_lines() and pending() read what it left of a day.
+// day_lines() and pending() read what it left of a day; PostedDays judges
+// the days an office's posting stations left (office_testkit.h).
 #pragma once
 
 #include <cstdio>
 #include <string>
 
+#include "accounts/deletion.h"
+#include "accounts/office_testkit.h"
 #include "accounts/salesposting.h"
 #include "accounts/testkit.h"
 
@@ -156,5 +159,59 @@ inline bool pending(int day) {
     due->CLOSE();
     return found;
 }
+
+// The days of the office trials as each whole posting leaves them, and
+// the judgement of the days after an office's run of posting stations:
+// the posting's lines (series beginning with `series`) of each day one
+// whole posting's or the day listed as pending, and of the kind the log's
+// runs allow ("bills", "days" or "delete", as range_station logs them).
+struct PostedDays {
+    std::string series;
+    std::map<int, std::string> unposted, bills, days;
+
+    // Learnt from the books as they are now, left posted by day.
+    bool learn() {
+        for (int d = kOfficeFirst; d <= kOfficeLast; ++d) unposted[d] = day_lines(d, series);
+        if (!post(true, kOfficeFirst, kOfficeLast)) return false;
+        for (int d = kOfficeFirst; d <= kOfficeLast; ++d) bills[d] = day_lines(d, series);
+        if (!post(false, kOfficeFirst, kOfficeLast)) return false;
+        for (int d = kOfficeFirst; d <= kOfficeLast; ++d) days[d] = day_lines(d, series);
+        return true;
+    }
+
+    // A run of a posting station: the days from..upto posted (bill by bill
+    // or by day) or their postings deleted; TRUE when it did them all and
+    // did not say otherwise.
+    static bool run(const std::string& kind, int from, int upto, const office::StationUi& user) {
+        if (kind == "delete") {
+            accounts::delete_postings("rS", date(2024, 5, from), date(2024, 5, upto));
+            accounts::delete_postings("rR", date(2024, 5, from), date(2024, 5, upto));
+        } else if (!post(kind == "bills", from, upto)) {
+            return false;
+        }
+        // A run that was not whole says so at its end.
+        return user.text.find("not completed") == std::string::npos;
+    }
+
+    std::string faults(const std::vector<office::Attempt>& attempts) const {
+        std::string out;
+        for (int d = kOfficeFirst; d <= kOfficeLast; ++d) {
+            const std::string now = day_lines(d, series);
+            const unsigned state = now == bills.at(d) ? 1 : now == days.at(d) ? 2 : now == unposted.at(d) ? 4 : 3;
+            if (state == 3) {
+                if (!pending(d)) out += "May " + std::to_string(d) + " is half posted and not listed as pending\n";
+                continue;
+            }
+            const std::vector<office::Version> writes = office::day_writes(
+                attempts, d, 4, [](const std::string& kind) { return kind == "bills" ? 1u : kind == "days" ? 2u : 4u; },
+                true);
+            if (!office::may_stand(writes, state) || !office::lost(writes, state).empty())
+                out += "May " + std::to_string(d) + " stands as " +
+                       (state == 1 ? "posted bill by bill" : state == 2 ? "posted by day" : "not posted") +
+                       ", which its postings do not allow:\n" + office::writes_text(writes);
+        }
+        return out;
+    }
+};
 
 }  // namespace salestest
