@@ -1598,21 +1598,29 @@ inline std::string read_books(const std::string& folder, const std::vector<std::
     return out;
 }
 
+// A faulty run's log and the books of `folder` kept in the folder
+// VRQ_OFFICE_KEEP names, under the trial's name and the run's number
+// (KEEP/Suite.Trial/runN); "" when it names none, else where they are.
+inline std::string keep_run(int run, const std::string& log, const std::string& folder) {
+    const char* keep = std::getenv("VRQ_OFFICE_KEEP");
+    if (!keep || !*keep) return "";
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string to = std::string(keep) + "/" + t->test_suite_name() + "." + t->name() + "/run" + std::to_string(run);
+    std::filesystem::create_directories(to + "/books");
+    std::filesystem::copy_file(log, to + "/office.log", std::filesystem::copy_options::overwrite_existing);
+    vouchertrials::copy_folder(folder, to + "/books");
+    return to;
+}
+
 // The end of one run of stations: its faults told as a test failure (the
-// log and the books of `folder` kept in a folder of VRQ_OFFICE_KEEP when it
-// names one), and with VRQ_RANDOM_TRIALS or VRQ_TRIAL_COUNTS its counts and what
+// log and the books of `folder` kept by keep_run), and with VRQ_RANDOM_TRIALS or VRQ_TRIAL_COUNTS its counts and what
 // the stations told printed for scripts/kill-trials. `writes` names what
 // the stations did. TRUE when the run was faulty.
 inline bool report_run(int run, int stations, const RunCounts& c, const std::vector<Attempt>& attempts,
                        const std::string& log, const std::string& folder, const std::string& writes) {
     if (!c.faults.empty()) {
-        if (const char* keep = std::getenv("VRQ_OFFICE_KEEP")) {
-            const std::string to = std::string(keep) + "/run" + std::to_string(run);
-            std::filesystem::create_directories(to + "/books");
-            std::filesystem::copy_file(log, to + "/office.log", std::filesystem::copy_options::overwrite_existing);
-            vouchertrials::copy_folder(folder, to + "/books");
-        }
-        ADD_FAILURE() << "run " << run << " (" << c.kills << " kills, " << c.attempts << " " << writes << ", "
+        const std::string kept = keep_run(run, log, folder);
+        ADD_FAILURE() << (kept.empty() ? "" : "kept in " + kept + ": ") << "run " << run << " (" << c.kills << " kills, " << c.attempts << " " << writes << ", "
                       << c.done << " answered done" << (c.fills ? ", the disk full " + std::to_string(c.fills) + " times" : "")
                       << "):\n"
                       << c.faults.substr(0, 20000);

@@ -51,13 +51,8 @@ inline int office_runs(int stations, const std::function<void()>& restore, const
         if (c.kills == 0) c.faults += "no station was killed\n";
         if (!c.faults.empty()) {
             ++faulty;
-            if (const char* keep = std::getenv("VRQ_OFFICE_KEEP")) {
-                const std::string to = std::string(keep) + "/run" + std::to_string(r);
-                std::filesystem::create_directories(to + "/books");
-                std::filesystem::copy_file(log, to + "/office.log", std::filesystem::copy_options::overwrite_existing);
-                vouchertrials::copy_folder(os::resolve(rt::settings().default_dir), to + "/books");
-            }
-            ADD_FAILURE() << "run " << r << " (" << c.kills << " kills, " << c.attempts << " runs, " << c.done
+            const std::string kept = keep_run(r, log, os::resolve(rt::settings().default_dir));
+            ADD_FAILURE() << (kept.empty() ? "" : "kept in " + kept + ": ") << "run " << r << " (" << c.kills << " kills, " << c.attempts << " runs, " << c.done
                           << " done):\n"
                           << c.faults.substr(0, 20000);
         }
