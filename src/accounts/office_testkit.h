@@ -965,17 +965,23 @@ inline std::string told_texts(const std::vector<Attempt>& log) {
 // left by a write that was not refused with nothing written, and no write
 // answered done began after that one ended. The initial state is a write
 // answered done before the log.
+// A write promised rather than answered done (refused, told that its
+// voucher will be completed at the next opening) has `told_later`.
 struct Version {
     unsigned state = 0;
     long begun = -1, ended = -1;
-    bool promised = true, refused_clean = false;
+    bool promised = true, refused_clean = false, told_later = false;
 };
 inline std::string writes_text(const std::vector<Version>& writes) {
     std::string out;
     for (const Version& w : writes)
         out += "    " + (w.state ? "version " + std::to_string(w.state) : std::string("none")) + " from " +
                std::to_string(w.begun) + " to " + std::to_string(w.ended) +
-               (w.refused_clean ? " refused" : w.promised ? " done" : " cut short") + "\n";
+               (w.refused_clean ? " refused"
+                : w.told_later  ? " refused, told it will be completed at the next opening"
+                : w.promised    ? " done"
+                                : " cut short") +
+               "\n";
     return out;
 }
 inline bool may_stand(const std::vector<Version>& writes, unsigned found) {
@@ -1098,7 +1104,8 @@ inline std::string cheque_faults(const ChequeSide& side, const std::vector<Attem
             if (a.words[1] == "convert" || a.words[1] == "back" || a.words[1] == "cancel") continue;
             const bool removal = a.words[1] == "remove";
             writes.push_back({removal ? 0u : a.seed, a.begun, a.ended, a.promised(),
-                              a.answer == Attempt::Refused && !a.promised()});
+                              a.answer == Attempt::Refused && !a.promised(),
+                              a.answer == Attempt::Refused && a.promised()});
             by_seed[a.seed] = &a;
         }
         const auto row = cheque_row.find(number);
@@ -1112,7 +1119,8 @@ inline std::string cheque_faults(const ChequeSide& side, const std::vector<Attem
             out += name + " holds " + (found ? "version " + std::to_string(found) : "nothing") + ", which may not stand" +
                    (found ? " (told: " + by_seed[found]->told + ")" : "") + "\n";
         for (const Version* w : lost(writes, found))
-            out += name + " lost version " + std::to_string(w->state) + ", holds " +
+            out += name + " lost version " + std::to_string(w->state) +
+                   (w->told_later ? " (refused, told it will be completed at the next opening)" : "") + ", holds " +
                    (found ? "version " + std::to_string(found) : "nothing") + "\n";
         // Presented: by a deposit begun after the version stood, the
         // cheque naming a voucher of the deposits' series whose bank and
@@ -1304,7 +1312,7 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
                     continue;
                 const bool removal = a.words[2] == "remove";
                 Version w{removal ? 0u : a.seed, a.begun, a.ended, a.promised(),
-                          a.answer == Attempt::Refused && !a.promised()};
+                          a.answer == Attempt::Refused && !a.promised(), a.answer == Attempt::Refused && a.promised()};
                 writes.push_back(w);
                 lines_asked[a.seed] = std::atoi(a.words[3].c_str());
                 told[a.seed] = a.told;
@@ -1328,8 +1336,10 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
                        (told.count(found) ? " (its write was told: " + told[found] + ")" : "") + ", its writes:\n" +
                        writes_text(writes);
             for (const Version* w : lost(writes, found))
-                out += "voucher " + key + " lost version " + std::to_string(w->state) + " (answered " +
-                       (w->state ? "saved" : "removed") + "), holds " +
+                out += "voucher " + key + " lost version " + std::to_string(w->state) +
+                       (w->told_later ? " (refused, told it will be completed at the next opening)"
+                                      : std::string(" (answered ") + (w->state ? "saved" : "removed") + ")") +
+                       ", holds " +
                        (found ? "version " + std::to_string(found) : "nothing") + ", its writes:\n" +
                        writes_text(writes);
             if (!found) continue;
@@ -1598,6 +1608,17 @@ inline std::string read_books(const std::string& folder, const std::vector<std::
     return out;
 }
 
+// A run's faults as a failure tells them: every fault's first line (those
+// not indented), then the whole account, cut at 20,000 characters.
+inline std::string faults_told(const std::string& faults) {
+    std::string heads;
+    std::istringstream in(faults);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != ' ') heads += line + "\n";
+    if (heads.size() == faults.size()) return faults.substr(0, 20000);
+    return heads.substr(0, 20000) + "---- in full:\n" + faults.substr(0, 20000);
+}
+
 // A faulty run's log and the books of `folder` kept in the folder
 // VRQ_OFFICE_KEEP names, under the trial's name and the run's number
 // (KEEP/Suite.Trial/runN); "" when it names none, else where they are.
@@ -1623,7 +1644,7 @@ inline bool report_run(int run, int stations, const RunCounts& c, const std::vec
         ADD_FAILURE() << (kept.empty() ? "" : "kept in " + kept + ": ") << "run " << run << " (" << c.kills << " kills, " << c.attempts << " " << writes << ", "
                       << c.done << " answered done" << (c.fills ? ", the disk full " + std::to_string(c.fills) + " times" : "")
                       << "):\n"
-                      << c.faults.substr(0, 20000);
+                      << faults_told(c.faults);
     }
     if (testkit::random_trials() > 0 || std::getenv("VRQ_TRIAL_COUNTS")) {
         const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -54,7 +54,7 @@ inline int office_runs(int stations, const std::function<void()>& restore, const
             const std::string kept = keep_run(r, log, os::resolve(rt::settings().default_dir));
             ADD_FAILURE() << (kept.empty() ? "" : "kept in " + kept + ": ") << "run " << r << " (" << c.kills << " kills, " << c.attempts << " runs, " << c.done
                           << " done):\n"
-                          << c.faults.substr(0, 20000);
+                          << faults_told(c.faults);
         }
         if (kills > 0 || std::getenv("VRQ_TRIAL_COUNTS")) {
             std::printf("random trials %s.%s run %d (%d stations, %ld runs, %ld done): %d killed, %d faulty\n",
