@@ -860,6 +860,12 @@ inline std::string without_names(const std::string& text) {
     return std::regex_replace(text, file, "<file>");
 }
 
+// The first line of a text ("-" when it is empty).
+inline std::string first_line(const std::string& text) {
+    const std::string line = text.substr(0, text.find('\n'));
+    return line.empty() ? "-" : line;
+}
+
 // The refusal a write was told beside the promise that a voucher will be
 // completed at the next opening (two results for one write: the promise
 // was another station's voucher or the refusal is not true); "" when it
@@ -867,7 +873,7 @@ inline std::string without_names(const std::string& text) {
 inline std::string refused_beside_promise(const Attempt& a) {
     if (a.told.find(vouchertrials::kCompletedLater) == std::string::npos) return "";
     for (const char* refusal : {"was not saved", "was not removed", "exists already", "please save again",
-                                "Nothing was changed", "nothing was saved"})
+                                "please remove again", "Nothing was changed", "nothing was saved"})
         if (a.told.find(refusal) != std::string::npos) return refusal;
     return "";
 }
@@ -1306,6 +1312,7 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
             std::map<unsigned, int> lines_asked;
             std::map<unsigned, std::string> told;
             if (number == 5 || number == 6 || number == 8) lines_asked[static_cast<unsigned>(number)] = 2 + number % 3;
+            std::vector<const Attempt*> of;  // the voucher's writes
             for (const Attempt& a : log) {
                 if (a.kind != 'V' || a.words.size() < 4 || std::atoi(a.words[0].c_str()) != family ||
                     std::atoi(a.words[1].c_str()) != number)
@@ -1316,6 +1323,26 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
                 writes.push_back(w);
                 lines_asked[a.seed] = std::atoi(a.words[3].c_str());
                 told[a.seed] = a.told;
+                of.push_back(&a);
+            }
+            // A removal answered done that left the voucher standing: the
+            // first new voucher of its number begun after it, with no write
+            // of the voucher between that was not refused, was refused as
+            // existing (whatever a later write left at the end).
+            for (const Attempt* r : of) {
+                if (r->words[2] != "remove" || r->answer != Attempt::Done) continue;
+                for (const Attempt* n : of) {
+                    if (n->words[2] != "new" || n->begun < r->ended) continue;
+                    bool between = false;
+                    for (const Attempt* b : of)
+                        between = between || (b != r && b != n && b->ended > r->begun && b->begun < n->begun &&
+                                              !(b->answer == Attempt::Refused && !b->promised()));
+                    if (!between && n->answer == Attempt::Refused && n->told.find("exists already") != std::string::npos)
+                        out += "voucher " + key + " was answered removed (station " + std::to_string(r->station) +
+                               " write " + std::to_string(r->seed) + ", told: " + first_line(r->told) +
+                               ") and still stood: a new one after it was refused as existing\n";
+                    break;
+                }
             }
             const auto lines = lines_of.find(key);
             const bool has_lines = lines != lines_of.end(), has_header = header_of.count(key) > 0;
@@ -1489,15 +1516,17 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
 
     // What the stations said holds: a box never calls a write that then
     // stood unsaved, and a write is told once.
+    std::map<std::string, int> promised_and_refused;  // by kind of write and refusal
     for (const Attempt& a : log) {
         if (a.told.find("Transaction not Saved properly") != std::string::npos && a.promised())
             out += "station " + std::to_string(a.station) + " write " + std::to_string(a.seed) +
                    " told two things:\n" + a.told;
         else if (const std::string refusal = refused_beside_promise(a); !refusal.empty())
-            out += "station " + std::to_string(a.station) + " write " + std::to_string(a.seed) + " (" + write_kind(a) +
-                   ") was told that a voucher will be completed at the next opening and that it was refused (\"" +
-                   refusal + "\")\n";
+            ++promised_and_refused[write_kind(a) + ", \"" + refusal + "\""];
     }
+    for (const auto& [what, n] : promised_and_refused)
+        out += std::to_string(n) + " writes (" + what + ") were told that a voucher will be completed at the next "
+               "opening and that they were refused\n";
     return out;
 }
 

@@ -4,10 +4,12 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -39,17 +41,48 @@ bool under_folder(int fd) {
     return std::memcmp(path, folder, folder_len) == 0 && (static_cast<size_t>(n) == folder_len || path[folder_len] == '/');
 }
 
-// FALSE when this write is to fail (errno set); may not return at all.
-bool pass(int fd) {
+// What a write of `n` bytes at `offset` (-1: the descriptor's own, or the
+// end for one opened to append) may make: all of it (`n`), or, as on a disk
+// without a free block, only what the blocks the file holds already take
+// (an overwrite in place; the start of a write that runs past them); 0 when
+// nothing fits.
+size_t room_on_a_full_disk(int fd, long long offset, size_t n) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return n;
+    if (offset < 0) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        offset = flags >= 0 && (flags & O_APPEND) ? st.st_size : ::lseek(fd, 0, SEEK_CUR);
+    }
+    const long long held = static_cast<long long>(st.st_blocks) * 512;
+    if (offset < 0 || offset >= held) return 0;
+    return static_cast<size_t>(std::min<long long>(static_cast<long long>(n), held - offset));
+}
+
+// Asks the gate whether the disk is full just now (Mode::Gate): TRUE when it is.
+bool gate_full(long k) {
+    in_call = true;
+    const bool room = call && call(k);
+    in_call = false;
+    return !room;
+}
+
+// FALSE when this write is to fail (errno set); may not return at all. On a
+// disk the gate calls full, `allowed` (when given) gets how much of the
+// write of `n` bytes at `offset` may still be made: a write that fits in
+// part is made short, as the system makes it.
+bool pass(int fd, long long offset = -1, size_t n = 0, size_t* allowed = nullptr) {
     if (in_call || !armed.load(std::memory_order_acquire) || !under_folder(fd)) return true;
     const long k = ++counted;
     const auto m = static_cast<writefault::Mode>(mode.load());
     if (m == writefault::Mode::Count || k < nth.load()) return true;
     if (m == writefault::Mode::Gate) {
-        in_call = true;
-        const bool made = call && call(k);
-        in_call = false;
-        if (made) return true;
+        if (n == 0 || !gate_full(k)) return true;
+        const size_t room = room_on_a_full_disk(fd, offset, n);
+        if (room == n && n > 0) return true;
+        if (room > 0 && allowed) {
+            *allowed = room;
+            return true;
+        }
         was_refused = true;
         errno = ENOSPC;
         return false;
@@ -101,43 +134,52 @@ extern "C" {
 
 ssize_t write(int fd, const void* buf, size_t n) {
     static auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
-    if (!pass(fd)) return -1;
-    return real(fd, buf, n);
+    size_t allowed = n;
+    if (!pass(fd, -1, n, &allowed)) return -1;
+    return real(fd, buf, allowed);
 }
 
 ssize_t pwrite(int fd, const void* buf, size_t n, off_t off) {
     static auto real = next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
-    if (!pass(fd)) return -1;
-    return real(fd, buf, n, off);
+    size_t allowed = n;
+    if (!pass(fd, off, n, &allowed)) return -1;
+    return real(fd, buf, allowed, off);
 }
 
 ssize_t pwrite64(int fd, const void* buf, size_t n, off64_t off) {
     static auto real = next<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
-    if (!pass(fd)) return -1;
-    return real(fd, buf, n, off);
+    size_t allowed = n;
+    if (!pass(fd, off, n, &allowed)) return -1;
+    return real(fd, buf, allowed, off);
 }
 
 ssize_t writev(int fd, const struct iovec* iov, int count) {
     static auto real = next<ssize_t (*)(int, const struct iovec*, int)>("writev");
-    if (!pass(fd)) return -1;
+    size_t n = 0;
+    for (int i = 0; i < count; ++i) n += iov[i].iov_len;
+    // Whole or not at all on a full disk: made only when it fits in place.
+    if (!pass(fd, -1, n)) return -1;
     return real(fd, iov, count);
 }
 
+// A file cut or stretched (the stretch a hole) takes no block: on a disk
+// the gate calls full it is made, the later writes into the hole fail.
 int ftruncate(int fd, off_t length) {
     static auto real = next<int (*)(int, off_t)>("ftruncate");
+    if (static_cast<writefault::Mode>(mode.load()) == writefault::Mode::Gate) return real(fd, length);
     if (!pass(fd)) return -1;
     return real(fd, length);
 }
 
 int fallocate(int fd, int how, off_t off, off_t len) {
     static auto real = next<int (*)(int, int, off_t, off_t)>("fallocate");
-    if (!pass(fd)) return -1;
+    if (!pass(fd, off, static_cast<size_t>(len))) return -1;
     return real(fd, how, off, len);
 }
 
 int posix_fallocate(int fd, off_t off, off_t len) {
     static auto real = next<int (*)(int, off_t, off_t)>("posix_fallocate");
-    if (!pass(fd)) return ENOSPC;
+    if (!pass(fd, off, static_cast<size_t>(len))) return ENOSPC;
     return real(fd, off, len);
 }
 

@@ -12,7 +12,8 @@
 // before it and every later write (which may fork there and make the disk
 // full for the child from that write on), or ask a function of the test
 // before every write whether the disk is full now (a disk that fills and
-// empties while several processes write to it). A child made by fork
+// empties while several processes write to it: while it is full, only the
+// writes that need no new block are made, as on a real disk). A child made by fork
 // inherits the state; arm in the child to fault only its writes.
 #pragma once
 
@@ -27,8 +28,9 @@ enum class Mode {
     Stop,   // SIGSTOP before the n-th write and every later one; made once the process goes on
     Call,   // the function given to arm called before the n-th write and every later one, with the write's
             // count: TRUE makes the write, FALSE fails it and every later one with ENOSPC (as Full from there)
-    Gate,   // the function called before the n-th write and every later one: FALSE fails that write alone
-            // with ENOSPC, and the next write asks again (a disk full for a while)
+    Gate,   // the function called before the n-th write and every later one: FALSE says the disk is full
+            // just now, and the write goes as on a disk without a free block (made when it overwrites what
+            // the file's blocks hold, short when it runs past them, else ENOSPC); the next write asks again
 };
 
 // Called by Mode::Call; the writes it makes itself pass uncounted.
