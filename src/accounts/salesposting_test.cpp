@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         TrialFixture::SetUp();
         second_edition();
-        for (const char* c : salestest::accounts()) account(c);
+        for (const char* c : salestest::posting_accounts()) account(c);
         salestest::sales_books();
     }
     static bool run(bool bill_by_bill, int from = 2, int upto = 2) { return salestest::post(bill_by_bill, from, upto); }

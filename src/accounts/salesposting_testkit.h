@@ -23,7 +23,7 @@ namespace salestest {
 using namespace accountstest;
 
 // The accounts the posting writes to (the caller makes them).
-inline const std::vector<const char*>& accounts() {
+inline const std::vector<const char*>& posting_accounts() {
     static const std::vector<const char*> codes{"CASH", "PAT1", "SALES", "OUTVAT", "DISC", "RND", "OTH"};
     return codes;
 }
