@@ -1268,16 +1268,39 @@ inline std::string cheque_faults(const ChequeSide& side, const std::vector<Attem
     return out;
 }
 
+// The writers' journals the company's opening left in the folder, each
+// kind of name once with how many ("POST*.JNL.NEW: 3"): every writer has
+// stopped, and the opening finishes or drops what a dead one left.
+inline std::string journals_left(const std::string& folder) {
+    std::map<std::string, int> left;
+    for (const std::string& name : vouchertrials::files_of(folder)) {
+        const std::string up = rt::upper(name);
+        const size_t dot = up.find('.');
+        const std::string ext = dot == std::string::npos ? "" : up.substr(dot);
+        if (ext != ".JNL" && ext != ".JNL.NEW" && ext != ".UJN" && ext != ".UJN.NEW") continue;
+        const size_t digit = up.find_first_of("0123456789");
+        ++left[up.substr(0, std::min(digit, dot)) + "*" + ext];
+    }
+    std::string out;
+    for (const auto& [kind, n] : left)
+        out += "the opening left " + std::to_string(n) + " journal file(s) " + kind + " in the company folder\n";
+    return out;
+}
+
 // The books of the folder as the readers read them, held against the log.
 // "" when every check holds.
 inline std::string judge(const std::string& folder, const std::vector<Attempt>& log) {
     namespace vt = vouchertrials;
     const std::vector<std::string> names{"GRLEDGER", "GLPART", "VHEADER", "ACCOUNT", "PDCHDR", "PDCDTL", "LINK"};
     auto dump = dump_by_dbfread(folder, names);
-    std::string out;
+    std::string out = journals_left(folder);
+    bool read = true;
     for (const std::string& n : names)
-        if (!dump[n].failure.empty()) out += n + ".DBF not read by dbfread: " + dump[n].failure + "\n";
-    if (!out.empty()) return out;
+        if (!dump[n].failure.empty()) {
+            out += n + ".DBF not read by dbfread: " + dump[n].failure + "\n";
+            read = false;
+        }
+    if (!read) return out;
     for (const std::string& n : names) out += index_faults(folder, n, dump[n]);
     const TableDump &L = dump["GRLEDGER"], &P = dump["GLPART"], &H = dump["VHEADER"], &A = dump["ACCOUNT"],
                     &C = dump["PDCHDR"], &D = dump["PDCDTL"], &K = dump["LINK"];
