@@ -432,10 +432,6 @@ inline bool open_company() {
     return company->SETASCURRENT(Value(), Value(), Value(false));
 }
 
-// One station's life: its writes drawn one after another until the stop
-// file appears (or its seeds run out), each told to the log before it
-// starts and with its answer after. `life` numbers the station's start
-// among all starts of the run; its seeds are life * 100000 + its count.
 // The disk of the company folder as every station process of a run sees
 // it: whether it is full just now, in memory the run's processes share
 // (none when the run's disk never fills).
@@ -599,7 +595,9 @@ using StationWrite = std::function<bool(const std::string& who, unsigned seed, c
 // ("E station seed done|refused told", told: what its user was shown and
 // the error it gave), the company opened first as its program opens it,
 // the errors its handler meets told to its user and passed over; `after`,
-// when given, runs after each answer is told (the clerk's pause).
+// when given, runs after each answer is told (the clerk's pause). `life`
+// numbers the station's start among all starts of the run; its seeds are
+// life * 100000 + its count.
 inline int write_station(const std::string& log, const std::string& stop, int st, unsigned life,
                          const StationWrite& write, const std::function<void(const std::function<int(int, int)>&)>& after = {}) {
     StationUi user;
