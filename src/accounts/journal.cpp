@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <set>
@@ -20,6 +19,7 @@
 #include "core/opentable.h"
 #include "core/quietsharing.h"
 #include "core/ui.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -277,12 +277,9 @@ bool making_name(const std::string& name) {
 
 // The journals being made whose writer died before it named them (killed
 // between making the file and naming it): nothing of their voucher was
-// written, and no one else will ever take them, so they go. A writer locks
-// its file before it writes a byte of it, so a file with something in it
-// that no one holds is a dead writer's; an empty one may be a live
-// writer's between making the file and locking it, and goes only once it
-// is older than any such writer could be. (A writer whose file is taken
-// in that moment makes it again: Journal's constructor.)
+// written, and no one else will ever take them, so they go. A live writer
+// holds its file from its making on, and makes it again should it be taken
+// between its making and its lock (os::make_held_file).
 void drop_dead_makings(const std::string& folder) {
     std::vector<std::string> makings;
     if (DIR* d = ::opendir(folder.c_str())) {
@@ -290,20 +287,7 @@ void drop_dead_makings(const std::string& folder) {
             if (making_name(e->d_name)) makings.push_back(e->d_name);
         ::closedir(d);
     }
-    constexpr time_t kEmptyLeftFor = 60;  // seconds
-    for (const std::string& name : makings) {
-        const std::string path = folder + name;
-        struct stat named {};
-        if (::stat(path.c_str(), &named) != 0) continue;
-        if (named.st_size == 0 && ::time(nullptr) - named.st_mtime < kEmptyLeftFor) continue;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat held {};
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && held.st_nlink > 0 &&
-            ::stat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
-            ::unlink(path.c_str());
-        ::close(fd);
-    }
+    for (const std::string& name : makings) os::remove_unheld_file(folder + name);
 }
 
 // The journals in the company folder, whoever wrote them.
@@ -504,24 +488,15 @@ Journal::Journal(const PostVoucher& v, const std::vector<KeptLine>& kept,
     // its lock (it is unlocked then): it is made again.
     const std::string making = path_ + ".NEW";
     const std::string text = encode(v, kept, old_accounts);
-    for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
-        const int fd = ::open(making.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) return;
-        struct stat held {};
-        struct stat named {};
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &held) != 0 || held.st_nlink == 0 ||
-            ::stat(making.c_str(), &named) != 0 || named.st_ino != held.st_ino || named.st_dev != held.st_dev) {
-            ::close(fd);
-            continue;
-        }
-        // A write refused (a full disk) leaves no file behind.
-        if (!write_all(fd, text) || ::rename(making.c_str(), path_.c_str()) != 0) {
-            ::unlink(making.c_str());
-            ::close(fd);
-            return;
-        }
-        fd_ = fd;
+    const int fd = os::make_held_file(making);
+    if (fd < 0) return;
+    // A write refused (a full disk) leaves no file behind.
+    if (!write_all(fd, text) || ::rename(making.c_str(), path_.c_str()) != 0) {
+        ::unlink(making.c_str());
+        ::close(fd);
+        return;
     }
+    fd_ = fd;
     if (fd_ < 0) return;
     errors_at_ = rt::errors_handled();
     own_journals().insert(path_);

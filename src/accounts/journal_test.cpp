@@ -26,6 +26,7 @@
 #include "core/curcompany.h"
 #include "core/globaltable.h"
 #include "core/testkit.h"
+#include "core/undolog.h"
 #include "platform/os/writefault/writefault.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/posting.h"
@@ -151,10 +152,9 @@ TEST_F(CutShort, ALiveWritersJournalIsLeftAlone) {
 
 // A journal is written under a name of its own until it is whole and
 // named. One whose writer died before it named it goes at the next
-// posting: one it had begun to write at once, one it died making before
-// it wrote a byte once it is older than a live writer could be; one a
-// live writer is making (held, or still empty and new) stays, and a
-// journal whose write was refused on a full disk leaves no file.
+// posting, empty or begun, however new; one a live writer holds stays
+// until its writer is gone, and a journal whose write was refused on a
+// full disk leaves no file.
 TEST_F(CutShort, AJournalItsWriterDiedMakingGoesAtTheNextPosting) {
     namespace fs = std::filesystem;
     auto makings = [&] {
@@ -169,7 +169,8 @@ TEST_F(CutShort, AJournalItsWriterDiedMakingGoesAtTheNextPosting) {
         std::fputs(text.c_str(), f);
         std::fclose(f);
     };
-    // Killed at its first write, the journal's own: an empty file.
+    // Killed at its first write, the journal's own: an empty file, just
+    // made.
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -182,10 +183,8 @@ TEST_F(CutShort, AJournalItsWriterDiedMakingGoesAtTheNextPosting) {
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_EQ(makings().size(), 1u);
     EXPECT_FALSE(journal_present());
-    const std::string killed = makings()[0];
     make("POST2-2.JNL.NEW", "12:VRQ-POSTING-");  // died half way through its write
-    make("POST3-3.JNL.NEW", "");                 // empty, an hour old
-    fs::last_write_time(dir.file("POST3-3.JNL.NEW"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    make("POST3-3.JNL.NEW", "");                 // died before its lock
     make("POST4-4.JNL.NEW", "12:VRQ-POSTING-");  // being written now
     const int held = ::open(dir.file("POST4-4.JNL.NEW").c_str(), O_RDWR);
     ASSERT_GE(held, 0);
@@ -194,13 +193,10 @@ TEST_F(CutShort, AJournalItsWriterDiedMakingGoesAtTheNextPosting) {
         accounts::LedgerSession s;
         EXPECT_EQ(accounts::finish_cut_short(s), 0);
     }
-    std::vector<std::string> staying{killed, "POST4-4.JNL.NEW"};
-    std::sort(staying.begin(), staying.end());
-    EXPECT_EQ(makings(), staying) << "the new empty one and the live writer's stay";
+    EXPECT_EQ(makings(), std::vector<std::string>{"POST4-4.JNL.NEW"}) << "only the live writer's stays";
     ::close(held);
-    fs::last_write_time(dir.file(killed), fs::file_time_type::clock::now() - std::chrono::hours(1));
     EXPECT_EQ(accounts::finish_cut_short_on_opening(), 0);
-    EXPECT_TRUE(makings().empty()) << "their writers gone, they go at the opening too";
+    EXPECT_TRUE(makings().empty()) << "its writer gone, it goes at the opening";
     {
         writefault::arm(dir.str(), 1, writefault::Mode::Full);
         accounts::Journal j(big_voucher(1, 1), {}, {});
@@ -711,6 +707,39 @@ TEST_F(CompanyOpening, ATableSwapAndAProductWriteCutShortAreMendedWhenTheCompany
     EXPECT_EQ(open_company(), "");
     EXPECT_EQ(categories(), products_before);
     EXPECT_EQ(chart(), chart_before);
+}
+
+// Writers killed between making their journal and naming it (a voucher's
+// posting journal at its first write, an operation's change log, a daily
+// expense run's journal), with no writer after them: opening the company
+// removes the files they were making.
+TEST_F(CompanyOpening, JournalsWhoseWritersDiedMakingThemGoWhenTheCompanyIsOpened) {
+    auto makings = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+            if (e.path().filename().string().ends_with(".NEW")) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::string folder = dir.str();
+    testkit::wait_for(testkit::spawn([&] {
+        writefault::arm(folder, 1, writefault::Mode::Kill);
+        accounts::Journal j(big_voucher(1, 1), {}, {});
+        return 3;
+    }));
+    {
+        testkit::StoppedWriter w("change log made", [] {
+            core::UndoLog log;
+            return log.ok() ? 0 : 1;
+        });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+    }
+    std::fclose(std::fopen(dir.file("DLYGEN4242.JNL.NEW").c_str(), "w"));
+    ASSERT_EQ(makings().size(), 3u);
+    EXPECT_EQ(open_company(), "");
+    EXPECT_EQ(makings(), std::vector<std::string>{});
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 // A stock transfer killed after its first line, with no transfer after it:

@@ -29,6 +29,7 @@
 #include "platform/dbf/claim.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -811,11 +812,18 @@ std::map<std::string, PendingTotal> pending_totals(const std::vector<UndoLog::En
 }
 
 // The change logs of the folder by name.
-std::vector<std::string> log_names(const std::string& folder) {
+// The change logs of a folder; with `makings`, the logs being made there
+// too ("UNDO*.UJN.NEW").
+std::vector<std::string> log_names(const std::string& folder, std::vector<std::string>* makings = nullptr) {
     std::vector<std::string> names;
     if (DIR* d = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            if (log_name(e->d_name)) names.push_back(e->d_name);
+        while (const dirent* e = ::readdir(d)) {
+            const std::string name = e->d_name;
+            if (log_name(name))
+                names.push_back(name);
+            else if (makings && rt::upper(name).ends_with(".NEW") && log_name(name.substr(0, name.size() - 4)))
+                makings->push_back(name);
+        }
         ::closedir(d);
     }
     return names;
@@ -1012,21 +1020,17 @@ UndoLog::UndoLog() {
     // name only once its lock is held: another station recovering the
     // folder meanwhile never finds it unlocked, as one left by a dead
     // writer, to roll back and remove.
-    for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
-        path_ = undo_folder() + own_log_name();
-        const std::string making = path_ + ".NEW";
-        const int fd = ::open(making.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return;
-        }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename(making.c_str(), path_.c_str()) != 0) {
-            ::unlink(making.c_str());
-            ::close(fd);
-            continue;
-        }
-        fd_ = fd;
+    path_ = undo_folder() + own_log_name();
+    const std::string making = path_ + ".NEW";
+    const int fd = os::make_held_file(making);
+    if (fd < 0) return;
+    rt::stop_point("change log made");
+    if (::rename(making.c_str(), path_.c_str()) != 0) {
+        ::unlink(making.c_str());
+        ::close(fd);
+        return;
     }
+    fd_ = fd;
 }
 
 UndoLog::~UndoLog() {
@@ -1687,7 +1691,13 @@ void UndoLog::set_recovery_turn(RecoveryTurn take) { recovery_turn() = std::move
 
 int UndoLog::recover_cut_short() {
     const std::string folder = undo_folder();
-    const std::vector<std::string> names = log_names(folder);
+    // The logs whose writer died making them (killed between making the
+    // file and naming it) have nothing logged in them, and go. A live
+    // writer holds its file from its making on, and makes it again should
+    // it be taken between its making and its lock (os::make_held_file).
+    std::vector<std::string> makings;
+    const std::vector<std::string> names = log_names(folder, &makings);
+    for (const std::string& name : makings) os::remove_unheld_file(folder + name);
     if (names.empty()) return 0;
     // Held until every log this recovery locked is let go (it goes last).
     std::shared_ptr<void> turn;

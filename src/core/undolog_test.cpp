@@ -583,3 +583,39 @@ TEST_F(UndoLogRows, ALogStartedWhileAnotherStationRecoversIsHeldFromItsStart) {
     EXPECT_NE(end, 2) << "a live log lost its name to the other station's recovery";
     EXPECT_EQ(end, 0);
 }
+
+// A writer killed between making its log and naming it leaves the log
+// being made ("UNDO*.UJN.NEW"), with nothing in it: the next operation's
+// recovery removes it, while the log another writer is making at that
+// moment (stopped at the same point, alive) stays and is named once that
+// writer goes on.
+TEST_F(UndoLogRows, ALogItsWriterDiedMakingGoesAtTheNextOperation) {
+    auto files_ending = [&](const char* tail) {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+            n += e.path().filename().string().ends_with(tail);
+        return n;
+    };
+    auto makings = [&] { return files_ending(".UJN.NEW"); };
+    auto make_log = [] {
+        core::UndoLog log;
+        return log.ok() ? 0 : 1;
+    };
+    StoppedWriter alive("change log made", make_log);
+    ASSERT_TRUE(alive.stopped());
+    {
+        StoppedWriter killed("change log made", make_log);
+        ASSERT_TRUE(killed.stopped());
+        killed.kill();
+    }
+    ASSERT_EQ(makings(), 2);
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 0);
+    EXPECT_EQ(makings(), 1) << "the dead writer's goes, the live writer's stays";
+    EXPECT_EQ(alive.go_on(), 0) << "the live writer's log was taken from it";
+    EXPECT_EQ(makings(), 0);
+    {
+        core::UndoLog log;
+        EXPECT_TRUE(log.ok());
+    }
+    EXPECT_EQ(files_ending(".UJN") + makings(), 0);
+}

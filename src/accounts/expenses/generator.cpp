@@ -23,10 +23,12 @@
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/ui.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -153,9 +155,12 @@ public:
         // Made under a name the recovery passes over, and named only once it
         // is locked: a station recovering meanwhile never takes it for the
         // journal of a run that died (and removes it under the live run).
+        // A station clearing the makings of dead runs may take the file
+        // between its making and its lock: it is made again.
         const std::string making = path_ + ".NEW";
-        fd_ = ::open(making.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0664);
-        if (fd_ >= 0 && (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::rename(making.c_str(), path_.c_str()) != 0)) {
+        fd_ = os::make_held_file(making, 0664);
+        if (fd_ >= 0) rt::stop_point("run journal made");
+        if (fd_ >= 0 && ::rename(making.c_str(), path_.c_str()) != 0) {
             ::unlink(making.c_str());
             ::close(fd_);
             fd_ = -1;
@@ -492,14 +497,19 @@ int generate(long template_no, const std::string& series_in, const std::vector<i
 
 int undo_cut_short_runs() {
     const std::string folder = company_folder();
-    std::vector<std::string> names;
+    std::vector<std::string> names, makings;
     if (DIR* d = ::opendir(folder.c_str())) {
         while (const dirent* e = ::readdir(d)) {
             const std::string n = e->d_name;
-            if (n.rfind(kJournalHead, 0) == 0 && n.size() > 10 && n.ends_with(kJournalTail)) names.push_back(n);
+            if (n.rfind(kJournalHead, 0) != 0 || n.size() <= 10) continue;
+            if (n.ends_with(kJournalTail)) names.push_back(n);
+            // A journal whose run died making it (killed between making
+            // the file and naming it) noted nothing, and goes.
+            if (n.ends_with(std::string(kJournalTail) + ".NEW")) makings.push_back(n);
         }
         ::closedir(d);
     }
+    for (const std::string& n : makings) os::remove_unheld_file(folder + n);
     int undone = 0;
     for (const std::string& n : names) {
         const std::string path = folder + n;

@@ -281,6 +281,16 @@ TEST_F(Generator, ARunKilledHalfWayIsTakenOutByTheNextRun) {
     OtherWriters others;  // the killed run's half-made voucher is taken out
     add_template(4, "CASH", "C", "Tea", {{"TEA", 25, ""}, {"PETROL", 75, ""}});
     const auto dates = ex::daily_dates(expense_day(2025, 4, 1), expense_day(2026, 3, 31));
+    // Killed between making its journal and naming it: nothing was noted,
+    // and the file goes at the next run.
+    {
+        testkit::StoppedWriter w("run journal made", [&] { return ex::generate(4, "PY", dates, 0) > 0 ? 0 : 1; });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+    }
+    EXPECT_TRUE(journal_left());
+    EXPECT_EQ(ex::undo_cut_short_runs(), 0);
+    EXPECT_FALSE(journal_left()) << "the journal of a run killed making it stays";
     // Killed once the run has begun its first, its 30th and its 120th
     // voucher of the year's 365: counted in the journal, not timed, so a
     // fast run cannot end before it is killed.

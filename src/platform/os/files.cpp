@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -295,6 +297,63 @@ int nameless_file(const std::string& folder) {
     ::unlink(name.c_str());
     errno = err;
     return -1;
+}
+
+namespace {
+
+// The path still names the file of the handle.
+bool names_file(int fd, const std::string& path) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::stat(path.c_str(), &named) == 0 &&
+           named.st_ino == held.st_ino && named.st_dev == held.st_dev;
+}
+
+}  // namespace
+
+int make_held_file(const std::string& path, int mode) {
+    // A cleaner holds a file it found unlocked only while it looks at its
+    // name and removes it: the lock is waited for that long, and the file
+    // made again once the cleaner has taken it. A file another process
+    // holds under the path all that time is not this one's to take.
+    constexpr int kMakings = 20;
+    constexpr int kLockTries = 1000;
+    for (int making = 0; making < kMakings; ++making) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, static_cast<mode_t>(mode));
+        if (fd < 0) return -1;
+        bool locked = false;
+        int err = 0;
+        for (int t = 0; t < kLockTries && !locked; ++t) {
+            locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            err = errno;
+            if (!locked && err != EWOULDBLOCK && err != EINTR) break;
+            if (!locked) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        const bool named = names_file(fd, path);
+        if (locked && named) {
+            // Emptied only when it holds something (a file of a dead maker
+            // under the same name): a file just made takes no write.
+            struct stat st {};
+            if (::fstat(fd, &st) == 0 && (st.st_size == 0 || ::ftruncate(fd, 0) == 0)) return fd;
+            err = errno;
+            ::unlink(path.c_str());
+        }
+        ::close(fd);
+        if (named || (!locked && err != EWOULDBLOCK && err != EINTR)) {
+            errno = err ? err : EWOULDBLOCK;
+            return -1;
+        }
+    }
+    errno = EWOULDBLOCK;
+    return -1;
+}
+
+bool remove_unheld_file(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    const bool gone = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && names_file(fd, path) && ::unlink(path.c_str()) == 0;
+    ::close(fd);
+    return gone;
 }
 
 Status erase_file(std::string_view name) {

@@ -66,6 +66,17 @@ void close_aside(int fd);
 // else named and unlinked at once: however the process ends, nothing is
 // left in the folder. -1 when neither can be had there (errno says why).
 int nameless_file(const std::string& folder);
+// A file of this process's own made at a path (a Linux path no other live
+// process makes) and held by this process's lock (flock) before its first
+// byte: made or opened, locked, emptied, and had only while the path still
+// names the file locked. A cleaner of the files of dead makers
+// (remove_unheld_file) may take it between its making and its lock; it is
+// made again then. -1 when it cannot be had (errno says why).
+int make_held_file(const std::string& path, int mode = 0644);
+// Removes the file at a path (a Linux path) when no process holds its lock
+// and the path still names the file locked: a file make_held_file made
+// whose maker died. TRUE when it went.
+bool remove_unheld_file(const std::string& path);
 // Creates one folder level (its parent must exist); 183 when it exists.
 Status make_dir(std::string_view name);
 // Removes an empty folder.
