@@ -66,3 +66,53 @@ TEST_F(OfficeOnAFillingDisk, FourStationsKeepWholeBooksWhileTheDiskFillsAndOneAt
 }
 
 }  // namespace office_test
+
+namespace office_test {
+
+// The judge's reading of a removal left standing, on logs as the stations
+// write them (series 1 is PY): a new voucher refused as existing after a
+// removal answered done is a fault only when no other write of the voucher
+// ran before that refusal. A change saved beside the new one (it writes
+// the voucher whether it stands or not), or another station's new one of
+// the same number that got there first, made the voucher the new one met.
+TEST(OfficeJudge, ANewVoucherRefusedAfterARemovalIsAFaultOnlyWithNoWriteBesideIt) {
+    testkit::TempDir dir;
+    const std::string exists =
+        office::hex("Voucher PY-000014 exists already: please give the voucher another number.\n");
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        bool fault;
+    } cases[] = {
+        {"alone", {"A 0 101 V 1 14 remove 4", "E 0 101 done -", "A 0 102 V 1 14 new 2", "E 0 102 refused " + exists},
+         true},
+        {"a change beside it",
+         {"A 0 101 V 1 14 remove 4", "E 0 101 done -", "A 0 102 V 1 14 new 2", "A 2 301 V 1 14 change 5",
+          "E 2 301 done -", "E 0 102 refused " + exists},
+         false},
+        {"a new one of another station first",
+         {"A 0 101 V 1 14 remove 4", "E 0 101 done -", "A 2 301 V 1 14 new 6", "A 1 201 V 1 14 new 4",
+          "E 1 201 done -", "E 2 301 refused " + exists},
+         false},
+        {"a change beside it refused outright",
+         {"A 0 101 V 1 14 remove 4", "E 0 101 done -", "A 0 102 V 1 14 new 2", "A 2 301 V 1 14 change 5",
+          "E 2 301 refused -", "E 0 102 refused " + exists},
+         true},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.file("office.log");
+        {
+            std::ofstream out(path, std::ios::trunc);
+            for (const std::string& l : c.lines) out << l << "\n";
+        }
+        long attempts = 0, done = 0;
+        std::string faults;
+        const std::vector<office::Attempt> log = office::read_log(path, attempts, done, faults);
+        std::vector<const office::Attempt*> of;
+        for (const office::Attempt& a : log) of.push_back(&a);
+        const std::string found = office::removals_left_standing("PY 000014", of);
+        EXPECT_EQ(found.empty(), !c.fault) << c.what << ": " << found;
+    }
+}
+
+}  // namespace office_test

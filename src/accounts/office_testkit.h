@@ -1285,6 +1285,34 @@ inline std::string journals_left(const std::string& folder) {
     return out;
 }
 
+// A removal of a voucher answered done that left it standing, told by the
+// voucher's writes (`key` its series and number): the first new voucher of
+// its number begun after the removal's answer was refused as existing, with no
+// other write of the voucher that may have stood (one not refused outright)
+// begun before that refusal and ended after the removal began. A write
+// that ran beside the new one may have saved the voucher before the new
+// one looked, as a clerk's own new voucher of a number another clerk has
+// just taken is refused. "" when none was.
+inline std::string removals_left_standing(const std::string& key, const std::vector<const Attempt*>& of) {
+    std::string out;
+    for (const Attempt* r : of) {
+        if (r->words[2] != "remove" || r->answer != Attempt::Done) continue;
+        for (const Attempt* n : of) {
+            if (n->words[2] != "new" || n->begun < r->ended) continue;
+            bool between = false;
+            for (const Attempt* b : of)
+                between = between || (b != r && b != n && b->ended > r->begun && b->begun < n->ended &&
+                                      !(b->answer == Attempt::Refused && !b->promised()));
+            if (!between && n->answer == Attempt::Refused && n->told.find("exists already") != std::string::npos)
+                out += "voucher " + key + " was answered removed (station " + std::to_string(r->station) + " write " +
+                       std::to_string(r->seed) + ", told: " + first_line(r->told) +
+                       ") and still stood: a new one after it was refused as existing\n";
+            break;
+        }
+    }
+    return out;
+}
+
 // The books of the folder as the readers read them, held against the log.
 // "" when every check holds.
 inline std::string judge(const std::string& folder, const std::vector<Attempt>& log) {
@@ -1346,25 +1374,7 @@ inline std::string judge(const std::string& folder, const std::vector<Attempt>& 
                 told[a.seed] = a.told;
                 of.push_back(&a);
             }
-            // A removal answered done that left the voucher standing: the
-            // first new voucher of its number begun after it, with no write
-            // of the voucher between that was not refused, was refused as
-            // existing (whatever a later write left at the end).
-            for (const Attempt* r : of) {
-                if (r->words[2] != "remove" || r->answer != Attempt::Done) continue;
-                for (const Attempt* n : of) {
-                    if (n->words[2] != "new" || n->begun < r->ended) continue;
-                    bool between = false;
-                    for (const Attempt* b : of)
-                        between = between || (b != r && b != n && b->ended > r->begun && b->begun < n->begun &&
-                                              !(b->answer == Attempt::Refused && !b->promised()));
-                    if (!between && n->answer == Attempt::Refused && n->told.find("exists already") != std::string::npos)
-                        out += "voucher " + key + " was answered removed (station " + std::to_string(r->station) +
-                               " write " + std::to_string(r->seed) + ", told: " + first_line(r->told) +
-                               ") and still stood: a new one after it was refused as existing\n";
-                    break;
-                }
-            }
+            out += removals_left_standing(key, of);
             const auto lines = lines_of.find(key);
             const bool has_lines = lines != lines_of.end(), has_header = header_of.count(key) > 0;
             const std::string voucher_text = narration.count(key + "  ") ? narration[key + "  "] : "";
