@@ -12,6 +12,7 @@
 #include "core/opentable.h"
 #include "core/order.h"
 #include "core/tabletools.h"
+#include "core/undolog.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -166,11 +167,14 @@ void pc_clear_voucher_name(DBFSERVER& h) {
     h.put(names::PDCHDR::Fld::PDCGLISNO(), Value(""));
 }
 
-void pc_name_voucher(DBFSERVER& h, const std::string& series, const std::string& number, const std::string& item) {
+// TRUE when the cheque's row names the voucher as written (a write passed
+// over as handled, a full disk, leaves it unnamed).
+bool pc_name_voucher(DBFSERVER& h, const std::string& series, const std::string& number, const std::string& item) {
+    const unsigned long errors_at = rt::errors_handled();
     h.put(names::PDCHDR::Fld::PDCGLVTSR(), Value(series));
     h.put(names::PDCHDR::Fld::PDCGLVHNO(), Value(number));
     h.put(names::PDCHDR::Fld::PDCGLISNO(), Value(item));
-    h.commit();
+    return h.commit() && rt::errors_handled() == errors_at;
 }
 
 bool pc_has_lines(GRLEDGER& gl, const std::string& series, const std::string& number) {
@@ -179,32 +183,45 @@ bool pc_has_lines(GRLEDGER& gl, const std::string& series, const std::string& nu
            pc_txt(gl, names::GRLEDGER::Fld::GLVHNO()) == number;
 }
 
+// What a claim of a voucher number came to.
+enum class PcClaim { Claimed, Taken, Failed };
+
 // The voucher number made this cheque's: under the lock of the whole
 // header table, a number no header and no ledger line has gets the
-// cheque's header. The number table alone does not settle it: it hands out
-// numbers without asking whether a voucher holds them, and two stations may
-// be given the same number in a race, which would let one voucher replace
-// another.
-bool pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std::string& number, const Value& date,
-              const std::string& reference) {
+// cheque's header (its row in `row`). The number table alone does not
+// settle it: it hands out numbers without asking whether a voucher holds
+// them, and two stations may be given the same number in a race, which
+// would let one voucher replace another. A header whose write failed (a
+// full disk) claims nothing: its row goes again, and Failed says so.
+PcClaim pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std::string& number, const Value& date,
+                 const std::string& reference, long& row) {
     DBFSERVER& vh = *t.vouchers;
+    row = 0;
     bool locked = false;
     for (int tries = 0; tries < 200 && !(locked = vh.flock()); ++tries) util::ui().sleep_ms(25);
-    if (!locked) return false;
+    if (!locked) return PcClaim::Taken;
+    const unsigned long errors_at = rt::errors_handled();
     vh.refresh();
     vh.lib_setorder(names::VHEADER::Tag::VH_SR());
     const bool taken = vh.seek(Value(series + number), false) || pc_has_lines(gl, series, number);
-    if (!taken && vh.APPEND(Value())) {
+    bool written = false;
+    if (!taken && rt::errors_handled() == errors_at && vh.APPEND(Value())) {
+        row = vh.recno();
         tables::accounts::step_done("pdc header added");
         vh.put(names::VHEADER::Fld::VHVTSERIES(), Value(series));
         vh.put(names::VHEADER::Fld::VHNO(), Value(number));
         vh.put(names::VHEADER::Fld::VHDATE(), date);
         vh.put(names::VHEADER::Fld::VHREFVNO(), Value(reference));
         vh.put(names::VHEADER::Fld::VHREFDATE(), date);
-        vh.commit();
+        written = vh.commit() && rt::errors_handled() == errors_at;
+        if (!written) {
+            vh.delete_record();
+            vh.commit();
+        }
     }
     vh.unlock();
-    return !taken;
+    if (taken) return PcClaim::Taken;
+    return written ? PcClaim::Claimed : PcClaim::Failed;
 }
 
 bool pc_has_line(GRLEDGER& gl, const std::string& key) {
@@ -220,22 +237,45 @@ bool pc_header_names(PcTables& t, const std::string& series, const std::string& 
            rt::rtrim(pc_txt(vh, names::VHEADER::Fld::VHREFVNO())) == rt::rtrim(reference);
 }
 
-// The header a claim wrote, when the voucher has no lines.
-void pc_unclaim(PcTables& t, const std::string& series, const std::string& number, const std::string& reference) {
+// The header a claim wrote (its row `row`, or 0: the voucher's header by
+// its key), when the voucher has no lines: TRUE when it is gone (or was
+// never there), FALSE when it may stand still (its row held by another
+// station, a write of it or a move to it failed), for a later finishing.
+bool pc_unclaim(PcTables& t, long row, const std::string& series, const std::string& number,
+                const std::string& reference) {
     DBFSERVER& vh = *t.vouchers;
-    vh.lib_setorder(names::VHEADER::Tag::VH_SR());
-    if (vh.seek(Value(series + number), false) &&
-        rt::rtrim(pc_txt(vh, names::VHEADER::Fld::VHREFVNO())) == rt::rtrim(reference) && vh.RECLOCK(Value())) {
-        vh.delete_record();
-        vh.COMMITANDUNLOCK();
+    const unsigned long errors_at = rt::errors_handled();
+    bool there = false;
+    if (row > 0) {
+        vh.go_to(row);
+        there = !vh.eof() && !vh.deleted() && pc_txt(vh, names::VHEADER::Fld::VHVTSERIES()) == series &&
+                pc_txt(vh, names::VHEADER::Fld::VHNO()) == number;
+    } else {
+        vh.lib_setorder(names::VHEADER::Tag::VH_SR());
+        there = vh.seek(Value(series + number), false);
     }
+    if (rt::errors_handled() != errors_at) return false;
+    if (!there || rt::rtrim(pc_txt(vh, names::VHEADER::Fld::VHREFVNO())) != rt::rtrim(reference)) return true;
+    if (!vh.RECLOCK(Value())) return false;
+    vh.delete_record();
+    return vh.COMMITANDUNLOCK() && rt::errors_handled() == errors_at;
+}
+
+// A cheque's deposit (or clearing) whose voucher stands but whose writes
+// after it failed on the way: finished from the cheque's row, which still
+// names the voucher, by the next conversion or the company's next opening.
+std::string pc_left_to_finish(const std::string& series, const std::string& number) {
+    return "Voucher " + rt::alltrim(series) + "-" + number +
+           " is written, but a write failed on the way (the disk may be full): the cheque's conversion into it "
+           "will be completed when the company is next opened.";
 }
 
 // One cheque, its PDCHDR row locked and current: written whole, or an
 // empty answer with the reason (`written` TRUE when its voucher stands, the
 // deposit left for the next one to finish).
 std::string pc_convert_one(PcTables& t, accounts::LedgerSession& session, const accounts::pdc::Settings& s,
-                           const accounts::pdc::Selection& row, const std::string& number, bool& written) {
+                           const accounts::pdc::Selection& row, const std::string& number, long claim_row,
+                           bool& written) {
     using namespace accounts::pdc;
     DBFSERVER& h = *t.headers;
     const int factor = side_factor(s.pdc_series);
@@ -284,16 +324,40 @@ std::string pc_convert_one(PcTables& t, accounts::LedgerSession& session, const 
         item = NEXTISNO(Value(item));
         add(item, s.interest_ac, I * factor, "Interest charged from " + name, "");
     }
+    // From here a write that failed on the way (passed over as handled, a
+    // full disk) stops the cheque where it is: before its voucher stands
+    // the claim goes again, after it the cheque's row still names the
+    // voucher and a later finishing completes the conversion.
+    const unsigned long errors_at = rt::errors_handled();
+    const std::string reference = pc_txt(h, names::PDCHDR::Fld::PDCSR()) + "-" + entry_text(entry);
     std::string error;
     if (!session.post(v, &error)) {
-        pc_unclaim(t, series, number, pc_txt(h, names::PDCHDR::Fld::PDCSR()) + "-" + entry_text(entry));
+        const std::string refused = error.empty() ? "the voucher was refused" : error;
+        // A voucher its journal keeps is completed at the next opening, and
+        // the conversion after it.
+        if (accounts::voucher_in_journal(series, number)) {
+            h.unlock();
+            written = true;
+            return refused;
+        }
+        if (!pc_unclaim(t, claim_row, series, number, reference)) {
+            h.unlock();
+            return refused;
+        }
         pc_clear_voucher_name(h);
         h.COMMITANDUNLOCK();
-        return error.empty() ? "the voucher was refused" : error;
+        return refused;
     }
+    auto stopped = [&] {
+        if (rt::errors_handled() == errors_at) return false;
+        h.unlock();
+        written = true;
+        return true;
+    };
+    if (stopped()) return pc_left_to_finish(series, number);
     tables::accounts::step_done("pdc posted");
-    pc_write_header(t, series, number, s.date, pc_txt(h, names::PDCHDR::Fld::PDCSR()) + "-" + entry_text(entry),
-                    A + R - I, H);
+    pc_write_header(t, series, number, s.date, reference, A + R - I, H);
+    if (stopped()) return pc_left_to_finish(series, number);
     tables::accounts::step_done("pdc header");
     // The links moved onto the voucher inside the balances' turn
     // (accounts/ledgerpost.h): no recount sums them half moved. Without it
@@ -308,7 +372,12 @@ std::string pc_convert_one(PcTables& t, accounts::LedgerSession& session, const 
                                             "deposit or re-posting");
     }
     pc_move_links(t, session.ledger(), pc_txt(h, names::PDCHDR::Fld::PDCSR()), entry, series, number, party_item);
+    if (stopped()) return pc_left_to_finish(series, number);
     pc_mark_presented(h, clearing, A, s.date);
+    if (rt::errors_handled() != errors_at) {
+        written = true;
+        return pc_left_to_finish(series, number);
+    }
     tables::accounts::step_done("pdc presented");
     return {};
 }
@@ -407,27 +476,37 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
             // written, then the number is claimed by the voucher's header.
             const std::string series = rt::padr(s.vt_series, 3).substr(0, 3);
             const std::string reference = pc_txt(h, names::PDCHDR::Fld::PDCSR()) + "-" + entry_text(row.entry);
-            long n = 0;
-            for (int tries = 0; tries < 100 && reserve; ++tries) {
+            long n = 0, claim_row = 0;
+            bool failed = false;
+            for (int tries = 0; tries < 100 && reserve && !failed; ++tries) {
                 n = reserve();
                 if (n <= 0) break;
-                pc_name_voucher(h, series, entry_text(n), pc_two(128, 129));
-                tables::accounts::step_done("pdc named");
-                if (pc_claim(t, run.session().ledger(), series, entry_text(n), s.date, reference)) break;
+                // A write that failed (a full disk) refuses the cheque
+                // before anything of its voucher is written: its row named
+                // nothing again, the claim's header gone again.
+                PcClaim claim = PcClaim::Failed;
+                if (pc_name_voucher(h, series, entry_text(n), pc_two(128, 129))) {
+                    tables::accounts::step_done("pdc named");
+                    claim = pc_claim(t, run.session().ledger(), series, entry_text(n), s.date, reference, claim_row);
+                    if (claim == PcClaim::Claimed) break;
+                }
+                failed = claim == PcClaim::Failed;
                 pc_clear_voucher_name(h);
                 h.commit();
-                if (release) release(n, true);
+                if (release) release(n, !failed);
                 n = 0;
             }
             if (n <= 0) {
                 h.unlock();
-                out.problems.push_back(which + ": no voucher number could be reserved");
+                out.problems.push_back(which + ": " +
+                                       (failed ? core::refusal_text("the cheque was not converted")
+                                               : std::string("no voucher number could be reserved")));
                 continue;
             }
             tables::accounts::step_done("pdc claimed");
             const std::string number = entry_text(n);
             bool written = false;
-            const std::string problem = pc_convert_one(t, run.session(), s, row, number, written);
+            const std::string problem = pc_convert_one(t, run.session(), s, row, number, claim_row, written);
             if (release) release(n, problem.empty() || written);
             if (!problem.empty()) {
                 out.problems.push_back(which + ": " + problem);
@@ -507,7 +586,12 @@ static int finish_cut_short_walked() {
         const bool written =
             line_there && pc_header_names(t, series, number, reference) && pc_has_lines(gl, series, number);
         if (!written) {
-            pc_unclaim(t, series, number, reference);
+            // A header that may stand still keeps the cheque naming it,
+            // for the next finishing.
+            if (!pc_unclaim(t, 0, series, number, reference)) {
+                h.unlock();
+                continue;
+            }
             pc_clear_voucher_name(h);
             h.COMMITANDUNLOCK();
             ++done;
@@ -532,8 +616,15 @@ static int finish_cut_short_walked() {
             h.unlock();
             continue;
         }
+        // A write that fails on the way (a full disk) leaves the cheque
+        // unpresented, naming its voucher, for the next finishing.
+        const unsigned long errors_at = rt::errors_handled();
         pc_write_header(t, series, number, date, pdc_series + "-" + entry_text(entry), party, pc_header_narration(h));
         pc_move_links(t, gl, pdc_series, entry, series, number, party_item);
+        if (rt::errors_handled() != errors_at) {
+            h.unlock();
+            continue;
+        }
         pc_mark_presented(h, side_factor(pdc_series) < 0, std::fabs(bank), date);
         ++done;
     }

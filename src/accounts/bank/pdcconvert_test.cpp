@@ -735,6 +735,53 @@ TEST_F(PdcConversionCutShort, ADiskFullAtEachWriteConvertsEachChequeOnce) {
     EXPECT_GT(n.trials, 20);
 }
 
+// The same three cheques on a disk that is full for one write of the run
+// and has room again at once, each write in turn (as a disk filling and
+// emptying beside other stations refuses one write of a run): once the
+// company is opened each cheque is converted whole or not at all, and the
+// run done again converts the rest, each once.
+TEST_F(PdcConversionCutShort, ADiskFullForOneWriteConvertsEachChequeOnce) {
+    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
+    cheque("Rp ", 61, "C1", 200, 0, 3, "B", {{"1CC", 1, 197}});
+    cheque("Rp ", 62, "C1", 150, 0, 0, "O", {}, date(2012, 5, 10), "654321");
+    auto run = [&] {
+        auto w = window("Rp ");
+        select(*w, {row(60, 300), row(61, 200), row(62, 150)});
+        w->POSTVOUCHER();
+        GLOBALCLOSE();
+        ui.shown.clear();
+        return true;
+    };
+    ASSERT_TRUE(GLOBALOPEN());
+    GLOBALCLOSE();
+    FolderSnapshot start(dir.str());
+    std::string found;
+    const int cuts = full_disk_cuts(start, dir.str(), DiskAnswer::Freed, [&] { run(); }, [&](long n, int status) {
+        std::string out;
+        if (status != 0) out += "the run ended with " + std::to_string(status) + "\n";
+        ui.shown.clear();
+        // Each read in its turn, after the opening.
+        std::string opened = open_company();
+        opened += blank_rows();
+        opened += cheque_faults();
+        opened += ledger_faults();
+        if (!opened.empty()) out += "after the opening: " + opened;
+        run();
+        std::string again = cheque_faults();
+        again += ledger_faults();
+        if (!again.empty()) out += "after the run done again: " + again;
+        for (int e : {60, 61, 62})
+            if (pdc("Rp ", e)[0] != 'P') out += "cheque " + std::to_string(e) + " not converted by the run done again\n";
+        errors.clear();
+        ui.shown.clear();
+        if (!out.empty()) found += "disk full for write " + std::to_string(n) + ":\n" + out;
+        return true;
+    });
+    start.restore();
+    EXPECT_EQ(found, "");
+    EXPECT_GT(cuts, 20);
+}
+
 // The vouchers two deposits made, removed in voucher entry by a run killed
 // at each of its steps or on a disk full from each of its writes: after the company is opened each cheque is either
 // presented with its voucher whole and the voucher's party line holding
