@@ -653,15 +653,20 @@ inline int station(const std::string& log, const std::string& stop, int st, unsi
         const std::string was = op == 0 ? "-" : entries[which].tag;
         log_line(log, "A " + who + " C " + std::to_string(day) + " " + (op == 0 ? "new" : op == 1 ? "remove" : "change") +
                           " " + was + " " + (receipt ? "1" : "0") + " " + hex(account) + " " + std::to_string(paise));
+        // A write refused with the promise that the next opening completes
+        // it stands as done for this life's list: an entry whose removal was
+        // promised is no longer this life's to write (its item number may
+        // soon be another entry's).
+        auto promised = [&] { return error.find(vouchertrials::kCompletedLater) != std::string::npos; };
         if (op == 1) {
             done = accounts::cashbook::remove_entry(cash_day(day), entries[which].serial, &error);
-            if (done) entries.erase(entries.begin() + static_cast<long>(which));
+            if (done || promised()) entries.erase(entries.begin() + static_cast<long>(which));
         } else {
             accounts::cashbook::EntryInput in{receipt, account, static_cast<double>(paise) / 100, tag, "CASH " + tag};
             std::string serial;
             done = accounts::cashbook::save_entry(cash_day(day), op == 0 ? "" : entries[which].serial, in, &error, &serial);
             if (done && op == 0) entries.push_back({day, serial, tag});
-            if (done && op != 0) entries[which].tag = tag;
+            if ((done || promised()) && op != 0) entries[which].tag = tag;
         }
         return done;
     });

@@ -192,7 +192,8 @@ enum class PcClaim { Claimed, Taken, Failed };
 // settle it: it hands out numbers without asking whether a voucher holds
 // them, and two stations may be given the same number in a race, which
 // would let one voucher replace another. A header whose write failed (a
-// full disk) claims nothing: its row goes again, and Failed says so.
+// full disk) claims nothing (Failed): its row, in `row`, is the caller's
+// to take out again.
 PcClaim pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std::string& number, const Value& date,
                  const std::string& reference, long& row) {
     DBFSERVER& vh = *t.vouchers;
@@ -214,10 +215,6 @@ PcClaim pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std
         vh.put(names::VHEADER::Fld::VHREFVNO(), Value(reference));
         vh.put(names::VHEADER::Fld::VHREFDATE(), date);
         written = vh.commit() && rt::errors_handled() == errors_at;
-        if (!written) {
-            vh.delete_record();
-            vh.commit();
-        }
     }
     vh.unlock();
     if (taken) return PcClaim::Taken;
@@ -482,18 +479,24 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
                 n = reserve();
                 if (n <= 0) break;
                 // A write that failed (a full disk) refuses the cheque
-                // before anything of its voucher is written: its row named
-                // nothing again, the claim's header gone again.
+                // before anything of its voucher is written: the claim's
+                // header taken out again and the row named nothing again,
+                // or, while the header may stand, the row left naming it
+                // for the finishing of conversions cut short.
                 PcClaim claim = PcClaim::Failed;
+                claim_row = 0;
                 if (pc_name_voucher(h, series, entry_text(n), pc_two(128, 129))) {
                     tables::accounts::step_done("pdc named");
                     claim = pc_claim(t, run.session().ledger(), series, entry_text(n), s.date, reference, claim_row);
                     if (claim == PcClaim::Claimed) break;
                 }
                 failed = claim == PcClaim::Failed;
-                pc_clear_voucher_name(h);
-                h.commit();
-                if (release) release(n, !failed);
+                const bool unclaimed = claim_row == 0 || pc_unclaim(t, claim_row, series, entry_text(n), reference);
+                if (unclaimed) {
+                    pc_clear_voucher_name(h);
+                    h.commit();
+                }
+                if (release) release(n, !failed || !unclaimed);
                 n = 0;
             }
             if (n <= 0) {

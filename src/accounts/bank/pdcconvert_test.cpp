@@ -737,13 +737,23 @@ TEST_F(PdcConversionCutShort, ADiskFullAtEachWriteConvertsEachChequeOnce) {
 
 // The same three cheques on a disk that is full for one write of the run
 // and has room again at once, each write in turn (as a disk filling and
-// emptying beside other stations refuses one write of a run): once the
-// company is opened each cheque is converted whole or not at all, and the
-// run done again converts the rest, each once.
+// emptying beside other stations refuses one write of a run), the header
+// table holding enough vouchers that the run's headers grow its index (a
+// write past the index's end is one the disk may refuse): once the company
+// is opened each cheque is converted whole or not at all, and the run done
+// again converts the rest, each once.
 TEST_F(PdcConversionCutShort, ADiskFullForOneWriteConvertsEachChequeOnce) {
     cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
     cheque("Rp ", 61, "C1", 200, 0, 3, "B", {{"1CC", 1, 197}});
     cheque("Rp ", 62, "C1", 150, 0, 0, "O", {}, date(2012, 5, 10), "654321");
+    {
+        auto h = open("VHEADER");
+        for (int i = 1; i <= 113; ++i)
+            add(*h, {{"VHVTSERIES", Value("JV ")},
+                     {"VHNO", Value(rt::padl(std::to_string(i), 6, '0'))},
+                     {"VHDATE", date(2012, 5, 1)}});
+        h->CLOSE();
+    }
     auto run = [&] {
         auto w = window("Rp ");
         select(*w, {row(60, 300), row(61, 200), row(62, 150)});
@@ -755,6 +765,13 @@ TEST_F(PdcConversionCutShort, ADiskFullForOneWriteConvertsEachChequeOnce) {
     ASSERT_TRUE(GLOBALOPEN());
     GLOBALCLOSE();
     FolderSnapshot start(dir.str());
+    {
+        const auto index_size = [&] { return std::filesystem::file_size(dir.file("VHEADER.CDX")); };
+        const auto before = index_size();
+        run();
+        ASSERT_GT(index_size(), before) << "the run's headers do not grow the index";
+        start.restore();
+    }
     std::string found;
     const int cuts = full_disk_cuts(start, dir.str(), DiskAnswer::Freed, [&] { run(); }, [&](long n, int status) {
         std::string out;
@@ -1247,3 +1264,4 @@ TEST_F(PdcConversion, ADepositWaitingForAChequeThatAnotherStationRemovesWritesNo
     EXPECT_EQ(link_faults(), "");
     EXPECT_EQ(ledger_faults(), "");
 }
+
