@@ -655,8 +655,9 @@ inline int station(const std::string& log, const std::string& stop, int st, unsi
                           " " + was + " " + (receipt ? "1" : "0") + " " + hex(account) + " " + std::to_string(paise));
         // A write refused with the promise that the next opening completes
         // it stands as done for this life's list: an entry whose removal was
-        // promised is no longer this life's to write (its item number may
-        // soon be another entry's).
+        // promised, or that was found removed, is no longer this life's to
+        // write (its item number may soon be another entry's, as a clerk's
+        // list read again no longer shows it).
         auto promised = [&] { return error.find(vouchertrials::kCompletedLater) != std::string::npos; };
         if (op == 1) {
             done = accounts::cashbook::remove_entry(cash_day(day), entries[which].serial, &error);
@@ -667,6 +668,8 @@ inline int station(const std::string& log, const std::string& stop, int st, unsi
             done = accounts::cashbook::save_entry(cash_day(day), op == 0 ? "" : entries[which].serial, in, &error, &serial);
             if (done && op == 0) entries.push_back({day, serial, tag});
             if ((done || promised()) && op != 0) entries[which].tag = tag;
+            if (!done && op != 0 && error.find("removed at another station") != std::string::npos)
+                entries.erase(entries.begin() + static_cast<long>(which));
         }
         return done;
     });
