@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -107,10 +108,13 @@ enum class MakerSaid { Refused = 0, Stands = 1, NotWhole = 2 };
 // again), or not whole with what stands said; then the company's journals
 // are finished as its opening finishes them and `check` (told what the
 // maker said) answers what the books hold against that. Until a child's
-// run ends before its disk fills. The faults of all cuts, "" when none;
-// `trials` gets the cuts made.
+// run ends before its disk fills. With `freed` the disk has room again as
+// the first refused write is passed over (only that write failed, as on a
+// disk another station fills and empties). The faults of all cuts, ""
+// when none; `trials` gets the cuts made.
 inline std::string one_voucher_on_a_full_disk(const std::string& folder, const std::function<MakerSaid()>& make,
-                                              const std::function<std::string(MakerSaid)>& check, int& trials) {
+                                              const std::function<std::string(MakerSaid)>& check, int& trials,
+                                              bool freed = false) {
     FolderSnapshot start(folder);
     std::string found;
     for (long n = 1;; ++n) {
@@ -118,6 +122,12 @@ inline std::string one_voucher_on_a_full_disk(const std::string& folder, const s
         const pid_t child = ::fork();
         if (child == 0) {
             ::alarm(60);
+            std::optional<rt::ErrorHandlerScope> freeing;
+            if (freed)
+                freeing.emplace([](rt::Error&) -> Value {
+                    if (writefault::refused()) writefault::disarm();
+                    return Value(false);
+                });
             writefault::arm(folder, n, writefault::Mode::Full);
             int said = 3;
             try {

@@ -15,6 +15,7 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 #include "core/globaltable.h"
 #include "platform/os/writefault/writefault.h"
 #include "tables/accounts/links.h"
@@ -407,6 +408,44 @@ TEST_F(VoucherEntry, ARemovalOverALedgerThatCannotBeOpenedIsRefused) {
         EXPECT_EQ(balance("AC1"), -250);
         EXPECT_EQ(ledger_faults(), "");
         errors.clear();
+    }
+}
+
+// A voucher removed on a disk full from each of its writes on, and on one
+// full for that write alone (room again as the refusal is passed over, as
+// beside stations filling and emptying it): answered removed, or told the
+// next opening completes the removal, the voucher is gone whole once the
+// company is opened; refused, it stands whole as it was; the ledger sound.
+TEST_F(VoucherEntry, ARemovalOnAFullDiskIsDoneOnlyWhenTheVoucherGoes) {
+    EntryVoucher v = voucher("JV ", "1");
+    v.lines = {line(129, "AC1", -250, "RENT"), line(130, "AC2", 250)};
+    std::string error;
+    ASSERT_TRUE(accounts::vouchers::save_voucher(v, &error)) << error;
+    ASSERT_TRUE(GLOBALOPEN());
+    GLOBALCLOSE();
+    const std::string lines = ledger_text(), header = headers();
+    const auto remove = [] {
+        std::string told;
+        if (accounts::vouchers::remove_voucher("JV ", "1", true, &told)) return MakerSaid::Stands;
+        return told.find("will be completed when the company is next opened") != std::string::npos
+                   ? MakerSaid::Stands
+                   : MakerSaid::Refused;
+    };
+    const auto check = [&](MakerSaid said) {
+        std::string out = ledger_faults();
+        const bool gone = ledger_text().empty() && headers() == "///";
+        const bool whole = ledger_text() == lines && headers() == header && balance("AC1") == -250;
+        if (said == MakerSaid::Stands && !gone) out += "answered removed, and it stands:\n" + ledger_text() + headers();
+        if (said == MakerSaid::Refused && !whole) out += "refused, and it is not whole:\n" + ledger_text() + headers();
+        ui.shown.clear();
+        errors.clear();
+        return out;
+    };
+    for (const bool freed : {false, true}) {
+        SCOPED_TRACE(freed ? "the disk full for one write" : "the disk full from a write on");
+        int trials = 0;
+        EXPECT_EQ(accountstest::one_voucher_on_a_full_disk(dir.str(), remove, check, trials, freed), "");
+        EXPECT_GT(trials, 5);
     }
 }
 
