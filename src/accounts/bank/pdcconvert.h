@@ -13,7 +13,12 @@
 // entry, which marks its cheque so before it moves the links back):
 // finish_cut_short_conversions() completes it when the voucher's lines are
 // there under a header naming the cheque and otherwise takes the voucher's
-// name off the row again, so the cheque is pending with its links.
+// name off the row again, so the cheque is pending with its links. A write
+// that fails on the way (a full disk, passed over as handled) stops the
+// cheque the same way: refused before its voucher stands (the claim's
+// header out again, or the row left naming it while the header cannot go
+// yet), and after it left to that finishing, which the clerk is told the
+// next opening completes.
 #pragma once
 
 #include <functional>
