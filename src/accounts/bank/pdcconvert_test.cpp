@@ -659,6 +659,22 @@ protected:
         EXPECT_EQ(disk_full_at_each_write(run, full, faults), "");
         EXPECT_GT(full.trials, least);
     }
+    // Three cheques of C1: against two bills with a rebate, against one
+    // bill with interest, and on account.
+    void three_cheques() {
+        cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
+        cheque("Rp ", 61, "C1", 200, 0, 3, "B", {{"1CC", 1, 197}});
+        cheque("Rp ", 62, "C1", 150, 0, 0, "O", {}, date(2012, 5, 10), "654321");
+    }
+    // The three converted from their window.
+    bool convert_three() {
+        auto w = window("Rp ");
+        select(*w, {row(60, 300), row(61, 200), row(62, 150)});
+        w->POSTVOUCHER();
+        GLOBALCLOSE();
+        ui.shown.clear();
+        return true;
+    }
     std::string books() override {
         std::string out = TrialFixture::books() + links();
         auto h = open("VHEADER");
@@ -696,17 +712,8 @@ protected:
 }  // namespace
 
 TEST_F(PdcConversionCutShort, ARunKilledAtEachStepConvertsEachChequeWholeOrNotAtAll) {
-    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
-    cheque("Rp ", 61, "C1", 200, 0, 3, "B", {{"1CC", 1, 197}});
-    cheque("Rp ", 62, "C1", 150, 0, 0, "O", {}, date(2012, 5, 10), "654321");
-    auto run = [&] {
-        auto w = window("Rp ");
-        select(*w, {row(60, 300), row(61, 200), row(62, 150)});
-        w->POSTVOUCHER();
-        GLOBALCLOSE();
-        ui.shown.clear();
-        return true;
-    };
+    three_cheques();
+    auto run = [&] { return convert_three(); };
     const TrialCount n = kill_at_each_step(run, [&] { return cheque_faults(); });
     EXPECT_GT(n.trials, testkit::least_steps_tried(20));
 }
@@ -716,17 +723,8 @@ TEST_F(PdcConversionCutShort, ARunKilledAtEachStepConvertsEachChequeWholeOrNotAt
 // none converted twice when the run is done again, and the run ends (a
 // number that cannot be written ends its search).
 TEST_F(PdcConversionCutShort, ADiskFullAtEachWriteConvertsEachChequeOnce) {
-    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
-    cheque("Rp ", 61, "C1", 200, 0, 3, "B", {{"1CC", 1, 197}});
-    cheque("Rp ", 62, "C1", 150, 0, 0, "O", {}, date(2012, 5, 10), "654321");
-    auto run = [&] {
-        auto w = window("Rp ");
-        select(*w, {row(60, 300), row(61, 200), row(62, 150)});
-        w->POSTVOUCHER();
-        GLOBALCLOSE();
-        ui.shown.clear();
-        return true;
-    };
+    three_cheques();
+    auto run = [&] { return convert_three(); };
     // The company's number table is there already, as in a company in use.
     ASSERT_TRUE(GLOBALOPEN());
     GLOBALCLOSE();
@@ -743,9 +741,7 @@ TEST_F(PdcConversionCutShort, ADiskFullAtEachWriteConvertsEachChequeOnce) {
 // is opened each cheque is converted whole or not at all, and the run done
 // again converts the rest, each once.
 TEST_F(PdcConversionCutShort, ADiskFullForOneWriteConvertsEachChequeOnce) {
-    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
-    cheque("Rp ", 61, "C1", 200, 0, 3, "B", {{"1CC", 1, 197}});
-    cheque("Rp ", 62, "C1", 150, 0, 0, "O", {}, date(2012, 5, 10), "654321");
+    three_cheques();
     {
         auto h = open("VHEADER");
         for (int i = 1; i <= 113; ++i)
@@ -754,14 +750,7 @@ TEST_F(PdcConversionCutShort, ADiskFullForOneWriteConvertsEachChequeOnce) {
                      {"VHDATE", date(2012, 5, 1)}});
         h->CLOSE();
     }
-    auto run = [&] {
-        auto w = window("Rp ");
-        select(*w, {row(60, 300), row(61, 200), row(62, 150)});
-        w->POSTVOUCHER();
-        GLOBALCLOSE();
-        ui.shown.clear();
-        return true;
-    };
+    auto run = [&] { return convert_three(); };
     ASSERT_TRUE(GLOBALOPEN());
     GLOBALCLOSE();
     FolderSnapshot start(dir.str());
