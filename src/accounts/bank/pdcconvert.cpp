@@ -542,6 +542,10 @@ static int finish_cut_short_walked() {
     PcTables t;
     if (!t.ok()) return 0;
     accounts::RunScope run;  // finishes a voucher the dead writer left first
+    // A ledger that cannot be opened (its index to be built again on a full
+    // disk) shows no voucher: nothing is judged by it, the cheques are left
+    // to a later finishing.
+    if (!run.session().usable()) return 0;
     GRLEDGER& gl = run.session().ledger();
     DBFSERVER& h = *t.headers;
     // A header its claim added but never keyed.
@@ -582,12 +586,20 @@ static int finish_cut_short_walked() {
         // deposit's, made with the number after this cheque's voucher went;
         // a voucher without the line the cheque names had the line taken
         // away by a change (a deposit of no party amount writes none).
+        // A read that failed (a write before it met a full disk) found
+        // nothing it can be judged by: the cheque waits for a later
+        // finishing.
+        const unsigned long read_errors_at = rt::errors_handled();
         const double party_amount = pc_num(h, names::PDCHDR::Fld::PDCAMTRECD()) +
                                     pc_num(h, names::PDCHDR::Fld::PDCREBATE()) - pc_num(h, names::PDCHDR::Fld::PDCINTR());
         const bool line_there =
             std::fabs(party_amount) < tables::accounts::epsilon() || pc_has_line(gl, series + number + party_item);
         const bool written =
             line_there && pc_header_names(t, series, number, reference) && pc_has_lines(gl, series, number);
+        if (rt::errors_handled() != read_errors_at) {
+            h.unlock();
+            continue;
+        }
         if (!written) {
             // A header that may stand still keeps the cheque naming it,
             // for the next finishing.

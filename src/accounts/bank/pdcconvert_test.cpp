@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -28,6 +29,7 @@
 #include "core/globaltable.h"
 #include "platform/dbf/table.h"
 #include "platform/os/paths.h"
+#include "platform/os/writefault/writefault.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/vouchers.h"
 #include "tables/kit/values.h"
@@ -1018,6 +1020,59 @@ TEST_F(PdcConversion, AChequeWhoseDepositWasCutShortIsNeitherRemovedNorCancelled
     error.clear();
     EXPECT_FALSE(accounts::bank::cancel_cheque("Rp ", 60, &error));
     EXPECT_EQ(error, "Can Not Cancel ,Voucher Exist");
+    EXPECT_EQ(accounts::pdc::finish_cut_short_conversions(), 1);
+    EXPECT_EQ(pdc("Rp ", 60), "P|BR 000001|300.00|20120510");
+    EXPECT_EQ(links(), "BR 000001/129>1CC000001 -100.00\nBR 000001/129>1CC000002 -205.00\n");
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+// A deposit killed once its voucher was written, finished by a run that
+// cannot open the ledger (its index left "update in progress" by a writer
+// killed inside an update, on a full disk that keeps it from being built
+// again, where a write within a file's blocks is still made): the
+// finishing leaves the cheque naming its voucher with the voucher's header
+// standing, and finishes the deposit whole once the ledger opens (it took
+// the unread ledger for a voucher never written, took the header away and
+// named nothing in the cheque, the voucher's lines and a link moved onto
+// them left standing).
+TEST_F(PdcConversion, ADepositCutShortIsNotUndoneByAFinishingThatCannotOpenTheLedger) {
+    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const pid_t child = testkit::spawn([&] {
+        ::close(told[0]);
+        stop_at = {"pdc link", 1, told[1]};
+        tables::accounts::watch_steps(stop_and_wait);
+        auto w = window("Rp ");
+        select(*w, {row(60, 300)});
+        w->POSTVOUCHER();
+        return 0;
+    });
+    ::close(told[1]);
+    pollfd p{told[0], POLLIN, 0};
+    char c = 0;
+    ASSERT_TRUE(::poll(&p, 1, 60000) == 1 && ::read(told[0], &c, 1) == 1) << "the step was never reached";
+    ::close(told[0]);
+    ::kill(child, SIGKILL);
+    testkit::wait_for(child);
+    GLOBALCLOSE();
+    ASSERT_EQ(pdc("Rp ", 60), "-|BR 000001|300.00|20120510");
+    const std::string written = header("BR 000001");
+    ASSERT_NE(written, "none");
+    {
+        std::fstream f(dir.file("GRLEDGER.CDX"), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(24);
+        f.write("UPDP", 4);
+    }
+    writefault::arm(dir.str(), 1, writefault::Mode::Gate, [](long) { return false; });
+    const int finished = accounts::pdc::finish_cut_short_conversions();
+    writefault::disarm();
+    EXPECT_EQ(finished, 0);
+    errors.clear();
+    ui.shown.clear();
+    EXPECT_EQ(pdc("Rp ", 60), "-|BR 000001|300.00|20120510");
+    EXPECT_EQ(header("BR 000001"), written);
     EXPECT_EQ(accounts::pdc::finish_cut_short_conversions(), 1);
     EXPECT_EQ(pdc("Rp ", 60), "P|BR 000001|300.00|20120510");
     EXPECT_EQ(links(), "BR 000001/129>1CC000001 -100.00\nBR 000001/129>1CC000002 -205.00\n");
