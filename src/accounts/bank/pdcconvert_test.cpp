@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -404,6 +405,28 @@ void stop_and_wait(const char* step) {
     char c = 's';
     if (::write(stop_at.told, &c, 1) != 1) ::_exit(3);
     ::pause();
+}
+
+// `convert` run by a station killed at the `count`-th `step` of it: TRUE
+// when the step was reached (the station is dead then).
+bool killed_at(const char* step, int count, const std::function<void()>& convert) {
+    int told[2];
+    if (::pipe(told) != 0) return false;
+    const pid_t child = testkit::spawn([&] {
+        ::close(told[0]);
+        stop_at = {step, count, told[1]};
+        tables::accounts::watch_steps(stop_and_wait);
+        convert();
+        return 0;
+    });
+    ::close(told[1]);
+    pollfd p{told[0], POLLIN, 0};
+    char c = 0;
+    const bool reached = ::poll(&p, 1, 60000) == 1 && ::read(told[0], &c, 1) == 1;
+    ::close(told[0]);
+    ::kill(child, SIGKILL);
+    testkit::wait_for(child);
+    return reached;
 }
 
 }  // namespace
@@ -989,42 +1012,46 @@ TEST_F(PdcConversion, ARemovalAndADepositOfOneChequeAtTwoStationsLeaveItWholeOnO
     EXPECT_EQ(link_faults(), "");
 }
 
+namespace {
+
+// Cheque 60 of C1 against two bills, its deposit killed at a step after its
+// voucher number was named in it.
+class PdcDepositCutShort : public PdcConversion {
+protected:
+    void deposit_killed_at(const char* step) {
+        cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
+        ASSERT_TRUE(killed_at(step, 1, [&] {
+            auto w = window("Rp ");
+            select(*w, {row(60, 300)});
+            w->POSTVOUCHER();
+        })) << "the step was never reached";
+        GLOBALCLOSE();
+        ASSERT_EQ(pdc("Rp ", 60), "-|BR 000001|300.00|20120510");
+    }
+    // The finishing of deposits cut short presents it whole.
+    void expect_finished_whole() {
+        EXPECT_EQ(accounts::pdc::finish_cut_short_conversions(), 1);
+        EXPECT_EQ(pdc("Rp ", 60), "P|BR 000001|300.00|20120510");
+        EXPECT_EQ(links(), "BR 000001/129>1CC000001 -100.00\nBR 000001/129>1CC000002 -205.00\n");
+        EXPECT_EQ(link_faults(), "");
+        EXPECT_EQ(ledger_faults(), "");
+    }
+};
+
+}  // namespace
+
 // A deposit killed once its voucher was written leaves its cheque naming
 // the voucher: until the deposit is settled the cheque is neither removed
 // nor cancelled, and settling it finishes the deposit whole.
-TEST_F(PdcConversion, AChequeWhoseDepositWasCutShortIsNeitherRemovedNorCancelledUntilSettled) {
-    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
-    int told[2];
-    ASSERT_EQ(::pipe(told), 0);
-    const pid_t child = testkit::spawn([&] {
-        ::close(told[0]);
-        stop_at = {"pdc posted", 1, told[1]};
-        tables::accounts::watch_steps(stop_and_wait);
-        auto w = window("Rp ");
-        select(*w, {row(60, 300)});
-        w->POSTVOUCHER();
-        return 0;
-    });
-    ::close(told[1]);
-    pollfd p{told[0], POLLIN, 0};
-    char c = 0;
-    ASSERT_TRUE(::poll(&p, 1, 60000) == 1 && ::read(told[0], &c, 1) == 1) << "the step was never reached";
-    ::close(told[0]);
-    ::kill(child, SIGKILL);
-    testkit::wait_for(child);
-    GLOBALCLOSE();
-    ASSERT_EQ(pdc("Rp ", 60), "-|BR 000001|300.00|20120510");
+TEST_F(PdcDepositCutShort, AChequeWhoseDepositWasCutShortIsNeitherRemovedNorCancelledUntilSettled) {
+    ASSERT_NO_FATAL_FAILURE(deposit_killed_at("pdc posted"));
     std::string error;
     EXPECT_FALSE(accounts::bank::delete_cheque("Rp ", 60, &error));
     EXPECT_EQ(error, "Can Not Delete ,Entry Exist");
     error.clear();
     EXPECT_FALSE(accounts::bank::cancel_cheque("Rp ", 60, &error));
     EXPECT_EQ(error, "Can Not Cancel ,Voucher Exist");
-    EXPECT_EQ(accounts::pdc::finish_cut_short_conversions(), 1);
-    EXPECT_EQ(pdc("Rp ", 60), "P|BR 000001|300.00|20120510");
-    EXPECT_EQ(links(), "BR 000001/129>1CC000001 -100.00\nBR 000001/129>1CC000002 -205.00\n");
-    EXPECT_EQ(link_faults(), "");
-    EXPECT_EQ(ledger_faults(), "");
+    expect_finished_whole();
 }
 
 // A deposit killed once its voucher was written, finished by a run that
@@ -1036,28 +1063,8 @@ TEST_F(PdcConversion, AChequeWhoseDepositWasCutShortIsNeitherRemovedNorCancelled
 // the unread ledger for a voucher never written, took the header away and
 // named nothing in the cheque, the voucher's lines and a link moved onto
 // them left standing).
-TEST_F(PdcConversion, ADepositCutShortIsNotUndoneByAFinishingThatCannotOpenTheLedger) {
-    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
-    int told[2];
-    ASSERT_EQ(::pipe(told), 0);
-    const pid_t child = testkit::spawn([&] {
-        ::close(told[0]);
-        stop_at = {"pdc link", 1, told[1]};
-        tables::accounts::watch_steps(stop_and_wait);
-        auto w = window("Rp ");
-        select(*w, {row(60, 300)});
-        w->POSTVOUCHER();
-        return 0;
-    });
-    ::close(told[1]);
-    pollfd p{told[0], POLLIN, 0};
-    char c = 0;
-    ASSERT_TRUE(::poll(&p, 1, 60000) == 1 && ::read(told[0], &c, 1) == 1) << "the step was never reached";
-    ::close(told[0]);
-    ::kill(child, SIGKILL);
-    testkit::wait_for(child);
-    GLOBALCLOSE();
-    ASSERT_EQ(pdc("Rp ", 60), "-|BR 000001|300.00|20120510");
+TEST_F(PdcDepositCutShort, ADepositCutShortIsNotUndoneByAFinishingThatCannotOpenTheLedger) {
+    ASSERT_NO_FATAL_FAILURE(deposit_killed_at("pdc link"));
     const std::string written = header("BR 000001");
     ASSERT_NE(written, "none");
     {
@@ -1073,11 +1080,7 @@ TEST_F(PdcConversion, ADepositCutShortIsNotUndoneByAFinishingThatCannotOpenTheLe
     ui.shown.clear();
     EXPECT_EQ(pdc("Rp ", 60), "-|BR 000001|300.00|20120510");
     EXPECT_EQ(header("BR 000001"), written);
-    EXPECT_EQ(accounts::pdc::finish_cut_short_conversions(), 1);
-    EXPECT_EQ(pdc("Rp ", 60), "P|BR 000001|300.00|20120510");
-    EXPECT_EQ(links(), "BR 000001/129>1CC000001 -100.00\nBR 000001/129>1CC000002 -205.00\n");
-    EXPECT_EQ(link_faults(), "");
-    EXPECT_EQ(ledger_faults(), "");
+    expect_finished_whole();
 }
 
 // A deposit killed with one of its cheque's two links moved onto its party
