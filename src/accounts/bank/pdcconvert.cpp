@@ -196,12 +196,18 @@ enum class PcClaim { Claimed, Taken, Failed };
 // to take out again.
 PcClaim pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std::string& number, const Value& date,
                  const std::string& reference, long& row) {
-    DBFSERVER& vh = *t.vouchers;
     row = 0;
-    bool locked = false;
-    for (int tries = 0; tries < 200 && !(locked = vh.flock()); ++tries) util::ui().sleep_ms(25);
-    if (!locked) return PcClaim::Taken;
+    // A header table that cannot be used (closed by a write that failed)
+    // is no lock held elsewhere: it is not tried again and again.
+    if (!pc_usable(t.vouchers)) return PcClaim::Failed;
+    DBFSERVER& vh = *t.vouchers;
     const unsigned long errors_at = rt::errors_handled();
+    bool locked = false;
+    for (int tries = 0; tries < 200 && !(locked = vh.flock()); ++tries) {
+        if (rt::errors_handled() != errors_at) return PcClaim::Failed;
+        util::ui().sleep_ms(25);
+    }
+    if (!locked) return PcClaim::Taken;
     vh.refresh();
     vh.lib_setorder(names::VHEADER::Tag::VH_SR());
     const bool taken = vh.seek(Value(series + number), false) || pc_has_lines(gl, series, number);

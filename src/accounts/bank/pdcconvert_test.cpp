@@ -775,7 +775,14 @@ TEST_F(PdcConversionCutShort, ADiskFullForOneWriteConvertsEachChequeOnce) {
                      {"VHDATE", date(2012, 5, 1)}});
         h->CLOSE();
     }
-    auto run = [&] { return convert_three(); };
+    // A full disk is met by a few errors of the writes it refused, not by
+    // one for each try of a lock on a table the failure closed (the run
+    // ends with 77 when it handled more).
+    auto run = [&] {
+        const unsigned long at = rt::errors_handled();
+        convert_three();
+        if (rt::errors_handled() - at > 40) ::_exit(77);
+    };
     ASSERT_TRUE(GLOBALOPEN());
     GLOBALCLOSE();
     FolderSnapshot start(dir.str());
