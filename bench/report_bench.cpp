@@ -23,6 +23,9 @@
 //           with the other lines of its voucher) to a PDF and to DOS text;
 //   salesreg the sales register (the multi-column book of the sales series,
 //           fourteen columns, one row a voucher) to a PDF and to DOS text.
+// Each book's DOS text is then printed as a text report is printed to a
+// printer set up as "Print to File (PDF)" (out "txt"): its pages drawn in
+// the fixed-pitch face, a sheet a page of the report.
 //
 // Memory: the resident size is taken at 10 %, 50 % and 100 % of the rows
 // of each run, and the peak of each run (the kernel's high-water mark,
@@ -60,6 +63,7 @@
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/values.h"
+#include "platform/gui/printer.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -67,6 +71,7 @@
 #include "reports/kit.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
+#include "reports/textpages.h"
 #include "reports/windows/register.h"
 
 namespace fsc = names::core::cls;
@@ -391,6 +396,42 @@ Result run_register(const char* what, const ledgerbooks::Ledger& l, int target, 
     return timed_book(what, *r, target, file, dir);
 }
 
+// A book's DOS text printed to a PDF file as a text report is printed to
+// "Print to File (PDF)": its page length 66, the dot-matrix printer's
+// codes. Its sheets must be the DOS text's pages.
+Result print_text(const std::string& text_file, const std::string& file, const std::string& dir) {
+    Result res;
+    res.what = "txt";
+    benchkit::give_back_freed();
+    res.rss_before = rss_kb();
+    reset_peak();
+    std::ifstream in(dir + text_file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = bytes.str();
+    gui::PrinterSettings device;
+    device.device = gui::kPdfFileDevice;
+    device.port = os::to_windows(dir + file);
+    benchkit::AnonPeak own(std::chrono::milliseconds(10));
+    const double c0 = process_cpu();
+    const auto t = Clock::now();
+    const std::string why = reports::print_text_pages(device, text, "BOOK", 66, false);
+    res.seconds = seconds_since(t);
+    res.cpu = process_cpu() - c0;
+    res.peak = peak_kb();
+    res.own_rise_mb = own.rise_mb();
+    if (!why.empty()) std::printf("%s: %s\n", file.c_str(), why.c_str());
+    res.ok = why.empty();
+    if (std::filesystem::exists(dir + file)) res.bytes = std::filesystem::file_size(dir + file);
+    res.pages = pdf_pages(dir + file);
+    const long text_pages = static_cast<long>(count_in_file(dir + text_file, "Page No."));
+    if (res.pages != text_pages) {
+        std::printf("%s: %ld sheets for the text's %ld pages\n", file.c_str(), res.pages, text_pages);
+        res.ok = false;
+    }
+    return res;
+}
+
 // The median time of three runs of a walk, and what the last one found.
 template <class Walk>
 std::pair<double, ledgerbooks::Walked> timed_walk(Walk walk) {
@@ -437,7 +478,7 @@ bool run_books(long lines, bool daybook, bool acbook, bool salesreg, const std::
 
     struct Book {
         const char* name = "";
-        Result pdf{}, dos{};
+        Result pdf{}, dos{}, txt{};
         double walk = 0, walk_all = 0;
         ledgerbooks::Walked walked{};
     };
@@ -450,6 +491,7 @@ bool run_books(long lines, bool daybook, bool acbook, bool salesreg, const std::
         b.walked = w;
         b.pdf = run_book("pdf", "J", "", l, 6, "DAYBOOK.PDF", dir);
         b.dos = run_book("dos", "J", "", l, 3, "DAYBOOK.TXT", dir);
+        b.txt = print_text("DAYBOOK.TXT", "DAYBOOKTXT.PDF", dir);
         books.push_back(b);
     }
     if (acbook) {
@@ -459,6 +501,7 @@ bool run_books(long lines, bool daybook, bool acbook, bool salesreg, const std::
         b.walked = w;
         b.pdf = run_book("pdf", "A", ledgerbooks::kBig, l, 6, "ACBOOK.PDF", dir);
         b.dos = run_book("dos", "A", ledgerbooks::kBig, l, 3, "ACBOOK.TXT", dir);
+        b.txt = print_text("ACBOOK.TXT", "ACBOOKTXT.PDF", dir);
         books.push_back(b);
     }
     if (salesreg) {
@@ -468,6 +511,7 @@ bool run_books(long lines, bool daybook, bool acbook, bool salesreg, const std::
         b.walked = w;
         b.pdf = run_register("pdf", l, 6, "SALESREG.PDF", dir);
         b.dos = run_register("dos", l, 3, "SALESREG.TXT", dir);
+        b.txt = print_text("SALESREG.TXT", "SALESREGTXT.PDF", dir);
         books.push_back(b);
     }
     std::printf("machine load (1 minute) %s before the books, %s after; boxes shown: %d\n", load_before.c_str(),
@@ -475,7 +519,7 @@ bool run_books(long lines, bool daybook, bool acbook, bool salesreg, const std::
     std::printf("\n%-34s %-4s %3s %8s %8s %6s %9s %8s %8s %8s %8s %7s\n", "book", "out", "ok", "time s", "cpu s",
                 "pages", "ms a page", "us a line", "file MB", "peak MB", "own MB", "x walk");
     for (const Book& b : books) {
-        for (const Result* r : {&b.pdf, &b.dos})
+        for (const Result* r : {&b.pdf, &b.dos, &b.txt})
             std::printf("%-34s %-4s %3s %8.3f %8.3f %6ld %9.3f %8.2f %8.1f %8.1f %8.1f %7.1f\n", b.name,
                         r->what.c_str(), r->ok ? "yes" : "NO", r->seconds, r->cpu, r->pages,
                         r->pages > 0 ? r->seconds * 1e3 / r->pages : 0.0, r->seconds * 1e6 / b.walked.lines,
@@ -487,7 +531,7 @@ bool run_books(long lines, bool daybook, bool acbook, bool salesreg, const std::
     }
     bool whole = true;
     for (const Book& b : books)
-        for (const Result* r : {&b.pdf, &b.dos})
+        for (const Result* r : {&b.pdf, &b.dos, &b.txt})
             if (!r->ok || r->pages <= 0) {
                 std::printf("%s, %s: %s\n", b.name, r->what.c_str(), r->ok ? "no page written" : "the run failed");
                 whole = false;

@@ -77,7 +77,8 @@ struct Face {
     double stretch = 1;
     // The metrics asked for every text, kept.
     int height = 0, descent = 0;
-    // For a text the table covers in a face of its own width: the face's
+    // For a text the table covers (in a face of its own width, or one Qt
+    // narrows or widens, whose text matrix carries the stretch): the face's
     // selection (its resource and size) and, for each character, its
     // glyph as a string shows it, made once. A text's glyphs are shown in
     // one string, the glyphs' widths in the file carrying each on to the
@@ -93,6 +94,11 @@ struct Face {
     // Places in the arrays' units (1e-5 of a thousandth of the em at the
     // size the selection writes) for one 64th of a device unit.
     double units_per_64th = 0;
+    // How far past its place the widths may carry a glyph before a move
+    // puts it back, in the arrays' units: two of them, or in a stretched
+    // face (whose matrix gives its stretch to nine digits, a hair more
+    // than Qt's) half a 64th, the layout's own step.
+    double slack = 2;
     int byte_form = -1;  // the embedded face's form shown
     struct Shown {
         char glyph[4];  // its byte in a literal string, escaped
@@ -172,6 +178,7 @@ private:
     std::string shown_text_color_;
     gui::ColorRef shown_for_ = 0;
     std::vector<char> scratch_;
+    std::string scratch_hold_;  // a stretch as the text matrix writes it
     // The origin of the last text placed in the open text object (64ths of
     // the device units, y down), when there is one: the next is placed
     // from it.
@@ -304,7 +311,19 @@ Face PdfJob::made(const gui::FontSpec& spec) {
         const double own = f.embedded->advance_units(g) * f.table.raw.pixelSize() / f.embedded->units_per_em();
         if (!adv.isEmpty() && own > 0 && std::abs(adv.front().x() / own - 1.0) > 0.02) f.stretch = font.stretch() / 100.0;
     }
-    if (f.stretch == 1 && f.table.usable && f.embedded->valid()) {
+    // A face Qt stretched goes the quick road only when it is of a fixed
+    // pitch: one stretch then carries every glyph to its place.
+    bool one_pitch = f.stretch == 1;
+    if (!one_pitch && f.table.usable) {
+        int64_t step = 0;
+        one_pitch = true;
+        for (size_t b = 0; b < 256 && one_pitch; ++b) {
+            if (!f.table.alone[b]) continue;
+            if (step == 0) step = f.table.advance[b];
+            one_pitch = f.table.advance[b] == step;
+        }
+    }
+    if (one_pitch && f.table.usable && f.embedded->valid()) {
         f.quick = true;
         // The face's form whose strings give a byte a glyph, the byte the
         // code page's own: a text's string is its own bytes.
@@ -318,7 +337,26 @@ Face PdfJob::made(const gui::FontSpec& spec) {
         const double size = std::strtod(f.select.c_str() + size_at, nullptr);
         f.select += "Tf\n";
         f.quick = size > 0;
-        f.units_per_64th = f.quick ? kArrayUnits * 1000.0 / (64.0 * size) : 0;
+        if (f.quick && f.stretch != 1) {
+            // The stretch the text matrix gives: the one that carries a
+            // glyph by its width in the file exactly as far as Qt lays it out
+            // (rounded up, so that the widths carry a glyph to its place or
+            // a hair past it): a fixed-pitch face's text then needs no move
+            // between its glyphs.
+            const auto b = static_cast<uint8_t>('x');
+            const double width = f.embedded->width(f.table.glyph[b]);
+            if (f.table.alone[b] && width > 0 && f.table.advance[b] > 0) {
+                const double exact = static_cast<double>(f.table.advance[b]) * 1000.0 / (64.0 * size * width);
+                std::string written;
+                pdf::put_number(written, exact * (1 + 4e-9));
+                const double read = std::strtod(written.c_str(), nullptr);
+                if (read >= exact) f.stretch = read;
+            }
+        }
+        // A stretched face's text matrix narrows or widens the text space:
+        // a 64th of the device is 1 / stretch of a 64th there.
+        f.units_per_64th = f.quick ? kArrayUnits * 1000.0 / (64.0 * size * f.stretch) : 0;
+        if (f.stretch != 1) f.slack = std::max(2.0, f.units_per_64th / 2);
         for (size_t b = 0; b < 256; ++b) {
             if (!f.table.alone[b]) continue;
             const uint16_t g = f.table.glyph[b];
@@ -540,11 +578,23 @@ bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64
     // The origin is given whole, not as a move from the text before, so
     // that every text starts at the very place it is given.
     constexpr size_t kMove = 40;  // ")-92233720368547.75807(" and less, copied in 16 bytes at least
-    const size_t room = 9 + 2 * pdf::kMost64ths + 6 + s.size() * (sizeof(Face::Shown::glyph) + kMove);
+    const size_t room = 24 + 2 * pdf::kMost64ths + 6 + s.size() * (sizeof(Face::Shown::glyph) + kMove);
     if (scratch_.size() < room) scratch_.resize(room);
     char* const start = scratch_.data();
     char* to = start;
-    if (origin_set_) {
+    if (f.stretch != 1) {
+        // A stretched face's text matrix carries its stretch, and a move
+        // from it would be stretched too: its origin is given whole.
+        pdf::put_number(scratch_hold_, f.stretch);
+        std::memcpy(to, scratch_hold_.data(), scratch_hold_.size());
+        to += scratch_hold_.size();
+        scratch_hold_.clear();
+        std::memcpy(to, "0 0 -1 ", 7);
+        to = pdf::put_exact_64ths(to + 7, x);
+        to = pdf::put_exact_64ths(to, y);
+        std::memcpy(to, "Tm\n", 3);
+        to += 3;
+    } else if (origin_set_) {
         // From the last text's origin: whole 64ths, which a reader adds up
         // exactly.
         to = pdf::put_exact_64ths(to, x - origin_x_);
@@ -584,7 +634,7 @@ bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64
         // its own arithmetic, a little off the exact sum, and a glyph a
         // little short of its place may fall on the other side of a
         // pixel's edge than a glyph placed exactly.
-        if (past >= 0 && past <= 2) continue;
+        if (past >= 0 && past <= f.slack) continue;
         const auto move = static_cast<int64_t>(std::floor(past - 0.25));
         past -= static_cast<double>(move);
         if (!array) {
@@ -633,7 +683,9 @@ bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64
         }
     }
     out_.append(start, static_cast<size_t>(to - start));
-    origin_set_ = true;
+    // A move from a stretched face's origin would be stretched: the text
+    // after it gives its own.
+    origin_set_ = f.stretch == 1;
     origin_x_ = x;
     origin_y_ = y;
     advance = at;

@@ -313,6 +313,75 @@ TEST_F(PdfWriterTest, LettersSpacedOutReadBackAsWordsOfTheirOwn) {
     std::remove(file.c_str());
 }
 
+// The page streams of a file, inflated.
+std::vector<std::string> page_streams(const std::string& pdf) {
+    const std::string bytes = file_bytes(pdf);
+    std::vector<std::string> out;
+    for (size_t at = bytes.find("stream\n"); at != std::string::npos; at = bytes.find("stream\n", at + 1)) {
+        const size_t from = at + 7, to = bytes.find("endstream", from);
+        if (to == std::string::npos) break;
+        std::string inflated(1 << 22, '\0');
+        uLongf size = static_cast<uLongf>(inflated.size());
+        if (uncompress(reinterpret_cast<Bytef*>(inflated.data()), &size,
+                       reinterpret_cast<const Bytef*>(bytes.data() + from), static_cast<uLong>(to - from)) == Z_OK) {
+            inflated.resize(size);
+            if (inflated.find("BT") != std::string::npos) out.push_back(inflated);
+        }
+        at = to;
+    }
+    return out;
+}
+
+// A fixed-pitch face narrowed to a character width (a text report's cells
+// on a sheet): each text is one string, its blanks shown, and every word
+// reads back at its column, as far from the first as its characters say.
+TEST_F(PdfWriterTest, AFixedPitchFaceQtStretchesShowsATextInOneStringOnItsColumns) {
+    const std::string file = dir + "pitch.pdf";
+    std::unique_ptr<PrintTarget> t = own_job("pitch.pdf", "Pitch");
+    Canvas& cv = t->begin_page();
+    FontSpec cells{"Courier New", 0};
+    cells.fixed_pitch = true;
+    cells.height = 100;
+    cells.width = 40;
+    cv.set_font(cells);
+    const std::string line = "Apr 18   S  -000015      Shree Medical Stores 738, Pune     Dr.      1007.24";
+    const int h = cv.size().height;
+    cv.text({200, h - 300}, line);
+    cv.text({200, h - 420}, "Total");
+    t->end_page();
+    ASSERT_TRUE(t->end_document());
+    const std::vector<std::string> pages = page_streams(file);
+    ASSERT_EQ(pages.size(), 1u);
+    size_t strings = 0;
+    for (size_t at = pages[0].find(")Tj"); at != std::string::npos; at = pages[0].find(")Tj", at + 1)) ++strings;
+    EXPECT_EQ(strings, 2u) << pages[0].substr(0, 2000);
+    EXPECT_EQ(pages[0].find("Td <"), std::string::npos) << "drawn a glyph at a time:\n" << pages[0].substr(0, 2000);
+    EXPECT_EQ(pages[0].find(")]TJ"), std::string::npos) << "moves between the glyphs:\n" << pages[0].substr(0, 2000);
+    // The words of the first line at their columns: each as far from the
+    // first word as the characters before it, to a thousandth of a point.
+    // (the reader's order is its own: the line's words by their places)
+    std::vector<Word> words = parse_words(words_of(file));
+    ASSERT_FALSE(words.empty());
+    const double top = std::min_element(words.begin(), words.end(), [](const Word& a, const Word& b) {
+                           return a.box[1] < b.box[1];
+                       })->box[1];
+    words.erase(std::remove_if(words.begin(), words.end(), [&](const Word& w) { return w.box[1] > top + 1; }),
+                words.end());
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.box[0] < b.box[0]; });
+    std::vector<size_t> columns;
+    for (size_t at = 0; (at = line.find_first_not_of(' ', at)) != std::string::npos; at = line.find(' ', at))
+        columns.push_back(at);
+    ASSERT_EQ(columns.size(), words.size());
+    const double pitch = (words.back().box[0] - words.front().box[0]) / static_cast<double>(columns.back());
+    EXPECT_GT(pitch, 0);
+    for (size_t k = 0; k < words.size(); ++k) {
+        EXPECT_EQ(words[k].text, line.substr(columns[k], line.find(' ', columns[k]) - columns[k]));
+        EXPECT_NEAR(words[k].box[0] - words.front().box[0], pitch * static_cast<double>(columns[k]), 1e-3)
+            << words[k].text;
+    }
+    std::remove(file.c_str());
+}
+
 TEST_F(PdfWriterTest, RulesShapesPicturesAndBarsRenderTheSame) {
     const std::string picture = dir + "logo.png";
     QImage logo(40, 30, QImage::Format_RGB32);
