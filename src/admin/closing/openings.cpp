@@ -101,10 +101,17 @@ public:
         if (progress_ && !progress_->ok()) throw Quit{};
     }
     // The step bar, now and then within a long pass.
-    void tick(long done, long total, const std::string& s) {
+    void tick(long done, long total, const std::string& s) { tick(done, total, std::string(), s); }
+    // The same under the step's title, the text its subtitle.
+    void tick(long done, long total, const std::string& title, const std::string& s) {
         if (hook_) hook_(s);
         if (!progress_) return;
-        if (done <= 1 || done >= total || done % 50 == 0) progress_->update(done, total, s, false);
+        if (done <= 1 || done >= total || done % 50 == 0) {
+            if (title.empty())
+                progress_->update(done, total, s, false);
+            else
+                progress_->update_titled(done, total, title, s);
+        }
         if (!progress_->ok()) throw Quit{};
     }
 
@@ -124,6 +131,7 @@ void normalised(double& strips, double& tabs, double strip_size) {
     }
 }
 
+const char* const kImporting = "Importing Opening Balances...";
 const char* const kHeld = " is in use on another computer: nothing was imported. Try again when it is free.";
 
 }  // namespace openings_cpp
@@ -168,7 +176,7 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
             ++i;
             ++out.source_rows;
             const std::string code = tables::field_text(*source, names::C_PATMST::Fld::PTCD());
-            run.tick(i, total,
+            run.tick(i, total, kImporting,
                      "Updating Balance of " + rt::alltrim(tables::field_text(*source, names::C_PATMST::Fld::PTNAME())));
             if (rt::alltrim(code).empty() || !here->seek(Value(code), false)) {
                 ++out.passed_over;
@@ -274,7 +282,7 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         core::Walk here_batches(*batches);
         for (; here_batches.on(); here_batches.next()) {
             run.tick(
-                batches->recno(), here_count,
+                batches->recno(), here_count, kImporting,
                 "Updating " + batch_word + " " + rt::alltrim(tables::field_text(*batches, names::BATCH::Fld::BHNO())));
             const double op = num(*batches, names::BATCH::Fld::BHOPQTY()),
                          op2 = num(*batches, names::BATCH::Fld::BHOPQTY2());
@@ -302,7 +310,8 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
             ++out.source_rows;
             const std::string code = tables::field_text(*source, names::BATCH::Fld::BHPDCODE()),
                               bhno = tables::field_text(*source, names::BATCH::Fld::BHNO());
-            run.tick(++i, source_count, "Updating " + batch_word + " " + rt::alltrim(bhno));
+            run.tick(++i, source_count, "Updating From Last year company",
+                     "Updating " + batch_word + " " + rt::alltrim(bhno));
             const double cur = num(*source, names::BATCH::Fld::BHCURQTY()),
                          cur2 = num(*source, names::BATCH::Fld::BHCURQTY2());
             // Nil only when both are 0, negative only when both are below 0.
@@ -358,7 +367,7 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         core::Walk each_product(*products);
         for (; each_product.on(); each_product.next()) {
             const std::string code = tables::field_text(*products, names::PRODUCT::Fld::PDCODE());
-            run.tick(++j, product_count,
+            run.tick(++j, product_count, kImporting,
                      "Updating Product " + rt::alltrim(tables::field_text(*products, names::PRODUCT::Fld::PDNAME())));
             const double strip = num(*products, names::PRODUCT::Fld::PDLOWUNIT());
             double s = 0, u = 0;

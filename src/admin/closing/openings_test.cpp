@@ -25,6 +25,7 @@
 #include "platform/runtime/settings.h"
 #include "tables/accountsfixture.h"
 #include "tables/testkit.h"
+#include "util/ui.h"
 
 using namespace tablestest;
 
@@ -158,6 +159,35 @@ TEST_F(OpeningsFromLastYear, PatientsTakeLastYearsClosingBalanceAndTheirAccounts
     EXPECT_EQ(patient_rows(), (V{"PT001|1200.0|600.0|1700.0", "PT002|250.0|250.0|250.0", "PT003|100.0|100.0|130.0"}));
     EXPECT_EQ(again.accounts, 2);
     EXPECT_EQ(account_rows(), (V{"A000001|1200.0", "A000002|350.0", "A000009|77.0"}));
+}
+
+// The progress each step shows: its title over what it has in hand.
+struct TitledSteps : util::Progress {
+    std::vector<std::pair<std::string, std::string>> shown;
+    void update(long, long, const std::string& text, bool) override { shown.emplace_back("", text); }
+    void update_titled(long, long, const std::string& title, const std::string& subtitle) override {
+        shown.emplace_back(title, subtitle);
+    }
+    bool ok() override { return true; }
+    rt::Value window() override { return {}; }
+    bool titled(const std::string& title, const std::string& prefix) const {
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const auto& s) { return s.first == title && s.second.rfind(prefix, 0) == 0; });
+    }
+};
+
+TEST_F(OpeningsFromLastYear, EachStepShowsItsTitleOverWhatItHasInHand) {
+    patients();
+    stock();
+    TitledSteps p;
+    ASSERT_TRUE(closing::import_patient_balances(last_year, false, &p).done);
+    EXPECT_TRUE(p.titled("Importing Opening Balances...", "Updating Balance of "));
+    TitledSteps q;
+    ASSERT_TRUE(closing::import_product_balances(last_year, false, false, &q).done);
+    EXPECT_TRUE(q.titled("Importing Opening Balances...", "Updating Product "));
+    EXPECT_TRUE(q.titled("Updating From Last year company", "Updating "));
+    EXPECT_TRUE(std::none_of(q.shown.begin(), q.shown.end(), [](const auto& s) { return s.first.empty(); }))
+        << q.shown.front().second;
 }
 
 TEST_F(OpeningsFromLastYear, BatchesTakeLastYearsStockAndProductsAreRebuiltFromThem) {
