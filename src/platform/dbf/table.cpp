@@ -230,6 +230,15 @@ std::string parse_header(ReadAt&& read, HeaderRead& out) {
             f.dec = 0;
         }
         if (f.len == 0) return "Corrupted table: field " + std::to_string(fields.size() + 1) + " has length 0";
+        if (!std::strchr("CNFDLMITBGYP", f.type) || f.type == 0)
+            return "Corrupted table: field " + std::to_string(fields.size() + 1) + " (" + f.name + ") is of type \"" +
+                   shown_name(std::string_view(&f.type, 1)) + "\", which is no field type";
+        // A number's decimals lie inside its digits: more would be written
+        // as a field of asterisks, every amount lost.
+        if ((f.type == 'N' || f.type == 'F') && f.dec > 0 && f.dec >= f.len)
+            return "Corrupted table: field " + std::to_string(fields.size() + 1) + " (" + f.name + ") of type " +
+                   std::string(1, f.type) + " has " + std::to_string(f.dec) + " decimals in a length of " +
+                   std::to_string(f.len);
         // Dates, integers and date-times are read and written as their whole
         // binary or digit width: a descriptor giving them another length
         // would send those reads and writes past the field.

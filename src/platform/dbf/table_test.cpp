@@ -277,6 +277,31 @@ TEST(Table, DamageIsReportedNamingTheFile) {
         ++odd_widths;
     }
     EXPECT_GE(odd_widths, 1) << "the fixture has a field of those types";
+    // A number's decimals must lie inside its length (N(12,255) would read
+    // every amount as asterisks), and a type no table has is named.
+    int numbers = 0;
+    for (size_t d = 32; d + 32 <= good.size() && good[d] != '\x0d'; d += 32) {
+        if (good[d + 11] != 'N' && good[d + 11] != 'F') continue;
+        ++numbers;
+        for (unsigned char dec : {static_cast<unsigned char>(good[d + 16]), static_cast<unsigned char>(255)}) {
+            std::string odd = good;
+            odd[d + 17] = static_cast<char>(dec);
+            expect_error(odd, rt::EG_CORRUPTION, ("numeric field with " + std::to_string(dec) + " decimals").c_str());
+        }
+    }
+    EXPECT_GE(numbers, 1) << "the fixture has a numeric field";
+    for (char type : {'X', '\0', 'Q'}) {
+        std::string odd = good;
+        odd[32 + 11] = type;
+        dbf::test::write_file(dir.file("bad.dbf"), odd);
+        try {
+            auto t = Table::open(dir.file("bad.dbf"), true, false);
+            ADD_FAILURE() << "field of type " << int(type) << " opened";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.gencode, rt::EG_CORRUPTION);
+            EXPECT_NE(e.description.find("which is no field type"), std::string::npos) << e.description;
+        }
+    }
     std::string long_fields = good;
     long_fields[10] = 10;  // record length 10: fewer bytes than the fields need
     long_fields[11] = 0;
