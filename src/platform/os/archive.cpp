@@ -312,6 +312,45 @@ int64_t entries_at_end(const std::string& path) {
     return -1;
 }
 
+std::atomic<uint64_t> bound_entry_bytes{ReadBounds{}.entry_bytes}, bound_ratio{ReadBounds{}.ratio},
+    bound_free_bytes{ReadBounds{}.free_bytes}, bound_entries{ReadBounds{}.entries};
+
+ReadBounds bounds_now() {
+    ReadBounds b;
+    b.entry_bytes = bound_entry_bytes.load();
+    b.ratio = bound_ratio.load();
+    b.free_bytes = bound_free_bytes.load();
+    b.entries = bound_entries.load();
+    return b;
+}
+
+// The most data so many bytes of an archive may unpack to.
+uint64_t unpack_allowed(const ReadBounds& b, uint64_t packed) {
+    const uint64_t by_ratio = packed > UINT64_MAX / std::max<uint64_t>(b.ratio, 1) ? UINT64_MAX : packed * b.ratio;
+    return std::max(b.free_bytes, by_ratio);
+}
+
+std::string megabytes(uint64_t n) { return std::to_string((n + (1u << 20) - 1) >> 20) + " MB"; }
+
+// What one read of an archive has unpacked, against its bounds.
+struct Budget {
+    ReadBounds bounds = bounds_now();
+    uint64_t archive_size = 0;
+    uint64_t declared = 0;  // the entries' sizes as their headers give them
+    uint64_t unpacked = 0;  // the data read
+    std::string entry;      // the entry being read
+};
+
+ArchiveResult too_large(const std::string& path, const Budget& b, bool ratio) {
+    const std::string what = ratio ? "the data up to its entry \"" + b.entry + "\" unpacks to more than " +
+                                         std::to_string(b.bounds.ratio) + " times the archive's bytes"
+                                   : "its entry \"" + b.entry + "\" unpacks to more than " +
+                                         megabytes(b.bounds.entry_bytes);
+    return failure("The archive", path, Status::error(kFileCorrupt),
+                   "is refused: " + what + ", far more than any archive this program reads (it is taken for one "
+                   "made to fill the disk)");
+}
+
 // Reads the archive's entries; `each` gets every header and may read the
 // data (returning a failure stops the walk). An archive that does not end
 // with its end record, or holds other than the entries it gives, is
@@ -326,26 +365,57 @@ ArchiveResult walk(std::string_view archive, F each) {
         return failure("The archive", path, Status::error(kFileCorrupt), "is damaged (it is cut short)");
     };
     if (expected < 0) return cut_short();
+    Budget budget;
+    auto too_many = [&] {
+        return failure("The archive", path, Status::error(kFileCorrupt),
+                       "is refused: it holds more than " + std::to_string(budget.bounds.entries) +
+                           " entries, far more than any archive this program reads");
+    };
+    if (static_cast<uint64_t>(expected) > budget.bounds.entries) return too_many();
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) budget.archive_size = static_cast<uint64_t>(st.st_size);
     int64_t read = 0;
     for (;;) {
         struct archive_entry* e = nullptr;
         int rc = archive_read_next_header(r.a, &e);
         if (rc == ARCHIVE_EOF) break;
         if (rc < ARCHIVE_OK) return damaged(path, r.a);
-        ++read;
-        if (ArchiveResult o = each(r.a, e, path); !o) return o;
+        if (static_cast<uint64_t>(++read) > budget.bounds.entries) return too_many();
+        const char* name = archive_entry_pathname(e);
+        budget.entry = name ? name : "";
+        // The sizes the headers give are weighed before any data is read.
+        if (archive_entry_size_is_set(e) && archive_entry_size(e) > 0) {
+            const uint64_t size = static_cast<uint64_t>(archive_entry_size(e));
+            if (size > budget.bounds.entry_bytes) return too_large(path, budget, false);
+            budget.declared += size;
+            if (budget.declared > unpack_allowed(budget.bounds, budget.archive_size))
+                return too_large(path, budget, true);
+        }
+        if (ArchiveResult o = each(r.a, e, path, budget); !o) return o;
     }
     if (read != expected) return cut_short();
     return {};
 }
 
 // Reads an entry's data into `out` (a descriptor, or none to only check it).
-ArchiveResult copy_data(struct archive* a, const std::string& archive_path, int out, const std::string& out_path) {
+// Past the archive's bounds (Budget) the reading stops with a refusal,
+// whatever the headers said.
+ArchiveResult copy_data(struct archive* a, const std::string& archive_path, int out, const std::string& out_path,
+                        Budget& budget) {
     std::unique_ptr<char[]> buf(new char[kBlock]);
+    uint64_t entry_bytes = 0;
     for (;;) {
         la_ssize_t n = archive_read_data(a, buf.get(), kBlock);
         if (n == 0) return {};
         if (n < 0) return damaged(archive_path, a);
+        entry_bytes += static_cast<uint64_t>(n);
+        budget.unpacked += static_cast<uint64_t>(n);
+        if (entry_bytes > budget.bounds.entry_bytes) return too_large(archive_path, budget, false);
+        if (budget.unpacked > budget.bounds.free_bytes) {
+            const int64_t packed = archive_filter_bytes(a, -1);
+            if (budget.unpacked > unpack_allowed(budget.bounds, packed > 0 ? static_cast<uint64_t>(packed) : 0))
+                return too_large(archive_path, budget, true);
+        }
         for (la_ssize_t done = 0; out >= 0 && done < n;) {
             ssize_t w = ::write(out, buf.get() + done, static_cast<size_t>(n - done));
             if (w < 0) {
@@ -785,6 +855,9 @@ WholeCheck check_whole(const std::string& path, std::string& why, const std::vec
     Buffer plain, stored;
     std::vector<unsigned char> local_bytes;
     uint64_t at = central_at, next_local = 0;
+    const ReadBounds bounds = bounds_now();
+    if (count > bounds.entries) return WholeCheck::other_form;
+    uint64_t total_unpacked = 0;
     for (uint64_t i = 0; i < count; ++i) {
         if (at + 46 > end_at || little_endian(central.data() + (at - central_at), 4) != 0x02014b50)
             return damaged("a central header is wrong");
@@ -839,6 +912,10 @@ WholeCheck check_whole(const std::string& path, std::string& why, const std::vec
         if (method == 8 && map != maps.end() && inflate_mapped(f.fd, data_at, packed, map->lengths, unpacked, crc))
             continue;
         if (unpacked > kWholeFile) return WholeCheck::other_form;
+        // An archive that unpacks past the bounds is left to the reader that
+        // refuses it in words.
+        total_unpacked += unpacked;
+        if (total_unpacked > unpack_allowed(bounds, size)) return WholeCheck::other_form;
         char* const body = stored.at_least(packed + 1);
         if (!read_at(f.fd, body, packed, data_at)) return WholeCheck::other_form;
         char* const out = plain.at_least(unpacked + 1);
@@ -1013,7 +1090,7 @@ ArchiveResult write_checked_zip(std::string_view archive, const std::vector<ZipS
 
 ArchiveResult list_zip(std::string_view archive, std::vector<ZipEntry>& entries) {
     entries.clear();
-    return walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string&) -> ArchiveResult {
+    return walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string&, Budget&) -> ArchiveResult {
         entries.push_back(entry_of(e));
         archive_read_data_skip(a);
         return {};
@@ -1037,9 +1114,10 @@ ArchiveResult test_archive(std::string_view archive, std::vector<ZipEntry>* entr
                 break;
         }
     }
-    return walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string& path) -> ArchiveResult {
+    return walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string& path,
+                             Budget& budget) -> ArchiveResult {
         if (entries) entries->push_back(entry_of(e));
-        return copy_data(a, path, -1, {});
+        return copy_data(a, path, -1, {}, budget);
     });
 }
 
@@ -1069,7 +1147,8 @@ ExtractResult extract_zip(std::string_view archive, std::string_view folder, con
     }
     std::string target_windows = to_windows(target);
     ArchiveResult r =
-        walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string& path) -> ArchiveResult {
+        walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string& path,
+                          Budget& budget) -> ArchiveResult {
             ZipEntry z = entry_of(e);
             std::string name = entry_name(z.name);
             auto type = archive_entry_filetype(e);
@@ -1112,7 +1191,7 @@ ExtractResult extract_zip(std::string_view archive, std::string_view folder, con
             Fd out;
             out.fd = make_temp(dir, fs::path(dest).filename().string(), temp);
             if (out.fd < 0) return failure_errno("Cannot write", dest, errno);
-            if (ArchiveResult c = copy_data(a, path, out.fd, dest); !c) return c;
+            if (ArchiveResult c = copy_data(a, path, out.fd, dest, budget); !c) return c;
             timespec times[2] = {{z.mtime, 0}, {z.mtime, 0}};
             futimens(out.fd, times);
             if (fsync(out.fd) != 0) return failure_errno("Cannot write", dest, errno);
@@ -1124,6 +1203,17 @@ ExtractResult extract_zip(std::string_view archive, std::string_view folder, con
         });
     static_cast<ArchiveResult&>(result) = r;
     return result;
+}
+
+ReadBounds detail::read_bounds() { return bounds_now(); }
+
+ReadBounds detail::set_read_bounds(const ReadBounds& b) {
+    const ReadBounds before = bounds_now();
+    bound_entry_bytes = b.entry_bytes;
+    bound_ratio = b.ratio;
+    bound_free_bytes = b.free_bytes;
+    bound_entries = b.entries;
+    return before;
 }
 
 }  // namespace os

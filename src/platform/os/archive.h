@@ -172,6 +172,26 @@ struct ExtractResult : ArchiveResult {
     std::vector<std::string> kept;     // files that existed and were not replaced
 };
 
+// What an archive is allowed to unpack to, in every read of one (listing,
+// test, extraction): an entry's data at most `entry_bytes`; all the data
+// read so far, past its first `free_bytes`, at most `ratio` times the
+// archive's bytes read up to there (or declared in the entries' headers
+// against the archive's size); at most `entries` entries. The bounds lie far
+// beyond any master data, month or backup archive (a table holds at most
+// 2 GB; tables and text deflate some 5 to 30 times); an archive past one is
+// refused in words as made to fill the disk, the entry being written
+// removed. Tests set smaller bounds (set_read_bounds gives the ones before).
+struct ReadBounds {
+    uint64_t entry_bytes = uint64_t{16} << 30;
+    uint64_t ratio = 500;
+    uint64_t free_bytes = uint64_t{256} << 20;
+    uint64_t entries = 100000;
+};
+namespace detail {
+ReadBounds read_bounds();
+ReadBounds set_read_bounds(const ReadBounds& bounds);
+}  // namespace detail
+
 // Extracts entries into a folder (created when missing). A file is written
 // under a temporary name and renamed into place when whole; on a failure the
 // files written before it stay and are listed. Entries that would land

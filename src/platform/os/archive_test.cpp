@@ -354,6 +354,94 @@ TEST_F(Zip, HostileAndDamagedArchivesAreRefused) {
     EXPECT_EQ(test_zip("C:\\missing.zip").status.code, kFileNotFound);
 }
 
+namespace {
+
+// Sets the archive reader's bounds for one test, and back after it.
+struct BoundsFor {
+    ReadBounds before;
+    explicit BoundsFor(const ReadBounds& b) : before(detail::set_read_bounds(b)) {}
+    ~BoundsFor() { detail::set_read_bounds(before); }
+};
+
+// Makes archives of runs of zeros with python3's zipfile: `entries` of
+// `megabytes` each; `lie` writes 1000 as every entry's size in both headers.
+int zeros_zip(const std::string& path, int entries, int megabytes, bool lie = false) {
+    return shell("python3 -c \"import sys, zipfile, struct\n"
+                 "p, n, mb, lie = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] == '1'\n"
+                 "z = zipfile.ZipFile(p, 'w', zipfile.ZIP_DEFLATED)\n"
+                 "for i in range(n):\n"
+                 "    with z.open('Z%d.DBF' % i, 'w') as f:\n"
+                 "        for k in range(mb): f.write(bytes(1 << 20))\n"
+                 "z.close()\n"
+                 "if lie:\n"
+                 "    b = bytearray(open(p, 'rb').read())\n"
+                 "    at = 0\n"
+                 "    while True:\n"
+                 "        at = b.find(b'PK\\x03\\x04', at)\n"
+                 "        if at < 0: break\n"
+                 "        b[at + 22:at + 26] = struct.pack('<I', 1000); at += 4\n"
+                 "    at = 0\n"
+                 "    while True:\n"
+                 "        at = b.find(b'PK\\x01\\x02', at)\n"
+                 "        if at < 0: break\n"
+                 "        b[at + 24:at + 28] = struct.pack('<I', 1000); at += 4\n"
+                 "    open(p, 'wb').write(b)\n\" " +
+                 path + " " + std::to_string(entries) + " " + std::to_string(megabytes) + " " + (lie ? "1" : "0"))
+        .code;
+}
+
+}  // namespace
+
+// An archive that unpacks far beyond what it holds (a run of zeros deflates
+// a thousand times) is refused in words by every read of it, and its
+// extraction leaves nothing of the entry it was writing: the bounds hold
+// whether the headers tell the sizes or lie about them.
+TEST_F(Zip, ArchiveThatUnpacksPastItsBoundsIsRefused) {
+    // The program's bounds: 300 MB of zeros in 300 KB.
+    ASSERT_EQ(zeros_zip(c + "/bomb.zip", 1, 300), 0);
+    ASSERT_EQ(zeros_zip(c + "/liar.zip", 1, 300, true), 0);
+    for (const char* a : {"C:\\bomb.zip", "C:\\liar.zip"}) {
+        ExtractResult x = extract_zip(a, "C:\\OUT");
+        EXPECT_EQ(x.status.code, kFileCorrupt) << a << ": " << x.message;
+        EXPECT_NE(x.message.find("is refused"), std::string::npos) << x.message;
+        EXPECT_NE(x.message.find("Z0.DBF"), std::string::npos) << x.message;
+        EXPECT_TRUE(x.written.empty());
+        EXPECT_TRUE(listing(c + "/OUT").empty()) << a;  // no part of the entry under any name
+        EXPECT_EQ(test_zip(a).status.code, kFileCorrupt) << a;
+    }
+    std::vector<ZipEntry> entries;
+    EXPECT_EQ(list_zip("C:\\bomb.zip", entries).status.code, kFileCorrupt);  // its header tells
+
+    // Smaller bounds: an entry's size, the ratio over several entries each
+    // within the entry's bound, the count of entries.
+    BoundsFor small(ReadBounds{.entry_bytes = 8 << 20, .ratio = 50, .free_bytes = 16 << 20, .entries = 20});
+    ASSERT_EQ(zeros_zip(c + "/big.zip", 1, 12, true), 0);
+    ASSERT_EQ(zeros_zip(c + "/many.zip", 6, 6), 0);
+    ASSERT_EQ(zeros_zip(c + "/count.zip", 21, 0), 0);
+    ASSERT_EQ(zeros_zip(c + "/fits.zip", 20, 0), 0);
+    struct Case {
+        const char* archive;
+        const char* words;
+    };
+    for (const Case& k : {Case{"C:\\big.zip", "unpacks to more than 8 MB"},
+                          Case{"C:\\many.zip", "more than 50 times the archive's bytes"},
+                          Case{"C:\\count.zip", "holds more than 20 entries"}}) {
+        const std::string out = c + "/OUT_" + std::string(k.archive + 3);
+        ExtractResult x = extract_zip(k.archive, "C:\\OUT_" + std::string(k.archive + 3));
+        EXPECT_EQ(x.status.code, kFileCorrupt) << k.archive << ": " << x.message;
+        EXPECT_NE(x.message.find(k.words), std::string::npos) << x.message;
+        for (const std::string& n : listing(out)) EXPECT_EQ(n.rfind(".~", 0), std::string::npos) << n;
+        EXPECT_EQ(test_zip(k.archive).status.code, kFileCorrupt) << k.archive;
+    }
+    ExtractResult x = extract_zip("C:\\fits.zip", "C:\\FITS");
+    EXPECT_TRUE(x) << x.message;
+    EXPECT_EQ(x.written.size(), 20u);
+    // The month's archive is far within them.
+    ASSERT_TRUE(write_zip("C:\\VRQDATA\\month.zip", month));
+    EXPECT_TRUE(test_zip("C:\\VRQDATA\\month.zip"));
+    EXPECT_TRUE(extract_zip("C:\\VRQDATA\\month.zip", "C:\\BACK"));
+}
+
 // An archive cut short anywhere, between two entries too, reads as no
 // archive at all: its first entries are never taken for the whole of it.
 TEST_F(Zip, ArchiveCutShortAnywhereIsRefused) {
