@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -65,7 +66,7 @@ std::string stockist_code_problem(const std::string& code) {
         const auto u = static_cast<unsigned char>(ch);
         if (ch == ' ')
             return shown + " holds a blank. A VRQ stockist code is written without blanks: a file name holds none.";
-        if (u < ' ' || u == 127 || std::strchr("\\/:*?\"<>|.", ch))
+        if (os::unfit_in_file_name(ch) || ch == '.')
             return shown + " holds \"" + std::string(1, u < ' ' || u == 127 ? '?' : ch) +
                    "\", which a file name cannot hold.";
     }

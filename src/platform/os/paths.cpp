@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -531,6 +532,22 @@ std::string to_windows(const std::string& linux_path) { return windows_of(linux_
 std::string windows_name(std::string_view name) {
     std::string p = resolve(name);
     return p.empty() ? std::string(name) : to_windows(p);
+}
+
+bool unfit_in_file_name(char c) noexcept {
+    const auto u = static_cast<unsigned char>(c);
+    return u < ' ' || u == 127 || (c != 0 && std::strchr("\\/:*?\"<>|", c) != nullptr);
+}
+
+std::string file_name_problem(std::string_view name) {
+    if (name.find_first_not_of(' ') == std::string_view::npos) return "it is blank";
+    for (char c : name)
+        if (unfit_in_file_name(c)) {
+            const auto u = static_cast<unsigned char>(c);
+            return std::string("it holds \"") + (u < ' ' || u == 127 ? '?' : c) + "\", which a file name cannot hold";
+        }
+    if (name.find("..") != std::string_view::npos) return "it holds \"..\", which a file name cannot hold";
+    return {};
 }
 
 bool has_folder(std::string_view name) noexcept {

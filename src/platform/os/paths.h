@@ -50,6 +50,15 @@ std::string_view base_name(std::string_view name) noexcept;
 // The part before it, with its separator ("C:\KN\" of "C:\KN\A.DBF").
 std::string_view folder_part(std::string_view name) noexcept;
 
+// The one rule of every file name made of data (a code, a name, a
+// definition's name) within the folder it is meant for: whether a character
+// has no place in it (a path separator "\" or "/", a drive colon, a
+// wildcard, < > " |, a control character), and what keeps a text from
+// being such a name: "" when nothing does, else the words that say why
+// (blank, a character above, ".."). A name that passes stays in its folder.
+bool unfit_in_file_name(char c) noexcept;
+std::string file_name_problem(std::string_view name);
+
 // Wildcard match of a file name, without regard to case: "*" any run,
 // "?" one character (or none at the end of the name or before its point),
 // "*.*" everything, a pattern ending in "." only names without a point.
