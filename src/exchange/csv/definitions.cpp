@@ -6,6 +6,7 @@
 #include "exchange/csv/export.h"
 #include "exchange/csv/queries.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -187,7 +188,8 @@ rt::Array READFROMEXCEL() {
     return out;
 }
 
-ExportedDefinitions export_definitions(const std::string& folder, const std::vector<std::string>& names) {
+ExportedDefinitions export_definitions(const std::string& folder, const std::vector<std::string>& names,
+                                       const MayReplace& may_replace) {
     ExportedDefinitions out;
     auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), names::IMCSVHDR::Tag::ICH_FS());
     auto d = open_definitions(::names::tables_common::cls::IMCSVDTL(), names::IMCSVDTL::Tag::ICD_FS());
@@ -224,14 +226,28 @@ ExportedDefinitions export_definitions(const std::string& folder, const std::vec
                 for (size_t i = 0; i < fields.size(); ++i) text += (i ? std::string(1, kFieldSep) : "") + fields[i];
                 text += "\r\n";
             }
-        const std::string path = csvexport::file_path(folder, rt::alltrim(name) + ".CSV");
-        const os::Status s = os::write_file(path, text);
-        if (s.ok())
-            out.written.push_back(path);
-        else
-            out.failed.push_back(rt::alltrim(name) + ": " + os::error_text(s.code));
+        write_named_file(out, folder, name, text, may_replace);
     }
     return out;
+}
+
+void write_named_file(ExportedDefinitions& out, const std::string& folder, const std::string& name,
+                      const std::string& text, const MayReplace& may_replace) {
+    const std::string trimmed = rt::alltrim(name);
+    if (const std::string problem = os::file_name_problem(trimmed); !problem.empty()) {
+        out.failed.push_back(trimmed + ": cannot name a file, " + problem);
+        return;
+    }
+    const std::string path = csvexport::file_path(folder, trimmed + ".CSV");
+    if (os::exists(path) && !(may_replace && may_replace(path))) {
+        out.kept.push_back(path);
+        return;
+    }
+    const os::Status s = os::write_file(path, text);
+    if (s.ok())
+        out.written.push_back(path);
+    else
+        out.failed.push_back(trimmed + ": " + os::error_text(s.code));
 }
 
 std::string definition_name(const std::string& file_name) {

@@ -18,6 +18,7 @@
 // not at all (the undo log of the application core).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,20 @@ std::string without_punctuation(const std::string& text);
 struct ExportedDefinitions {
     std::vector<std::string> written;  // paths
     std::vector<std::string> failed;   // "name: reason"
+    std::vector<std::string> kept;     // files there already, not replaced
 };
+// Asked with the path of each file that is there already: true replaces it.
+// Without it nothing that is there is replaced.
+using MayReplace = std::function<bool(const std::string&)>;
 // Writes each named definition (names as stored; compared trimmed and
-// upper-cased) into its file in the folder.
-ExportedDefinitions export_definitions(const std::string& folder, const std::vector<std::string>& names);
+// upper-cased) into its file in the folder, the name trimmed and ".CSV".
+// A name that could not name a file in the folder (os::file_name_problem:
+// a separator, a drive, "..") is refused, named in `failed`.
+ExportedDefinitions export_definitions(const std::string& folder, const std::vector<std::string>& names,
+                                       const MayReplace& may_replace = {});
+// The writing of one such file of a definition or query named `name`.
+void write_named_file(ExportedDefinitions& out, const std::string& folder, const std::string& name,
+                      const std::string& text, const MayReplace& may_replace);
 
 // The definition name a file carries: the file name trimmed, less its last
 // four characters.

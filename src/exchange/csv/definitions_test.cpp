@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "exchange/register.h"
+#include "platform/os/paths.h"
 #include "tables/testkit.h"
 
 namespace {
@@ -147,6 +149,51 @@ TEST_F(FormatDefinitions, ExportThenImportRefusesOrReplacesADefinitionOfTheSameN
     const auto lost = csvformats::export_definitions(files.win() + "NOFOLDER", {"Renamed"});
     EXPECT_TRUE(lost.written.empty());
     EXPECT_EQ(lost.failed.size(), 1u);
+}
+
+// A definition's name becomes its file's name: one that would leave the
+// chosen folder (separators, a drive, "..", a control character) is refused
+// and nothing is written anywhere; a file there already is replaced only
+// when the clerk says so.
+TEST_F(FormatDefinitions, ExportWritesOnlyInsideTheFolderAndAsksBeforeReplacing) {
+    const std::vector<std::string> hostile{"..\\ESC1", "..\\..\\ESC2", "../ESC3", "C:\\PWN", "ESC\x01"};
+    for (const std::string& n : hostile) definition(n.c_str(), {{Value("H"), Value("Invoice No"), Value("C"), Value(3L), Value("Z")}});
+    definition("MRWL FORMAT", {{Value("H"), Value("Invoice No"), Value("Column (C )"), Value(3L), Value("Z")}});
+    std::filesystem::create_directories(files.file("A/B"));
+    const std::string folder = files.win() + "A\\B\\";
+    const auto e = csvformats::export_definitions(folder, hostile);
+    EXPECT_TRUE(e.written.empty());
+    ASSERT_EQ(e.failed.size(), hostile.size());
+    EXPECT_EQ(e.failed[0], "..\\ESC1: cannot name a file, it holds \"\\\", which a file name cannot hold");
+    std::vector<std::string> there;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(files.str()))
+        there.push_back(std::filesystem::relative(f.path(), files.str()).string());
+    std::sort(there.begin(), there.end());
+    EXPECT_EQ(there, (std::vector<std::string>{"A", "A/B"}));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(files.str()).parent_path() / "ESC2.CSV"));
+    EXPECT_FALSE(std::filesystem::exists(os::resolve("C:\\PWN.CSV")));
+
+    // A file of the name there already: kept unless the clerk says so.
+    const std::string path = folder + "MRWL FORMAT.CSV";
+    std::ofstream(files.file("A/B/MRWL FORMAT.CSV"), std::ios::binary) << "the clerk's own";
+    auto slurp = [&] {
+        std::ifstream in(files.file("A/B/MRWL FORMAT.CSV"), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(csvformats::export_definitions(folder, {"MRWL FORMAT"}).kept, std::vector<std::string>{path});
+    std::vector<std::string> asked;
+    auto answer = [&](bool yes) {
+        return [&asked, yes](const std::string& p) {
+            asked.push_back(p);
+            return yes;
+        };
+    };
+    EXPECT_EQ(csvformats::export_definitions(folder, {"MRWL FORMAT"}, answer(false)).kept, std::vector<std::string>{path});
+    EXPECT_EQ(slurp(), "the clerk's own");
+    const auto replaced = csvformats::export_definitions(folder, {"MRWL FORMAT"}, answer(true));
+    EXPECT_EQ(replaced.written, std::vector<std::string>{path});
+    EXPECT_EQ(asked, (std::vector<std::string>{path, path}));
+    EXPECT_EQ(slurp().rfind("MRWL FORMAT", 0), 0u);
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ int32_t GENMENUID() {
     return n == 0 ? 8001 : n + 1;
 }
 
-ExportedDefinitions export_queries(const std::string& folder, const std::vector<QueryChoice>& queries) {
+ExportedDefinitions export_queries(const std::string& folder, const std::vector<QueryChoice>& queries,
+                                   const MayReplace& may_replace) {
     ExportedDefinitions out;
     auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), names::QUERYHDR::Tag::QH_SR());
     auto d = tables::open_checked(names::tables_common::cls::QUERYDTL(), names::QUERYDTL::Tag::QD_SR());
@@ -105,12 +106,7 @@ ExportedDefinitions export_queries(const std::string& folder, const std::vector<
                 join({query_number(d->get(names::QUERYDTL::Fld::QRYCODE())),
                       rt::string_or_empty(d->get(names::QUERYDTL::Fld::QRYSUB())),
                       rt::string_or_text(d->get(names::QUERYDTL::Fld::QRY()))});
-        const std::string path = csvexport::file_path(folder, rt::alltrim(q.name) + ".CSV");
-        const os::Status s = os::write_file(path, text);
-        if (s.ok())
-            out.written.push_back(path);
-        else
-            out.failed.push_back(rt::alltrim(q.name) + ": " + os::error_text(s.code));
+        write_named_file(out, folder, q.name, text, may_replace);
     }
     return out;
 }

@@ -23,7 +23,10 @@ struct QueryChoice {
     std::string name;
     long code = 0;
 };
-ExportedDefinitions export_queries(const std::string& folder, const std::vector<QueryChoice>& queries);
+// Writes each query into its file in the folder, named and replaced as
+// export_definitions names and replaces.
+ExportedDefinitions export_queries(const std::string& folder, const std::vector<QueryChoice>& queries,
+                                   const MayReplace& may_replace = {});
 
 // The files' queries whose codes the company has already: "code name".
 std::vector<std::string> queries_present(const std::string& folder, const std::vector<std::string>& file_names);

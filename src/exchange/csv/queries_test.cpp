@@ -89,4 +89,31 @@ TEST_F(QueryExchange, ExportedQueriesComeBackWholeAndADuplicateCodeIsRefusedOrRe
     EXPECT_EQ(after, expected);  // one header per code, the texts as they were, line breaks kept
 }
 
+// A query's name becomes its file's name: one that would leave the folder
+// is refused, and a file there is replaced only on the clerk's word.
+TEST_F(QueryExchange, ExportWritesOnlyInsideTheFolderAndAsksBeforeReplacing) {
+    query(3, "R", "..\\..\\QPWN", 8003, {{"MAIN", "SELECT 1"}});
+    query(4, "R", "SALES", 8004, {{"MAIN", "SELECT 2"}});
+    std::filesystem::create_directories(files.file("A/B"));
+    const std::string folder = files.win() + "A\\B\\";
+    std::ofstream(files.file("A/B/SALES.CSV"), std::ios::binary) << "kept";
+    int asked = 0;
+    const auto e = csvformats::export_queries(folder, {{"..\\..\\QPWN", 3}, {"SALES", 4}}, [&](const std::string& p) {
+        EXPECT_EQ(p, folder + "SALES.CSV");
+        return ++asked, false;
+    });
+    EXPECT_TRUE(e.written.empty());
+    ASSERT_EQ(e.failed.size(), 1u);
+    EXPECT_EQ(e.failed[0].rfind("..\\..\\QPWN: cannot name a file", 0), 0u) << e.failed[0];
+    EXPECT_EQ(e.kept, std::vector<std::string>{folder + "SALES.CSV"});
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(std::filesystem::exists(files.file("QPWN.CSV")));
+    std::ifstream in(files.file("A/B/SALES.CSV"), std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "kept");
+    EXPECT_TRUE(csvformats::export_queries(folder, {{"SALES", 4}}, [](const std::string&) { return true; })
+                    .failed.empty());
+    std::ifstream again(files.file("A/B/SALES.CSV"), std::ios::binary);
+    EXPECT_NE(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), "kept");
+}
+
 }  // namespace

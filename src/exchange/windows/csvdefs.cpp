@@ -17,6 +17,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
@@ -364,6 +365,9 @@ Value IMPORTCSVWIN::TBREAD(rt::Args a) {
 std::string IMPORTCSVWIN::check_name(const std::string& name) {
     const std::string key = rt::upper(rt::alltrim(name));
     if (key.empty() || !LAPPENDMODE) return "";
+    // The Format is exported into a file of its name.
+    if (const std::string problem = os::file_name_problem(rt::alltrim(name)); !problem.empty())
+        return "Format Name " + rt::alltrim(name) + " cannot name a file: " + problem;
     const long own = APPENDRECORD ? 0 : NCURRENTREC;
     if (csvformats::headers_named(name, own).empty() || replacing_ == key) return "";
     if (util::ui().yes_no_box(Value(this), box_caption(),

@@ -71,7 +71,7 @@ bool EXPIMPQRYWIN::PBEXPORT() {
                 {rt::string_or_text(r.array_value().get(1)),
                  static_cast<long>(r.array_value().get(4).is_number() ? r.array_value().get(4).number_value() : 0)});
     if (!queries.empty()) {
-        const auto done = csvformats::export_queries(ef::folder(*this), queries);
+        const auto done = csvformats::export_queries(ef::folder(*this), queries, ef::ask_overwrite(*this));
         if (!done.failed.empty())
             util::ui().error_box(GOMAINWINDOW, "These queries could not be written:" + list_lines(done.failed));
     }

@@ -133,6 +133,13 @@ void say_left_out(const csvformats::ImportedDefinitions& done) {
     if (!text.empty()) util::ui().info_box(GOMAINWINDOW, "Import", text);
 }
 
+csvformats::MayReplace ask_overwrite(rt::Object& w) {
+    rt::Ref<rt::Object> keep(&w);
+    return [keep](const std::string& path) {
+        return util::ui().yes_no_box(Value(keep.get()), "File already exist!", path + "\r\nOverwrite ?", false);
+    };
+}
+
 const ui::WindowDecl& query_window() { return EXPIMPQRYWIN_decl::kWindow; }
 
 bool close(gui::Element& w) {
@@ -187,7 +194,7 @@ bool EXPIMPWIN::PBEXPORT() {
     rt::Ref<EXPIMPWIN> keep(this);
     const std::vector<std::string> names = ef::chosen(CSVRNGARRAY);
     if (!names.empty()) {
-        const auto done = csvformats::export_definitions(ef::folder(*this), names);
+        const auto done = csvformats::export_definitions(ef::folder(*this), names, ef::ask_overwrite(*this));
         if (!done.failed.empty())
             util::ui().error_box(GOMAINWINDOW, "These definitions could not be written:" + list_lines(done.failed));
     }

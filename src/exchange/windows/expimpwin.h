@@ -36,6 +36,8 @@ bool list_folder_files(rt::Object& w, rt::Array& shown, rt::Array& rows);
 // "what" names the kind of key: "definitions of these names".
 csvformats::Duplicate ask_replace(rt::Object& w, const std::vector<std::string>& present, const std::string& what);
 void say_left_out(const csvformats::ImportedDefinitions& done);
+// The question before an export replaces a file that is there already.
+csvformats::MayReplace ask_overwrite(rt::Object& w);
 bool close(gui::Element& w);
 // The layout of the queries' dialog (EXPIMPQRYWIN) over EXPIMPWIN's rows.
 const ui::WindowDecl& query_window();
