@@ -13,6 +13,7 @@
 #include "mail/tables.names.h"
 #include "mail/templates.h"
 #include "platform/gui/messages.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -174,12 +175,13 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
                 if (receiver.empty()) return;
                 if (k->needs_groups && rt::alltrim(core::field_text(*master, names::MSR::Fld::MRGPCODE())).empty())
                     return;
-                std::string file;
-                if (msr)
-                    file = rt::alltrim(core::field_text(*master, names::MSR::Fld::MRCODE())) + k->file_suffix;
-                else
-                    file = rt::padr(rt::alltrim(core::field_text(*master, names::CUSTOMER::Fld::CUCODE())), 5) +
-                           k->file_suffix;
+                // The report is written into the company folder under the
+                // recipient's code: a code that could not name a file there
+                // (a separator, a drive, "..") has no report.
+                const std::string recipient = rt::alltrim(
+                    core::field_text(*master, msr ? names::MSR::Fld::MRCODE() : names::CUSTOMER::Fld::CUCODE()));
+                if (!os::file_name_problem(recipient).empty()) return;
+                std::string file = (msr ? recipient : rt::padr(recipient, 5)) + k->file_suffix;
                 if (k->entry_digits) file += std::to_string(entry) + ".CSV";
                 int32_t from = start_fy.is_date() ? start_fy.date_value() : 0, to = today;
                 GETREPORTDATE(core::field_text(*sch, names::MAILSCH::Fld::FROMDAY()),

@@ -10,6 +10,7 @@
 
 #include "mail/testkit.h"
 #include "platform/gui/model.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "reports/register.h"
 #include "util/files.h"
@@ -134,6 +135,34 @@ TEST_F(ReportMailing, DueRowsAreQueuedOncePerDateAndTheFilesDelivered) {
     set_global("LACTIVECONNECTION"_sym, Value(false));
     EXPECT_TRUE(mail::INSERTREPORTSINTOMRWLMAIL({}));
     EXPECT_EQ(queue("MRWLMAIL", {"ENTRYNO", "MRWLDT"}).back(), (std::vector<std::string>{"3", "20140512"}));
+}
+
+// A representative's code names the report's file in the company folder: a
+// code that would put it elsewhere (its parent, beside the working folder,
+// the root of a drive) has no report and no mail; the others go as ever.
+TEST_F(ReportMailing, ACodeThatWouldLeaveTheCompanyFolderHasNoReport) {
+    testkit::TempDir drive_c;
+    testkit::DriveLetter c('C', drive_c.str());
+    auto reps = open("MSR", Value(2));
+    for (const char* code : {"../N", "..\\M", "C:\\X"})
+        add(*reps, {{"MRCODE", Value(code)}, {"MRNAME", Value("Hostile")}, {"MREMAIL", Value("x@example.test")}});
+    reps->CLOSE();
+    auto bills = open("SPOSDTL", Value(2));
+    for (const char* code : {"../N", "..\\M", "C:\\X"})
+        add(*bills, {{"SPSPCODE", Value(code)}, {"SPSTOCKIST", Value("C001")}, {"SPINVSR", Value("S")},
+                     {"SPINVNO", Value(20)}, {"SPDATE", date(2014, 5, 9)}, {"SPNETAMT", Value(100.0)},
+                     {"SPCASHAMT", Value(0.0)}});
+    bills->CLOSE();
+    smtp.start();
+    mail_account(smtp.address());
+    EXPECT_TRUE(mail::INSERTREPORTSINTOMRWLMAIL({}));
+    EXPECT_EQ(queue("MRWLMAIL", {"RECEIVER"}), (std::vector<std::vector<std::string>>{{"ravi@example.test"}}));
+    const std::filesystem::path parent = std::filesystem::path(dir.str()).parent_path();
+    for (const std::string& f : {(parent / "N_OS1.CSV").string(), os::resolve("..\\M_OS1.CSV"),
+                                 os::resolve("C:\\X_OS1.CSV"), os::resolve("C:\\X_OS3.CSV")})
+        EXPECT_FALSE(!f.empty() && std::filesystem::exists(f)) << f;
+    ASSERT_TRUE(wait_for([&] { return queue("MRWLMAIL", {"SENT"}) == std::vector<std::vector<std::string>>{{"T"}}; }))
+        << smtp.events();
 }
 
 }  // namespace
