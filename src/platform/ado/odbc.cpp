@@ -524,8 +524,16 @@ Cursor::Cell Cursor::read_text(size_t column) const {
         bool more = rc == SQL_SUCCESS_WITH_INFO && (ind == SQL_NO_TOTAL || ind > room);
         size_t bytes = more ? static_cast<size_t>(room) : static_cast<size_t>(ind);
         text.append(buf, bytes / sizeof(char16_t));
+        // The rest of a cell longer than any field is left to the driver,
+        // which drops it when the next column or row is read.
+        if (more && text.size() >= kLongestCellText) {
+            text.resize(kLongestCellText);
+            if (!text.empty() && text.back() >= 0xD800 && text.back() <= 0xDBFF) text.pop_back();  // half a pair
+            break;
+        }
         if (!more) break;
     }
+    if (text.size() > kLongestCellText) text.resize(kLongestCellText);
     if (rc == SQL_NO_DATA) rc = SQL_SUCCESS;
     if (!SQL_SUCCEEDED(rc)) raise_odbc(rt::EG_READ, "ADORECORDSET:MOVENEXT", SQL_HANDLE_STMT, stmt_);
     if (ind != SQL_NULL_DATA) cell.value = rt::Value(os::utf16_to_cp437(text));

@@ -57,6 +57,11 @@ private:
     std::vector<std::weak_ptr<Cursor>> cursors_;
 };
 
+// The most characters of a text cell that are read: the longest text a
+// table's field holds (a character field of 65535 bytes). The rest of a
+// longer cell is never read, so a cell of any size costs no more memory.
+constexpr size_t kLongestCellText = 65535;
+
 class Cursor {
 public:
     struct Column {

@@ -500,8 +500,14 @@ TEST_F(Retail, EveryValueIsBoundNeverSpliced) {
     Value cmd = command(c, "SpConnectAccountXml", 4);
     rs = call(cmd, "EXECUTE", {Value(), Value(Array{Value(xml)})});
     EXPECT_EQ(call(rs, "FIELDGET", {Value("Received")}).number_value(), static_cast<double>(xml.size()));
+    // Compared on the server: a cell is read back no further than a field
+    // holds.
+    rs = call(command(c, "select (Body = ?)::int as same from Connect_Received"), "EXECUTE",
+              {Value(), Value(Array{Value(xml)})});
+    EXPECT_EQ(call(rs, "FIELDGET", {Value("same")}).long_value(), 1);
+    call(rs, "CLOSE");
     rs = call(command(c, "select Body from Connect_Received"), "EXECUTE");
-    EXPECT_EQ(call(rs, "FIELDGET", {Value("body")}).string_value(), xml);
+    EXPECT_EQ(call(rs, "FIELDGET", {Value("body")}).string_value(), xml.substr(0, ado::detail::kLongestCellText));
     call(rs, "CLOSE");
     rs = call(command(c, "select count(*) as n from tblTax_Mas"), "EXECUTE");
     EXPECT_EQ(call(rs, "FIELDGET", {Value("n")}).number_value(), 2);
@@ -722,6 +728,35 @@ TEST_F(RetailBlocks, RowsReadInBlocksGiveEveryCellAsOneAtATime) {
         EXPECT_EQ(long_blocks.rows, long_cells.rows);
         ASSERT_EQ(long_blocks.rows.size(), 600u);
         EXPECT_EQ(long_blocks.rows[298][1].size(), 2u + 5u * 299u);
+    }
+}
+
+// A text cell longer than any field is read no further than a field can
+// hold (the rest is never fetched), in blocks or a cell at a time; the
+// cells after it in the row and the rows after it are read as ever.
+TEST_F(RetailBlocks, ATextCellLongerThanAnyFieldIsReadOnlyAsFarAsAFieldHolds) {
+    ASSERT_TRUE(made_) << server->log();
+    const std::string sql =
+        "select n, case when n = 2 then repeat('ab', 150000) || 'END' when n = 3 then repeat(chr(119070), 70000) "
+        "else body end as body, name from Cells where n <= 4 order by n";
+    for (bool blocks : {true, false}) {
+        SCOPED_TRACE(blocks ? "blocks" : "cells");
+        const Read r = read(sql, blocks);
+        ASSERT_EQ(r.rows.size(), 4u);
+        const std::string& huge = r.rows[1][1];
+        EXPECT_EQ(huge.size(), 2u + ado::detail::kLongestCellText);
+        std::string expected = "C:";
+        while (expected.size() < 2 + ado::detail::kLongestCellText) expected += "ab";
+        expected.resize(2 + ado::detail::kLongestCellText);
+        EXPECT_EQ(huge, expected);
+        // Characters of two UTF-16 units are never cut in half.
+        EXPECT_EQ(r.rows[2][1], "C:" + std::string(ado::detail::kLongestCellText / 2, '?'));
+        EXPECT_EQ(r.rows[1][2], "C:P2 ?");
+        EXPECT_EQ(r.rows[3][1], "C:" + [] {
+            std::string b;
+            for (int i = 0; i < 4; ++i) b += "body ";
+            return b;
+        }());
     }
 }
 
