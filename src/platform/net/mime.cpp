@@ -14,6 +14,15 @@ namespace net {
 
 namespace {
 
+// The longest header value kept on one line as it is: with its name the
+// line stays well within the mail standard's 998 characters.
+constexpr size_t kOneLineValue = 900;
+// The length a folded header's lines keep to where they can.
+constexpr size_t kFoldedLine = 76;
+
+// The text as RFC 2047 encoded words, folded.
+std::string encoded_words(std::string_view text);
+
 bool plain_ascii(std::string_view s) {
     for (unsigned char c : s)
         if (c < 32 || c > 126) return false;
@@ -30,7 +39,7 @@ std::string trim(std::string_view s) {
 // A display name: plain ASCII in quotes (quotes and backslashes escaped),
 // anything else as an encoded word.
 std::string display_name(std::string_view name) {
-    if (!plain_ascii(name)) return encode_header_text(name);
+    if (!plain_ascii(name) || name.size() > kOneLineValue) return encoded_words(name);
     std::string out = "\"";
     for (char c : name) {
         if (c == '"' || c == '\\') out += '\\';
@@ -69,9 +78,26 @@ bool all_valid(const std::vector<std::string>& list, std::string* error) {
     return true;
 }
 
+// The addresses of a header, folded between them onto lines of
+// kFoldedLine where it can (an address holds at most 254 characters).
 std::string join(const std::vector<std::string>& list) {
     std::string out;
-    for (const std::string& a : list) out += (out.empty() ? "" : ", ") + std::string("<") + a + ">";
+    size_t line = 4;  // "To: "
+    for (const std::string& a : list) {
+        const std::string item = "<" + a + ">";
+        if (!out.empty()) {
+            out += ',';
+            ++line;
+            if (line + 1 + item.size() > kFoldedLine) {
+                out += "\r\n";
+                line = 0;
+            }
+            out += ' ';
+            ++line;
+        }
+        out += item;
+        line += item.size();
+    }
     return out;
 }
 
@@ -159,8 +185,47 @@ std::string base64(std::string_view in, bool wrap) {
     return out;
 }
 
+namespace {
+
+// A plain text folded before blanks onto lines of kFoldedLine where it can
+// (unfolded, it is the text again); "" when a run without blanks is too
+// long for any line.
+std::string folded_at_blanks(std::string_view text) {
+    std::string out;
+    size_t line = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        // A piece: the blanks before a word and the word.
+        size_t j = i;
+        while (j < text.size() && text[j] == ' ') ++j;
+        const bool blanks_only = j == text.size();
+        while (j < text.size() && text[j] != ' ') ++j;
+        const std::string_view piece = text.substr(i, j - i);
+        if (piece.size() > kOneLineValue) return {};
+        if (line > 0 && line + piece.size() > kFoldedLine && piece.front() == ' ' && !blanks_only) {
+            out += "\r\n";
+            line = 0;
+        }
+        out += piece;
+        line += piece.size();
+        i = j;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string encode_header_text(std::string_view text) {
-    if (plain_ascii(text)) return std::string(text);
+    if (plain_ascii(text)) {
+        if (text.size() <= kOneLineValue) return std::string(text);
+        if (std::string folded = folded_at_blanks(text); !folded.empty()) return folded;
+    }
+    return encoded_words(text);
+}
+
+namespace {
+
+std::string encoded_words(std::string_view text) {
     // Encoded words of at most 45 input bytes each, never splitting a
     // UTF-8 character, folded onto continuation lines.
     std::string out;
@@ -175,6 +240,8 @@ std::string encode_header_text(std::string_view text) {
     }
     return out;
 }
+
+}  // namespace
 
 std::string build_message(const MailMessage& m, std::string_view date, std::string_view message_id,
                           std::string* error) {

@@ -2,6 +2,12 @@
 #include "platform/net/mime.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/net/test_servers.h"
 
 namespace {
 
@@ -47,6 +53,57 @@ TEST(Mime, AMessageWithoutReceiversOrWithABadOneIsNotWritten) {
     m.to = {"ok@b.c", "bad address"};
     EXPECT_TRUE(net::build_message(m, "d", "<i@d>", &err).empty());
     EXPECT_EQ(err, "Invalid e-mail address: bad address");
+}
+
+// No header line of a message is longer than the mail standard's 998
+// characters, whatever its subject, sender's name or receivers: long ones
+// are folded, and a mail parser we did not write reads them back whole.
+TEST(Mime, LongHeadersAreFoldedAndReadBackWhole) {
+    std::string words;
+    while (words.size() < 20000) words += "Outstanding of M01 ";
+    words.pop_back();
+    const std::string unbroken(20000, 'x');
+    std::string rupees;
+    while (rupees.size() < 6000) rupees += "\xE2\x82\xB9 ";
+    std::vector<std::string> many;
+    for (int i = 0; i < 200; ++i) many.push_back("receiver" + std::to_string(i) + "@example.test");
+    char tmpl[] = "/tmp/vrq-mime-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    for (const std::string& subject : {words, unbroken, rupees, std::string("Short subject")}) {
+        net::MailMessage m;
+        m.from_address = "sender@example.test";
+        m.from_name = subject.size() > 100 ? std::string(1200, 'N') : "Ravi";
+        m.to = many;
+        m.cc = {"boss@example.test"};
+        m.subject = subject;
+        m.body = "Please find attached.";
+        std::string err;
+        const std::string raw = net::build_message(m, "Mon, 12 May 2014 10:00:00 +0000", "<1@example.test>", &err);
+        ASSERT_FALSE(raw.empty()) << err;
+        const std::string head = raw.substr(0, raw.find("\r\n\r\n") + 2);
+        size_t longest = 0;
+        for (size_t at = 0; at < head.size();) {
+            const size_t end = head.find("\r\n", at);
+            longest = std::max(longest, end - at);
+            at = end + 2;
+        }
+        EXPECT_LE(longest, 998u) << subject.substr(0, 20);
+        if (subject.size() < 100) EXPECT_NE(head.find("\r\nSubject: Short subject\r\n"), std::string::npos);
+        const std::string parsed = nettest::parse_mail(raw, dir);
+        EXPECT_NE(parsed.find("\nSubject: " + subject + "\n"), std::string::npos) << parsed.substr(0, 300);
+        std::string to = "To: ";
+        for (const std::string& a : many) to += (to.size() > 4 ? ", " : "") + a;
+        EXPECT_NE(parsed.find("\n" + to + "\n"), std::string::npos);
+        // Python's parser shows a blank between the encoded words of a
+        // name, which the standard says to leave out.
+        const size_t from = parsed.find("From: ");
+        ASSERT_NE(from, std::string::npos);
+        std::string name = parsed.substr(from + 6, parsed.find(" <sender@example.test>\n", from) - from - 6);
+        std::erase(name, ' ');
+        EXPECT_EQ(name, m.from_name);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
