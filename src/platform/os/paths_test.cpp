@@ -116,6 +116,17 @@ TEST_F(OsPaths, NameParts) {
     EXPECT_EQ(folder_part("A.DBF"), "");
 }
 
+// A name made of data names a file in its folder only: no separator, drive,
+// wildcard, control character or "..".
+TEST(OsFileNames, NameFromDataStaysInItsFolder) {
+    for (const char* ok : {"ABC", "M01", "Sales 2014", "V1.2", "a_b-c"}) EXPECT_EQ(file_name_problem(ok), "") << ok;
+    for (const char* bad : {"", "   ", "..\\..\\ESC1", "../N", "..\\M", "C:\\X", "C:X", "A/B", "A*", "A?", "<A>",
+                            "A|B", "\"A\"", "A\tB", "A\x7f", "..", "A..B"})
+        EXPECT_NE(file_name_problem(bad), "") << bad;
+    EXPECT_EQ(file_name_problem("C:\\X"), "it holds \":\", which a file name cannot hold");
+    EXPECT_EQ(file_name_problem(std::string("A\x01", 2)), "it holds \"?\", which a file name cannot hold");
+}
+
 TEST(OsWildcards, MatchLikeWindows) {
     struct Case {
         const char* pattern;
