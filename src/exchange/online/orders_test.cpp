@@ -67,6 +67,9 @@ std::string answers() {
            std::string(51, 'R') +
            "\\r\\n\"},"
            " \"/bell/COMPARESUPPLIERSREQUEST\": {\"body\": \"REF-\\u0007-1\\r\\n\"},"
+           " \"/login/COMPARESUPPLIERSREQUEST\": {\"body\": \"Invalid login\\r\\n\"},"
+           " \"/unavailable/COMPARESUPPLIERSREQUEST\": {\"body\": \"Service unavailable\"},"
+           " \"/two/COMPARESUPPLIERSREQUEST\": {\"body\": \"REF-1\\r\\nREF-2\\r\\n\"},"
            " \"/many/COMPARESUPPLIERSSTR\": {\"size\": 400004, \"announce\": false, \"line\": \"x\"},"
            " \"/slow/COMPARESUPPLIERSSTR\": {\"body\": \"late\", \"delay\": 3},"
            " \"/down/COMPARESUPPLIERSSTR\": {\"status\": 503, \"body\": \"Service Unavailable\"}," +
@@ -205,6 +208,29 @@ TEST_F(OrderCalls, AReferenceIdThatFitsNoColumnIsRefused) {
     EXPECT_TRUE(many.lines.empty());
     EXPECT_EQ(many.error, "COMPARESUPPLIERSSTR: the online service's answer was refused, nothing of it was taken: it "
                           "holds more than 200000 lines");
+}
+
+// A reference id is one word of letters, digits and "-_./" on one line: a
+// line of words the service sends instead ("Invalid login", "Service
+// unavailable") or a second line is no reference id, and nothing is kept.
+TEST_F(OrderCalls, AnAnswerThatIsNoReferenceIdIsRefused) {
+    struct Case {
+        const char* path;
+        const char* said;
+    } cases[] = {
+        {"/login", "\"Invalid login\""},
+        {"/unavailable", "\"Service unavailable\""},
+        {"/two", "\"REF-1 REF-2\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const OrderAnswer a = COMPARESUPPLIERSREQUEST(OrderService{server.url(c.path)}, user, password, "|8901234567890");
+        EXPECT_FALSE(a.ok);
+        EXPECT_TRUE(a.lines.empty());
+        EXPECT_EQ(a.error, std::string("COMPARESUPPLIERSREQUEST: the online service's answer was refused, nothing of it "
+                                       "was taken: it is no reference id: ") +
+                               c.said);
+    }
 }
 
 // A body that is no answer of its call is refused whole, every call alike,
