@@ -308,6 +308,22 @@ TEST_F(CsvDefinitionWindows, TheColumnsComeFromTheSampleFilesHeadingLine) {
     EXPECT_EQ(lines(), (Texts{"Sample|,|T|Quantity|Qty.|4|Z|0"}));
 }
 
+// A Format is exported into a file of its name: a new one named to leave
+// the folder is refused as the name is typed, and saves nothing.
+TEST_F(CsvDefinitionWindows, ANameThatCannotNameAFileIsRefused) {
+    Dialog l = open_list();
+    l.key('A', kAlt);
+    Dialog f = robot.driver(form());
+    f.set("MFORMATFILENAME", "..\\..\\ESC1");
+    f.focus("DBFLISTBROWSER");
+    const Texts refused = boxes();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0], "Format Name ..\\..\\ESC1 cannot name a file: it holds \"\\\", which a file name cannot hold");
+    f.key('O', kAlt);
+    boxes();
+    EXPECT_TRUE(headers().empty());
+}
+
 TEST_F(CsvDefinitionWindows, ANameAlreadyThereIsRefusedOrReplacesTheDefinition) {
     definition("SUPPLIER A", {{"H", "Invoice No", "Column (A )", "1"}, {"T", "Batch", "Column (B )", "2"}});
     definition("Other", {{"T", "MRP", "Column (C )", "3"}});
