@@ -1058,52 +1058,82 @@ TEST_F(HestrelMonth, FullTargetDiskLeavesNoFile) {
     }
 }
 
-// A run killed at any of its writes the fault switch sees (the room taken
-// for the sales lines among them), or finding the disk full from any of
-// them on, leaves the files of the run before it as they were and nothing
-// beside them (its working files included); the run after it writes what
-// the run before wrote.
-TEST_F(HestrelMonth, AKillOrAFullDiskAtEachWriteLeavesTheEarlierFiles) {
-    const std::vector<std::string> files{"Sales.TXT", "Inventory.TXT", "Disteffe.TXT"};
-    ASSERT_TRUE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
-    std::map<std::string, std::string> earlier;
-    for (const std::string& f : files) earlier[f] = slurp(out + "/" + f);
-    // A killed run may leave its claim on a file and the file's working
-    // copy ("~" in front), which the next run takes over; nothing else.
+// The run `export_` killed at any of its writes the fault switch sees, or
+// finding the disk full from any of them on (the writes of the third file,
+// held back by its buffer until the end, among them), with last month's
+// files in the folder: they stand byte for byte and nothing beside them
+// (its working files included; a killed run may leave its claim on a file
+// and the file's working copy, "~" in front, which the next run takes
+// over); the full disk is told with a file of the run in drive form. A run
+// at the end gives this month's files.
+void last_months_files_stand(const std::string& out, const std::vector<std::string>& files,
+                             const std::function<bool()>& export_, std::vector<testkit::Shown>& shown) {
+    std::map<std::string, std::string> earlier, now;
+    auto put_last_month = [&] {
+        for (const std::string& f : files) {
+            earlier[f] = "last month's " + f + "\r\n";
+            std::ofstream(out + "/" + f, std::ios::binary) << earlier[f];
+        }
+    };
     auto as_before = [&](const std::string& how, bool killed = false) {
-        std::map<std::string, std::string> now;
+        std::map<std::string, std::string> there;
         for (const auto& e : std::filesystem::directory_iterator(out)) {
             const std::string name = e.path().filename().string();
             const bool left = killed && std::any_of(files.begin(), files.end(), [&](const std::string& f) {
                                   return name == "~" + f || name == f + ".LCK";
                               });
-            if (!left) now[name] = slurp(e.path().string());
+            if (!left) there[name] = slurp(e.path().string());
         }
-        EXPECT_EQ(now, earlier) << how;
+        EXPECT_EQ(there, earlier) << how;
     };
+    put_last_month();
     const std::string folder = std::filesystem::canonical(out).string();
     writefault::arm(folder, 0, writefault::Mode::Count);
-    ASSERT_TRUE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    ASSERT_TRUE(export_());
     const long writes = writefault::writes();
     writefault::disarm();
-    as_before("an uninterrupted run");
-    ASSERT_GE(writes, 1);
+    for (const std::string& f : files) now[f] = slurp(out + "/" + f);
+    // Each file of the run is written (and differs from last month's).
+    for (const std::string& f : files) EXPECT_NE(now[f], earlier[f]) << f;
+    ASSERT_GE(writes, static_cast<long>(files.size()));
     for (long n = 1; n <= writes; ++n) {
+        put_last_month();
         const pid_t run = testkit::spawn([&] {
             writefault::arm(folder, n, writefault::Mode::Kill);
-            return sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION() ? 0 : 1;
+            return export_() ? 0 : 1;
         });
         EXPECT_EQ(testkit::wait_for(run), 128 + SIGKILL) << "write " << n;
         as_before("killed at write " + std::to_string(n), true);
-        ui.shown.clear();
+        shown.clear();
         writefault::arm(folder, n, writefault::Mode::Full);
-        EXPECT_FALSE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION()) << "write " << n;
+        EXPECT_FALSE(export_()) << "write " << n;
         writefault::disarm();
-        ASSERT_FALSE(ui.shown.empty());
-        EXPECT_NE(ui.shown.back().text.find("\r\nThe disk is full."), std::string::npos) << ui.shown.back().text;
-        EXPECT_EQ(ui.shown.back().text.find(folder), std::string::npos) << ui.shown.back().text;
+        ASSERT_FALSE(shown.empty());
+        const std::string& said = shown.back().text;
+        EXPECT_NE(said.find("\r\nThe disk is full."), std::string::npos) << said;
+        EXPECT_EQ(said.find(folder), std::string::npos) << said;
+        EXPECT_EQ(said.find("~"), std::string::npos) << said;
+        EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const std::string& f) {
+            return said.find("Can not Write " + os::to_windows(out) + "\\" + f + "\r\n") != std::string::npos;
+        })) << said;
         as_before("the disk full from write " + std::to_string(n));
     }
+    ASSERT_TRUE(export_());
+    for (const std::string& f : files) EXPECT_EQ(slurp(out + "/" + f), now[f]) << f;
+}
+
+TEST_F(HestrelMonth, AKillOrAFullDiskAtEachWriteLeavesLastMonthsTransactionFiles) {
+    last_months_files_stand(
+        out, {"Sales.TXT", "Inventory.TXT", "Disteffe.TXT"},
+        [&] { return sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION(); }, ui.shown);
+}
+
+TEST_F(Hestrel, AKillOrAFullDiskAtEachWriteLeavesLastMonthsMasterFiles) {
+    masters();
+    auto w = rt::ref_cast<transfer::HESTRELEXPORTTXTMASTER>(rt::create("HESTRELEXPORTTXTMASTER"_sym, {Value(main)}));
+    w->PATH = out;
+    last_months_files_stand(out, {"SalesTeam.TXT", "Routmast.TXT", "Custmast.TXT"},
+                            [&] { return w->EXPORTMASTERDATA(); }, ui.shown);
 }
 
 // A code the product table holds twice is walked twice: its sale lines

@@ -214,8 +214,9 @@ public:
     }
     void finish() {
         for (auto& f : files_) check(*f);
-        for (auto& f : files_)
-            if (!f->finish()) throw rt::Error::make(rt::EG_WRITE, "", f->error());
+        std::vector<TextOut*> all;
+        for (auto& f : files_) all.push_back(f.get());
+        if (std::string why; !finish_together(all, &why)) throw rt::Error::make(rt::EG_WRITE, "", why);
     }
 
 private:

@@ -282,6 +282,116 @@ Status replace_file_aside_unsynced(std::string_view from, std::string_view to) {
     return replace(from, to, true, false);
 }
 
+Status replace_files(const std::vector<Replacement>& files, size_t* failed) {
+    auto fail = [failed](size_t i, Status s) {
+        if (failed) *failed = i;
+        return s;
+    };
+    struct Name {
+        std::string path, keep;
+        size_t first = 0;      // the first file of the set under the name
+        bool had = false;      // a file stood under it
+        bool kept = false;     // it stands under `keep` too
+        bool touched = false;  // the name was replaced or removed
+    };
+    std::vector<Name> names;
+    std::vector<size_t> name_of(files.size());
+    std::vector<std::string> from(files.size());
+    // Every file looked at before any is touched.
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::string dst;
+        struct stat ds;
+        const int e = look_at(files[i].to, dst, ds);
+        if (dst.empty()) return fail(i, no_path());
+        if (e == 0 && S_ISDIR(ds.st_mode)) return fail(i, Status::error(kAccessDenied, EISDIR));
+        auto same = std::find_if(names.begin(), names.end(), [&](const Name& n) { return n.path == dst; });
+        if (same == names.end()) {
+            const auto slash = dst.find_last_of('/');
+            names.push_back({dst, linux_folder_of(dst) + "/~~" + dst.substr(slash + 1), i, e == 0 && S_ISREG(ds.st_mode)});
+            same = names.end() - 1;
+        }
+        name_of[i] = static_cast<size_t>(same - names.begin());
+        if (files[i].from.empty()) continue;
+        struct stat ss;
+        const int fe = look_at(files[i].from, from[i], ss);
+        if (from[i].empty()) return fail(i, no_path());
+        if (fe != 0) return fail(i, status_for_path(fe, from[i]));
+        if (!S_ISREG(ss.st_mode)) return fail(i, Status::error(kAccessDenied, EISDIR));
+    }
+    // The new files on the disk before any takes its name.
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (from[i].empty()) continue;
+        const int fd = ::open(from[i].c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return fail(i, status_for_path(errno, from[i]));
+        if (::fsync(fd) != 0) {
+            const int e = errno;
+            ::close(fd);
+            return fail(i, Status::error(code_from_errno(e), e));
+        }
+        ::close(fd);
+    }
+    // The earlier files kept under their second names.
+    auto let_go = [&names] {
+        for (Name& n : names)
+            if (n.kept) {
+                ::unlink(n.keep.c_str());
+                n.kept = false;
+            }
+    };
+    for (Name& n : names) {
+        if (!n.had) continue;
+        ::unlink(n.keep.c_str());  // left by a run that was stopped
+        if (::link(n.path.c_str(), n.keep.c_str()) == 0) {
+            n.kept = true;
+            continue;
+        }
+        const int e = errno;
+        if (e == EPERM || e == EOPNOTSUPP || e == ENOSYS || e == EMLINK) continue;  // no second names here
+        let_go();
+        return fail(n.first, status_for_path(e, n.keep));
+    }
+    std::vector<std::string> folders;
+    for (const Name& n : names) {
+        std::string folder = linux_folder_of(n.path);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        Name& n = names[name_of[i]];
+        n.touched = true;
+        const bool done = from[i].empty() ? ::unlink(n.path.c_str()) == 0 || errno == ENOENT
+                                          : ::rename(from[i].c_str(), n.path.c_str()) == 0;
+        if (done) continue;
+        const int e = errno;
+        // The names replaced so far given their earlier files back.
+        for (auto b = names.rbegin(); b != names.rend(); ++b) {
+            if (!b->touched) continue;
+            if (b->kept) {
+                // (The name that failed still holds its file: the rename of
+                // one file's two names leaves both, the second goes.)
+                if (::rename(b->keep.c_str(), b->path.c_str()) == 0) {
+                    ::unlink(b->keep.c_str());
+                    b->kept = false;
+                }
+            } else if (!b->had) {
+                ::unlink(b->path.c_str());
+            }
+        }
+        let_go();
+        for (const std::string& f : folders) sync_folder(f);
+        return fail(i, status_for_path(e, n.path));
+    }
+    for (const std::string& f : folders) sync_folder(f);
+    // The earlier files' blocks given back on the thread of erase_file_aside.
+    for (Name& n : names) {
+        if (!n.kept) continue;
+        const int fd = hold_replaced(n.keep);
+        ::unlink(n.keep.c_str());
+        close_aside(fd);
+        n.kept = false;
+    }
+    return Status::success();
+}
+
 int nameless_file(const std::string& folder) {
     const std::string dir = folder.empty() ? std::string(".") : folder;
     int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);

@@ -50,6 +50,24 @@ Status replace_file_aside(std::string_view from, std::string_view to);
 // folder put in place one after another, the folder synced once after the
 // last (sync_folder) before anyone is told they are there.
 Status replace_file_aside_unsynced(std::string_view from, std::string_view to);
+// One file of a set put in place together: the file `from` takes the name
+// `to`; with `from` empty, the file named `to` goes (an index the new set
+// has none of).
+struct Replacement {
+    std::string from, to;
+};
+// Puts a set of files in place all or none (an export's files, a table and
+// its index): every `from` flushed to the disk first, then each renamed
+// over its `to` in turn. The files the names held meanwhile keep a second
+// name beside them ("~~" in front, their blocks shared) until every file
+// has its name, so that a rename that fails midway gives the names already
+// replaced their earlier files back (and removes the new ones that had
+// none): the set is there whole or the earlier files stand as they were.
+// On a file system without second names for a file the earlier files
+// cannot be kept: the names are replaced in turn. On failure `failed` (when
+// given) is the index of the file that could not be put in place; the
+// `from` files not in place are left for the caller to remove.
+Status replace_files(const std::vector<Replacement>& files, size_t* failed = nullptr);
 // Deletes a file (not a folder).
 Status erase_file(std::string_view name);
 // The same, the space the file held given back on a thread of its own (a

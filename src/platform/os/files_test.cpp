@@ -1,9 +1,13 @@
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include "platform/os/file.h"
@@ -107,6 +111,67 @@ TEST_F(OsFiles, ReplaceAndWholeWritesPutTheNewFileUnderTheNameInOneStep) {
     size_t entries = 0;
     for (const auto& e : std::filesystem::directory_iterator(c + "/KN")) entries += e.path().filename() != "";
     EXPECT_EQ(entries, 3u) << "Orders.CSV, Dir and x.tmp";
+}
+
+// Marks a file immutable (or not again): no name of it may be replaced,
+// renamed or linked. FALSE without the right to.
+static bool set_immutable(const std::string& path, bool on) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A set of files put in place together: every name takes its new file, an
+// earlier index goes, and no second name is left; a rename that fails at
+// the third name gives the two before it their earlier files back (and
+// takes away the new one that had none), the new files not in place left
+// to the caller.
+TEST_F(OsFiles, ASetOfFilesTakesItsNamesAllOrNone) {
+    auto entries = [&] {
+        std::map<std::string, std::string> there;
+        for (const auto& e : std::filesystem::directory_iterator(c + "/KN"))
+            there[e.path().filename().string()] = slurp(e.path().string());
+        return there;
+    };
+    put("c/KN/S.DBF", "last S");
+    put("c/KN/S.CDX", "last S index");
+    put("c/KN/C.DBF", "last C");
+    put("c/KN/~S.DBF", "new S");
+    put("c/KN/~P.DBF", "new P");
+    put("c/KN/~C.DBF", "new C");
+    const std::vector<Replacement> set{{"C:\\KN\\~S.DBF", "C:\\KN\\S.DBF"},
+                                       {"", "C:\\KN\\S.CDX"},
+                                       {"C:\\KN\\~P.DBF", "C:\\KN\\P.DBF"},
+                                       {"C:\\KN\\~C.DBF", "C:\\KN\\C.DBF"}};
+    size_t failed = 99;
+    const bool may_refuse = set_immutable(c + "/KN/C.DBF", true);
+    if (may_refuse) {
+        const Status s = replace_files(set, &failed);
+        set_immutable(c + "/KN/C.DBF", false);
+        EXPECT_FALSE(s.ok());
+        EXPECT_EQ(failed, 3u);
+        EXPECT_EQ(entries(), (std::map<std::string, std::string>{
+                                 {"S.DBF", "last S"}, {"S.CDX", "last S index"}, {"C.DBF", "last C"}, {"~C.DBF", "new C"}}));
+        put("c/KN/~S.DBF", "new S");
+        put("c/KN/~P.DBF", "new P");
+    }
+    ASSERT_TRUE(replace_files(set));
+    EXPECT_EQ(entries(), (std::map<std::string, std::string>{{"S.DBF", "new S"}, {"P.DBF", "new P"}, {"C.DBF", "new C"}}));
+    // A folder in the way, or a new file missing, is found before any name is touched.
+    std::filesystem::create_directories(c + "/KN/D.DBF");
+    put("c/KN/~S.DBF", "third S");
+    EXPECT_EQ(replace_files({{"C:\\KN\\~S.DBF", "C:\\KN\\S.DBF"}, {"C:\\KN\\~P.DBF", "C:\\KN\\P.DBF"}}, &failed).code,
+              kFileNotFound);
+    EXPECT_EQ(failed, 1u);
+    EXPECT_EQ(replace_files({{"C:\\KN\\~S.DBF", "C:\\KN\\S.DBF"}, {"C:\\KN\\~S.DBF", "C:\\KN\\D.DBF"}}, &failed).code,
+              kAccessDenied);
+    EXPECT_EQ(slurp(c + "/KN/S.DBF"), "new S");
+    if (!may_refuse) GTEST_SKIP() << "no right to make a file immutable: a rename failing midway was not tried";
 }
 
 TEST_F(OsFiles, EraseAndFolders) {
