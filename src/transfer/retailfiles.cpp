@@ -318,8 +318,8 @@ Value RetailSalesExport::run() {
     // sales replaces the month's files on disk that hold rows only when the
     // user says so.
     const bool done = !lost && trans_out.written() && prod_out.written() && cust_out.written() &&
-                      files.may_replace(n_trans, nothing) && trans_out.finish() && prod_out.finish() &&
-                      cust_out.finish();
+                      files.may_replace(n_trans, nothing) &&
+                      OutputTable::finish_together({&trans_out, &prod_out, &cust_out});
     if (lost) {
         const OutputTable::Refusal r = trans_out.refused_write();
         util::error_box(with_reason("Can not Write " + (r.file.empty() ? trans_out.folder() + "S" + base : r.file) +
@@ -457,7 +457,7 @@ Value RetailPurchaseExport::run() {
     // purchases replaces the files on disk that hold rows only when the
     // user says so.
     const bool done = !lost && master_out.written() && trans_out.written() && files.may_replace(n_trans, nothing) &&
-                      master_out.finish() && trans_out.finish();
+                      OutputTable::finish_together({&master_out, &trans_out});
     connection.close();
     if (done) steps.step(5, "Purchase Export Transaction Detail", n_trans ? "Completed !" : nothing.c_str());
     steps.close();

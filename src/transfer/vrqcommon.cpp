@@ -195,23 +195,23 @@ bool install_files(bool sales, const std::string& suffix) {
                 return false;
             }
     }
-    // The folder's entries are flushed once, after the month's last file
-    // (or after those renamed before a failure).
-    auto refuse = [&folder](const std::string& text) {
-        os::sync_folder(folder);
-        util::ui().error_box(GOMAINWINDOW, text);
-        return false;
-    };
+    std::vector<std::pair<std::string, std::string>> set;
     for (const FileKind& f : files_of(sales)) {
         const std::string name = os::join_path(folder, f.letter + suffix);
         const std::string work = os::join_path(folder, aside_name(f.letter + suffix));
-        if (!os::is_file(work)) return refuse("Can not Create " + name);
-        std::string failed;
-        if (const os::Status s = transfer::install_table(work, name, &failed, false); !s.ok())
-            return refuse(transfer::with_reason("Can not Create " + transfer::clerks_name(failed),
-                                                transfer::failure_reason(s.code)));
+        if (!os::is_file(work)) {
+            util::ui().error_box(GOMAINWINDOW, "Can not Create " + name);
+            return false;
+        }
+        set.push_back({work, name});
     }
-    os::sync_folder(folder);
+    // The month's files all in place or none.
+    std::string failed;
+    if (const os::Status s = transfer::install_tables(set, &failed); !s.ok()) {
+        util::ui().error_box(GOMAINWINDOW, transfer::with_reason("Can not Create " + transfer::clerks_name(failed),
+                                                                 transfer::failure_reason(s.code)));
+        return false;
+    }
     return true;
 }
 

@@ -99,23 +99,25 @@ void OutputClaim::release() {
     while (!held_.empty()) held_.pop_back();
 }
 
-os::Status install_table(const std::string& work, const std::string& name, std::string* failed, bool sync) {
-    const std::string work_index = stem_of(work) + ".CDX";
-    const std::string index = stem_of(name) + ".CDX";
-    (void)os::erase_file_aside(index);  // none there, or a folder: nothing to erase
-    os::Status s = os::replace_file_aside_unsynced(work, name);
-    if (s.ok() && os::is_file(work_index)) {
-        s = os::replace_file_aside_unsynced(work_index, index);
-        if (!s.ok() && failed) *failed = index;
-    } else if (!s.ok() && failed) {
-        *failed = name;
+os::Status install_tables(const std::vector<std::pair<std::string, std::string>>& tables, std::string* failed) {
+    // Each table's earlier index goes first (a table without an index,
+    // never one with another table's), then the table and its new index.
+    std::vector<os::Replacement> set;
+    for (const auto& [work, name] : tables) {
+        const std::string work_index = stem_of(work) + ".CDX";
+        const std::string index = stem_of(name) + ".CDX";
+        if (os::is_file(index)) set.push_back({"", index});
+        set.push_back({work, name});
+        if (os::is_file(work_index)) set.push_back({work_index, index});
     }
-    // What was renamed before a failure is flushed too.
-    if (sync) {
-        const std::string_view folder = os::folder_part(name);
-        os::sync_folder(folder.empty() ? std::string_view(".") : folder);
-    }
+    size_t at = 0;
+    const os::Status s = os::replace_files(set, &at);
+    if (!s.ok() && failed) *failed = at < set.size() ? set[at].to : std::string();
     return s;
+}
+
+os::Status install_table(const std::string& work, const std::string& name, std::string* failed) {
+    return install_tables({{work, name}}, failed);
 }
 
 bool has_all_orders(DBFSERVER& t) {
@@ -225,16 +227,24 @@ OutputTable::Refusal OutputTable::refused_write() const {
     return {clerks_name(writes_->filename()), failure_reason_of_errno(writes_->oscode())};
 }
 
-bool OutputTable::finish() {
-    if (!written()) return false;
-    const os::Status s = install_table(folder_ + "~" + name_, folder_ + name_);
-    if (!s.ok()) {
-        util::error_box(with_reason("Can not Create " + clerks_name(folder_ + name_), failure_reason(s.code)));
-        erase_if_there(folder_ + name_);
-        discard();
+bool OutputTable::finish() { return finish_together({this}); }
+
+bool OutputTable::finish_together(const std::vector<OutputTable*>& tables) {
+    auto refuse = [&] {
+        for (OutputTable* t : tables) t->discard();
         return false;
+    };
+    // Every table whole before any takes its name.
+    for (OutputTable* t : tables)
+        if (!t->written()) return refuse();
+    std::vector<std::pair<std::string, std::string>> set;
+    for (OutputTable* t : tables) set.push_back({t->folder_ + "~" + t->name_, t->folder_ + t->name_});
+    std::string failed;
+    if (const os::Status s = install_tables(set, &failed); !s.ok()) {
+        util::error_box(with_reason("Can not Create " + clerks_name(failed), failure_reason(s.code)));
+        return refuse();
     }
-    created_ = false;
+    for (OutputTable* t : tables) t->created_ = false;
     return true;
 }
 

@@ -81,6 +81,10 @@ public:
     // name, replacing an earlier file of that name. FALSE, with a message,
     // when a write or the rename failed.
     bool finish();
+    // The same of the tables of one run together: every one written whole
+    // before any takes its name, and then all or none (install_tables); on
+    // failure every working table is removed and the earlier files stand.
+    static bool finish_together(const std::vector<OutputTable*>& tables);
 
     const std::string& folder() const { return folder_; }
     const std::string& name() const { return name_; }
@@ -108,18 +112,18 @@ private:
     bool created_ = false;
 };
 
-// Gives a table written under a working name (full names, Windows or Linux
-// form) the final name, with its index (the name's stem + ".CDX") when it
-// has one. The earlier index goes first (a table without an index, never
+// Gives tables written under working names (work, final name; full names,
+// Windows or Linux form) their final names, each with its index (the
+// name's stem + ".CDX") when it has one, all or none (os::replace_files):
+// each table's earlier index goes first (a table without an index, never
 // one with another table's), then the table and its new index each replace
-// the earlier file in one step, the name never standing empty; the earlier
-// files' space is given back on a thread of its own. The folder's entries
-// are flushed once after the last rename (`sync`), or by a caller that puts
-// several tables of the folder in place, after the last of them: a journal
-// keeps the renames of one folder in their order. On failure `failed` (when
-// given) names the file that could not take its name.
-os::Status install_table(const std::string& work, const std::string& name, std::string* failed = nullptr,
-                         bool sync = true);
+// the earlier file in one step. A rename that fails midway gives the names
+// replaced so far their earlier files back; `failed` (when given) names the
+// file that could not take its name. The working files not in place are
+// left to the caller.
+os::Status install_tables(const std::vector<std::pair<std::string, std::string>>& tables,
+                          std::string* failed = nullptr);
+os::Status install_table(const std::string& work, const std::string& name, std::string* failed = nullptr);
 
 // Whether the table, open, has every tag its class declares: the index
 // maker only says of a tag it could not make (a full disk) and goes on.
