@@ -30,6 +30,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.names.h"
 #include "transfer/fieldrows.h"
+#include "transfer/lastmonthkit.h"
 #include "transfer/testkit.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
@@ -1058,82 +1059,22 @@ TEST_F(HestrelMonth, FullTargetDiskLeavesNoFile) {
     }
 }
 
-// The run `export_` killed at any of its writes the fault switch sees, or
-// finding the disk full from any of them on (the writes of the third file,
-// held back by its buffer until the end, among them), with last month's
-// files in the folder: they stand byte for byte and nothing beside them
-// (its working files included; a killed run may leave its claim on a file
-// and the file's working copy, "~" in front, which the next run takes
-// over); the full disk is told with a file of the run in drive form. A run
-// at the end gives this month's files.
-void last_months_files_stand(const std::string& out, const std::vector<std::string>& files,
-                             const std::function<bool()>& export_, std::vector<testkit::Shown>& shown) {
-    std::map<std::string, std::string> earlier, now;
-    auto put_last_month = [&] {
-        for (const std::string& f : files) {
-            earlier[f] = "last month's " + f + "\r\n";
-            std::ofstream(out + "/" + f, std::ios::binary) << earlier[f];
-        }
-    };
-    auto as_before = [&](const std::string& how, bool killed = false) {
-        std::map<std::string, std::string> there;
-        for (const auto& e : std::filesystem::directory_iterator(out)) {
-            const std::string name = e.path().filename().string();
-            const bool left = killed && std::any_of(files.begin(), files.end(), [&](const std::string& f) {
-                                  return name == "~" + f || name == f + ".LCK";
-                              });
-            if (!left) there[name] = slurp(e.path().string());
-        }
-        EXPECT_EQ(there, earlier) << how;
-    };
-    put_last_month();
-    const std::string folder = std::filesystem::canonical(out).string();
-    writefault::arm(folder, 0, writefault::Mode::Count);
-    ASSERT_TRUE(export_());
-    const long writes = writefault::writes();
-    writefault::disarm();
-    for (const std::string& f : files) now[f] = slurp(out + "/" + f);
-    // Each file of the run is written (and differs from last month's).
-    for (const std::string& f : files) EXPECT_NE(now[f], earlier[f]) << f;
-    ASSERT_GE(writes, static_cast<long>(files.size()));
-    for (long n = 1; n <= writes; ++n) {
-        put_last_month();
-        const pid_t run = testkit::spawn([&] {
-            writefault::arm(folder, n, writefault::Mode::Kill);
-            return export_() ? 0 : 1;
-        });
-        EXPECT_EQ(testkit::wait_for(run), 128 + SIGKILL) << "write " << n;
-        as_before("killed at write " + std::to_string(n), true);
-        shown.clear();
-        writefault::arm(folder, n, writefault::Mode::Full);
-        EXPECT_FALSE(export_()) << "write " << n;
-        writefault::disarm();
-        ASSERT_FALSE(shown.empty());
-        const std::string& said = shown.back().text;
-        EXPECT_NE(said.find("\r\nThe disk is full."), std::string::npos) << said;
-        EXPECT_EQ(said.find(folder), std::string::npos) << said;
-        EXPECT_EQ(said.find("~"), std::string::npos) << said;
-        EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const std::string& f) {
-            return said.find("Can not Write " + os::to_windows(out) + "\\" + f + "\r\n") != std::string::npos;
-        })) << said;
-        as_before("the disk full from write " + std::to_string(n));
-    }
-    ASSERT_TRUE(export_());
-    for (const std::string& f : files) EXPECT_EQ(slurp(out + "/" + f), now[f]) << f;
-}
-
+// Last month's files stand byte for byte whatever write of a run is
+// killed or finds the disk full (the writes of the third file, held back
+// until the end, among them).
 TEST_F(HestrelMonth, AKillOrAFullDiskAtEachWriteLeavesLastMonthsTransactionFiles) {
-    last_months_files_stand(
-        out, {"Sales.TXT", "Inventory.TXT", "Disteffe.TXT"},
-        [&] { return sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION(); }, ui.shown);
+    lastmonth::files_stand({out,
+                            {"Sales.TXT", "Inventory.TXT", "Disteffe.TXT"},
+                            [&] { return sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION(); },
+                            &ui.shown});
 }
 
 TEST_F(Hestrel, AKillOrAFullDiskAtEachWriteLeavesLastMonthsMasterFiles) {
     masters();
     auto w = rt::ref_cast<transfer::HESTRELEXPORTTXTMASTER>(rt::create("HESTRELEXPORTTXTMASTER"_sym, {Value(main)}));
     w->PATH = out;
-    last_months_files_stand(out, {"SalesTeam.TXT", "Routmast.TXT", "Custmast.TXT"},
-                            [&] { return w->EXPORTMASTERDATA(); }, ui.shown);
+    lastmonth::files_stand(
+        {out, {"SalesTeam.TXT", "Routmast.TXT", "Custmast.TXT"}, [&] { return w->EXPORTMASTERDATA(); }, &ui.shown});
 }
 
 // A code the product table holds twice is walked twice: its sale lines

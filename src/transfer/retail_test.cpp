@@ -22,6 +22,7 @@
 #include "platform/os/config.h"
 #include "platform/runtime/convert.h"
 #include "settings/secrets.h"
+#include "transfer/lastmonthkit.h"
 #include "transfer/retailrow.h"
 #include "transfer/testkit.h"
 #include "transfer/windows/obrix.h"
@@ -707,6 +708,43 @@ namespace {
 // connection to the retail database, each writes its files; a run that
 // opens the connection closes it again, also when it stops half-way (no
 // dates, an export folder that is not there).
+// Last month's files of each retail export stand byte for byte whatever
+// write of its run finds the disk full.
+TEST_F(RetailExtraction, AFullDiskAtEachWriteLeavesLastMonthsFiles) {
+    if (!rt::is_class("VRQSST"_sym) || !rt::is_class("VRQPST"_sym))
+        GTEST_SKIP() << "the VRQ tables are not part of this build";
+    Value conn;
+    transfer::RetailConnection link{
+        [&] {
+            conn = Value(rt::create("ADOCONNECTION"_sym));
+            rt::assign(conn, "PROVIDER"_sym, Value("SQLOLEDB"));
+            rt::assign(conn, "CONNECTIONSTRING"_sym,
+                       Value("Data Source=" + ado::quote_value("127.0.0.1," + std::to_string(server->port())) +
+                             ";Initial Catalog=retail;User Id=sa;Password=" + ado::quote_value(kPassword) + ";"));
+            rt::send(conn, "OPEN"_sym);
+        },
+        [&] { rt::send(conn, "CLOSE"_sym); },
+        [&](const std::string& statement, const rt::Array& parameters, int type, int timeout) {
+            return transfer::retail_execute(conn, statement, parameters, type, timeout);
+        }};
+    const Value from = date(2014, 4, 1), upto = date(2014, 4, 30);
+    const struct {
+        std::vector<std::string> files;
+        std::function<bool()> run;
+    } cases[] = {
+        {{"S0123044.Dbf", "P0123044.Dbf", "C0123044.Dbf", "P0123044.CDX", "C0123044.CDX"},
+         [&] { return rt::is_true(transfer::RetailSalesExport{"0123", upto, folder(), true, true, true, link}.run()); }},
+        {{"T0123044.Dbf", "D0123044.Dbf", "D0123044.CDX"},
+         [&] { return rt::is_true(transfer::RetailPurchaseExport{"0123", from, upto, folder(), link}.run()); }},
+        {{"M0123044.Dbf"},
+         [&] { return rt::is_true(transfer::RetailMrpPtrExport{"0123", from, upto, folder(), link}.run()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.files.front());
+        lastmonth::files_stand({dir.file("OUT"), c.files, c.run, &ui.shown, false});
+    }
+}
+
 TEST_F(RetailExtraction, RunsWithoutTheirWindowsCloseTheConnectionTheyOpen) {
     if (!rt::is_class("VRQSST"_sym) || !rt::is_class("VRQPST"_sym))
         GTEST_SKIP() << "the VRQ tables are not part of this build";

@@ -9,6 +9,7 @@
 #include "core/tabletools.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
+#include "transfer/lastmonthkit.h"
 #include "transfer/vrqtestkit.h"
 
 using namespace vrqtest;
@@ -55,6 +56,17 @@ TEST_F(VrqPurchase, PeriodGivesTheRowsOfTheRules) {
 // The stockist code of the run as the transfer keeps it (padded to 15)
 // fills the code field; a code longer than the four characters that name
 // the files is refused, not cut into another stockist's name.
+// Last month's files stand byte for byte whatever write of the period's
+// run is killed or finds the disk full.
+TEST_F(VrqPurchase, AKillOrAFullDiskAtEachWriteLeavesLastMonthsFiles) {
+    purchase_period();
+    lastmonth::files_stand(
+        {dir.str(),
+         {"T0A12034.Dbf", "D0A12034.Dbf", "D0A12034.CDX"},
+         [] { return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, {}); },
+         &ui.shown});
+}
+
 TEST_F(VrqPurchase, StockistCodeOfTheRunFillsTheCodeFieldAndALongerOneIsRefused) {
     purchase_period();
     transfer::set_stockist_code("AB12");

@@ -15,6 +15,7 @@
 #include "core/tabletools.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/settings.h"
+#include "transfer/lastmonthkit.h"
 #include "transfer/vrqtestkit.h"
 #include "transfer/vrqwork.h"
 
@@ -436,6 +437,17 @@ TEST_F(VrqSales, FullCompanyDiskLeavesNoMonthFiles) {
             EXPECT_FALSE(std::filesystem::exists(dir.file(std::string("small_") + c.name + "/" + f)))
                 << c.name << " " << f;
     }
+}
+
+// Last month's files and their indexes stand byte for byte whatever write
+// of the month's run is killed or finds the disk full.
+TEST_F(VrqSales, AKillOrAFullDiskAtEachWriteLeavesLastMonthsFiles) {
+    first_edition_month();
+    int32_t upto = 0;
+    lastmonth::files_stand({dir.str(),
+                            {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf", "P0A12034.CDX", "C0A12034.CDX"},
+                            [&] { return vrq::export_sales_kn(march(), upto, {}); },
+                            &ui.shown});
 }
 
 // The program keeps the company folder without its closing backslash: a

@@ -186,13 +186,15 @@ void report_stopped(const std::string& what);
 // the files still aside until the guard's finish().
 template <class Body>
 bool run_watched(const WriteWatch& writes, Body&& body) {
+    // A write that failed on the way is what stopped the run: it names the
+    // file and why, where the step it stopped says only what it was doing.
     try {
         body();
     } catch (rt::Error& e) {
-        report_stopped(e.text());
+        report_stopped(writes.failed() ? writes.first_error() : e.text());
         return false;
     } catch (std::exception& e) {
-        report_stopped(e.what());
+        report_stopped(writes.failed() ? writes.first_error() : e.what());
         return false;
     }
     if (writes.failed()) {
