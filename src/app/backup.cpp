@@ -136,7 +136,12 @@ bool ok_cancel(const Value& owner, const std::string& caption, const std::string
 }
 
 void report(const os::ArchiveResult& r, const std::string& archive) {
-    util::ui().error_box(GOMAINWINDOW, "The backup " + archive + " could not be made: " + r.message);
+    // The writer's words name the archive where it was the archive that
+    // could not be written (a full disk); the backup is named once.
+    const bool of_archive = !r.file.empty() && os::resolve(r.file) == os::resolve(archive);
+    util::ui().error_box(GOMAINWINDOW, (of_archive ? std::string("The backup could not be made: ")
+                                                   : "The backup " + archive + " could not be made: ") +
+                                           r.message);
 }
 
 }  // namespace backup_parts
@@ -197,19 +202,11 @@ std::vector<os::ZipSource> backup_sources(const std::string& program, const std:
 }
 
 os::ArchiveResult write_backup(const std::string& archive, const std::vector<os::ZipSource>& sources) {
-    // The archive is written beside its final name and read back whole
-    // before it takes that name; a failure leaves no half archive and keeps
-    // the previous one.
-    const std::string temp = archive + ".TMP";
-    os::ArchiveResult r = os::write_checked_zip(temp, sources);
-    if (r.ok()) {
-        // Over an earlier archive of that name in one step: the earlier one
-        // stays whole until the new one takes its name.
-        const os::Status s = os::replace_file(temp, archive);
-        if (!s.ok()) r = os::ArchiveResult{s, archive, "Cannot write " + archive};
-    }
-    if (!r.ok()) (void)os::erase_file(temp);
-    return r;
+    // The archive writer writes beside the final name and reads the
+    // archive back whole before it takes that name over an earlier one in
+    // one step: a failure leaves no half archive and keeps the previous
+    // one, and says so of the archive's own name.
+    return os::write_checked_zip(archive, sources);
 }
 
 bool CHECK_DRIVE(const Value& drive) {

@@ -14,6 +14,7 @@
 #include "platform/dbf/workarea.h"
 #include "platform/os/archive.h"
 #include "platform/os/paths.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -108,6 +109,57 @@ TEST_F(BackupWindows, TheDailyBackupWindowAsksForAPathKeepsItAndWritesTheArchive
     RESTPARAMSREP(Value("WBKUPAPP.REP"), {&archiver});
     EXPECT_EQ(rt::alltrim(rt::string_or_empty(path)), "D:\\Backup\\FIRM1");
     EXPECT_EQ(rt::string_or_empty(archiver), "PKZIP");
+}
+
+// A daily backup that finds the disk full at any of its writes names its
+// archive as the clerk knows it and the full disk on a line of its own,
+// never a working file, and the backup of the day before stands byte for
+// byte beside nothing else.
+TEST_F(BackupWindows, ABackupOnAFullDiskNamesItsArchiveAndKeepsTheEarlierOne) {
+    BACKUPDATA::static_class();
+    fs::create_directories(ddrive.file("Backup/FIRM1"));
+    const std::string folder = fs::canonical(ddrive.file("Backup/FIRM1")).string();
+    const std::string archive = folder + "/BK150914.Zip";
+    auto backup = [&](const std::string& refused) {
+        robot.on_modal(Match::any().caption("Daily Backup"), [&](Dialog& d) {
+            d.select("DRIVEL", "D");
+            d.set("PATH", "D:\\Backup\\FIRM1");
+            d.focus("DRIVEL");
+            expect_reminder();
+            if (!refused.empty())
+                robot.on_modal(Match::cls("TBERRORBOX").text(refused), [](Dialog& e) { e.click("PBYES"); });
+            d.click("PUSHOKBUTTON");
+        });
+        Value b(rt::create("BACKUPDATA"_sym));
+        return rt::is_true(rt::send(b, "SHOW"_sym,
+                                    {Value(), Value(1), Value("Daily Backup"), Value(), Value(), Value(), Value(),
+                                     Value("FIRM1"), Value("ACME PHARMA")}));
+    };
+    writefault::arm(folder, 0, writefault::Mode::Count);
+    ASSERT_TRUE(backup(""));
+    const long writes = writefault::writes();
+    writefault::disarm();
+    ASSERT_TRUE(robot.all_expectations_met()) << robot.unmet().front();
+    ASSERT_GE(writes, 1);
+    const std::string said =
+        "The backup could not be made: Cannot write D:\\Backup\\FIRM1\\BK150914.Zip\r\nThe disk is full.";
+    for (long n = 1; n <= writes; ++n) {
+        write(archive, "the backup of the day before");
+        writefault::arm(folder, n, writefault::Mode::Full);
+        const bool done = backup(said);
+        writefault::disarm();
+        EXPECT_FALSE(done) << "write " << n;
+        EXPECT_TRUE(robot.all_expectations_met()) << "write " << n << ": " << robot.unmet().front();
+        std::vector<std::string> there;
+        for (const auto& e : fs::directory_iterator(folder)) there.push_back(e.path().filename().string());
+        EXPECT_EQ(there, std::vector<std::string>{"BK150914.Zip"}) << "write " << n;
+        std::ifstream in(archive, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the backup of the day before") << n;
+    }
+    for (const std::string& line : robot.transcript()) {
+        EXPECT_EQ(line.find(".TMP"), std::string::npos) << line;
+        EXPECT_EQ(line.find("~"), std::string::npos) << line;
+    }
 }
 
 TEST_F(BackupWindows, TheRestoreWindowChecksItsEntriesThenPutsTheBackupBack) {

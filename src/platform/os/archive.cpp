@@ -37,7 +37,12 @@ ArchiveResult failure(const char* verb, const std::string& linux_path, Status st
     ArchiveResult r;
     r.status = st;
     r.file = linux_path.empty() ? std::string() : to_windows(linux_path);
-    r.message = std::string(verb) + " " + r.file + ": " + (detail.empty() ? error_text(st.code) : detail);
+    // A full disk is said as every writer of the program says it, on a
+    // line of its own after the file.
+    if (st.code == kDiskFull && detail.empty())
+        r.message = std::string(verb) + " " + r.file + "\r\nThe disk is full.";
+    else
+        r.message = std::string(verb) + " " + r.file + ": " + (detail.empty() ? error_text(st.code) : detail);
     return r;
 }
 

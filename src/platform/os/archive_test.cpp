@@ -602,7 +602,7 @@ TEST_F(Zip, FullDiskLeavesNoArchive) {
     put("c/KN/ABC/BIG.DBF", noise(1 << 20, 7));  // does not compress
     ArchiveResult r = write_zip("C:\\SMALL\\1234044S.zip", {{"C:\\KN\\ABC\\BIG.DBF", ""}});
     EXPECT_EQ(r.status.code, kDiskFull) << r.message;
-    EXPECT_EQ(r.message, "Cannot write C:\\SMALL\\1234044S.zip: Disk full");
+    EXPECT_EQ(r.message, "Cannot write C:\\SMALL\\1234044S.zip\r\nThe disk is full.");
     EXPECT_TRUE(listing(small).empty());
     // What fits is written.
     EXPECT_TRUE(write_zip("C:\\SMALL\\1234044S.zip", month));
