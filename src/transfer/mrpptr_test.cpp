@@ -444,6 +444,9 @@ TEST_F(MrpPtrExport, FailedRunsOfBothEditionsLeaveNoFileWhenTheFolderHasNoClosin
         ASSERT_EQ(boxes().size(), 1u) << c.name;
         EXPECT_NE(boxes()[0].find(std::string(c.name) + " was not written"), std::string::npos) << boxes()[0];
         EXPECT_EQ(files_of(c.letter), std::vector<std::string>{}) << c.name;
+        // The refused run's window stays for the clerk to close.
+        ASSERT_EQ(open_windows("VRQMRPPTREXPORTSEP"), 1) << c.name;
+        robot->find(Match::cls("VRQMRPPTREXPORTSEP")).close();
     }
     rt::settings().default_dir = dir.win();
 }
@@ -588,10 +591,13 @@ TEST_F(MrpPtrExport, FullDiskEndsTheRunWithAMessageAndLeavesNoHalfFile) {
         {"the index", 1500, "error: Can not Create "},
         {"the rows", 4096, "error: MRP/PTR Data not Exported: Can not Write "},
     };
+    // The refused run keeps its window and the months chosen in it: its OK
+    // once the disk has room writes the months.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ui.shown.clear();
         errors.clear();
+        const auto before = read_dbf(file("MAB12054.Dbf"));
         {
             FileSizeLimit full(c.limit);
             run_export("AB12", 31003, 31301, "APR 2014", "MAY 2014");
@@ -601,14 +607,18 @@ TEST_F(MrpPtrExport, FullDiskEndsTheRunWithAMessageAndLeavesNoHalfFile) {
         EXPECT_NE(boxes().back().find("MAB12054.Dbf"), std::string::npos) << boxes().back();
         EXPECT_EQ(boxes().back().substr(boxes().back().size() - 19), "\r\nThe disk is full.") << boxes().back();
         EXPECT_EQ(files_of('M'), (std::vector<std::string>{"MAB12054.CDX", "MAB12054.Dbf"}));
-        EXPECT_EQ(read_dbf(file("MAB12054.Dbf")), may);
+        EXPECT_EQ(read_dbf(file("MAB12054.Dbf")), before);
+        ASSERT_EQ(open_windows("VRQMRPPTREXPORTSEP"), 1);
+        Dialog d = robot->find(Match::cls("VRQMRPPTREXPORTSEP"));
+        EXPECT_EQ(d.text("DATEFROM"), "APR 2014");
+        EXPECT_EQ(d.text("DATEUPTO"), "MAY 2014");
+        ui.shown.clear();
+        d.click("PUSHOKBUTTON");
+        EXPECT_EQ(boxes(), std::vector<std::string>{written("MAB12054.Dbf", 36)});
+        EXPECT_EQ(read_dbf(file("MAB12054.Dbf")).size(), 36u);
         EXPECT_EQ(open_windows("VRQMRPPTREXPORTSEP"), 0);
     }
-    ui.shown.clear();
-    errors.clear();
-    run_export("AB12", 31003, 31301, "APR 2014", "MAY 2014");
-    EXPECT_EQ(boxes(), std::vector<std::string>{written("MAB12054.Dbf", 36)});
-    EXPECT_EQ(read_dbf(file("MAB12054.Dbf")).size(), 36u);
+    EXPECT_NE(read_dbf(file("MAB12054.Dbf")), may);
 }
 
 }  // namespace

@@ -78,12 +78,15 @@ TEST_F(ObrixWindow, RuralKindChecksItsEntriesInOrder) {
     EXPECT_EQ(boxes(), std::vector<std::string>{"error: Enter Date Upto for Data Transfer"});
     ui.shown.clear();
     // All entered: the first edition's rural export runs; this company has
-    // no customer table, which it says, and the window closes.
+    // no customer table, which it says, and the window stays with its
+    // entries.
     d.set("ZZDATEUPTO", "30/04/2014");
     d.click("PUSHOKBUTTON");
     EXPECT_EQ(boxes(), std::vector<std::string>{"error: Can not Open CUSTOMER (CUSTOMER)\nThe OBRIX rural files were "
                                                 "not written."});
-    EXPECT_FALSE(window());
+    ASSERT_TRUE(window());
+    EXPECT_EQ(d.text("ZZDATEUPTO"), "30/04/2014");
+    EXPECT_EQ(rt::alltrim(d.text("PATH")), folder);
 }
 
 // A company without product groups: the Group List says so, and OK says

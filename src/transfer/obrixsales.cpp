@@ -23,6 +23,7 @@
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
+#include "transfer/exportrun.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
@@ -112,10 +113,13 @@ std::string no_products_text(const SalesFile& f) {
 
 bool sales_file_may_replace(const SalesFile& f, const std::string& existing) {
     if (!f.t1.empty() || !os::is_file(existing)) return true;
-    return util::ui().yes_no_box(GOMAINWINDOW, "No Rows",
-                                 no_products_text(f) + ".\r\n" + existing +
-                                     " is on disk from an earlier export.\r\nReplace it with a file that holds no "
-                                     "product lines?");
+    const bool replace =
+        util::ui().yes_no_box(GOMAINWINDOW, "No Rows",
+                              no_products_text(f) + ".\r\n" + existing +
+                                  " is on disk from an earlier export.\r\nReplace it with a file that holds no "
+                                  "product lines?");
+    if (!replace) ExportRun::note_declined();
+    return replace;
 }
 
 void tell_sales_file_written(const SalesFile& f, const std::string& where, const std::string& name) {

@@ -18,6 +18,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/batchkey.h"
+#include "transfer/exportrun.h"
 #include "transfer/vrqwork.h"
 #include "transfer/writefail.h"
 #include "util/context.h"
@@ -421,6 +422,7 @@ bool archive_rural_files(const RuralPeriod& p, RuralWritten* written) {
                                    rt::dtoc(p.upto, "DD/MM/YYYY") + ".\r\n" + p.archive +
                                    " is on disk from an earlier export.\r\nReplace it with files that hold no "
                                    "sales?")) {
+        ExportRun::note_declined();
         remove_rural_files(p);
         util::ui().status_text("");
         return false;

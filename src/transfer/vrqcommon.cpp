@@ -34,6 +34,7 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "transfer/exportrun.h"
 #include "transfer/monthpack.h"
 #include "transfer/names.cls.h"
 #include "transfer/vrqfiles.h"
@@ -419,11 +420,14 @@ bool PeriodFiles::may_replace(long found, const std::string& nothing) {
     const long on_disk = rows_on_disk(folder_, first);
     if (on_disk == 0) return true;
     asked_ = true;
-    return util::ui().yes_no_box(GOMAINWINDOW, "No Rows",
-                                 nothing + ".\r\n" + first.name + " on disk holds " + rows_text(on_disk) +
-                                     " of that period.\r\n" +
-                                     (files_.size() > 1 ? "Replace the period's files with files that hold no rows?"
-                                                        : "Replace it with a file that holds no rows?"));
+    const bool replace =
+        util::ui().yes_no_box(GOMAINWINDOW, "No Rows",
+                              nothing + ".\r\n" + first.name + " on disk holds " + rows_text(on_disk) +
+                                  " of that period.\r\n" +
+                                  (files_.size() > 1 ? "Replace the period's files with files that hold no rows?"
+                                                     : "Replace it with a file that holds no rows?"));
+    if (!replace) transfer::ExportRun::note_declined();
+    return replace;
 }
 
 void PeriodFiles::tell(long found, const std::string& nothing, const std::vector<long>& written) const {

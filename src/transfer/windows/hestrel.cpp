@@ -11,6 +11,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/group.names.h"
+#include "transfer/exportrun.h"
 #include "transfer/vrqnames.h"
 #include "transfer/windows/hestrel.names.h"
 #include "transfer/windows/names.cls.h"
@@ -127,10 +128,10 @@ Value HESTRELEXPORTTXTSALES::PUSHOKBUTTON(rt::Args a) {
     }
     hw_save("HSTTRAN.REP", {DATEFROM, DATEUPTO, Value(PATH)});
     if (MPACKAGE == "U") {
-        if (MSCHEME)
-            EXPORTSCHEME();
-        else
-            EXPORTTRANSACTION();
+        transfer::ExportRun run;
+        const bool done = MSCHEME ? EXPORTSCHEME() : EXPORTTRANSACTION();
+        // A refused run keeps the window and its choices.
+        if (!done && !run.declined()) return Value(false);
     }
     return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
 }
@@ -208,8 +209,12 @@ Value HESTRELEXPORTTXTMASTER::PUSHOKBUTTON(rt::Args a) {
         util::error_box("Enter Path");
         return Value(false);
     }
-    if (!LRURAL && MPACKAGE == "U") EXPORTMASTERDATA();
     hw_save("HSTMAST.REP", {Value(PATH)});
+    if (!LRURAL && MPACKAGE == "U") {
+        transfer::ExportRun run;
+        // A refused run keeps the window and its choices.
+        if (!EXPORTMASTERDATA() && !run.declined()) return Value(false);
+    }
     return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
 }
 

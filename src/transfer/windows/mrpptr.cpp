@@ -11,6 +11,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/exportrun.h"
 #include "transfer/mrpptrfiles.h"
 #include "transfer/names.cls.h"
 #include "transfer/vrqoutput.h"
@@ -142,10 +143,10 @@ Value VRQMRPPTREXPORTSEP::PUSHOKBUTTON(rt::Args a) {
         SAVEPARAMSUSER(Value("VRQPTR.REP"), rt::Args(saved, 2));
     else
         SAVEPARAMSREP(Value("VRQPTR.REP"), rt::Args(saved, 2));
-    if (LPACKAGE == "U")
-        EXPORTPURCHASE();
-    else
-        EXPORTPURCHASEBRASK();
+    transfer::ExportRun run;
+    const bool done = rt::is_true(LPACKAGE == "U" ? EXPORTPURCHASE() : EXPORTPURCHASEBRASK());
+    // A refused run keeps the window and its choices.
+    if (!done && !run.declined()) return Value(false);
     return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
 }
 
@@ -192,7 +193,9 @@ Value VRQMRPPTREXPORT::SHOW(rt::Args a) {
 Value VRQMRPPTREXPORT::PUSHOKBUTTON(rt::Args a) {
     if (!take_period(::names::ui_core::control::MDATEFROM(), ::names::ui_core::control::MDATEUPTO()))
         return Value(false);
-    EXPORTPURCHASE();
+    transfer::ExportRun run;
+    // A refused run keeps the window and its choices.
+    if (!rt::is_true(EXPORTPURCHASE()) && !run.declined()) return Value(false);
     return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
 }
 

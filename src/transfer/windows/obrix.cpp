@@ -11,6 +11,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/group.names.h"
+#include "transfer/exportrun.h"
 #include "transfer/vrqnames.h"
 #include "transfer/windows/names.control.h"
 #include "transfer/windows/obrix.names.h"
@@ -186,18 +187,22 @@ Value OBRIXEXPORTTXTSALESSEP::PUSHOKBUTTON(rt::Args a) {
     read_entries();
     if (entries_refused()) return Value(false);
     const bool first = MPACKAGE == "U";
+    transfer::ExportRun run;
+    bool done = false;
     if (LRURAL && first)
-        EXPORTRURALSALES();
+        done = EXPORTRURALSALES();
     else if (LRURAL)
-        EXPORTRURALSALESBRASK();
+        done = EXPORTRURALSALESBRASK();
     else if (first && LSENDOMBREL)
-        EXPORTSALESOMBREL();
+        done = EXPORTSALESOMBREL();
     else if (first)
-        EXPORTSALES();
+        done = EXPORTSALES();
     else if (LSENDOMBREL)
-        EXPORTSALESBRASKOMBREL();
+        done = EXPORTSALESBRASKOMBREL();
     else
-        EXPORTSALESBRASK();
+        done = EXPORTSALESBRASK();
+    // A refused run keeps the window and its choices.
+    if (!done && !run.declined()) return Value(false);
     return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
 }
 

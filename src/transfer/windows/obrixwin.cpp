@@ -10,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/exportrun.h"
 #include "transfer/obrixkn.h"
 #include "transfer/obrixsales.h"
 #include "transfer/rural.h"
@@ -65,12 +66,10 @@ Value OBRIXEXPORTTXTSALES::PUSHOKBUTTON(rt::Args a) {
     Value saved[] = {Value(PATH)};
     SAVEPARAMSREP(Value("WOBRIX.REP"), rt::Args(saved, 1));
     if (entries_refused()) return Value(false);
-    if (LRURAL)
-        EXPORTRURALSALES();
-    else if (LSENDOMBREL)
-        EXPORTSALESOMBREL();
-    else
-        EXPORTSALES();
+    transfer::ExportRun run;
+    const bool done = LRURAL ? EXPORTRURALSALES() : LSENDOMBREL ? EXPORTSALESOMBREL() : EXPORTSALES();
+    // A refused run keeps the window and its choices.
+    if (!done && !run.declined()) return Value(false);
     return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
 }
 

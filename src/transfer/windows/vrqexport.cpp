@@ -22,6 +22,7 @@
 #include "tables/kit/values.h"
 #include "tables/windows/dateedits.h"
 #include "tables/windows/names.cls.h"
+#include "transfer/exportrun.h"
 #include "transfer/monthentry.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqrun.h"
@@ -283,15 +284,16 @@ Value VRQEXPORTFILESSEP::PUSHOKBUTTON(rt::Args a) {
         }
         if (!vrq::stockist_code_serves(rt::string_or_empty(MSTKCODE))) return Value(false);
         SAVEPARAMSUSER(Value("VRQSALES.REP"), {TRANSFRQTY, TRANSDISC, TRANSADDR, TRANSTEL});
-        if (rt::string_or_empty(MPACKAGE) == "U")
-            EXPORTSALES({});
-        else
-            EXPORTSALESBRASK({});
     } else {
         if (!read_purchase_range(*this)) return Value(false);
         if (!vrq::stockist_code_serves(rt::string_or_empty(MSTKCODE))) return Value(false);
-        EXPORTPURCHASE({});
     }
+    transfer::ExportRun run;
+    const bool done = rt::is_true(!rt::is_true(LSALEFLAG)                 ? EXPORTPURCHASE({})
+                                  : rt::string_or_empty(MPACKAGE) == "U" ? EXPORTSALES({})
+                                                                         : EXPORTSALESBRASK({}));
+    // A refused run keeps the window and its choices.
+    if (!done && !run.declined()) return Value(false);
     return ui::PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
 }
 
@@ -438,13 +440,12 @@ Value VRQEXPORTFILES::SHOW(rt::Args a) {
 }
 
 Value VRQEXPORTFILES::PUSHOKBUTTON(rt::Args a) {
-    if (rt::is_true(LSALEFLAG)) {
-        if (!read_sales_entries(*this)) return Value(false);
-        EXPORTSALES({});
-    } else {
-        if (!read_purchase_range(*this)) return Value(false);
-        EXPORTPURCHASE({});
-    }
+    const bool sales = rt::is_true(LSALEFLAG);
+    if (!(sales ? read_sales_entries(*this) : read_purchase_range(*this))) return Value(false);
+    transfer::ExportRun run;
+    const bool done = rt::is_true(sales ? EXPORTSALES({}) : EXPORTPURCHASE({}));
+    // A refused run keeps the window and its choices.
+    if (!done && !run.declined()) return Value(false);
     return ui::PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
 }
 
@@ -462,14 +463,10 @@ Value VRQEXPORTFILES::EXPORTSALES(rt::Args) {
                               rt::is_true(TRANSADDR),
                               "",
                               true};
-    run_sales(*this, r, vrq::export_sales_kn);
-    return Value(true);
+    return Value(run_sales(*this, r, vrq::export_sales_kn));
 }
 
-Value VRQEXPORTFILES::EXPORTPURCHASE(rt::Args) {
-    run_purchase(*this);
-    return Value(true);
-}
+Value VRQEXPORTFILES::EXPORTPURCHASE(rt::Args) { return Value(run_purchase(*this)); }
 
 const rt::Class& VRQEXPORTFILES::static_class() {
     using T = VRQEXPORTFILES;

@@ -15,6 +15,7 @@
 #include "platform/os/config.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "transfer/filelimit.h"
 #include "transfer/monthentry.h"
 #include "transfer/vrqtestkit.h"
 #include "transfer/windows/transferwin.h"
@@ -411,6 +412,50 @@ TEST_F(VrqWindows, AnEmptyMonthReplacesTheMonthOnDiskOnlyWhenTheClerkSaysSo) {
     EXPECT_FALSE(w->alive());
     expect_empty_march_asked(5);
     EXPECT_TRUE(month_files() == good);
+}
+
+// A run refused by a full disk or a table it cannot read keeps the window
+// and what the clerk chose in it (the month, the groups, the options): its
+// OK once the cause is gone writes the month.
+TEST_F(VrqWindows, ARefusedRunKeepsTheWindowAndItsChoices) {
+    first_edition_month();
+    const std::string stock = dir.file("STOCK.DBF");
+    const std::string kept = dir.file("STOCK.KEPT");
+    for (const char* cause : {"a full disk", "a table missing"}) {
+        SCOPED_TRACE(cause);
+        saved_sets().clear();  // the options as a first run finds them: none ticked
+        rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
+        rt::send(*w, "SHOW"_sym, {Value(true), Value("U")});
+        gui::test::Dialog d = robot.driver(*w);
+        d.set("MDATEFROM", "03/2024");
+        d.click("PBGROUPLIST");
+        for (const char* option : {"TRANSFRQTY", "TRANSADDR"}) d.click(option);
+        ui.shown.clear();
+        if (std::string(cause) == "a full disk") {
+            transfertest_limits::FileSizeLimit full(300);
+            d.click("PUSHOKBUTTON");
+        } else {
+            std::filesystem::rename(stock, kept);
+            d.click("PUSHOKBUTTON");
+            std::filesystem::rename(kept, stock);
+        }
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().kind, "error") << ui.shown.back().text;
+        ASSERT_TRUE(w->alive());
+        EXPECT_EQ(d.text("MDATEFROM"), "03/2024");
+        EXPECT_EQ(rt::string_or_empty(w->MGLIST), "/G01    /G02    /");
+        EXPECT_TRUE(rt::is_true(w->TRANSFRQTY));
+        EXPECT_FALSE(rt::is_true(w->TRANSDISC));
+        EXPECT_TRUE(rt::is_true(w->TRANSADDR));
+        EXPECT_TRUE(month_files().empty());
+        ui.shown.clear();
+        d.click("PUSHOKBUTTON");
+        EXPECT_FALSE(w->alive());
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().kind, "info") << ui.shown.back().text;
+        EXPECT_FALSE(month_files().empty());
+        for (const auto& [name, bytes] : month_files()) std::filesystem::remove(dir.file(name));
+    }
 }
 
 TEST_F(VrqWindows, PurchaseModeProposesTheRangeAndRunsThePurchases) {
