@@ -954,6 +954,21 @@ TEST_F(HestrelMonth, WindowsAndMenu) {
     d.set("ZZDATEFROM", "20/12/2014");
     d.set("ZZDATEUPTO", "10/01/2015");
     d.set("PATH", folder);
+    // A run refused (a table held by another user) keeps the window and
+    // its entries; the next OK runs them.
+    {
+        auto holder = rt::ref_cast<DBFSERVER>(rt::create(
+            "PORDER"_sym, {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)}));
+        ASSERT_TRUE(holder->used());
+        d.click("PUSHOKBUTTON");
+        holder->CLOSE();
+    }
+    EXPECT_NE(boxes().back().find("The Hestrel files were not written."), std::string::npos) << boxes().back();
+    ASSERT_EQ(open_windows("HESTRELEXPORTTXTSALES"), 1);
+    EXPECT_EQ(d.text("ZZDATEFROM"), "20/12/2014");
+    EXPECT_EQ(d.text("ZZDATEUPTO"), "10/01/2015");
+    EXPECT_EQ(rt::alltrim(d.text("PATH")), folder);
+    EXPECT_FALSE(std::filesystem::exists(out + "/Sales.TXT"));
     d.click("PUSHOKBUTTON");
     EXPECT_EQ(open_windows("HESTRELEXPORTTXTSALES"), 0);
     EXPECT_EQ(slurp(out + "/Sales.TXT").substr(0, 10), "000000AB12");
