@@ -112,12 +112,14 @@ public:
     // made (or its working file written) or the file cannot be found.
     bool finish(std::string_view path, Deflated& out);
 
-    // The most memory one file's deflating holds at once in this process,
-    // however far its threads fall behind the writer and whatever the file's
-    // size: the parts waiting for a thread or in hand and the one being
-    // filled, the streams made that wait for those before them, and the
-    // compressors of the threads and of the writer. How much of it a file
-    // fills depends on the threads' timing, not on the file.
+    // The most memory the deflating of files holds at once in this process,
+    // however far its threads fall behind the writer, whatever the files'
+    // sizes and however many files ended go on deflating while the next is
+    // written (files written one at a time): the parts waiting for a thread
+    // or in hand and the one being filled, the streams made that wait for
+    // those before them, the compressors of the threads and of the writer,
+    // and the buffers kept for the next file. How much of it the files fill
+    // depends on the threads' timing, not on the files.
     static size_t most_held();
     // What the deflating of files holds now (as most_held counts it: the
     // buffers of parts taken from the system, those kept for the next file

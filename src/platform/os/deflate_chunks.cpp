@@ -297,14 +297,21 @@ public:
     }
     PieceCompressor(const PieceCompressor&) = delete;
     PieceCompressor& operator=(const PieceCompressor&) = delete;
+    // The bytes opening a stream's end adds at most: its last byte's bits
+    // and the empty stored block's header, length and complement.
+    static constexpr size_t kOpenEnd = 5;
+    // The most bytes a piece's stream holds (its capacity as deflate()
+    // makes it).
+    size_t bound() const { return (bound_ ? bound_ : kDeflatePiece + (kDeflatePiece >> 3)) + kOpenEnd; }
     // The stream of a piece (of at most kDeflatePiece bytes), its end left
-    // open for another when `open`; false when it could not be made.
-    // The most bytes a piece's stream takes.
-    size_t bound() const { return bound_ ? bound_ : kDeflatePiece + (kDeflatePiece >> 3); }
+    // open for another when `open`; false when it could not be made. The
+    // stream (a new one) holds its bytes and no more: its end is opened in
+    // room reserved for it, not in a doubled buffer.
     bool deflate(const char* data, size_t n, bool open, std::string& stream) {
         if (!out_ || n > kDeflatePiece) return false;
         const size_t m = libdeflate_deflate_compress(c_, data, n, out_.get(), bound_);
         if (m == 0) return false;
+        stream.reserve(m + (open ? kOpenEnd : 0));
         stream.assign(out_.get(), m);
         return !open || open_deflate_end(stream);
     }
@@ -437,18 +444,46 @@ namespace os {
 
 using detail::kDeflatePiece;
 
+namespace detail {
+
+// What the deflating of every file in the process has at once: the pieces
+// handed on and not yet settled (their streams joined to their working
+// file, or made where the stream stays in memory) and the threads that
+// deflate them. A file ended goes on deflating its last pieces while the
+// next is written (DeflateAhead::end): the pieces in hand and the threads
+// are counted over both, so that together they hold no more than the
+// bound (DeflateAhead::most_held). Its lock is taken after a file's own,
+// never before it.
+struct Budget {
+    std::mutex m;
+    std::condition_variable settled;  // a piece settled
+    size_t in_hand = 0, threads = 0;
+};
+Budget& budget() {
+    static Budget* b = new Budget;  // kept to the process's end
+    return *b;
+}
+
+}  // namespace detail
+
+using detail::budget;
+using detail::Budget;
+
 namespace {
 
 // The buffers of pieces kept from one stream for the next: a stream takes
 // its buffers here and gives them back when it ends, so that one file after
 // another is made in memory the process holds already (a buffer taken from
 // the system anew faults on each of its pages as the file is made in it).
-// A few are kept: those a stream has in use on a machine of few processors.
+// A few are kept: those a stream has in use on a machine of few processors,
+// and no more than a stream may have in use at once (2t + 1 for t threads,
+// DeflateAhead::most_held), so that those kept count among those.
 // Each holds a piece and a writer's block past its end (DeflateAhead::room).
 constexpr size_t kPieceCapacity = kDeflatePiece + DeflateAhead::kRoom;
 class PieceBuffers {
 public:
     static constexpr size_t kKept = 4;
+    static size_t kept() { return std::min(kKept, 2 * detail::thread_count(SIZE_MAX) + 1); }
     std::unique_ptr<char[]> take() {
         {
             std::lock_guard<std::mutex> lock(m_);
@@ -465,7 +500,7 @@ public:
     void give(std::unique_ptr<char[]> b) {
         if (!b) return;
         std::lock_guard<std::mutex> lock(m_);
-        if (kept_.size() < kKept) {
+        if (kept_.size() < kept()) {
             kept_.push_back(std::move(b));
             return;
         }
@@ -482,6 +517,7 @@ PieceBuffers& piece_buffers() {
     static PieceBuffers* buffers = new PieceBuffers;  // kept to the process's end
     return *buffers;
 }
+
 
 }  // namespace
 
@@ -527,6 +563,28 @@ struct DeflateAhead::State {
     uint64_t joined_bytes = 0;
     std::vector<uint32_t> lengths;
     std::vector<char> made;  // whether each piece's stream is made
+    size_t counted = 0;      // its pieces in the budget's in_hand
+
+    // The pieces handed on and not yet settled (joined to the working file,
+    // or made where the stream stays in memory) counted anew in the budget
+    // (the lock held).
+    void recount() {
+        const size_t now = plain.size() - (file ? std::min(joined, plain.size()) : deflated);
+        if (now == counted) return;
+        Budget& b = budget();
+        {
+            std::lock_guard<std::mutex> g(b.m);
+            b.in_hand = b.in_hand + now - counted;
+        }
+        if (now < counted) b.settled.notify_all();
+        counted = now;
+    }
+
+    // The writer's own compressor, made when it first deflates.
+    detail::PieceCompressor& own_compressor() {
+        if (!writer) writer.emplace(kLevel);
+        return *writer;
+    }
 
     // The pieces made from the first not yet joined on written to the
     // working file and let go (the lock held): a few kilobytes each, and
@@ -556,18 +614,28 @@ struct DeflateAhead::State {
         }
     }
 
-    // Starts another thread where none is idle and more may be had (the
-    // lock held).
+    // Starts another thread where none is idle and more may be had, no
+    // more than the processors over every file (the lock held).
     void more_threads() {
         if (idle > 0 || threads.size() >= most_threads) return;
+        Budget& b = budget();
+        {
+            std::lock_guard<std::mutex> g(b.m);
+            if (b.threads >= most_threads) return;
+            ++b.threads;
+        }
         try {
             threads.emplace_back([this] {
                 detail::name_thread();
                 detail::yield_to_writer();
                 work();
+                std::lock_guard<std::mutex> g(budget().m);
+                --budget().threads;
             });
         } catch (const std::system_error&) {
             // The threads there are do it; with none, the caller.
+            std::lock_guard<std::mutex> g(b.m);
+            --b.threads;
         }
     }
 
@@ -579,7 +647,9 @@ struct DeflateAhead::State {
         std::unique_lock<std::mutex> lock(m);
         for (;;) {
             ++idle;
-            wake.wait(lock, [&] { return stop || !queue.empty(); });
+            // Once the file has ended, a thread with nothing left to do ends
+            // too, its compressor let go.
+            wake.wait(lock, [&] { return stop || ended || !queue.empty(); });
             --idle;
             if (queue.empty()) return;
             deflate_next(z, lock);
@@ -605,28 +675,49 @@ struct DeflateAhead::State {
         made[i] = 1;
         join_made();
         in.size = 0;
-        spare.push_back(std::move(in));
+        // An ended file fills no more pieces: its buffers go to the next.
+        if (ended)
+            piece_buffers().give(std::move(in.bytes));
+        else
+            spare.push_back(std::move(in));
         ++deflated;
+        recount();
         done.notify_all();
     }
 
-    // Hands the first whole piece of the one filled to the threads
-    // (deflating waiting ones here while many wait), and starts the next with
-    // what was made past its end.
-    void hand_on() {
-        std::unique_lock<std::mutex> lock(m);
-        // While too many wait, the writer deflates one of them itself rather
-        // than wait: the threads run below its priority and may get little
-        // time on a busy machine.
+    // Waits until the pieces in hand over every file are fewer than twice
+    // the threads, this file's waiting ones deflated on the writer's thread
+    // meanwhile rather than waited for: the threads run below the writer's
+    // priority and may get little time on a busy machine (the lock held,
+    // given up while it waits).
+    void make_room(std::unique_lock<std::mutex>& lock) {
+        const size_t most = 2 * most_threads;
+        Budget& b = budget();
         for (;;) {
-            if (failed || plain.size() - deflated < 2 * most_threads) break;
-            if (queue.empty()) {
-                done.wait(lock);
+            {
+                std::lock_guard<std::mutex> g(b.m);
+                if (b.in_hand < most) return;
+            }
+            if (!queue.empty()) {
+                deflate_next(own_compressor(), lock);
                 continue;
             }
-            if (!writer) writer.emplace(kLevel);
-            deflate_next(*writer, lock);
+            // Those in hand are on the threads, this file's or an ended one's.
+            lock.unlock();
+            {
+                std::unique_lock<std::mutex> g(b.m);
+                b.settled.wait(g, [&] { return b.in_hand < most; });
+            }
+            lock.lock();
         }
+    }
+
+    // Hands the first whole piece of the one filled to the threads (once
+    // there is room for it, make_room), and starts the next with what was
+    // made past its end.
+    void hand_on() {
+        std::unique_lock<std::mutex> lock(m);
+        make_room(lock);
         Piece next;
         if (!spare.empty()) {
             next = std::move(spare.back());
@@ -648,11 +739,11 @@ struct DeflateAhead::State {
         crcs.push_back(0);
         made.push_back(0);
         queue.push_back(i);
+        recount();
         more_threads();
         if (threads.empty()) {
             lock.unlock();
-            detail::PieceCompressor z(kLevel);
-            run_here(z);
+            run_here(own_compressor());
             lock.lock();
         }
         lock.unlock();
@@ -690,6 +781,14 @@ struct DeflateAhead::State {
         end_threads();
         if (file)
             for (size_t i = joined; i < packed.size(); ++i) detail::let_go(packed[i].capacity());
+        if (counted > 0) {
+            Budget& b = budget();
+            {
+                std::lock_guard<std::mutex> g(b.m);
+                b.in_hand -= counted;
+            }
+            b.settled.notify_all();
+        }
         piece_buffers().give(std::move(current.bytes));
         for (std::vector<Piece>* pieces : {&spare, &plain})
             for (Piece& p : *pieces) piece_buffers().give(std::move(p.bytes));
@@ -701,10 +800,12 @@ size_t DeflateAhead::most_held() {
         detail::PieceCompressor z(State::kLevel);
         return z.bound();
     }();
-    // The writer deflates a waiting part itself once twice as many as the
-    // threads are waiting or in hand (hand_on), so that many at most, the
-    // one being filled besides; the streams of all but the first of them
-    // may wait to be joined.
+    // Over every file, the parts handed on and not yet joined are no more
+    // than twice the threads (make_room), and the one being filled besides;
+    // the streams of all but the first of them may wait to be joined, and
+    // the last part's stream that finish() makes. The threads are no more
+    // than the processors over every file, and the writer's compressor
+    // besides. The buffers kept for the next file are no more than those.
     const size_t threads = detail::thread_count(SIZE_MAX), parts = 2 * threads;
     return (parts + 1) * kPieceCapacity + parts * stream_bound +
            (threads + 1) * (detail::kCompressorState + stream_bound);
@@ -753,45 +854,53 @@ void DeflateAhead::placed(size_t size) {
 void DeflateAhead::end() {
     State& s = *s_;
     if (s.ended) return;
-    {
-        std::lock_guard<std::mutex> lock(s.m);
-        const size_t i = s.plain.size();
-        s.last_piece = i;
-        s.last_size = s.current.size;
-        s.plain.push_back(std::move(s.current));
-        s.packed.emplace_back();
-        s.crcs.push_back(0);
-        s.made.push_back(0);
-        s.queue.push_back(i);
-        s.ended = true;
-        s.more_threads();
-    }
-    s.wake.notify_one();
+    std::unique_lock<std::mutex> lock(s.m);
+    s.make_room(lock);
+    const size_t i = s.plain.size();
+    s.last_piece = i;
+    s.last_size = s.current.size;
+    s.plain.push_back(std::move(s.current));
+    s.packed.emplace_back();
+    s.crcs.push_back(0);
+    s.made.push_back(0);
+    s.queue.push_back(i);
+    s.ended = true;
+    s.recount();
+    // No more pieces are filled: the buffers of those deflated go to the
+    // next file, and the threads end as they run out of pieces.
+    for (State::Piece& p : s.spare) piece_buffers().give(std::move(p.bytes));
+    s.spare.clear();
+    s.more_threads();
+    const bool alone = s.threads.empty();
+    lock.unlock();
+    s.wake.notify_all();
+    if (alone) s.run_here(s.own_compressor());
+    s.writer.reset();  // made again by finish() where there is work for it
 }
 
 bool DeflateAhead::finish(std::string_view path, Deflated& out) {
     State& s = *s_;
-    // A compressor of this thread's only where there is work for it.
-    std::optional<detail::PieceCompressor> z;
+    // The writer's compressor only where there is work for it.
     std::string last;
     bool made = true;
     uint32_t last_crc = 0;
     if (!s.ended) {
-        z.emplace(State::kLevel);
         s.last_size = s.current.size;
         last_crc = libdeflate_crc32(0, s.current.data(), s.current.size);
-        made = z->deflate(s.current.data(), s.current.size, false, last);
-    } else if (s.waiting()) {
-        z.emplace(State::kLevel);
+        made = s.own_compressor().deflate(s.current.data(), s.current.size, false, last);
+        if (s.file) detail::hold(last.capacity());
     }
     // The pieces still waiting (the last among them when it was handed on)
     // are deflated here too while the threads end.
-    if (z) s.run_here(*z);
+    if (!s.ended || s.waiting()) s.run_here(s.own_compressor());
     s.end_threads();
-    if (!made || s.failed) return false;
-    if (!s.ended) s.crcs.push_back(last_crc);
+    s.writer.reset();
+    if (!made || s.failed) {
+        if (!s.ended && s.file) detail::let_go(last.capacity());
+        return false;
+    }
     if (!s.ended) {
-        if (s.file) detail::hold(last.capacity());
+        s.crcs.push_back(last_crc);
         s.packed.push_back(std::move(last));
         s.made.push_back(1);
     }

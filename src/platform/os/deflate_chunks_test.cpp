@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -241,32 +242,54 @@ TEST_F(DeflateFile, StreamMadeWhileWritingInflatesToTheFile) {
     EXPECT_FALSE(ahead.finish("C:\\OTHER.TXT", d));
 }
 
-// A file many times the deflating's bound, written faster than the threads
-// deflate it (in whole pieces at once, the threads below the writer's
-// priority), holds no more than the bound at any time beside its working
-// file, and gives back all it held but the few buffers kept for the next
-// file when it is done.
+// Files many times the deflating's bound, written faster than the threads
+// deflate them (in whole pieces at once, the threads below the writer's
+// priority), hold no more than the bound at any time beside their working
+// files: bytes that compress and bytes that do not, and files each ended
+// while the next is written (as an export's are: an ended file deflates its
+// last pieces meanwhile). They give back all they held but the few buffers
+// kept for the next file when they are done.
 TEST_F(DeflateFile, MemoryStaysWithinItsBoundWhateverTheFile) {
-    const os::DeflateAhead::Held before = os::DeflateAhead::held();
-    os::DeflateAhead::restart_peak();
-    const std::string piece = records(kDeflatePiece, 3);
     const size_t pieces = os::DeflateAhead::most_held() / kDeflatePiece + 8;
-    {
-        os::DeflateAhead ahead(c);
-        for (size_t i = 0; i < pieces; ++i) ahead.add(piece.data(), piece.size());
+    struct Case {
+        const char* what;
+        std::string piece;
+        size_t files;
+    };
+    const std::vector<Case> cases{
+        {"records", records(kDeflatePiece, 3), 1},
+        {"bytes that do not compress", random_bytes(kDeflatePiece, 5), 1},
+        {"three files, each ended while the next is written", records(kDeflatePiece, 7), 3},
+    };
+    for (const Case& k : cases) {
+        const os::DeflateAhead::Held before = os::DeflateAhead::held();
+        os::DeflateAhead::restart_peak();
         {
-            std::ofstream f(c + "/FILE.TXT", std::ios::binary);
-            for (size_t i = 0; i < pieces; ++i) f.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+            std::vector<std::unique_ptr<os::DeflateAhead>> files;
+            for (size_t f = 0; f < k.files; ++f) {
+                files.push_back(std::make_unique<os::DeflateAhead>(c));
+                for (size_t i = 0; i < pieces; ++i) files.back()->add(k.piece.data(), k.piece.size());
+                if (k.files > 1) files.back()->end();
+            }
+            for (size_t f = 0; f < k.files; ++f) {
+                const std::string name = "FILE" + std::to_string(f) + ".TXT";
+                {
+                    std::ofstream out(c + "/" + name, std::ios::binary);
+                    for (size_t i = 0; i < pieces; ++i)
+                        out.write(k.piece.data(), static_cast<std::streamsize>(k.piece.size()));
+                }
+                os::Deflated d;
+                ASSERT_TRUE(files[f]->finish("C:\\" + name, d)) << k.what;
+                EXPECT_EQ(d.size, pieces * kDeflatePiece) << k.what;
+                EXPECT_EQ(d.pieces.size(), pieces + 1) << k.what;
+            }
         }
-        os::Deflated d;
-        ASSERT_TRUE(ahead.finish("C:\\FILE.TXT", d));
-        EXPECT_EQ(d.size, pieces * kDeflatePiece);
+        const os::DeflateAhead::Held after = os::DeflateAhead::held();
+        EXPECT_GT(after.peak, before.now) << k.what;
+        EXPECT_LE(after.peak, os::DeflateAhead::most_held()) << k.what;
+        // Only the buffers kept for the next file stay (four at most).
+        EXPECT_LE(after.now, before.now + 4 * (kDeflatePiece + os::DeflateAhead::kRoom)) << k.what;
     }
-    const os::DeflateAhead::Held after = os::DeflateAhead::held();
-    EXPECT_GT(after.peak, before.now);
-    EXPECT_LE(after.peak, os::DeflateAhead::most_held());
-    // Only the buffers kept for the next file stay (four at most).
-    EXPECT_LE(after.now, before.now + 4 * (kDeflatePiece + os::DeflateAhead::kRoom));
 }
 
 // An archive read back with the map of its member's pieces gives test_zip's
