@@ -6,7 +6,6 @@
 #include "reports/fmtreport.h"
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "core/printcodes.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
+#include "platform/os/test_heap.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -167,10 +167,7 @@ TEST_F(FormatReport, NamesAStoredTextAssignsOnAHandedReportEndWithItsRun) {
         EXPECT_EQ(rt::access(other, "IVARARRAY"_sym).as_array().size(), 1u);
         EXPECT_EQ(rt::access(other, "INVTOTAL"_sym).as_number(), 10);
     };
-    auto held = [] {
-        const struct mallinfo2 m = mallinfo2();
-        return static_cast<int64_t>(m.uordblks + m.hblkhd);
-    };
+    auto held = [] { return static_cast<int64_t>(os::test::heap_in_use()); };
     // Each run its own names, as a text that piles up across runs would.
     auto text = [](int run) {
         const std::string zz = "ZZ" + std::to_string(run);

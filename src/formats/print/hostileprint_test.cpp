@@ -7,7 +7,6 @@
 // and without the format's filter afterwards, the runtime's switches are
 // as they were, and what the format made is freed.
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <cstdio>
 
@@ -18,6 +17,7 @@
 #include "formats/defaults/docprint_testkit.h"
 #include "formats/print/docprint.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/test_heap.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/stored.h"
@@ -51,11 +51,6 @@ public:
 const rt::Class& WALKPRINT::static_class() {
     static const rt::Class& c = define("WALKPRINT");
     return c;
-}
-
-size_t heap_in_use() {
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
 }
 
 class HostilePrint : public docprint_kit::DocPrintFixture {
@@ -142,7 +137,7 @@ TEST_F(HostilePrint, EachAttemptStopsWithOneErrorOrEndsWithThePrint) {
     ASSERT_EQ(walk(), all);
     const Switches before = switches();
     const std::string order = customers->area()->order_name(customers->area()->order());
-    const size_t heap = heap_in_use();
+    const size_t heap = os::test::heap_in_use();
     struct Case {
         std::vector<std::string> lines;
         std::string error;  // the one error the print stops with; empty: none
@@ -207,7 +202,7 @@ TEST_F(HostilePrint, EachAttemptStopsWithOneErrorOrEndsWithThePrint) {
         EXPECT_EQ(walk(), all);
         EXPECT_TRUE(switches() == before);
         EXPECT_EQ(rt::dtoc(rt::stod("20260407")), "07/04/2026");
-        EXPECT_LT(heap_in_use(), heap + (size_t(32) << 20));
+        EXPECT_LT(os::test::heap_in_use(), heap + (size_t(32) << 20));
     }
 }
 

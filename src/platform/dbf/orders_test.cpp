@@ -1,6 +1,5 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 #include "platform/dbf/files.h"
 #include "platform/dbf/ordercheck.h"
 #include "platform/dbf/table.h"
+#include "platform/os/test_heap.h"
 #include "platform/dbf/test_support.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/block.h"
@@ -272,7 +272,7 @@ TEST_F(Orders, ASharedWalkKeepsNoMoreAsItWalksOn) {
     ASSERT_TRUE(a->set_order(Value("CODE")));
     a->go_top();
     for (int i = 0; i < 500; ++i) a->skip(1);
-    const size_t before = mallinfo2().uordblks;
+    const size_t before = os::test::heap_in_use();
     uint32_t n = 500;
     std::string last;
     for (; !a->eof(); a->skip(1)) {
@@ -281,7 +281,7 @@ TEST_F(Orders, ASharedWalkKeepsNoMoreAsItWalksOn) {
         last = code;
         ++n;
     }
-    const size_t after = mallinfo2().uordblks;
+    const size_t after = os::test::heap_in_use();
     EXPECT_EQ(n, kRows);
     EXPECT_LT(double(after) - double(before), 256.0 * 1024) << "bytes kept by the walk";
 }

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include <utility>
 
 #include "platform/os/test_folder.h"
+#include "platform/os/test_heap.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
@@ -787,10 +787,7 @@ TEST_F(StoredTexts, WhatARunStoresInWhatItWasHandedIsWeighedAndFreedWithThePutBa
     constexpr size_t kBound = size_t(64) << 20;
     constexpr size_t kText = 4000000;
     StoredBoundsScope bounds({.memory = kBound, .time = std::chrono::milliseconds(60000)});
-    auto heap = [] {
-        const struct mallinfo2 m = mallinfo2();
-        return m.uordblks + m.hblkhd;
-    };
+    auto heap = [] { return os::test::heap_in_use(); };
     const Array program(40);
     frame.declare(Symbol("APROGRAM"), Value(program));
     frame.declare(Symbol("CKEPT"), Value("the program's"));
