@@ -4,9 +4,11 @@
 #include "platform/net/http.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "platform/net/test_servers.h"
@@ -46,10 +48,21 @@ TEST(Http, NoServerIsAnError) {
     EXPECT_FALSE(r.error.empty());
 }
 
+// The process's resident high-water mark in KB (VmHWM), and its reset to
+// what is resident now, so that what the tests before left as the peak
+// does not hide a rise (the binary runs whole).
 long peak_rss_kb() {
-    rusage u{};
-    ::getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+bool reset_peak_rss() {
+    std::ofstream out("/proc/self/clear_refs");
+    out << "5";
+    out.flush();
+    return static_cast<bool>(out);
 }
 
 // An answer larger than any real one (400 MB here) is refused with one
@@ -62,7 +75,9 @@ TEST(Http, AnAnswerLargerThanAnyRealOneIsRefusedWithOneMessageAndNeverHeld) {
     s.start_https("{\"/announced\": {\"size\": " + std::to_string(big) +
                   "}, \"/streamed\": {\"size\": " + std::to_string(big) +
                   ", \"announce\": false}, \"/fits\": {\"size\": 3000000, \"announce\": false}}");
+    ASSERT_TRUE(reset_peak_rss());
     const long before = peak_rss_kb();
+    ASSERT_GT(before, 0);
     for (const char* path : {"/announced", "/streamed"}) {
         SCOPED_TRACE(path);
         const net::HttpResult r = net::http_request("POST", s.url(path), {{"user", "u1"}});
