@@ -17,10 +17,12 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 #include <utility>
 
 #include "platform/os/test_folder.h"
+#include "platform/os/test_cpu.h"
 #include "platform/os/test_heap.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
@@ -247,14 +249,12 @@ TEST_F(StoredTexts, MessagesReachOnlyTheClassesJudgedReachable) {
 TEST_F(StoredTexts, ARunThatNeverEndsIsStoppedByItsWatchWithinASecond) {
     Ref<Block> step = compile("nTurns := nTurns + 1", stored("report definition LOOP"));
     frame.declare(Symbol("NTURNS"), Value(0));
-    const auto started = std::chrono::steady_clock::now();
-    auto stop_at = started + std::chrono::milliseconds(300);
-    std::chrono::steady_clock::time_point asked{};
-    StoredWatchScope watch([&] {
-        if (std::chrono::steady_clock::now() < stop_at) return true;
-        if (asked == std::chrono::steady_clock::time_point{}) asked = std::chrono::steady_clock::now();
-        return false;
-    });
+    // The watch says stop once the run has had 300 ms of the processor, and
+    // the run ends within a second of the processor's time after: counted
+    // in the thread's own time, as a busy machine gives the thread less of
+    // the clock's.
+    const auto stop_at = os::test::thread_cpu_time() + std::chrono::milliseconds(300);
+    StoredWatchScope watch([&] { return os::test::thread_cpu_time() < stop_at; });
     bool stopped = false;
     long turns = 0;
     try {
@@ -264,7 +264,7 @@ TEST_F(StoredTexts, ARunThatNeverEndsIsStoppedByItsWatchWithinASecond) {
     }
     EXPECT_TRUE(stopped);
     EXPECT_TRUE(watch.stopped());
-    EXPECT_LT(std::chrono::steady_clock::now() - stop_at, std::chrono::seconds(1));
+    EXPECT_LT(os::test::thread_cpu_time() - stop_at, std::chrono::seconds(1));
     EXPECT_GT(turns, 1000);
 }
 
@@ -685,11 +685,16 @@ TEST_F(StoredTexts, ARunPastItsMemoryOrItsTimeStopsNamingTheText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto started = std::chrono::steady_clock::now();
+        // A run past its memory meets it however slowly the machine runs
+        // it: its time is not what stops it.
+        std::optional<StoredBoundsScope> untimed;
+        if (c.gencode == EG_MEM) untimed.emplace(StoredBounds{.memory = size_t(64) << 20, .time = std::chrono::minutes(10)});
+        const auto started = os::test::thread_cpu_time();
         const Error e = refusal(c.text, stored("print format 9, block Lines"));
         EXPECT_EQ(e.gencode, c.gencode) << e.text();
         EXPECT_NE(e.text().find("print format 9, block Lines"), std::string::npos) << e.text();
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+        // Stopped at once: within a few seconds of the processor's time.
+        EXPECT_LT(os::test::thread_cpu_time() - started, std::chrono::seconds(3));
         dyn::set_public(Symbol("AKEEP"), Value(Array()));
     }
     // A script driven step by step by the program (a DO WHILE) is one run.
@@ -773,9 +778,9 @@ TEST_F(StoredTexts, ARunsEvaluationsShareOneBudgetAndWhatTheyDropIsGivenBack) {
     // Eight arrays of 4096 by 4096 are refused before the first is made.
     frame.declare(Symbol("AKEEP"), Value(Array()));
     StoredBoundsScope usual({.memory = size_t(256) << 20, .time = std::chrono::milliseconds(60000)});
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = os::test::thread_cpu_time();
     EXPECT_EQ(refusal("AEval(Array(8), {|| AAdd(aKeep, Array(4096, 4096))})", stored()).gencode, EG_MEM);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    EXPECT_LT(os::test::thread_cpu_time() - started, std::chrono::milliseconds(500));
 }
 
 // What a run stores into what the program handed it (the elements of the

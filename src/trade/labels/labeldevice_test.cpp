@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/runtime/dynvars.h"
+#include "platform/os/test_cpu.h"
 #include "platform/runtime/error.h"
 #include "tables/testkit.h"
 #include "trade/register.h"
@@ -209,14 +210,14 @@ TEST_F(LabelDevice, CountsOfALabelFilePastWhatALabelHoldsAreRefused) {
     }
     ASSERT_TRUE(d->CREATEFMTARR());
     rt::dyn::PrivateFrame frame;
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = os::test::thread_cpu_time();
     try {
         d->INITFROMFMT();
         ADD_FAILURE() << "looped over the lines";
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.description, "LINES of the label format is 200000000: a label format counts at most 999");
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_LT(os::test::thread_cpu_time() - started, std::chrono::seconds(1));
 }
 
 TEST_F(LabelDevice, DefaultFilesOfTheOtherPrintersAreWrittenOnlyWhenMissing) {
