@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <thread>
@@ -92,9 +93,18 @@ protected:
         for (int i = 0; i < 50; ++i) ui.yes_no_answers.push_back(true);
     }
 
+    // Waits up to 30 s for a file the other station makes.
+    static bool wait_for_file(const std::string& path) {
+        for (int i = 0; i < 3000; ++i) {
+            if (std::filesystem::exists(path)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
     // Adds the station's formats, invoices and cheques in turn, each with
-    // two lines that name it.
-    static void add_formats(const std::string& station) {
+    // two lines that name it; `after_first` once the first is added.
+    static void add_formats(const std::string& station, const std::function<void()>& after_first = {}) {
         auto t = rt::ref_cast<FORMAT>(open("FORMAT", Value(true)));
         ASSERT_TRUE(t->used());
         for (int i = 1; i <= kFormatsEach; ++i) {
@@ -106,6 +116,7 @@ protected:
             const rt::Array lines = storetest::format_array(
                 {{"HeadLines", {{1, "{|| ROut('" + name + " head')}"}, {2, "{|| ROut('" + name + " foot')}"}}}});
             ASSERT_TRUE(formats::UPDATEFORMAT(Value(type), Value(id), Value(lines))) << name;
+            if (i == 1 && after_first) after_first();
         }
         t->CLOSE();
     }
@@ -126,7 +137,9 @@ TEST_F(TwoStations, OtherStationAddsItsFormats) {
     std::ofstream(base + ".ready").put('r');
     for (int i = 0; i < 500 && !std::filesystem::exists(base + ".go"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    add_formats("PC2");
+    // Its first format after the first station's (NoIdIsTakenTwiceByTwoStations).
+    EXPECT_TRUE(wait_for_file(base + ".first1"));
+    add_formats("PC2", [&] { std::ofstream(base + ".first2").put('2'); });
     EXPECT_TRUE(errors.empty());
 }
 
@@ -147,7 +160,13 @@ TEST_F(TwoStations, NoIdIsTakenTwiceByTwoStations) {
     for (int i = 0; i < 3000 && !(ready = std::filesystem::exists(base + ".ready")); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ofstream(base + ".go").put('g');
-    add_formats("PC1");
+    // The stations take turns at their first format (this one's, the
+    // other's), then go on at once: each adds its formats while the other's
+    // are under way, however few the processors.
+    add_formats("PC1", [&] {
+        std::ofstream(base + ".first1").put('1');
+        EXPECT_TRUE(wait_for_file(base + ".first2")) << "the second station did not add its first format";
+    });
     int status = 0;
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(ready) << "the second station did not start";
@@ -182,7 +201,9 @@ TEST_F(TwoStations, NoIdIsTakenTwiceByTwoStations) {
     int switches = 0;
     for (size_t i = 1; i < stations.size(); ++i) switches += stations[i] != stations[i - 1];
     RecordProperty("station_switches", switches);
-    EXPECT_GT(switches, 0) << "the two stations did not add formats at the same time";
+    // The first station's first format, the other's, then at least one
+    // more change of station.
+    EXPECT_GT(switches, 1) << "the two stations did not add formats at the same time";
     EXPECT_TRUE(errors.empty());
 }
 

@@ -417,6 +417,14 @@ protected:
             rt::register_function("CREATEDEFAULTFMT", earlier_creator->fn, earlier_creator->min_args,
                                   earlier_creator->max_args);
     }
+    // Waits up to 30 s for a file the other station makes.
+    static bool wait_for_file(const std::string& path) {
+        for (int i = 0; i < 3000; ++i) {
+            if (std::filesystem::exists(path)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
     std::optional<rt::Function> earlier_creator;
     static std::string self_path() {
         std::error_code ec;
@@ -437,6 +445,8 @@ TEST_F(TwoStations, OtherStationAddsFormatsThroughTheLookupEdit) {
     std::ofstream(base + ".ready").put('r');
     for (int i = 0; i < 500 && !std::filesystem::exists(base + ".go"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Its first format after the first station's (EveryFormatOfTwoStationsKeepsItsIdAndLines).
+    EXPECT_TRUE(wait_for_file(base + ".first1"));
     for (int i = 1; i <= kFormatsEach; ++i) {
         const std::string name = "PC2 FORMAT " + std::to_string(i);
         std::vector<Value> args{Value("PK"), Value(name), Value("PC2F" + std::to_string(i)), Value(0), Value(-1)};
@@ -444,6 +454,7 @@ TEST_F(TwoStations, OtherStationAddsFormatsThroughTheLookupEdit) {
         ASSERT_TRUE(rt::is_true(rt::send(edit_ctl, "APPENDRECORD"_sym, call.args())));
         ASSERT_GT(args[4].as_long(), 0) << name;
         ASSERT_TRUE(formats::UPDATEFORMAT(Value("PK"), args[4], Value(lines_naming(name)))) << name;
+        if (i == 1) std::ofstream(base + ".first2").put('2');
     }
     EXPECT_TRUE(errors.empty());
 }
@@ -468,11 +479,18 @@ TEST_F(TwoStations, EveryFormatOfTwoStationsKeepsItsIdAndLines) {
     for (int i = 0; i < 3000 && !(ready = std::filesystem::exists(base + ".ready")); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ofstream(base + ".go").put('g');
+    // The stations take turns at their first format (this one's, the
+    // other's), then go on at once: each adds its formats while the other's
+    // are under way, however few the processors.
     for (int i = 1; i <= kFormatsEach; ++i) {
         d.select("MFMTSR", i % 2 ? "Sales Invoice" : "Issue Cheque");
         d.type("MFMTDESC", "PC1 FORMAT " + std::to_string(i));
         d.key('O', kAlt);
         ASSERT_EQ(ui.shown.back().text, "Completed") << i;
+        if (i == 1) {
+            std::ofstream(base + ".first1").put('1');
+            EXPECT_TRUE(wait_for_file(base + ".first2")) << "the second station did not add its first format";
+        }
     }
     d.click("TBCANCEL");
     int status = 0;
@@ -505,7 +523,9 @@ TEST_F(TwoStations, EveryFormatOfTwoStationsKeepsItsIdAndLines) {
     int switches = 0;
     for (size_t i = 1; i < stations.size(); ++i) switches += stations[i] != stations[i - 1];
     RecordProperty("station_switches", switches);
-    EXPECT_GT(switches, 0) << "the two stations did not add formats at the same time";
+    // The first station's first format, the other's, then at least one
+    // more change of station.
+    EXPECT_GT(switches, 1) << "the two stations did not add formats at the same time";
     EXPECT_TRUE(errors.empty());
 }
 

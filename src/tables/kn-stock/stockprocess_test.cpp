@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <thread>
 
@@ -28,6 +29,14 @@ constexpr double kQty = 3;
 
 class TwoStations : public CheckedTablesFixture {
 protected:
+    // Waits up to 30 s for a file the other station makes.
+    static bool wait_for_file(const std::string& path) {
+        for (int i = 0; i < 3000; ++i) {
+            if (std::filesystem::exists(path)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
     void SetUp() override {
         CheckedTablesFixture::SetUp();
         // Lock waits really wait here, and the station keeps trying.
@@ -36,8 +45,9 @@ protected:
     }
 
     // Posts the lines of one challan: a ledger row from the challan line,
-    // then the batch's current stock raised under its lock.
-    static void post_lines(double challan) {
+    // then the batch's current stock raised under its lock; `after_first`
+    // once the first line is posted.
+    static void post_lines(double challan, const std::function<void()>& after_first = {}) {
         auto st = make_server("STOCK", Value(true));
         auto ld = make_server("CHLNDTL", Value(true));
         auto batch = make_server("BATCH", Value(true), Value("BH_PB"));
@@ -53,6 +63,7 @@ protected:
             ASSERT_TRUE(batch->RECLOCK(Value()));
             batch->put("BHCURQTY"_sym, Value(tables::num(batch->get("BHCURQTY"_sym)) + kQty));
             ASSERT_TRUE(batch->COMMITANDUNLOCK());
+            if (i == 0 && after_first) after_first();
         }
         st->CLOSE();
         ld->CLOSE();
@@ -77,7 +88,9 @@ TEST_F(TwoStations, OtherStationPostsItsChallan) {
     std::ofstream(base + ".ready").put('r');
     for (int i = 0; i < 500 && !std::filesystem::exists(base + ".go"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    post_lines(2);
+    // Its first line after the first station's (PostingsOfTwoProcessesLoseNoQuantity).
+    EXPECT_TRUE(wait_for_file(base + ".first1"));
+    post_lines(2, [&] { std::ofstream(base + ".first2").put('2'); });
     EXPECT_TRUE(errors.empty());
 }
 
@@ -113,7 +126,13 @@ TEST_F(TwoStations, PostingsOfTwoProcessesLoseNoQuantity) {
     for (int i = 0; i < 3000 && !(ready = std::filesystem::exists(base + ".ready")); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ofstream(base + ".go").put('g');
-    post_lines(1);
+    // The stations take turns at their first line (this one's, the other's),
+    // then go on at once: each posts while the other's lines are under way,
+    // however few the processors.
+    post_lines(1, [&] {
+        std::ofstream(base + ".first1").put('1');
+        EXPECT_TRUE(wait_for_file(base + ".first2")) << "the second station did not post its first line";
+    });
     int status = 0;
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(ready) << "the second station did not start";
@@ -126,7 +145,9 @@ TEST_F(TwoStations, PostingsOfTwoProcessesLoseNoQuantity) {
     std::vector<double> seqs = numbers(*st, "STSEQNO");
     for (size_t i = 1; i < seqs.size(); ++i) switches += seqs[i] != seqs[i - 1];
     RecordProperty("station_switches", switches);
-    EXPECT_GT(switches, 0) << "the two stations did not post at the same time";
+    // The first station's first line, the other's, then at least one more
+    // change of station.
+    EXPECT_GT(switches, 1) << "the two stations did not post at the same time";
     const double total = 2 * kLinesEach * kQty;
     EXPECT_DOUBLE_EQ(dynamic_cast<STOCK&>(*st).STOCKASON(Value("P1"), Value("B1"), date(2024, 4, 1)), total);
     batch = make_server("BATCH", Value(true), Value("BH_PB"));
