@@ -451,8 +451,8 @@ namespace detail {
 // file, or made where the stream stays in memory) and the threads that
 // deflate them. A file ended goes on deflating its last pieces while the
 // next is written (DeflateAhead::end): the pieces in hand and the threads
-// are counted over both, so that together they hold no more than the
-// bound (DeflateAhead::most_held). Its lock is taken after a file's own,
+// are counted over every file, so that together they hold no more than
+// the bound (DeflateAhead::most_held). Its lock is taken after a file's own,
 // never before it.
 struct Budget {
     std::mutex m;
@@ -517,7 +517,6 @@ PieceBuffers& piece_buffers() {
     static PieceBuffers* buffers = new PieceBuffers;  // kept to the process's end
     return *buffers;
 }
-
 
 }  // namespace
 
