@@ -338,7 +338,7 @@ uint64_t unpack_allowed(const ReadBounds& b, uint64_t packed) {
 std::string megabytes(uint64_t n) { return std::to_string((n + (1u << 20) - 1) >> 20) + " MB"; }
 
 // What one read of an archive has unpacked, against its bounds.
-struct Budget {
+struct ReadBudget {
     ReadBounds bounds = bounds_now();
     uint64_t archive_size = 0;
     uint64_t declared = 0;  // the entries' sizes as their headers give them
@@ -346,7 +346,7 @@ struct Budget {
     std::string entry;      // the entry being read
 };
 
-ArchiveResult too_large(const std::string& path, const Budget& b, bool ratio) {
+ArchiveResult too_large(const std::string& path, const ReadBudget& b, bool ratio) {
     const std::string what = ratio ? "the data up to its entry \"" + b.entry + "\" unpacks to more than " +
                                          std::to_string(b.bounds.ratio) + " times the archive's bytes"
                                    : "its entry \"" + b.entry + "\" unpacks to more than " +
@@ -370,7 +370,7 @@ ArchiveResult walk(std::string_view archive, F each) {
         return failure("The archive", path, Status::error(kFileCorrupt), "is damaged (it is cut short)");
     };
     if (expected < 0) return cut_short();
-    Budget budget;
+    ReadBudget budget;
     auto too_many = [&] {
         return failure("The archive", path, Status::error(kFileCorrupt),
                        "is refused: it holds more than " + std::to_string(budget.bounds.entries) +
@@ -403,10 +403,10 @@ ArchiveResult walk(std::string_view archive, F each) {
 }
 
 // Reads an entry's data into `out` (a descriptor, or none to only check it).
-// Past the archive's bounds (Budget) the reading stops with a refusal,
+// Past the archive's bounds (ReadBudget) the reading stops with a refusal,
 // whatever the headers said.
 ArchiveResult copy_data(struct archive* a, const std::string& archive_path, int out, const std::string& out_path,
-                        Budget& budget) {
+                        ReadBudget& budget) {
     std::unique_ptr<char[]> buf(new char[kBlock]);
     uint64_t entry_bytes = 0;
     for (;;) {
@@ -1095,7 +1095,7 @@ ArchiveResult write_checked_zip(std::string_view archive, const std::vector<ZipS
 
 ArchiveResult list_zip(std::string_view archive, std::vector<ZipEntry>& entries) {
     entries.clear();
-    return walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string&, Budget&) -> ArchiveResult {
+    return walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string&, ReadBudget&) -> ArchiveResult {
         entries.push_back(entry_of(e));
         archive_read_data_skip(a);
         return {};
@@ -1120,7 +1120,7 @@ ArchiveResult test_archive(std::string_view archive, std::vector<ZipEntry>* entr
         }
     }
     return walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string& path,
-                             Budget& budget) -> ArchiveResult {
+                             ReadBudget& budget) -> ArchiveResult {
         if (entries) entries->push_back(entry_of(e));
         return copy_data(a, path, -1, {}, budget);
     });
@@ -1153,7 +1153,7 @@ ExtractResult extract_zip(std::string_view archive, std::string_view folder, con
     std::string target_windows = to_windows(target);
     ArchiveResult r =
         walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string& path,
-                          Budget& budget) -> ArchiveResult {
+                          ReadBudget& budget) -> ArchiveResult {
             ZipEntry z = entry_of(e);
             std::string name = entry_name(z.name);
             auto type = archive_entry_filetype(e);
