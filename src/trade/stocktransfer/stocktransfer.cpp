@@ -34,6 +34,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -484,6 +485,8 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
     j.series = rt::padr(tables::sys_text(names::SYSCONSTCLASS::Msg::DEFAULTSSR()), 1).substr(0, 1);
     j.number = last_number(*t.headers.t) + 1;
     std::map<uint32_t, size_t> changed;  // recno -> place in j.changes
+    // The rows stock leaves, with the first line that takes from each.
+    std::map<uint32_t, const TransferLine*> sources;
     // The rows the run adds at the target, by key: what they are made from.
     struct NewRow {
         const TransferLine* line;
@@ -512,6 +515,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
             }
             j.changes[it->second].after += delta;
         };
+        sources.emplace(static_cast<uint32_t>(s.recno()), &l);
         change(-l.qty);
         if (s.seek(Value(to_key), false)) {
             change(l.qty);
@@ -524,6 +528,19 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
             j.added[it->second.place].qty += l.qty;
         }
         todo.push_back(&l);
+    }
+    // The list the clerk chose from was read earlier: another station may
+    // have moved the stock since. No location gives more than it holds now.
+    for (const auto& [recno, line] : sources) {
+        const Change& c = j.changes[changed.at(recno)];
+        if (c.after >= c.before || c.after >= 0 || same(c.after, 0)) continue;
+        // Told in the list's units: boxes for a batch packed in boxes.
+        const double unit = line->box > 1 ? line->box : 1;
+        result.error = "Only " + tables::number_text(Value(c.before / unit)) + " of " + trim(line->code) +
+                       " batch " + trim(rt::string_or_empty(line->batch_no)) + " lie at location " +
+                       trim(line->from) + " now, not the " + tables::number_text(Value((c.before - c.after) / unit)) +
+                       " to move: the stock was changed at another station. Nothing was moved.";
+        return result;
     }
     j.lines = static_cast<long>(todo.size());
     const fs::path journal = own_journal(path_of(s));

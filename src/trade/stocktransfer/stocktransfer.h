@@ -51,7 +51,10 @@ struct TransferResult {
 // Moves the lines whose move flag is set to `target` and writes the
 // document (series DEFAULTSSR, the number after that of the last header,
 // taken under the lock, the working date). A transfer on another station is
-// waited for as the lock waits. `progress` hears (done, total) after every
+// waited for as the lock waits. The quantities are checked again under the
+// lock: a line list read earlier that would take a location below what it
+// holds now (another station moved the stock meanwhile) is refused, said in
+// the list's units, and nothing is moved. `progress` hears (done, total) after every
 // line written.
 TransferResult write_transfer(const std::string& target, const std::vector<TransferLine>& lines,
                               const std::string& remark, const std::function<void(size_t, size_t)>& progress = {});

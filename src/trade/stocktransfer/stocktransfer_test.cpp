@@ -127,7 +127,7 @@ TEST_F(StockTransferStation, Runs) {
     st::write_transfer("01",
                        {{"P1", true, "02", Value("B1"), 50, 1, 5},
                         {"P1", true, "3", Value("7"), 52.5, 1, 2},
-                        {"P1", true, "3", Value("B1"), 50, 1, 1}},
+                        {"P1", true, "02", Value("B1"), 50, 1, 1}},
                        "", [&](size_t done, size_t) {
                            if (static_cast<int>(done) == n) {
                                std::ofstream(signal).put('1');
@@ -245,6 +245,65 @@ TEST_F(StockTransfer, AMoveFromARowThatIsGoneMovesNothing) {
     r = st::write_transfer("01", {{"P1", true, "02", Value("B1"), 50, 1, 5}}, "");
     EXPECT_FALSE(r.written);
     EXPECT_EQ(totals(true), before);
+}
+
+// Transfers made from a list read earlier, after another station (or
+// another transfer of the same list) took the stock away: the quantity is
+// checked at the write, under the tables' lock, and a transfer that would
+// take a location below zero is refused in words with nothing written.
+TEST_F(StockTransfer, ATransferFromAListReadEarlierTakesNoMoreThanTheLocationHoldsAtTheWrite) {
+    // In turn on one company, each case on rows the others leave alone.
+    struct Case {
+        const char* what;
+        const char* target;
+        std::vector<st::TransferLine> first;  // saved first, from the same list
+        std::vector<st::TransferLine> second;
+        const char* refusal;  // of the second; "" when it is saved
+    };
+    const Case cases[] = {
+        {"a row below zero", "02", {}, {{"P1", true, "3", Value("B1"), 50, 1, 1}},
+         "Only -2 of P1 batch B1 lie at location 3 now, not the 1 to move: the stock was changed at another "
+         "station. Nothing was moved."},
+        {"the whole stock of a row moved twice", "3",
+         {{"P1", true, "02", Value("C9"), 55, 1, 8}},
+         {{"P1", true, "02", Value("C9"), 55, 1, 8}},
+         "Only 0 of P1 batch C9 lie at location 02 now, not the 8 to move: the stock was changed at another "
+         "station. Nothing was moved."},
+        {"two lines from one row, more than it holds once another moved part", "02",
+         {{"P1", true, "01", Value("B1"), 50, 1, 15}},
+         {{"P1", true, "01", Value("B1"), 50, 1, 20}, {"P1", true, "01", Value("B1"), 50, 1, 6}},
+         "Only 25 of P1 batch B1 lie at location 01 now, not the 26 to move: the stock was changed at another "
+         "station. Nothing was moved."},
+        {"boxes of 10 told in boxes, as the list shows them", "01",
+         {{"AB 2", true, "02", Value("X1"), 120, 10, 30}},
+         {{"AB 2", true, "02", Value("X1"), 120, 10, 20}},
+         "Only 1.50 of AB 2 batch X1 lie at location 02 now, not the 2 to move: the stock was changed at another "
+         "station. Nothing was moved."},
+        {"what is left moved whole", "02", {}, {{"P1", true, "01", Value("B1"), 50, 1, 25}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.first.empty()) {
+            ASSERT_TRUE(st::write_transfer(c.target, c.first, "").written);
+        }
+        const auto before = totals(true);
+        const long headers = live_rows("STTFHDR"), lines = live_rows("STTFDTL");
+        const st::TransferResult r = st::write_transfer(c.target, c.second, "");
+        if (!*c.refusal) {
+            ASSERT_TRUE(r.written) << r.error;
+            EXPECT_EQ(totals(true)["P1/B1@01"], 0);
+            continue;
+        }
+        EXPECT_FALSE(r.written);
+        EXPECT_EQ(r.error, c.refusal);
+        EXPECT_EQ(totals(true), before);
+        EXPECT_EQ(live_rows("STTFHDR"), headers);
+        EXPECT_EQ(live_rows("STTFDTL"), lines);
+    }
+    // No location was taken below zero (3 was there before).
+    auto left = totals(true);
+    left.erase("P1/B1@3");
+    for (const auto& [at, qty] : left) EXPECT_GE(qty, 0) << at;
 }
 
 TEST_F(StockTransfer, TwoStationsTransferringAtOnceKeepTheStockAndTakeTheirOwnNumbers) {
