@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/opentable.h"
 #include "core/tableof.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/ledger.h"
@@ -89,19 +90,34 @@ bool save_bill_link(core::TableOf<LINK>& links, core::TableOf<GRLEDGER>& ledger,
     h = round2(h);
     if (std::fabs(h) < tables::accounts::epsilon()) return fail(error, "Empty Amount");
     if (bill == line) return fail(error, "A line cannot be adjusted against itself");
-    const LineTotals b = read_line(ledger, bill);
-    if (!b.found)
-        return fail(error, "Voucher " + rt::alltrim(bill.series) + "-" + rt::alltrim(bill.number) +
-                               " is no longer in the ledger");
+    const std::string gone =
+        "Voucher " + rt::alltrim(bill.series) + "-" + rt::alltrim(bill.number) + " is no longer in the ledger";
+    if (!read_line(ledger, bill).found) return fail(error, gone);
     if (!read_line(ledger, line).found) return fail(error, "The adjusted line is no longer in the ledger");
+    // The bill's pending amount is read again and checked under the bill's
+    // own lock, kept till its total has moved: two links made at once at two
+    // stations never both settle what is pending once.
+    read_line(ledger, bill);
+    const long at = ledger.recno();
+    if (!ledger.RECLOCK(Value())) return fail(error, "The bill is in use at another node: nothing was saved");
+    const LineTotals b = read_line(ledger, bill);
     // The bill's due only moves towards zero, never past it.
     const double due = b.available();
-    if (std::fabs(h) > std::fabs(due) + 0.0001)
-        return fail(error, "Available Amount of this voucher is" + amount_text(std::fabs(due)));
-    if (h * due <= 0) return fail(error, "Invalid Amount");
-
-    if (!add_to_line(ledger, bill, names::GRLEDGER::Fld::GLLINKED(), -h))
-        return fail(error, "The bill is in use at another node: nothing was saved");
+    std::string refused;
+    if (!b.found)
+        refused = gone;
+    else if (std::fabs(h) > std::fabs(due) + 0.0001)
+        refused = "Available Amount of this voucher is" + amount_text(std::fabs(due));
+    else if (h * due <= 0)
+        refused = "Invalid Amount";
+    if (!refused.empty()) {
+        ledger.go_to(at);
+        ledger.COMMITANDUNLOCK();
+        return fail(error, refused);
+    }
+    rt::stop_point("bill link pending read");
+    ledger.put(names::GRLEDGER::Fld::GLLINKED(), Value(round2(b.linked - h)));
+    ledger.COMMITANDUNLOCK();
     if (!add_to_line(ledger, line, names::GRLEDGER::Fld::GLLINK(), h)) {
         add_to_line(ledger, bill, names::GRLEDGER::Fld::GLLINKED(), h);
         return fail(error, "The adjusted line is in use at another node: nothing was saved");

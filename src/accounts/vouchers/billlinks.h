@@ -53,7 +53,9 @@ std::string amount_refusal(double typed, double bill_available, double adjustabl
 // line's link summary rewritten (a row being changed is reversed first,
 // reverse_link). Refused (FALSE, message in `error`, nothing written) when the bill is
 // gone, is the line itself, or the amount would settle more than the bill
-// has pending or on the wrong side.
+// has pending or on the wrong side. The pending amount is read and checked
+// under the bill's row lock, held till the bill's total has moved ("The bill
+// is in use at another node" while another station holds it).
 bool save_bill_link(DBFSERVER& links, DBFSERVER& ledger, const LineKey& line, const LineKey& bill, double h,
                     const std::string& remark, std::string* error);
 

@@ -5,6 +5,7 @@
 #include "accounts/vouchers/billlinks.h"
 
 #include "accounts/testkit.h"
+#include "platform/runtime/settings.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/ledgertexts.h"
 
@@ -209,4 +210,51 @@ TEST(LinkAmounts, TheFormsAmountRules) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(amount_refusal(c.typed, c.bill, c.adjustable, c.debit), c.refusal) << c.typed << " " << c.bill;
+}
+
+// Two stations link the same bill of 5,000,000 at once, each from a
+// receipt of its own: the first stops with the bill's pending amount read
+// and checked, the second links meanwhile. The bill is settled once: the
+// second is refused while the first holds the bill, and the pending amount
+// is read again under the bill's lock when it tries again.
+TEST_F(BillLinks, TwoLinksOfOneBillMadeAtOnceSettleItOnce) {
+    post("SA ", "9", {"P01", "SALES"}, {-5000000, 5000000});
+    post("RC ", "8", {"P01", "BANK"}, {5000000, -5000000});
+    post("RC ", "9", {"P01", "BANK"}, {5000000, -5000000});
+    const LineKey big = key("SA ", "9");
+    // A link in tables of the station's own: 0 saved, 1 refused as in use,
+    // 2 refused as settled, 3 otherwise.
+    auto link_at_station = [big](const LineKey& from) {
+        rt::settings().lock_tries = 1;
+        testkit::RecordingUi told;
+        core::UiScope scope{told};
+        auto l = open("GRLEDGER");
+        auto k = open("LINK");
+        if (!k->APPEND(Value())) return 3;
+        std::string error;
+        const bool ok = accounts::vouchers::save_bill_link(*k, *l, from, big, -5000000, "", &error);
+        if (!ok) k->delete_record();
+        k->COMMITANDUNLOCK();
+        l->CLOSE();
+        k->CLOSE();
+        if (ok) return 0;
+        if (error == "The bill is in use at another node: nothing was saved") return 1;
+        return error == "Available Amount of this voucher is       0.000" ? 2 : 3;
+    };
+    {
+        testkit::StoppedWriter first("bill link pending read", [&] { return link_at_station(key("RC ", "8")); });
+        ASSERT_TRUE(first.stopped());
+        const pid_t second = testkit::spawn([&] { return link_at_station(key("RC ", "9")); });
+        EXPECT_EQ(testkit::wait_for(second), 1) << "the second link was not kept off the bill";
+        EXPECT_EQ(first.go_on(), 0);
+    }
+    const pid_t again = testkit::spawn([&] { return link_at_station(key("RC ", "9")); });
+    EXPECT_EQ(testkit::wait_for(again), 2);
+    ledger->refresh();
+    const accounts::vouchers::LineTotals b = accounts::vouchers::read_line(*ledger, big);
+    EXPECT_EQ(b.linked, 5000000);
+    EXPECT_EQ(b.available(), 0);
+    EXPECT_EQ(available(key("RC ", "8")), 0);
+    EXPECT_EQ(available(key("RC ", "9")), 5000000);
+    EXPECT_EQ(ledger_faults(), "");
 }
