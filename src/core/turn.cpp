@@ -141,7 +141,7 @@ bool left_behind(const TurnPlace& place, const Held& h) {
 bool enter_writing(const TurnPlace& place, Held& h, Turn::Kind kind) {
     for (int round = 0;; ++round) {
         if (!(kind == Turn::Kind::Writer ? enter_as_writer(place, h) : enter_to_give_back(place, h))) return false;
-        if (!left_behind(place, h)) return true;
+        if ((place.writers_look && kind != Turn::Kind::Writer) || !left_behind(place, h)) return true;
         dbf::unlock(h.fd, kTurn, 1);
         if (round == 2 || !place.give_back()) return false;
     }
@@ -189,23 +189,56 @@ Turn::~Turn() {
     }
 }
 
+namespace turn_cpp {
+
+// The tables whose quantities the recounts of stock set, or whose lines
+// they sum and add: a dead writer's change log naming one of them (a
+// recount's above all, which held the turn alone) is given back before a
+// writer of stock goes on.
+const std::vector<std::string>& stock_classes() {
+    static const std::vector<std::string> all{"STKLOC", "BATCH", "PRODUCT", "EXBATCH", "STOCK"};
+    return all;
+}
+
+bool stock_left_behind(const std::string& folder) { return UndoLog::cut_short_naming(folder, stock_classes()); }
+
+// What dead recounts and writers of stock left, given back by the holder of
+// the turn alone (none is under way now, and every give-back holds the
+// turn shared).
+void give_back_held_alone() {
+    UndoLog::recover_cut_short();
+    for (const auto& give_back : stock_give_backs()) give_back();
+}
+
+bool give_back_stock() {
+    const StockTurn turn(Turn::Kind::Recount);
+    if (!turn.held()) return false;
+    give_back_held_alone();
+    std::string folder = os::resolve(rt::settings().default_dir);
+    if (folder.empty()) folder = ".";
+    if (folder.back() != '/') folder += '/';
+    return !stock_left_behind(folder);
+}
+
+}  // namespace turn_cpp
+
 const TurnPlace& stock_turn_place() {
     static const TurnPlace place{"STOCK.LCK",
                                  "Waiting for the stock being recounted at another station",
                                  "Stock",
                                  "The stock is being recounted at another station.\r\nKeep waiting?",
                                  "stock recounted",
-                                 "stock awaited"};
+                                 "stock awaited",
+                                 stock_left_behind,
+                                 give_back_stock,
+                                 true};
     return place;
 }
 
 std::unique_ptr<StockTurn> stock_recount_turn() {
     auto turn = std::make_unique<StockTurn>(Turn::Kind::Recount);
     if (!turn->held()) return nullptr;
-    // Every give-back holds the turn shared: none is under way now, and
-    // what dead writers left is this recount's to give back.
-    UndoLog::recover_cut_short();
-    for (const auto& give_back : stock_give_backs()) give_back();
+    give_back_held_alone();
     rt::stop_point("stock recount under way");
     return turn;
 }

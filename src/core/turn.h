@@ -25,7 +25,8 @@
 //
 // A recount that dies half way leaves its tables half written, and once it
 // is gone its turn is free: what it left (a place's `left_behind`) is given
-// back before any writer goes on. A writer's first entry in its process
+// back before any writer goes on. Every recount therefore writes through a
+// change log on disk (core/undolog.h) or a journal its place gives back. A writer's first entry in its process
 // looks for it once inside (where no recount can be under way, so what it
 // finds stays until given back); it then leaves, has it given back in the
 // turn alone and enters again. While that cannot be done (the turn alone
@@ -54,6 +55,9 @@ struct TurnPlace {
     // back. Null for a place whose recounts leave nothing behind.
     bool (*left_behind)(const std::string& folder) = nullptr;
     bool (*give_back)() = nullptr;
+    // Whether only a writer looks for it: a give-back (Kind::GiveBack) of
+    // dead work that gives back what it finds itself enters at once.
+    bool writers_look = false;
 };
 
 class Turn {
@@ -88,8 +92,15 @@ private:
 // (admin/masters/openingimport.h). The writers: a group of bills of the
 // purchase import (exchange/purchimport/docpurchase.h), a location
 // transfer and the put-back of one a dead station left (trade/stocktransfer/
-// stocktransfer.h), an import of sales returns (exchange/docimport/
-// docwrite.h) and the give-back of a dead writer's change log (undolog.h).
+// stocktransfer.h), a move of stock between locations by name
+// (UPDSTKLOCWISE, tables/kn-stock/location.h), an import of sales returns
+// (exchange/docimport/docwrite.h) and the give-back of a dead writer's
+// change log (undolog.h).
+//
+// What a dead recount (or writer) of stock left is a change log of a dead
+// process naming a table of stock (STKLOC, BATCH, PRODUCT, EXBATCH,
+// STOCK): a writer's first entry finds it and has it given back in the
+// turn alone, with the installed give-backs, before it moves anything.
 // The entry windows, the stock repairs and the repostings hold a document
 // hold or the maintenance lock, which every recount but one product's
 // recount (run from its product's window) holds too.

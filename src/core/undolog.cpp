@@ -1689,6 +1689,28 @@ UndoLog::RecoveryTurn& recovery_turn() {
 
 void UndoLog::set_recovery_turn(RecoveryTurn take) { recovery_turn() = std::move(take); }
 
+bool UndoLog::cut_short_naming(const std::string& folder, const std::vector<std::string>& classes) {
+    for (const std::string& name : log_names(folder)) {
+        const int fd = ::open((folder + name).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        // A live writer, or a recovery, holds its lock; the look holds it
+        // shared for a moment.
+        bool names = false;
+        if (::flock(fd, LOCK_SH | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0)
+            for (const Entry& e : decode_entries(read_all(fd))) {
+                const std::string cls = e.cls.substr(0, e.cls.find('@'));
+                if (std::find(classes.begin(), classes.end(), cls) != classes.end()) {
+                    names = true;
+                    break;
+                }
+            }
+        ::close(fd);
+        if (names) return true;
+    }
+    return false;
+}
+
 int UndoLog::recover_cut_short() {
     const std::string folder = undo_folder();
     // The logs whose writer died making them (killed between making the

@@ -144,6 +144,11 @@ public:
     // Rolls back every log of the company folder whose writer died; the
     // number rolled back.
     static int recover_cut_short();
+    // Whether a log whose writer died lies in the folder (given with its
+    // trailing '/') naming a table of one of the classes (as a table's
+    // class names itself, any principal's): a quick look, which passes
+    // over the logs of live writers and those being rolled back.
+    static bool cut_short_naming(const std::string& folder, const std::vector<std::string>& classes);
 
     // What a recovery holds while it gives back dead writers' logs, taken
     // before it locks the first of them and let go once it has let go of

@@ -7,6 +7,8 @@
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/tableof.h"
+#include "core/turn.h"
+#include "core/undolog.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -151,35 +153,42 @@ namespace kn_location {
 
 // Adds a quantity to the row of one batch in one location; a missing row is
 // made unless asked not to (or when every quantity is 0). False when the row
-// could not be locked or added.
-bool add_to_location(DBFSERVER& rows, core::TableOf<BATCH>* batches, const std::string& location, const Value& code,
-                     const Value& batch_no, double qty, bool no_new_row, double op_free, double cur_free) {
+// could not be locked or added. Each write goes through `log` when one is
+// given.
+bool add_to_location(DBFSERVER& rows, DBFSERVER* batches, const std::string& location, const Value& code,
+                     const Value& batch_no, double qty, bool no_new_row, double op_free, double cur_free,
+                     core::UndoLog* log) {
     const std::string product = rt::padr(rt::string_or_empty(code), 12);
+    auto put = [&](rt::Symbol field, const Value& v) {
+        if (log)
+            log->put(rows, field, v);
+        else
+            rows.put(field, v);
+    };
     if (rows.seek(Value(location + tables::batch_key(product, batch_no)), false)) {
         if (!rows.RECLOCK(Value())) return false;
-        rows.put(names::STKLOC::Fld::CURQTY(), Value(tables::num(rows.get(names::STKLOC::Fld::CURQTY())) + qty));
+        put(names::STKLOC::Fld::CURQTY(), Value(tables::num(rows.get(names::STKLOC::Fld::CURQTY())) + qty));
         return rows.COMMITANDUNLOCK();
     }
     if (no_new_row || (qty == 0 && op_free == 0 && cur_free == 0)) return true;
     auto* batch_table = dynamic_cast<BATCH*>(batches);
     const bool batch_found = batch_table && batch_table->SEEKBATCH(Value(product), batch_no, Value());
-    if (!rows.APPEND(Value())) return false;
-    rows.put(names::STKLOC::Fld::LCLOCCODE(), Value(location));
-    rows.put(names::STKLOC::Fld::LCPDCODE(), code);
-    rows.put(names::STKLOC::Fld::LCBHNO(), batch_no);
+    if (!(log ? log->append(rows) : rows.APPEND(Value()))) return false;
+    put(names::STKLOC::Fld::LCLOCCODE(), Value(location));
+    put(names::STKLOC::Fld::LCPDCODE(), code);
+    put(names::STKLOC::Fld::LCBHNO(), batch_no);
     if (batch_found) {
         const Value box = batches->get(names::BATCH::Fld::BHBOXSIZE());
-        rows.put(names::STKLOC::Fld::LCBBOXSIZE(), box);
-        rows.put(
-            names::STKLOC::Fld::LCBHMRP(),
+        put(names::STKLOC::Fld::LCBBOXSIZE(), box);
+        put(names::STKLOC::Fld::LCBHMRP(),
             Value(tables::num(box) == 0 ? 0.0
                                         : tables::num(batches->get(names::BATCH::Fld::BHMRP())) / tables::num(box)));
-        rows.put(names::STKLOC::Fld::LCBHEXPIRY(), batches->get(names::BATCH::Fld::BHEXPIRY()));
+        put(names::STKLOC::Fld::LCBHEXPIRY(), batches->get(names::BATCH::Fld::BHEXPIRY()));
     }
-    rows.put(names::STKLOC::Fld::CURQTY(), Value(qty));
-    rows.put(names::STKLOC::Fld::CURQTY2(), Value(0));
-    rows.put(names::STKLOC::Fld::OPFRQTY(), Value(op_free));
-    rows.put(names::STKLOC::Fld::CURFRQTY(), Value(cur_free));
+    put(names::STKLOC::Fld::CURQTY(), Value(qty));
+    put(names::STKLOC::Fld::CURQTY2(), Value(0));
+    put(names::STKLOC::Fld::OPFRQTY(), Value(op_free));
+    put(names::STKLOC::Fld::CURFRQTY(), Value(cur_free));
     return rows.COMMITANDUNLOCK();
 }
 
@@ -187,12 +196,27 @@ bool add_to_location(DBFSERVER& rows, core::TableOf<BATCH>* batches, const std::
 
 namespace tables {
 
+bool move_location_stock(DBFSERVER& rows, DBFSERVER* batches, const std::string& from, const std::string& to,
+                         const Value& code, const Value& batch_no, double qty, bool no_new_row, double op_free,
+                         double cur_free, core::UndoLog* log) {
+    // The quantity leaves the old location before it reaches the new one.
+    if (!rt::alltrim(from).empty() &&
+        !kn_location::add_to_location(rows, batches, from, code, batch_no, -qty, no_new_row, 0, 0, log))
+        return false;
+    return kn_location::add_to_location(rows, batches, to, code, batch_no, qty, no_new_row, op_free, cur_free, log);
+}
+
 // UPDSTKLOCWISE(old location, location, product code, batch number,
 // quantity, location table, batch table, no new row, opening free qty,
 // current free qty): only while stock is kept per location. The tables not
 // passed are opened for the call and closed after it.
 bool UPDSTKLOCWISE(rt::Args a) {
     if (!sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN())) return true;
+    // A writer of the stock a recount of locations sets (core/turn.h): a
+    // recount under way is waited for, and what a dead one left is given
+    // back before this moves anything.
+    const core::StockTurn turn(core::Turn::Kind::Writer);
+    if (!turn.held()) return false;
     rt::Ref<DBFSERVER> own_rows, own_batches;
     DBFSERVER* rows = table_of(a[5]);
     DBFSERVER* batches = table_of(a[6]);
@@ -204,17 +228,8 @@ bool UPDSTKLOCWISE(rt::Args a) {
         own_batches = open_checked(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), true);
         batches = own_batches.get();
     }
-    bool ok = rows != nullptr;
-    if (rows) {
-        const double qty = num(a[4]);
-        const std::string old_location = rt::string_or_empty(a[0]);
-        // The quantity leaves the old location before it reaches the new one.
-        if (!rt::alltrim(old_location).empty())
-            ok = kn_location::add_to_location(*rows, batches, old_location, a[2], a[3], -qty, rt::is_true(a[7]), 0, 0);
-        if (ok)
-            ok = kn_location::add_to_location(*rows, batches, rt::string_or_empty(a[1]), a[2], a[3], qty,
-                                              rt::is_true(a[7]), num(a[8]), num(a[9]));
-    }
+    const bool ok = rows && move_location_stock(*rows, batches, rt::string_or_empty(a[0]), rt::string_or_empty(a[1]),
+                                                a[2], a[3], num(a[4]), rt::is_true(a[7]), num(a[8]), num(a[9]), nullptr);
     close_table(own_rows);
     close_table(own_batches);
     return ok;

@@ -43,11 +43,23 @@ public:
     rt::Value STKPACKING();
 };
 
+namespace core {
+class UndoLog;
+}
+
 namespace tables {
 
 // Adds a quantity to the stock of a product's batch in a location (and takes
-// it off the old location when one is given); see location.cpp.
+// it off the old location when one is given); see location.cpp. A writer of
+// stock: it holds the stock's turn shared (core/turn.h), FALSE when it gave
+// up waiting for a recount under way.
 bool UPDSTKLOCWISE(rt::Args a);
+// Its move over open tables (STKLOC in order STK_LC, the batches or null),
+// within the caller's turn: each write through `log` when one is given (a
+// recount's change log). FALSE when a row could not be locked or added.
+bool move_location_stock(DBFSERVER& rows, DBFSERVER* batches, const std::string& from, const std::string& to,
+                         const rt::Value& code, const rt::Value& batch_no, double qty, bool no_new_row, double op_free,
+                         double cur_free, core::UndoLog* log);
 // Makes UPDSTKLOCWISE and STKLOCBALVALID callable by name.
 void register_location_functions();
 
@@ -65,7 +77,10 @@ LocationOpening GETLOCOPSTK(const std::string& location, DBFSERVER& rows, DBFSER
 // lock and the stock's turn held alone (core/turn.h). All or nothing:
 // FALSE (with a message) when another tool runs, documents are open for
 // entry, a writer of stock does not finish, a table is missing or in use
-// or a row could not be written, and STKLOC is then as it was.
+// or a row could not be written, and STKLOC is then as it was. Every write
+// goes through a change log on disk (core/undolog.h): a rebuild killed half
+// way is given back by the next writer of stock or recount on any station
+// before it moves or sums anything.
 bool STKLOCBALVALID();
 void register_stklocbal_functions();
 

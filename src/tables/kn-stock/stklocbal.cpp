@@ -14,6 +14,7 @@
 #include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/turn.h"
+#include "core/undolog.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -36,7 +37,6 @@
 #include "tables/kn-stock/location.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/rowjournal.h"
 #include "util/context.h"
 #include "util/helpers.h"
 
@@ -81,6 +81,7 @@ double unit_mrp(DBFSERVER& batch) {
 
 // Everything the rebuild of one batch needs.
 struct Run {
+    core::UndoLog& log;
     core::TableOf<BATCH>& batches;
     core::TableOf<STOCK>& stock;
     core::TableOf<STKLOC>& rows;
@@ -106,8 +107,8 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
         work.push_back({loc, o.quantity, o.free, o.quantity, o.free});
         if (run.rows.seek(Value(loc + tables::batch_key(code, batch_no)), false)) {
             if (!run.rows.RECLOCK(Value())) return false;
-            run.rows.put(names::STKLOC::Fld::OPQTY(), Value(o.quantity));
-            run.rows.put(names::STKLOC::Fld::OPFRQTY(), Value(o.free));
+            run.log.put_all(run.rows, {{names::STKLOC::Fld::OPQTY(), Value(o.quantity)},
+                                       {names::STKLOC::Fld::OPFRQTY(), Value(o.free)}});
         }
     }
     run.rows.commit();
@@ -137,23 +138,25 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
     // The rows of every location.
     for (const Working& w : work) {
         const bool found = run.rows.seek(Value(w.location + tables::batch_key(code, batch_no)), false);
+        std::vector<std::pair<rt::Symbol, Value>> fields;
         if (found) {
             if (!run.rows.RECLOCK(Value())) return false;
         } else {
-            if (!run.rows.APPEND(Value())) return false;
-            run.rows.put(names::STKLOC::Fld::LCLOCCODE(), Value(w.location));
-            run.rows.put(names::STKLOC::Fld::LCPDCODE(), product_code);
-            run.rows.put(names::STKLOC::Fld::LCBHNO(), batch_no);
+            if (!run.log.append(run.rows)) return false;
+            fields = {{names::STKLOC::Fld::LCLOCCODE(), Value(w.location)},
+                      {names::STKLOC::Fld::LCPDCODE(), product_code},
+                      {names::STKLOC::Fld::LCBHNO(), batch_no}};
             if (w.location == run.default_location) {
-                run.rows.put(names::STKLOC::Fld::OPQTY(), Value(w.opening));
-                run.rows.put(names::STKLOC::Fld::OPFRQTY(), Value(w.opening_free));
+                fields.emplace_back(names::STKLOC::Fld::OPQTY(), Value(w.opening));
+                fields.emplace_back(names::STKLOC::Fld::OPFRQTY(), Value(w.opening_free));
             }
         }
-        run.rows.put(names::STKLOC::Fld::LCBHEXPIRY(), batch.get(names::BATCH::Fld::BHEXPIRY()));
-        run.rows.put(names::STKLOC::Fld::LCBBOXSIZE(), batch.get(names::BATCH::Fld::BHBOXSIZE()));
-        run.rows.put(names::STKLOC::Fld::LCBHMRP(), Value(unit_mrp(batch)));
-        run.rows.put(names::STKLOC::Fld::CURQTY(), Value(w.current));
-        run.rows.put(names::STKLOC::Fld::CURFRQTY(), Value(w.current_free));
+        fields.emplace_back(names::STKLOC::Fld::LCBHEXPIRY(), batch.get(names::BATCH::Fld::BHEXPIRY()));
+        fields.emplace_back(names::STKLOC::Fld::LCBBOXSIZE(), batch.get(names::BATCH::Fld::BHBOXSIZE()));
+        fields.emplace_back(names::STKLOC::Fld::LCBHMRP(), Value(unit_mrp(batch)));
+        fields.emplace_back(names::STKLOC::Fld::CURQTY(), Value(w.current));
+        fields.emplace_back(names::STKLOC::Fld::CURFRQTY(), Value(w.current_free));
+        run.log.put_all(run.rows, fields);
         if (!run.rows.COMMITANDUNLOCK()) return false;
     }
 
@@ -167,10 +170,11 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
         if (tables::trimmed(run.transfers, names::STTFDTL::Fld::STKPDCODE()) != product ||
             tables::trimmed(run.transfers, names::STTFDTL::Fld::STKBHNO()) != number)
             break;
-        ok = tables::UPDSTKLOCWISE({run.transfers.get(names::STTFDTL::Fld::STKFRLOCCD()),
-                                    run.transfers.get(names::STTFDTL::Fld::STKLOCCODE()), product_code, batch_no,
-                                    run.transfers.get(names::STTFDTL::Fld::STKTRNQTY()), Value(&run.rows),
-                                    Value(&batch), Value(false), opening_free, current_free});
+        ok = tables::move_location_stock(
+            run.rows, &batch, tables::field_text(run.transfers, names::STTFDTL::Fld::STKFRLOCCD()),
+            tables::field_text(run.transfers, names::STTFDTL::Fld::STKLOCCODE()), product_code, batch_no,
+            tables::num(run.transfers.get(names::STTFDTL::Fld::STKTRNQTY())), false, tables::num(opening_free),
+            tables::num(current_free), &run.log);
     }
     batch.go_to(batch_record);
     return ok;
@@ -273,25 +277,30 @@ bool STKLOCBALVALID() {
     core::TableOf<PRODUCT>& products = *need[0].table;
     core::TableOf<BATCH>& batches = *need[1].table;
 
+    // Every write goes through a change log on disk (core/undolog.h): a
+    // rebuild that fails is rolled back here, and one cut short (the
+    // station killed) by the next writer of stock or recount on any
+    // station, before it moves or sums anything, or the company's next
+    // opening. The table is held whole meanwhile: no other station writes
+    // a row of it half way through.
     bool ok = false;
+    std::string refused;
     {
-        RowJournal journal(
-            *rows, {names::STKLOC::Fld::OPQTY(), names::STKLOC::Fld::OPFRQTY(), names::STKLOC::Fld::CURQTY(),
-                    names::STKLOC::Fld::CURFRQTY(), names::STKLOC::Fld::LCBHMRP(), names::STKLOC::Fld::LCBBOXSIZE(),
-                    names::STKLOC::Fld::LCBHEXPIRY()});
-        if (!journal.locked()) {
-            core::ui().error_box(GOMAINWINDOW, "Stock by location was not rebuilt: " + rows->pcomp_file("STKLOC.DBF") +
-                                                   " is in use on another computer. Please try again when it is free.");
+        core::UndoLog log;
+        if (!log.ok()) {
+            refused = "Stock by location was not rebuilt: the company folder takes no change log.";
+        } else if (!rows->flock()) {
+            refused = "Stock by location was not rebuilt: " + rows->pcomp_file("STKLOC.DBF") +
+                      " is in use on another computer. Please try again when it is free.";
         } else {
             try {
                 // Current quantities start from nothing; openings stay.
                 const Value order = Value(rows->indexord());
                 rows->lib_setorder(Value(0));
-                for (rows->go_top(); !rows->eof(); rows->skip(1)) {
-                    rows->put(names::STKLOC::Fld::CURQTY(), Value(0));
-                    rows->put(names::STKLOC::Fld::CURFRQTY(), Value(0));
-                }
-                rows->commit();
+                for (rows->go_top(); !rows->eof(); rows->skip(1))
+                    log.stage(*rows, {{names::STKLOC::Fld::CURQTY(), Value(0)},
+                                      {names::STKLOC::Fld::CURFRQTY(), Value(0)}});
+                log.write_staged();
                 rows->lib_setorder(order);
 
                 std::vector<std::string> locations;
@@ -299,7 +308,8 @@ bool STKLOCBALVALID() {
                 for (places.go_top(); !places.eof(); places.skip(1))
                     locations.push_back(tables::field_text(places, names::LOCATION::Fld::LOCCODE()));
 
-                Run run{batches,
+                Run run{log,
+                        batches,
                         *need[2].table,
                         *rows,
                         *transfers,
@@ -308,7 +318,7 @@ bool STKLOCBALVALID() {
                         threshold_date(),
                         settings::ISSUESERIES(),
                         settings::RECEIPTSERIES()};
-                ok = true;
+                ok = log.staged_rows_left() == 0;
                 for (products.go_top(); ok && !products.eof(); products.skip(1)) {
                     const Value code = products.get(names::PRODUCT::Fld::PDCODE());
                     const std::string product = rt::alltrim(rt::string_or_empty(code));
@@ -318,24 +328,30 @@ bool STKLOCBALVALID() {
                          batches.skip(1))
                         ok = rebuild_batch(run, code, name);
                 }
+                if (ok) {
+                    rows->commit();
+                    log.commit();
+                } else {
+                    refused = "Stock by location was not rebuilt: a row of " + rows->pcomp_file("STKLOC.DBF") +
+                              " could not be written. The table is as it was before.";
+                }
+            } catch (const core::LogRefused&) {
+                ok = false;
+                refused = core::refusal_text("stock by location was not rebuilt");
             } catch (...) {
-                journal.roll_back();
+                log.roll_back();
+                rows->unlock();
                 close_table(rows);
                 close_table(transfers);
                 close_all();
                 status_message("");
                 throw;
             }
-            if (ok) {
-                journal.commit();
-            } else {
-                journal.roll_back();
-                core::ui().error_box(GOMAINWINDOW, "Stock by location was not rebuilt: a row of " +
-                                                       rows->pcomp_file("STKLOC.DBF") +
-                                                       " could not be written. The table is as it was before.");
-            }
+            if (!ok) log.roll_back();
+            rows->unlock();
         }
     }
+    if (!refused.empty()) core::ui().error_box(GOMAINWINDOW, refused);
     close_table(rows);
     close_table(transfers);
     close_all();
