@@ -13,6 +13,7 @@
 #include <iterator>
 #include <thread>
 
+#include "core/undolog.h"
 #include "platform/dbf/messages.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/values.h"
@@ -387,11 +388,7 @@ TEST_F(Revalidation, RunKilledHalfWayIsPutBack) {
         if (stop_after == 3) {
             EXPECT_NE(productinfo_bytes_of(batch_file()), batch_before) << "the killed run wrote nothing";
         }
-        auto other_batches = make_server("BATCH", Value(true), Value("BH_PB"));
-        auto other_products = make_server("PRODUCT", Value(true), Value("PD_CD"));
-        ASSERT_TRUE(pi::recover_revalidation(*other_batches, *other_products));
-        other_batches->CLOSE();
-        other_products->CLOSE();
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
         EXPECT_EQ(figures(), before);
     }
     // The next full run finishes.

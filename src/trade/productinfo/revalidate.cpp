@@ -18,6 +18,7 @@
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/turn.h"
+#include "core/undolog.h"
 #include "core/ui.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
@@ -65,25 +66,6 @@ struct Saved {
 std::string code12(const Value& v) { return rt::padr(rt::alltrim(rt::string_or_empty(v)), 12); }
 std::string rtrim(const std::string& s) { return rt::rtrim(s); }
 
-std::string encode(const Value& v) {
-    char b[48];
-    if (v.is_number()) {
-        std::snprintf(b, sizeof b, "N%.17g", v.number_value());
-        return b;
-    }
-    if (v.is_date()) return "D" + std::to_string(v.date_value());
-    if (v.is_string()) {
-        std::string out = "C";
-        for (unsigned char c : v.string_value()) {
-            std::snprintf(b, sizeof b, "%02X", c);
-            out += b;
-        }
-        return out;
-    }
-    if (v.is_logical()) return v.logical_value() ? "LT" : "LF";
-    return "U";
-}
-
 Value decode(const std::string& s) {
     if (s.empty() || s[0] == 'U') return {};
     if (s[0] == 'N') return Value(std::strtod(s.c_str() + 1, nullptr));
@@ -111,28 +93,6 @@ std::vector<fs::path> journals_beside(const std::string& table) {
             out.push_back(e.path());
     }
     return out;
-}
-
-fs::path own_journal(const std::string& table) {
-    char host[256] = {};
-    ::gethostname(host, sizeof host - 1);
-    std::string h;
-    for (const char* c = host; *c; ++c) h += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return table + "." + h + "-" + std::to_string(::getpid()) + ".stk.jnl";
-}
-
-void write_journal(const fs::path& file, const std::vector<Saved>& rows) {
-    std::ostringstream text;
-    text << kHead << '\n';
-    for (const Saved& r : rows) {
-        text << r.table << '\t' << r.recno;
-        for (const auto& [name, value] : r.fields) text << '\t' << name << '\t' << encode(value);
-        text << '\n';
-    }
-    text << kEnd << '\n';
-    const std::string body = text.str();
-    if (!os::write_file_synced(file.string(), body))
-        throw std::runtime_error("the journal " + os::to_windows(file.string()) + " could not be written");
 }
 
 // The rows of a complete journal; complete = false for one cut off while it
@@ -465,20 +425,14 @@ RevalidationResult revalidate_product(const std::string& product_code,
         result.written = true;
         return result;
     }
-    std::vector<Saved> saved;
-    for (const Write& w : writes) {
-        DBFSERVER& t = w.table == 'P' ? *products : *batches;
-        t.go_to(static_cast<long>(w.recno));
-        Saved s{w.table, w.recno, {}};
-        for (const auto& [field, value] : w.fields) s.fields.emplace_back(std::string(field.name()), t.get(field));
-        saved.push_back(std::move(s));
-    }
-    const fs::path journal = own_journal(path_of(*batches));
-    try {
-        write_journal(journal, saved);
-    } catch (const std::exception& e) {
+    // Every write goes through a change log on disk (core/undolog.h): a run
+    // that fails is rolled back here, and one cut short (the station
+    // killed) by the next writer of stock or recount on any station before
+    // it moves or sums anything, or the company's next opening.
+    core::UndoLog log;
+    if (!log.ok()) {
         release();
-        result.error = std::string("The stock was not recomputed: ") + e.what() + ".";
+        result.error = "The stock was not recomputed: the company folder takes no change log.";
         return result;
     }
     try {
@@ -486,21 +440,22 @@ RevalidationResult revalidate_product(const std::string& product_code,
         for (const Write& w : writes) {
             DBFSERVER& t = w.table == 'P' ? *products : *batches;
             t.go_to(static_cast<long>(w.recno));
-            for (const auto& [field, value] : w.fields) t.put(field, value);
+            log.put_all(t, w.fields);
             if (progress) progress(++done, writes.size());
         }
         batches->commit();
         products->commit();
+        log.commit();
+    } catch (const core::LogRefused&) {
+        log.roll_back();
+        release();
+        result.error = core::refusal_text("the stock was not recomputed");
+        return result;
     } catch (...) {
-        put_back(*batches, *products, saved);
-        std::error_code ec;
-        fs::remove(journal, ec);
+        log.roll_back();
         release();
         throw;
     }
-    std::error_code ec;
-    fs::remove(journal, ec);
-    os::sync_folder(journal.parent_path().string());
     release();
     result.written = true;
     return result;

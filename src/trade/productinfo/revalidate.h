@@ -4,10 +4,10 @@
 // the product's opening, current and adjustment totals from its batches.
 //
 // The run holds the stock's turn alone (core/turn.h) and writes every batch
-// it could lock and the product together or not at all: the old values go
-// to a journal beside the batch table (flushed to disk) before the first
-// write, and a run that is cut off, even by the process being killed, is
-// put back by the next run on any station.
+// it could lock and the product together or not at all, through a change
+// log on disk (core/undolog.h): a run that is cut off, even by the process
+// being killed, is given back by the next writer of stock or recount on any
+// station before it moves or sums anything (or the company's next opening).
 #pragma once
 
 #include <functional>
@@ -53,9 +53,10 @@ RevalidationResult revalidate_product(const std::string& product_code,
 // shown in a message box.
 bool BALANCEVALIDATION_ONEPD(const rt::Value& product_code);
 
-// Puts back what a run cut off half way left in the batch and product
-// tables. FALSE when a journal is there but cannot be applied yet (a run is
-// alive or the tables are in use).
+// Puts back what a run of an earlier release, which kept its old values in
+// a journal beside the batch table, left cut off half way in the batch and
+// product tables. FALSE when a journal is there but cannot be applied yet
+// (a run is alive or the tables are in use).
 bool recover_revalidation(DBFSERVER& batches, DBFSERVER& products);
 
 // Registers CALCOPQTY, CALCKNQTY and BALANCEVALIDATION_ONEPD by name.
