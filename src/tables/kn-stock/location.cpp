@@ -228,8 +228,9 @@ bool UPDSTKLOCWISE(rt::Args a) {
         own_batches = open_checked(names::tables_common::cls::BATCH(), names::BATCH::Tag::BH_PB(), true);
         batches = own_batches.get();
     }
-    const bool ok = rows && move_location_stock(*rows, batches, rt::string_or_empty(a[0]), rt::string_or_empty(a[1]),
-                                                a[2], a[3], num(a[4]), rt::is_true(a[7]), num(a[8]), num(a[9]), nullptr);
+    const bool ok =
+        rows && move_location_stock(*rows, batches, rt::string_or_empty(a[0]), rt::string_or_empty(a[1]), a[2], a[3],
+                                    num(a[4]), rt::is_true(a[7]), num(a[8]), num(a[9]), nullptr);
     close_table(own_rows);
     close_table(own_batches);
     return ok;

@@ -14,8 +14,8 @@
 #include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/turn.h"
-#include "core/undolog.h"
 #include "core/ui.h"
+#include "core/undolog.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -298,8 +298,8 @@ bool STKLOCBALVALID() {
                 const Value order = Value(rows->indexord());
                 rows->lib_setorder(Value(0));
                 for (rows->go_top(); !rows->eof(); rows->skip(1))
-                    log.stage(*rows, {{names::STKLOC::Fld::CURQTY(), Value(0)},
-                                      {names::STKLOC::Fld::CURFRQTY(), Value(0)}});
+                    log.stage(*rows,
+                              {{names::STKLOC::Fld::CURQTY(), Value(0)}, {names::STKLOC::Fld::CURFRQTY(), Value(0)}});
                 log.write_staged();
                 rows->lib_setorder(order);
 

@@ -34,8 +34,8 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
-#include "tables/kit/numbertext.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.names.h"
@@ -536,9 +536,9 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
         if (c.after >= c.before || c.after >= 0 || same(c.after, 0)) continue;
         // Told in the list's units: boxes for a batch packed in boxes.
         const double unit = line->box > 1 ? line->box : 1;
-        result.error = "Only " + tables::number_text(Value(c.before / unit)) + " of " + trim(line->code) +
-                       " batch " + trim(rt::string_or_empty(line->batch_no)) + " lie at location " +
-                       trim(line->from) + " now, not the " + tables::number_text(Value((c.before - c.after) / unit)) +
+        result.error = "Only " + tables::number_text(Value(c.before / unit)) + " of " + trim(line->code) + " batch " +
+                       trim(rt::string_or_empty(line->batch_no)) + " lie at location " + trim(line->from) +
+                       " now, not the " + tables::number_text(Value((c.before - c.after) / unit)) +
                        " to move: the stock was changed at another station. Nothing was moved.";
         return result;
     }

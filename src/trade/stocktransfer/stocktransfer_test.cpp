@@ -261,20 +261,26 @@ TEST_F(StockTransfer, ATransferFromAListReadEarlierTakesNoMoreThanTheLocationHol
         const char* refusal;  // of the second; "" when it is saved
     };
     const Case cases[] = {
-        {"a row below zero", "02", {}, {{"P1", true, "3", Value("B1"), 50, 1, 1}},
+        {"a row below zero",
+         "02",
+         {},
+         {{"P1", true, "3", Value("B1"), 50, 1, 1}},
          "Only -2 of P1 batch B1 lie at location 3 now, not the 1 to move: the stock was changed at another "
          "station. Nothing was moved."},
-        {"the whole stock of a row moved twice", "3",
+        {"the whole stock of a row moved twice",
+         "3",
          {{"P1", true, "02", Value("C9"), 55, 1, 8}},
          {{"P1", true, "02", Value("C9"), 55, 1, 8}},
          "Only 0 of P1 batch C9 lie at location 02 now, not the 8 to move: the stock was changed at another "
          "station. Nothing was moved."},
-        {"two lines from one row, more than it holds once another moved part", "02",
+        {"two lines from one row, more than it holds once another moved part",
+         "02",
          {{"P1", true, "01", Value("B1"), 50, 1, 15}},
          {{"P1", true, "01", Value("B1"), 50, 1, 20}, {"P1", true, "01", Value("B1"), 50, 1, 6}},
          "Only 25 of P1 batch B1 lie at location 01 now, not the 26 to move: the stock was changed at another "
          "station. Nothing was moved."},
-        {"boxes of 10 told in boxes, as the list shows them", "01",
+        {"boxes of 10 told in boxes, as the list shows them",
+         "01",
          {{"AB 2", true, "02", Value("X1"), 120, 10, 30}},
          {{"AB 2", true, "02", Value("X1"), 120, 10, 20}},
          "Only 1.50 of AB 2 batch X1 lie at location 02 now, not the 2 to move: the stock was changed at another "
