@@ -752,9 +752,8 @@ StoredPause::~StoredPause() {
 
 void stored_reserve(size_t bytes) { budget::weigh(bytes); }
 
-void stored_watch_tick(const StoredOrigin* next) {
-    // The clock is read every 64th evaluation only.
-    if ((++t_watch_count & 63) != 0) return;
+// The look at the run's time and its watch, on the clock now.
+void StoredWatchScope::look_at_the_run(const StoredOrigin* next) {
     const auto now = std::chrono::steady_clock::now();
     SpanState& span = t_span;
     if (span.depth > 0) {
@@ -788,6 +787,18 @@ void stored_watch_tick(const StoredOrigin* next) {
         w->stopped_ = true;
         throw Break{Value(stored_stop())};
     }
+}
+
+void stored_watch_tick(const StoredOrigin* next) {
+    // The clock is read every 64th evaluation only.
+    if ((++t_watch_count & 63) != 0) return;
+    StoredWatchScope::look_at_the_run(next);
+}
+
+void StoredLoop::look() {
+    steps_ = 0;
+    // The program's own calls of the routine are not looked at.
+    if (t_evaluating > 0 && t_running) StoredWatchScope::look_at_the_run(nullptr);
 }
 
 void refuse_function(Symbol name, const StoredOrigin& origin) {

@@ -289,6 +289,8 @@ public:
 
 private:
     friend void stored_watch_tick(const StoredOrigin* next);
+    friend class StoredLoop;
+    static void look_at_the_run(const StoredOrigin* next);
     std::function<bool()> keep_going_;
     StoredWatchScope* saved_;
     bool stopped_ = false;
@@ -299,6 +301,34 @@ Symbol stored_stop();
 // Called on every evaluation of a stored text (the one about to run): asks
 // the watch and looks at the bounds when due.
 void stored_watch_tick(const StoredOrigin* next = nullptr);
+
+// A long loop inside a routine a stored text calls (a text cut into its
+// pieces, a list walked, a file read): every kSteps steps, while a stored
+// text is evaluated, the run's time is looked at and its watch asked, as
+// between the evaluations of its texts, so that one call meets the run's
+// time bound and the Quit of its progress window. The routine holds what
+// it walks (a watch's events may run meanwhile). For the program's own
+// calls it costs a count.
+class StoredLoop {
+public:
+    static constexpr uint32_t kSteps = 4096;
+    // One step of the loop.
+    void step() {
+        if (++steps_ == kSteps) [[unlikely]]
+            look();
+    }
+    // `n` steps at once (a stretch of bytes scanned).
+    void steps(size_t n) {
+        if (n >= kSteps - steps_) [[unlikely]]
+            look();
+        else
+            steps_ += static_cast<uint32_t>(n);
+    }
+
+private:
+    void look();
+    uint32_t steps_ = 0;
+};
 
 // Whether a name read from a file (a column, an order field) may stand in
 // an expression as a name: letters, digits and _, a digit not first. Any

@@ -268,6 +268,49 @@ TEST_F(StoredTexts, ARunThatNeverEndsIsStoppedByItsWatchWithinASecond) {
     EXPECT_GT(turns, 1000);
 }
 
+// One call of a routine whose own loop never ends (a routine cutting a
+// hostile text into pieces) meets the run's time bound within the call, and
+// its watch's Quit; the program's own call of it is not looked at.
+TEST_F(StoredTexts, ARoutinesOwnLongLoopMeetsTheRunsTimeAndItsWatch) {
+    StoredBoundsScope bounds({.memory = size_t(64) << 20, .time = std::chrono::milliseconds(300)});
+    long steps = 0;
+    long until = -1;  // the loop's end; -1: none
+    frame.declare(Symbol("BLOOP"), Value(make_block([&](Args) {
+                      StoredLoop loop;
+                      for (steps = 0; until < 0 || steps < until; ++steps) loop.step();
+                      return Value(true);
+                  })));
+    const auto started = std::chrono::steady_clock::now();
+    const Error e = refusal("Eval(bLoop)", stored("print format 9, block Lines"));
+    EXPECT_EQ(e.gencode, EG_LIMIT) << e.text();
+    EXPECT_EQ(e.description, "The run of print format 9, block Lines was stopped: it ran longer than 0.3 seconds");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    EXPECT_GT(steps, long(StoredLoop::kSteps));
+    {
+        bool asked = false;
+        StoredWatchScope watch([&] {
+            asked = true;
+            return false;
+        });
+        bool stopped = false;
+        try {
+            compile("Eval(bLoop)", stored("report definition LOOP"))->eval({});
+        } catch (const Break& b) {
+            stopped = b.value.is_symbol() && b.value.symbol_value() == stored_stop();
+        }
+        EXPECT_TRUE(stopped);
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(watch.stopped());
+    }
+    // The program's own long call, and a stored text's short one.
+    StoredBoundsScope tight({.memory = size_t(64) << 20, .time = std::chrono::milliseconds(0)});
+    until = 50'000'000;
+    EXPECT_TRUE(compile("Eval(bLoop)")->eval({}).logical_value());
+    EXPECT_EQ(steps, until);
+    until = long(StoredLoop::kSteps) - 1;
+    EXPECT_TRUE(compile("Eval(bLoop)", stored())->eval({}).logical_value());
+}
+
 TEST_F(StoredTexts, AKeyComputesFromFieldsAndFunctionsAndNothingElse) {
     test::MemTable t({{"NAME", Value("ANAND")}, {"CODE", Value("A01")}, {"AMT", Value(12.5)}});
     test::MemAreas areas;
