@@ -347,6 +347,7 @@ OfferRows read_offers(const std::vector<std::string>& lines, OfferCall call, con
 #include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/stored.h"
 #include "util/context.h"
 
 namespace exchange_online {
@@ -439,22 +440,40 @@ const rt::Class& VOR2_ORDERS::static_class() {
     return c;
 }
 
+namespace {
+
+// PROCESSARRAY for a caller by name: the fields of each text cut straight
+// into the answer, as the lines' split does, each value weighed against a
+// stored text's run as it is made (the fields held apart first took many
+// times the text before any was weighed).
+rt::Value process_array(const rt::Value& given) {
+    rt::Array out;
+    if (!given.is_array()) return rt::Value(out);
+    // Held, and read by position: the run's watch may let events in.
+    const rt::Array lines = given.array_value();
+    rt::StoredLoop loop;
+    for (size_t i = 1; i <= lines.size(); ++i, loop.step()) {
+        const rt::Value line = lines.get(i).is_string() ? lines.get(i) : rt::Value("");
+        const std::string_view t = line.string_value();
+        rt::Array row;
+        for (size_t start = 0; start < t.size(); loop.step()) {
+            const size_t bar = t.find('|', start);
+            std::string_view field = t.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+            while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+            while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+            row.add(rt::Value(field));
+            if (bar == std::string_view::npos) break;
+            start = bar + 1;
+        }
+        out.add(rt::Value(row));
+    }
+    return rt::Value(out);
+}
+
+}  // namespace
+
 void register_functions() {
-    rt::register_function(
-        "PROCESSARRAY",
-        [](rt::Args a) {
-            std::vector<std::string> lines;
-            if (a[0].is_array())
-                for (const rt::Value& v : a[0].array_value()) lines.push_back(rt::string_or_empty(v));
-            rt::Array out;
-            for (const auto& row : PROCESSARRAY(lines)) {
-                rt::Array f;
-                for (const std::string& s : row) f.add(rt::Value(s));
-                out.add(rt::Value(f));
-            }
-            return rt::Value(out);
-        },
-        1, 1);
+    rt::register_function("PROCESSARRAY", [](rt::Args a) { return process_array(a[0]); }, 1, 1);
 }
 
 }  // namespace exchange_online

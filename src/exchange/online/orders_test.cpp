@@ -12,7 +12,11 @@
 
 #include "exchange/register.h"
 #include "platform/net/test_servers.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/stored.h"
+#include "platform/runtime/stored_testkit.h"
 
 using namespace exchange_online;
 using nettest::Certificate;
@@ -413,6 +417,50 @@ TEST(ProcessArray, SplitsAtTheSeparatorAndTrims) {
     ASSERT_EQ(rows.size(), std::size(cases));
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], cases[i].fields) << "line " << i;
     EXPECT_TRUE(PROCESSARRAY({}).empty());
+}
+
+// PROCESSARRAY called by name, as a stored text calls it, cuts as the
+// program's own split does; a text of separators whose fields would not fit
+// in the run's budget stops the run at it, with nothing held apart first
+// (the child has no more address space beyond what it holds than the
+// budget and 96 MB: the fields held apart before they were weighed took
+// several times the text).
+TEST(ProcessArray, ByNameCutsAsTheProgramDoesAndWeighsEachFieldAsItIsMade) {
+    exchange_data::register_classes();
+    const std::vector<std::string> texts = {"A001|Dolo 650|  10 |", "|x", "a||b", "", "   ", "a|  "};
+    rt::Array given;
+    for (const std::string& t : texts) given.add(rt::Value(t));
+    given.add(rt::Value(12));
+    const rt::Value arg(given);
+    const rt::Value rows = rt::call_function(rt::Symbol("PROCESSARRAY"), rt::Args(&arg, 1));
+    std::vector<std::string> with_number = texts;
+    with_number.push_back("");
+    const auto want = PROCESSARRAY(with_number);
+    ASSERT_EQ(rows.array_value().size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        std::vector<std::string> got;
+        for (const rt::Value& f : rows.array_value().get(i + 1).array_value()) got.push_back(std::string(f.as_string()));
+        EXPECT_EQ(got, want[i]) << "line " << i;
+    }
+    const auto child = [] {
+        constexpr size_t kBudget = size_t(32) << 20;
+        rt::StoredBoundsScope bounds({.memory = kBudget, .time = std::chrono::milliseconds(60000)});
+        rt::dyn::PrivateFrame frame;
+        frame.declare(rt::Symbol("ALINES"), rt::Value(rt::Array{rt::Value(std::string(12'000'000, '|'))}));
+        rt::CompileOptions o;
+        o.stored = rt::stored_origin("print format 4, block Lines");
+        const rt::Ref<rt::Block> text = rt::compile("Len(ProcessArray(aLines))", o);
+        storedtest::limit_address_space(kBudget + (size_t(96) << 20));
+        int code = 1;
+        try {
+            text->eval({});
+        } catch (const rt::Error& e) {
+            std::fprintf(stderr, "%s\n", e.description.c_str());
+            code = e.description == "The run of print format 4, block Lines was stopped: it needs more than 32 MB of memory" ? 0 : 2;
+        }
+        std::_Exit(code);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ProcessArray, NumberAndDateReadings) {
