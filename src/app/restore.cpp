@@ -27,6 +27,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "ui/controls/buttonedit.names.h"
@@ -191,19 +192,24 @@ RestoreResult restore_files(const std::string& archive, const std::string& folde
 
 rt::Array STRARRAYFROMSTRING(const Value& text, const Value& delimiter) {
     rt::Array out;
-    std::string rest = rt::string_or_empty(text);
+    // Held while the pieces are cut (the run's watch may let events in).
+    const Value held = text.is_string() ? text : Value("");
+    const std::string_view all = held.string_value();
     const std::string delim = delimiter.is_string() && !rt::string_or_empty(delimiter).empty()
                                   ? rt::string_or_empty(delimiter)
                                   : std::string(",");
-    auto blank = [](const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; };
-    while (!blank(rest)) {
-        size_t p = rest.find(delim);
-        if (p == std::string::npos) {
-            out.add(Value(rest));
+    // The rest from `at` on is blanks, tabs and line breaks only once `at`
+    // is past the last other byte: each piece is looked at once.
+    const size_t last = all.find_last_not_of(" \t\r\n");
+    rt::StoredLoop loop;
+    for (size_t at = 0; last != std::string_view::npos && at <= last; loop.step()) {
+        const size_t p = all.find(delim, at);
+        if (p == std::string_view::npos) {
+            out.add(Value(all.substr(at)));
             break;
         }
-        out.add(Value(rest.substr(0, p)));
-        rest.erase(0, p + delim.size());
+        out.add(Value(all.substr(at, p - at)));
+        at = p + delim.size();
     }
     return out;
 }

@@ -1,12 +1,15 @@
 #include "designer/lists.h"
 
 #include <algorithm>
+#include <deque>
+#include <unordered_set>
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 
 using rt::Value;
@@ -15,31 +18,42 @@ namespace designer {
 
 namespace {
 
-bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+// The names of a variable note in one walk, each once in the order first
+// met: the pieces between commas, semicolons and line breaks, trimmed and
+// upper case, the empty ones left out. `add` takes each name and answers
+// where its text stays while the walk goes on.
+template <class Add>
+void each_var(std::string_view text, Add add) {
+    // Before the names are held apart for a stored text's run: what their
+    // set would take at most must fit in the run's room (nothing is charged).
+    size_t pieces = 1;
+    for (char c : text) pieces += c == ',' || c == ';' || c == '\n';
+    rt::stored_reserve(pieces * (sizeof(std::string_view) + 4 * sizeof(void*)));
+    std::unordered_set<std::string_view> seen;
+    rt::StoredLoop loop;
+    for (size_t at = 0; at <= text.size(); loop.step()) {
+        size_t end = text.find_first_of(",;\r", at);
+        while (end != std::string_view::npos && text[end] == '\r' && (end + 1 >= text.size() || text[end + 1] != '\n'))
+            end = text.find_first_of(",;\r", end + 1);
+        const std::string_view piece = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        if (std::string name = rt::upper(rt::alltrim(piece)); !name.empty() && !seen.count(name))
+            seen.insert(add(std::move(name)));
+        if (end == std::string_view::npos) break;
+        at = end + (text[end] == '\r' ? 2 : 1);
+    }
+}
 
 }  // namespace
 
-std::vector<std::string> var_list(std::string_view text_in) {
+std::vector<std::string> var_list(std::string_view text) {
     std::vector<std::string> out;
-    std::string text(text_in);
-    if (!text.empty()) {
-        text = rt::strtran(text, ";\r\n", ",");
-        text = rt::strtran(text, ";", ",");
-        text = rt::strtran(text, "\r\n", ",");
-    }
-    auto add = [&out](const std::string& name) {
-        if (!name.empty() && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
-    };
-    while (!blank(text)) {
-        const size_t comma = text.find(',');
-        if (comma == std::string::npos) {
-            add(rt::upper(rt::alltrim(text)));
-            text.clear();
-        } else {
-            add(rt::upper(rt::alltrim(text.substr(0, comma))));
-            text = text.substr(comma + 1);
-        }
-    }
+    // Each name's text stays where it was first put (a deque's elements do
+    // not move), for the set to find it.
+    std::deque<std::string> names;
+    each_var(text, [&](std::string name) {
+        out.push_back(name);
+        return std::string_view(names.emplace_back(std::move(name)));
+    });
     return out;
 }
 
@@ -68,17 +82,21 @@ std::vector<FieldInfo> field_list(std::string_view table_class) {
 
 rt::Array str_extract(std::string_view text) {
     rt::Array out;
-    std::string rest(text);
-    while (!blank(rest)) {
-        const size_t comma = rest.find(',');
-        std::string item = comma == std::string::npos ? rest : rest.substr(0, comma);
+    // The rest from `at` on is blank once `at` is past the last other byte:
+    // each item is looked at once.
+    const size_t last = text.find_last_not_of(' ');
+    rt::StoredLoop loop;
+    for (size_t at = 0; last != std::string_view::npos && at <= last; loop.step()) {
+        const size_t comma = text.find(',', at);
+        const std::string_view item = comma == std::string_view::npos ? text.substr(at) : text.substr(at, comma - at);
         if (item == "NIL")
             out.add(Value());
         else if (rt::alltrim(item) == "NULL_STRING")
             out.add(Value(""));
         else
             out.add(Value(item));
-        rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+        if (comma == std::string_view::npos) break;
+        at = comma + 1;
     }
     return out;
 }
@@ -116,7 +134,12 @@ void register_query_functions() {
         "VARLIST",
         [](rt::Args a) {
             rt::Array out;
-            for (const std::string& n : var_list(rt::string_or_empty(a[0]))) out.add(Value(n));
+            const Value text = a[0];
+            // Each name's text is found again in the value made of it.
+            each_var(text.is_string() ? text.string_value() : std::string_view(), [&](std::string name) {
+                out.add(Value(name));
+                return out.items().back().string_value();
+            });
             return Value(out);
         },
         1, 1);
@@ -132,7 +155,12 @@ void register_query_functions() {
         },
         1, 1);
     rt::register_function(
-        "STREXTRACT", [](rt::Args a) { return Value(str_extract(rt::string_or_empty(a[0]))); }, 1, 1);
+        "STREXTRACT",
+        [](rt::Args a) {
+            const Value text = a[0];
+            return Value(str_extract(text.is_string() ? text.string_value() : std::string_view()));
+        },
+        1, 1);
     rt::register_function(
         "LISTOFCLASS", [](rt::Args a) { return Value(list_of_class(rt::string_or_empty(a[0]))); }, 1, 1);
 }

@@ -6,6 +6,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 #include "util/names.msg.h"
@@ -199,22 +200,44 @@ std::string PARSING(std::string& text, const rt::Value& separator, const rt::Val
         sep = ";";
     else
         sep = text.find('+') != std::string::npos ? "+" : "/";
-    std::string token;
-    for (;;) {
-        std::string_view use = sep;
-        size_t at = sep.empty() ? std::string::npos : text.find(sep);
-        if (at == std::string::npos && alternative.is_string() && !alternative.as_string().empty()) {
-            use = alternative.as_string();
-            at = text.find(use);
+    const std::string_view alt =
+        alternative.is_string() ? std::string_view(alternative.as_string()) : std::string_view();
+    constexpr size_t npos = std::string::npos;
+    const std::string_view all = text;
+    // The rest from `from` on is blank once `from` is past the last other
+    // byte; where the separator and the alternative come next is found
+    // again only once the rest has passed it: each byte is looked at once.
+    const size_t last = all.find_last_not_of(" \t\r\n");
+    size_t from = 0;
+    size_t next_sep = sep.empty() ? npos : all.find(sep);
+    size_t next_alt = 0;
+    bool alt_found = false;
+    rt::StoredLoop loop;
+    for (;; loop.step()) {
+        if (next_sep != npos && next_sep < from) next_sep = all.find(sep, from);
+        size_t at = next_sep;
+        size_t cut = sep.size();
+        if (at == npos && !alt.empty()) {
+            if (!alt_found || (next_alt != npos && next_alt < from)) {
+                next_alt = all.find(alt, from);
+                alt_found = true;
+            }
+            at = next_alt;
+            cut = alt.size();
         }
-        if (at == std::string::npos) {
-            token = std::move(text);
+        std::string token;
+        if (at == npos) {
+            token = std::string(all.substr(from));
             text.clear();
-        } else {
-            token = text.substr(0, at);
-            text.erase(0, at + use.size());
+            return token;
         }
-        if (!fmt_blank(token) || fmt_blank(text)) return token;
+        const std::string_view piece = all.substr(from, at - from);
+        from = at + cut;
+        if (!fmt_blank(piece) || last == npos || from > last) {
+            token = std::string(piece);
+            text.erase(0, from);
+            return token;
+        }
     }
 }
 
