@@ -134,12 +134,11 @@ Value PRINTDESC(Args a) {
         on = rt::string_or_empty(rt::access(codes, names::core::FONTCONSTCLASS::Msg::COMPRESS()));
         off = rt::string_or_empty(rt::access(codes, names::core::FONTCONSTCLASS::Msg::COMP_OFF()));
     }
-    const int64_t count = rt::mlcount(text, kDescWidth);
-    for (int64_t n = 1; n <= count; ++n) {
-        const std::string line = rt::memoline(text, kDescWidth, n);
-        if (rt::alltrim(line).empty()) continue;
+    // The lines in one walk of the text.
+    rt::each_memoline(text, kDescWidth, [&](int64_t, std::string& line) {
+        if (rt::alltrim(line).empty()) return;
         rt::send(report, names::TBREPORT::Msg::QOUT(), {Value(rt::space(kDescIndent) + on + line + off)});
-    }
+    });
     return Value(true);
 }
 

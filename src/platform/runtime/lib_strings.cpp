@@ -13,6 +13,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/libargs.h"
 #include "platform/runtime/library.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 
@@ -343,6 +344,8 @@ std::string strtran(std::string_view s, std::string_view search, std::string_vie
         }
         p = f + search.size();
         check_length("STRTRAN", static_cast<int64_t>(r.size() + (s.size() - p)));
+        // What it grows to fits in a stored text's run before it is taken.
+        stored_reserve(r.size() + (s.size() - p));
         if (count >= 0 && done >= count) break;
     }
     r.append(s.substr(std::min(p, s.size())));
@@ -399,6 +402,18 @@ std::vector<std::string> memolines(std::string_view text, int64_t width, int64_t
     }
     lines.resize(static_cast<size_t>(count));
     return lines;
+}
+
+void each_memoline(std::string_view text, int64_t width, const std::function<void(int64_t, std::string&)>& line,
+                   int64_t tab_size, bool wrap) {
+    check_memo_args("MEMOLINE", width, tab_size);
+    LineBreaker lb(text, static_cast<size_t>(width), static_cast<size_t>(tab_size), wrap);
+    StoredLoop loop;
+    for (int64_t k = 1; !lb.done(); ++k, loop.step()) {
+        std::string l = lb.next();
+        l.resize(static_cast<size_t>(width), ' ');
+        line(k, l);
+    }
 }
 
 int64_t mlcount(std::string_view text, int64_t width, int64_t tab_size, bool wrap) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,11 @@ std::string memoline(std::string_view text, int64_t width = 79, int64_t line = 1
 // (a line that does not exist is "").
 std::vector<std::string> memolines(std::string_view text, int64_t width, int64_t count, int64_t tab_size = 4,
                                    bool wrap = true);
+// Each line of such a text in one walk, with its number, padded to the
+// width as memoline gives it; the walk looks at a stored text's run on its
+// way (stored.h, StoredLoop).
+void each_memoline(std::string_view text, int64_t width, const std::function<void(int64_t, std::string&)>& line,
+                   int64_t tab_size = 4, bool wrap = true);
 // The number of such lines (0 for an empty text).
 int64_t mlcount(std::string_view text, int64_t width = 79, int64_t tab_size = 4, bool wrap = true);
 
