@@ -7,6 +7,7 @@
 #include "formats/store/writer.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.names.h"
 #include "settings/names.cls.h"
@@ -22,16 +23,28 @@ namespace company_setup {
 std::string STRFORMATTRAN(const std::string& text, const std::string& old_form, const std::string& new_form) {
     const std::string old_upper = rt::upper(old_form), new_upper = rt::upper(new_form);
     if (old_upper.empty()) return text;
-    std::string out = text;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = rt::upper(out).find(old_upper, from);
-        if (at == std::string::npos) return out;
+    // One walk: the text upper case once, each occurrence sought from where
+    // the last one ended, the answer weighed against a stored text's run as
+    // it grows.
+    const std::string up = rt::upper(text);
+    std::string out;
+    size_t last = 0;
+    rt::StoredLoop loop;
+    for (;; loop.step()) {
+        const size_t at = up.find(old_upper, last);
+        if (at == std::string::npos) break;
+        out.append(text, last, at - last);
         // An occurrence already wrapped ends the search.
-        if (at >= 5 && rt::upper(out.substr(at - 5, 4)) == "PADL") return out;
-        out = out.substr(0, at) + new_upper + out.substr(at + old_upper.size());
-        from = at + new_upper.size();
+        if (out.size() >= 5 && rt::upper(std::string_view(out).substr(out.size() - 5, 4)) == "PADL") {
+            last = at;
+            break;
+        }
+        out += new_upper;
+        last = at + old_upper.size();
+        rt::stored_reserve(out.size() + (text.size() - last));
     }
+    out.append(text, last);
+    return out;
 }
 
 bool CONVERTFORMAT() {
