@@ -472,5 +472,60 @@ TEST_F(StoredTables, AFunctionAPrintFormatCallsMakesNoTableTheProgramsOwnCallMak
     }
 }
 
-}  // namespace storedset_test
+// The functions that cut a text into its pieces do so in one pass, however
+// the text is made: a million separators in a row, blank pieces skipped, a
+// separator that is itself a blank, the alternative separator, a variable
+// note of many names, a format text's many occurrences, a description of
+// many lines. Each call answers within the run's time bound (cutting the
+// rest of the text again for every piece, seeking each name among all
+// before it, upper-casing the whole text again for each occurrence and
+// breaking the text again for each of its lines took minutes, past any
+// bound of the run).
+TEST(StoredCosts, TheFunctionsThatCutATextDoSoInOnePass) {
+    app::register_start();
+    constexpr std::chrono::milliseconds kBound{4000};
+    rt::StoredBoundsScope bounds({.memory = size_t(64) << 20, .time = kBound});
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 5, block Lines");
+    // A variable note of 200,000 names, each met once.
+    std::string names;
+    for (int i = 1; i <= 200000; ++i) names += (i > 1 ? ",n" : "n") + std::to_string(i);
+    rt::dyn::PrivateFrame frame;
+    frame.declare("CNAMES"_sym, Value(names));
+    const std::pair<const char*, const char*> cases[] = {
+        {"Len(StrArrayFromString(Replicate(',', 1000000), ','))", "1000000"},
+        {"ATail(StrArrayFromString(Replicate(' ', 1000000) + 'x', ' '))", "x"},
+        {"Len(StrArrayFromString(Replicate(Chr(13) + Chr(10), 500000) + 'x', Chr(13) + Chr(10)))", "500001"},
+        {"Len(StrExtract(Replicate(',', 1000000) + 'x'))", "1000001"},
+        {"ATail(StrExtract(Replicate('NIL,', 250000) + 'last,' + Space(1000000)))", "last"},
+        {"Parsing(Replicate(';', 1000000) + 'x', ';')", "x"},
+        {"Parsing(Replicate(' ;', 500000) + 'x', ';')", "x"},
+        {"Parsing(Replicate(Chr(13) + Chr(10), 500000) + 'x', Chr(13) + Chr(10))", "x"},
+        {"Parsing(Replicate(',', 1000000) + 'x', '|', ',')", "x"},
+        {"Len(VarList(cNames))", "200000"},
+        {"Len(VarList(Replicate(';' + Chr(13) + Chr(10), 500000) + 'nLast'))", "1"},
+        {"Len(StrFormatTran(Replicate('TaxRt,', 200000), 'taxrt', 'TXRSTRATE'))", "2000000"},
+        {"PrintDesc(NIL, Replicate(Chr(13) + Chr(10), 500000), .F.)", ".T."},
+    };
+    for (const auto& [text, want] : cases) {
+        SCOPED_TRACE(text);
+        const auto started = std::chrono::steady_clock::now();
+        std::string got;
+        try {
+            rt::StoredRunScope run;
+            const Value v = rt::compile(text, o)->eval({});
+            got = v.is_number() ? std::to_string(v.as_long()) : v.is_logical() ? (v.logical_value() ? ".T." : ".F.") : rt::string_or_empty(v);
+        } catch (const rt::Error& e) {
+            got = e.description;
+        }
+        EXPECT_EQ(got, want);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, kBound);
+    }
+    // PARSING hands back the rest by reference.
+    frame.declare("CREST"_sym, Value(std::string(1000000, ';') + "x;y;z"));
+    rt::StoredRunScope run;
+    EXPECT_EQ(rt::string_or_empty(rt::compile("Parsing(@cRest, ';') + Parsing(@cRest, ';') + cRest", o)->eval({})),
+              "xyz");
+}
 
+}  // namespace storedset_test
