@@ -16,6 +16,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/fmtreport.names.h"
 #include "reports/names.value.h"
@@ -222,6 +223,8 @@ bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
         {&names::reports::var::_BRCBAR, &BRCBAR}};
     for (const auto& [name, field] : bars) set(name(), Value(*field));
     if (!rt::is_true(keep_checks)) {
+        rt::stored_keep_members(*this, {::names::TBWINREPORT::Msg::NCHECKPAGESKIP(), ::names::TBWINREPORT::Msg::LPRINTCOMP(),
+                                         ::names::TBWINREPORT::Msg::LPRINTLINE(), ::names::TBWINREPORT::Msg::PAGEPGMARGIN()});
         TBWINREPORT::CHECKINGPAGESTOP();
         LPRINTCOMP = false;
         LPRINTLINE = false;

@@ -152,6 +152,47 @@ TEST_F(FormatReport, NamesAFormatAssignsAreKeptOnTheReport) {
 // when the run ends (also in an error) the report is as it was and the
 // value's memory is given back, so that runs one after another hold
 // nothing of theirs.
+// What a stored text's run sets on a report it is handed through the
+// report's own methods ends with the run as what it assigns does: the
+// quit, the print switch, the format's page checks and print switches, a
+// column it adds; the handed table's status keeps no error of the run.
+TEST_F(FormatReport, WhatAHandedReportsOwnMethodsSetForAStoredTextEndsWithItsRun) {
+    report->CONTINUED = true;
+    report->LSETPRINTON = false;
+    report->LPRINTLINE = true;
+    report->LPRINTCOMP = true;
+    report->PAGEPGMARGIN = 3;
+    const int32_t skips = report->NCHECKPAGESKIP;
+    const Value columns = report->COLUMNLIST;
+    auto count = [&] { return rt::access(columns, "COUNT"_sym).as_long(); };
+    const int64_t before = count();
+    rt::dyn::PrivateFrame frame;
+    frame.declare("OTBR"_sym, Value(report));
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 3, block Lines");
+    {
+        rt::StoredRunScope run;
+        rt::compile("OTBR:WaitQuit(), OTBR:SetPrintOn(), OTBR:UpdateForFormat(.F.), OTBR:AddBoxSizeCol('Box')", o)
+            ->eval({});
+        // The run's later texts see what it set.
+        EXPECT_FALSE(report->CONTINUED);
+        EXPECT_TRUE(report->LSETPRINTON);
+        EXPECT_FALSE(report->LPRINTLINE);
+        EXPECT_EQ(count(), before + 1);
+    }
+    EXPECT_TRUE(report->CONTINUED);
+    EXPECT_FALSE(report->LSETPRINTON);
+    EXPECT_TRUE(report->LPRINTLINE);
+    EXPECT_TRUE(report->LPRINTCOMP);
+    EXPECT_EQ(report->PAGEPGMARGIN, 3);
+    EXPECT_EQ(report->NCHECKPAGESKIP, skips);
+    EXPECT_TRUE(report->BOXSIZECOL.is_nil());
+    EXPECT_EQ(count(), before);
+    // The program's own call keeps what it sets.
+    rt::send(*report, "WAITQUIT"_sym);
+    EXPECT_FALSE(report->CONTINUED);
+}
+
 TEST_F(FormatReport, NamesAStoredTextAssignsOnAHandedReportEndWithItsRun) {
     rt::assign(*report, "INVTOTAL"_sym, Value(10));
     const Value other = Value(rt::create("TBFMTREPORT"_sym, {GOMAINWINDOW}));

@@ -14,6 +14,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/replaceable.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "reports/names.cls.h"
@@ -154,6 +155,7 @@ Value TBWINREPORT::ADDACAMTCOLUMN(rt::Args a) {
 }
 
 Value TBWINREPORT::ADDBOXSIZECOL(const Value& caption) {
+    rt::stored_keep_members(*this, {Msg::BOXSIZECOL()});
     BOXSIZECOL = ADDCOLUMN({::names::TBWINREPORT::Msg::BOXSIZECOL(), caption,
                             Value(rt::create(names::core::cls::NUMERICFS(), {Value(4)})), Value(4), Value(2),
                             names::reports::value::FONTCONTINUE(), Value(), Value(false), Value(false), Value(),
@@ -162,6 +164,7 @@ Value TBWINREPORT::ADDBOXSIZECOL(const Value& caption) {
 }
 
 Value TBWINREPORT::ADDCARGOCOL(const Value& caption, const Value& spec, const Value& width, const Value& alignment) {
+    rt::stored_keep_members(*this, {Msg::CARGOCOL()});
     CARGOCOL = ADDCOLUMN({::names::TBWINREPORT::Msg::CARGOCOL(), caption, spec, width, alignment,
                           names::reports::value::FONTCONTINUE(), Value(), Value(false), Value(false), Value(),
                           names::GLOBALTABLE::Fld::NO(), Value(0), Value(false)});

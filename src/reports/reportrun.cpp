@@ -546,6 +546,7 @@ rt::Value TBWINREPORT::STOPREPORT(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::WAITQUIT(rt::Args) {
+    rt::stored_keep_members(*this, {Msg::CONTINUED()});
     CONTINUED = false;
     // Outside a run there is nothing to unwind.
     if (run_depth_ > 0) throw RunPrintOff{};
@@ -613,11 +614,13 @@ rt::Value TBWINREPORT::STATUSMESSAGE(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::SETPRINTON(rt::Args) {
+    rt::stored_keep_members(*this, {Msg::LSETPRINTON()});
     LSETPRINTON = true;
     return Value(true);
 }
 
 rt::Value TBWINREPORT::SETPRINTOFF(rt::Args) {
+    rt::stored_keep_members(*this, {Msg::LSETPRINTON()});
     LSETPRINTON = false;
     return Value(false);
 }

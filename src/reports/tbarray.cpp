@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/runtime/arrayfuncs.h"
+#include "platform/runtime/stored.h"
 #include "reports/tbarray.names.h"
 #include "util/arrayscan.h"
 
@@ -23,13 +24,25 @@ using namespace tbarray_cpp;
 
 TBARRAY::TBARRAY() : ALISTITEMS(rt::Array()) {}
 
+void TBARRAY::keep_for_run() {
+    // What the array holds keeps itself (its own mutators); the list and
+    // its count are the list's.
+    if (rt::stored_keeps(*this) && rt::stored_keeping(this))
+        rt::stored_keep(this, [self = rt::Ref<TBARRAY>(this), items = ALISTITEMS, count = NITEMCOUNT] {
+            self->ALISTITEMS = items;
+            self->NITEMCOUNT = count;
+        });
+}
+
 rt::Value TBARRAY::INIT(rt::Args) {
+    keep_for_run();
     ALISTITEMS = rt::Value(rt::Array());
     NITEMCOUNT = 0;
     return rt::Value(this);
 }
 
 bool TBARRAY::CLEAR() {
+    keep_for_run();
     ALISTITEMS = rt::Value(rt::Array());
     NITEMCOUNT = 0;
     return true;
@@ -38,6 +51,7 @@ bool TBARRAY::CLEAR() {
 bool TBARRAY::DEL(const rt::Value& item) {
     int64_t pos = item.is_number() ? position_of(item) : SCAN(item);
     if (pos < 1 || pos > NITEMCOUNT || !ALISTITEMS.is_array()) return false;
+    keep_for_run();
     --NITEMCOUNT;
     rt::Array a = ALISTITEMS.as_array();
     if (static_cast<size_t>(pos) <= a.size()) a.erase(static_cast<size_t>(pos));
@@ -46,6 +60,7 @@ bool TBARRAY::DEL(const rt::Value& item) {
 }
 
 rt::Value TBARRAY::DESTRUCT() {
+    keep_for_run();
     ALISTITEMS = rt::Value();
     return {};
 }
@@ -60,6 +75,7 @@ bool TBARRAY::PUT(const rt::Value& index, const rt::Value& value) {
 }
 
 bool TBARRAY::ADD(const rt::Value& value) {
+    keep_for_run();
     if (!ALISTITEMS.is_array()) ALISTITEMS = rt::Value(rt::Array());
     ALISTITEMS.as_array().add(value);
     ++NITEMCOUNT;

@@ -48,6 +48,9 @@ public:
     static const TBARRAY* plain(const rt::Value& list);
 
 private:
+    // Before the list or its count changes: kept for a stored text's run
+    // that did not make the list, and put back when it ends.
+    void keep_for_run();
     rt::Value ALISTITEMS;
     int32_t NITEMCOUNT = 0;
 };

@@ -8,10 +8,12 @@
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportdef.h"
 #include "reports/tbreport.h"
 #include "reports/tbreport.names.h"
+#include "reports/tbwinreport.names.h"
 #include "util/files.h"
 #include "util/words.h"
 
@@ -170,6 +172,8 @@ bool TBREPORT::PRINTGROUPHEADING(rt::Args a) {
 }
 
 bool TBREPORT::WAITQUIT(rt::Args) {
+    // The same members as the window report's, by its names.
+    rt::stored_keep_members(*this, {::names::TBWINREPORT::Msg::CONTINUED(), ::names::TBWINREPORT::Msg::FOOTLINE()});
     CONTINUED = false;
     if (!FOOTLINE.is_array()) FOOTLINE = Value(rt::Array());
     FOOTLINE.as_array().add(Value("*****"));

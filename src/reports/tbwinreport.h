@@ -13,6 +13,17 @@
 // window, wait window, preview, grid window) are created by class name and
 // live in the window libraries above.
 //
+// A report handed to a stored text (a format's lines, a definition's notes)
+// is whole again when the text's run ends, whatever set its state: what the
+// text assigns, and what the report's own methods set for it (the quit of
+// WAITQUIT, the print switch of SETPRINTON and SETPRINTOFF, the page-end
+// checks, margin and print switches UPDATEFORFORMAT sets for a format, the
+// box-size and cargo columns and the column list they are added to). The
+// print's progress stays, because printing it is what the format is run
+// for and the print goes on from where its lines left it: the lines and
+// pages counted (LINECOUNT, PAGECOUNT, FIRSTPAGE), what was written to the
+// print's file or pages and the bars of the row under way.
+//
 // The methods are defined by area, one source file each:
 //   reportrun.cpp      creation, run cycle, delivery, wait window
 //   reportparams.cpp   parameter window rows and print menu

@@ -472,6 +472,9 @@ bool dbf::WalksTellTheirEnd::active() { return walks_telling_their_end > 0; }
 void DBSERVER::walk_cut_short(const rt::Error&) {}
 
 Value DBSERVER::on_error(rt::Error& e) {
+    // A stored text's error is its run's: the table it was handed keeps
+    // the status it had.
+    rt::stored_keep_members(*this, {names::DATASERVER::Msg::STATUS()});
     status_ = Value(HYPERLABEL::make(names::platform_dbf::value::ERROR_(), e.operation, e.text()));
     return rt::handle_error(e);
 }

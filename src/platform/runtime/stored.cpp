@@ -620,6 +620,11 @@ void stored_keep_member(Object& o, Symbol member) {
     t_run.kept = true;
 }
 
+void stored_keep_members(Object& o, std::initializer_list<Symbol> members) {
+    if (!stored_keeps(o)) return;
+    for (Symbol m : members) stored_keep_member(o, m);
+}
+
 void StoredWeight::value(const Value& v) {
     todo_.push_back(&v);
     // What a block keeps joins the walk under way.

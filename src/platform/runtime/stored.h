@@ -45,6 +45,7 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -192,6 +193,9 @@ bool stored_keeping(const void* key) noexcept;
 // value read through its access; a name the class takes through
 // NOIVARPUT is the class's to keep):
 void stored_keep_member(Object& o, Symbol member);
+// The same for the declared members a class's own code is about to write
+// (its methods a stored text calls): each kept while stored_keeps(o).
+void stored_keep_members(Object& o, std::initializer_list<Symbol> members);
 
 // While it lives, what the program's code writes within a stored text's
 // evaluation is the program's and stays after the run: a designer's runner
