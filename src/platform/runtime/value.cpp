@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <unordered_map>
 
 #include "platform/runtime/block.h"
 #include "platform/runtime/error.h"
@@ -545,11 +546,14 @@ void Array::grow(size_t n) {
 }
 
 namespace {
-Array clone_rec(const Array& a, std::vector<std::pair<ArrayRep*, ArrayRep*>>& seen) {
-    for (auto& [from, to] : seen)
-        if (from == a.rep()) return Array(to);
+// The copies made so far by the array they copy, each found at once (an
+// array of a million arrays was sought among all copied before it).
+using Copies = std::unordered_map<const ArrayRep*, ArrayRep*>;
+
+Array clone_rec(const Array& a, Copies& seen) {
+    if (const auto it = seen.find(a.rep()); it != seen.end()) return Array(it->second);
     Array copy(a.size());
-    seen.emplace_back(a.rep(), copy.rep());
+    seen.emplace(a.rep(), copy.rep());
     for (size_t i = 0; i < a.size(); ++i) {
         const Value& v = a.items()[i];
         copy.items()[i] = v.is_array() ? Value(clone_rec(v.array_value(), seen)) : v;
@@ -559,7 +563,7 @@ Array clone_rec(const Array& a, std::vector<std::pair<ArrayRep*, ArrayRep*>>& se
 }  // namespace
 
 Array Array::clone() const {
-    std::vector<std::pair<ArrayRep*, ArrayRep*>> seen;
+    Copies seen;
     return clone_rec(*this, seen);
 }
 
