@@ -10,6 +10,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/stored.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
 #include "ui/picklists/infowin.names.h"
@@ -87,6 +88,11 @@ std::pair<std::string, int> arrange_string(const std::string& text, int width) {
     int pieces = 0;
     if (width <= 0) return {text + "\r\n", 1};
     const long long len = static_cast<long long>(text.size());
+    // The whole answer fits in a stored text's run before it is made (a
+    // width of 1 makes it three times the text).
+    const size_t lines = static_cast<size_t>(len / width) + 1;
+    rt::stored_reserve(text.size() + 2 * lines);
+    out.reserve(text.size() + 2 * lines);
     long long left = len, pos = 0;
     while (left >= 0) {
         if (pos < len) out += text.substr(static_cast<size_t>(pos), static_cast<size_t>(width));
