@@ -29,6 +29,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/stored.h"
+#include "platform/runtime/stored_testkit.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/ui.h"
 
@@ -476,15 +477,16 @@ TEST_F(StoredTables, AFunctionAPrintFormatCallsMakesNoTableTheProgramsOwnCallMak
 // the text is made: a million separators in a row, blank pieces skipped, a
 // separator that is itself a blank, the alternative separator, a variable
 // note of many names, a format text's many occurrences, a description of
-// many lines. Each call answers within the run's time bound (cutting the
-// rest of the text again for every piece, seeking each name among all
-// before it, upper-casing the whole text again for each occurrence and
-// breaking the text again for each of its lines took minutes, past any
-// bound of the run).
+// many lines, a copy of many arrays. Each call answers within the run's
+// time bound (cutting the rest of the text again for every piece, seeking
+// each name among all before it, upper-casing the whole text again for each
+// occurrence, breaking the text again for each of its lines and seeking
+// each array among all copied before it took minutes, past any bound of the
+// run).
 TEST(StoredCosts, TheFunctionsThatCutATextDoSoInOnePass) {
     app::register_start();
     constexpr std::chrono::milliseconds kBound{4000};
-    rt::StoredBoundsScope bounds({.memory = size_t(64) << 20, .time = kBound});
+    rt::StoredBoundsScope bounds({.memory = size_t(160) << 20, .time = kBound});
     rt::CompileOptions o;
     o.stored = rt::stored_origin("print format 5, block Lines");
     // A variable note of 200,000 names, each met once.
@@ -506,6 +508,7 @@ TEST(StoredCosts, TheFunctionsThatCutATextDoSoInOnePass) {
         {"Len(VarList(Replicate(';' + Chr(13) + Chr(10), 500000) + 'nLast'))", "1"},
         {"Len(StrFormatTran(Replicate('TaxRt,', 200000), 'taxrt', 'TXRSTRATE'))", "2000000"},
         {"PrintDesc(NIL, Replicate(Chr(13) + Chr(10), 500000), .F.)", ".T."},
+        {"Len(AClone(Array(400000, 1)))", "400000"},
     };
     for (const auto& [text, want] : cases) {
         SCOPED_TRACE(text);
@@ -526,6 +529,39 @@ TEST(StoredCosts, TheFunctionsThatCutATextDoSoInOnePass) {
     rt::StoredRunScope run;
     EXPECT_EQ(rt::string_or_empty(rt::compile("Parsing(@cRest, ';') + Parsing(@cRest, ';') + cRest", o)->eval({})),
               "xyz");
+}
+
+// A function that builds its answer in C++ before the runtime's value is
+// made of it weighs the whole answer against the run's budget first: past
+// it the run stops at its budget, in a child with no more address space
+// beyond what it holds than the budget and 96 MB (the answer built first
+// ran out of the address space before it was weighed).
+TEST(StoredCosts, WhatAFunctionBuildsIsWeighedBeforeItIsBuilt) {
+    app::register_start();
+    const char* const texts[] = {
+        "Len(ArrangeString(Replicate('x', 20000000), 1))",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const auto child = [text] {
+            constexpr size_t kBudget = size_t(32) << 20;
+            rt::StoredBoundsScope bounds({.memory = kBudget, .time = std::chrono::milliseconds(60000)});
+            rt::CompileOptions o;
+            o.stored = rt::stored_origin("print format 6, block Lines");
+            const rt::Ref<rt::Block> block = rt::compile(text, o);
+            storedtest::limit_address_space(kBudget + (size_t(96) << 20));
+            int code = 1;
+            try {
+                rt::StoredRunScope run;
+                block->eval({});
+            } catch (const rt::Error& e) {
+                std::fprintf(stderr, "%s\n", e.description.c_str());
+                code = e.description == "The run of print format 6, block Lines was stopped: it needs more than 32 MB of memory" ? 0 : 2;
+            }
+            std::_Exit(code);
+        };
+        EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+    }
 }
 
 }  // namespace storedset_test
