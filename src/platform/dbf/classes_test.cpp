@@ -986,3 +986,32 @@ TEST_F(Classes, WhatAStoredTextSetsOfATablesFieldSpecGoesBackWithItsRun) {
     }
     EXPECT_EQ(get(spec, "LENGTH").as_int(), 3);
 }
+
+// An error a stored text's run meets on a table the program handed it is
+// the run's: the table's status is the program's again when the run ends,
+// also after an error of its own; the program's own error stays.
+TEST_F(Classes, AHandedTablesStatusKeepsNoErrorOfAStoredTextsRun) {
+    TempDir dir;
+    std::string p = ledger(dir);
+    Value gl = Value(create("DBSERVER"_sym, {Value(p)}));
+    ASSERT_TRUE(get(gl, "STATUS").is_nil());
+    dyn::PrivateFrame frame;
+    frame.declare("T"_sym, gl);
+    CompileOptions o;
+    o.stored = stored_origin("print format 2, block Lines");
+    {
+        StoredRunScope run;
+        try {
+            compile("T:Locate({|| 1 / 0 = 1})", o)->eval({});
+        } catch (const Error&) {
+        }
+        // The run's later texts see it.
+        EXPECT_FALSE(get(gl, "STATUS").is_nil());
+    }
+    EXPECT_TRUE(get(gl, "STATUS").is_nil());
+    try {
+        compile("T:Locate({|| 1 / 0 = 1})")->eval({});
+    } catch (const Error&) {
+    }
+    EXPECT_FALSE(get(gl, "STATUS").is_nil());
+}
