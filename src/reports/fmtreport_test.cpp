@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -496,6 +497,75 @@ TEST_F(FormatReportOnDos, FormatLinesCompiledFromTextPrintThroughTheReport) {
                                  "NET" + codes->EMPH_OFF + "\r\n" + codes->DS + std::string(6, '\xC4') +
                                  codes->DS_OFF + "\r\n" + codes->COMPRESS + "BATCH" + codes->COMP_OFF;
     EXPECT_EQ(written(), expected);
+}
+
+}  // namespace fmtreport_test
+
+namespace fmtreport_test {
+
+// A member as a walk compares it: a list by its identity and items, a
+// column list by its count too.
+std::string shape(const Value& v, int depth = 0) {
+    if (v.is_array()) {
+        std::string out = "A" + std::to_string(reinterpret_cast<uintptr_t>(v.array_value().rep())) + "{";
+        if (depth < 2)
+            for (const Value& e : v.array_value()) out += shape(e, depth + 1) + ",";
+        return out + "}";
+    }
+    if (v.is_object()) {
+        std::string out = "O" + std::to_string(reinterpret_cast<uintptr_t>(v.object_value()));
+        if (v.object_value()->rt_class().is("TBARRAY"_sym)) out += "#" + rt::access(v, "COUNT"_sym).to_text();
+        return out;
+    }
+    return std::string(1, rt::kind_letter(v.kind())) + ":" + v.to_text();
+}
+
+// Every message a stored text may send to a report it is handed, the
+// window and the text report alike, leaves the report's members as they
+// were when the run ends (also when the call ends in an error), but for
+// the print's progress the report's header names.
+TEST_F(FormatReport, EveryMessageAStoredTextSendsLeavesAHandedReportWholeButThePrintsProgress) {
+    const std::set<std::string> progress = {"LINECOUNT", "PAGECOUNT",         "FIRSTPAGE", "OLINE",
+                                            "ABARPOINTS", "LLASTLINEISHZLINE", "FOOTLINE",  "LPRINTCOMP"};
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 3, block Lines");
+    std::set<std::string> left;
+    int calls = 0;
+    for (const char* cls : {"TBWINFMTREPORT", "TBFMTREPORT"}) {
+        const rt::Class* c = rt::find_class(rt::Symbol(cls));
+        ASSERT_NE(c, nullptr) << cls;
+        for (rt::Symbol m : c->method_names()) {
+            if (rt::message_reach(m) != rt::Reach::Allowed || !rt::message_allowed_on(m, *c)) continue;
+            for (const char* args : {"", "1", "'x'", ".T."}) {
+                rt::Ref<rt::Object> r = rt::create(rt::Symbol(cls));
+                if (auto* w = dynamic_cast<TBWINREPORT*>(r.get())) {
+                    w->VALROUNDEDBY = 2;
+                    w->PRINTOPT = 2;
+                    w->PAGEWIDTH = 80;
+                    w->COLUMNLIST = Value(rt::create("TBARRAY"_sym));
+                    w->FONT = Value(codes);
+                }
+                std::vector<std::pair<rt::Symbol, std::string>> before;
+                for (rt::Symbol iv : c->ivar_names()) before.emplace_back(iv, shape(rt::access(*r, iv)));
+                rt::dyn::PrivateFrame frame;
+                frame.declare("OTBR"_sym, Value(r));
+                try {
+                    rt::StoredRunScope run;
+                    rt::compile(std::string("OTBR:") + m.name() + "(" + args + ")", o)->eval({});
+                } catch (...) {
+                    // Wrong arguments, a refused box: what it set counts all the same.
+                }
+                ++calls;
+                for (const auto& [iv, was] : before)
+                    if (!progress.count(iv.name()) && shape(rt::access(*r, iv)) != was)
+                        left.insert(std::string(cls) + ":" + m.name() + " " + iv.name());
+            }
+        }
+    }
+    EXPECT_GT(calls, 400);
+    std::string listed;
+    for (const std::string& l : left) listed += "\n  " + l;
+    EXPECT_TRUE(left.empty()) << "members left by the run:" << listed;
 }
 
 }  // namespace fmtreport_test

@@ -188,6 +188,7 @@ Value TBWINREPORT::GETCOLUMN(const Value& u) {
 }
 
 bool TBWINREPORT::CLEARCOLUMNLIST() {
+    rt::stored_keep_members(*this, {Msg::SPECIALROW()});
     reportcolumns_cpp::List(COLUMNLIST).clear();
     SPECIALROW = ADDCOLUMN({::names::TBWINREPORT::Msg::SPECIALROW(), Value("Special Row"),
                             Value(rt::create(names::core::cls::CHARACTER5())), Value(5), Value(1),
@@ -331,6 +332,9 @@ rt::Array TBWINREPORT::COLBARPOINTS(const Value& line) {
 // ---- Box-drawing characters --------------------------------------------------------
 
 bool TBWINREPORT::SETBARS(const Value& rule) {
+    rt::stored_keep_members(*this, {Msg::HZBAR(), Msg::BAR(), Msg::TBAR(), Msg::PLUSBAR(), Msg::INVTBAR(), Msg::TLCBAR(), Msg::TRCBAR(),
+                                    Msg::LMCONNECT(), Msg::RMCONNECT(), Msg::BLCBAR(), Msg::BRCBAR(), Msg::UNDERLINESTR(),
+                                    Msg::LARGEUNDERSTR()});
     const bool grid = ONGRID();
     const bool exported = ONEXPORT();
     std::string* const nine[] = {&TBAR, &PLUSBAR, &INVTBAR, &TLCBAR, &TRCBAR, &LMCONNECT, &RMCONNECT, &BLCBAR, &BRCBAR};

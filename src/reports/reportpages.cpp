@@ -17,6 +17,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/replaceable.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.value.h"
@@ -128,12 +129,14 @@ namespace rpages = reportpages_cpp;
 // ---- suspension of the page-end test ----
 
 bool TBWINREPORT::CHECKINGPAGESTOP() {
+    rt::stored_keep_members(*this, {Msg::NCHECKPAGESKIP()});
     ++NCHECKPAGESKIP;
     return NCHECKPAGESKIP != 0;
 }
 
 bool TBWINREPORT::CHECKINGPAGESTART() {
     // An unpaired start leaves the counter at 0 rather than below it.
+    rt::stored_keep_members(*this, {Msg::NCHECKPAGESKIP()});
     if (NCHECKPAGESKIP > 0) --NCHECKPAGESKIP;
     return NCHECKPAGESKIP == 0;
 }

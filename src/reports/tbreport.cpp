@@ -19,8 +19,10 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbreport.names.h"
+#include "reports/tbwinreport.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -191,12 +193,16 @@ Value TBREPORT::set_dosbasedonly(const Value& flag) {
     return flag;
 }
 
+// The members a stored text's call sets are kept for its run, by the
+// window report's names of the same members.
 bool TBREPORT::SETPRINTON() {
+    rt::stored_keep_members(*this, {::names::TBWINREPORT::Msg::LSETPRINTON()});
     LSETPRINTON = true;
     return true;
 }
 
 bool TBREPORT::SETPRINTOFF() {
+    rt::stored_keep_members(*this, {::names::TBWINREPORT::Msg::LSETPRINTON()});
     LSETPRINTON = false;
     return false;
 }
@@ -214,6 +220,7 @@ bool TBREPORT::SETPRINTCODES(const Value& on) {
 }
 
 bool TBREPORT::SETBARS(rt::Args a) {
+    rt::stored_keep_members(*this, {::names::TBWINREPORT::Msg::HZBAR(), ::names::TBWINREPORT::Msg::BAR(), ::names::TBWINREPORT::Msg::TBAR(), ::names::TBWINREPORT::Msg::PLUSBAR(), ::names::TBWINREPORT::Msg::INVTBAR(), ::names::TBWINREPORT::Msg::TLCBAR(), ::names::TBWINREPORT::Msg::TRCBAR(), ::names::TBWINREPORT::Msg::LMCONNECT(), ::names::TBWINREPORT::Msg::RMCONNECT(), ::names::TBWINREPORT::Msg::BLCBAR(), ::names::TBWINREPORT::Msg::BRCBAR(), ::names::TBWINREPORT::Msg::UNDERLINESTR(), ::names::TBWINREPORT::Msg::LARGEUNDERSTR()});
     const std::string c = a[0].is_string() ? std::string(a[0].string_value()) : UNDERCHAR;
     HZBAR = c;
     if (c == std::string(1, kBoxRule)) {

@@ -10,7 +10,9 @@
 // foot lines and ejects, and ends with PRINTOFF, which delivers the file to
 // the printer port, the preview or leaves it as the chosen file.
 //
-// Every property is readable and assignable by name. What the run calls of
+// Every property is readable and assignable by name. What a stored text's
+// run sets on a report it is handed ends with the run, but the print's
+// progress (as the window report's header says, tbwinreport.h). What the run calls of
 // its own that a subclass may replace (SETDEFAULTVALUES, PRINTHEADING,
 // SKIPPAGE, PRINTSTART, ...) is a virtual member; the parameter window
 // reaches UPDATEPARAM and its buttons' handlers by name. The report's

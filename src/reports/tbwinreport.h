@@ -17,12 +17,16 @@
 // is whole again when the text's run ends, whatever set its state: what the
 // text assigns, and what the report's own methods set for it (the quit of
 // WAITQUIT, the print switch of SETPRINTON and SETPRINTOFF, the page-end
-// checks, margin and print switches UPDATEFORFORMAT sets for a format, the
-// box-size and cargo columns and the column list they are added to). The
-// print's progress stays, because printing it is what the format is run
-// for and the print goes on from where its lines left it: the lines and
-// pages counted (LINECOUNT, PAGECOUNT, FIRSTPAGE), what was written to the
-// print's file or pages and the bars of the row under way.
+// checks and their suspension, the margin and print switches
+// UPDATEFORFORMAT sets for a format, the box characters of SETBARS, the
+// columns and the column lists). The print's progress stays, because
+// printing it is what the format is run for and the print goes on from
+// where its lines left it: the lines and pages counted (LINECOUNT,
+// PAGECOUNT), the first page done (FIRSTPAGE, and LPRINTCOMP, which the
+// first page's company heading clears), the foot lines the first heading
+// sets up (FOOTLINE), the line under way with its bars (OLINE, ABARPOINTS,
+// LLASTLINEISHZLINE) and what was written to the print's file or pages.
+// The text report (TBREPORT) holds to the same.
 //
 // The methods are defined by area, one source file each:
 //   reportrun.cpp      creation, run cycle, delivery, wait window
