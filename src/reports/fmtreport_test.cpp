@@ -523,7 +523,7 @@ std::string shape(const Value& v, int depth = 0) {
 // Every message a stored text may send to a report it is handed, the
 // window and the text report alike, leaves the report's members as they
 // were when the run ends (also when the call ends in an error), but for
-// the print's progress the report's header names.
+// the print's progress the report's header names, and makes no file.
 TEST_F(FormatReport, EveryMessageAStoredTextSendsLeavesAHandedReportWholeButThePrintsProgress) {
     const std::set<std::string> progress = {"LINECOUNT", "PAGECOUNT",         "FIRSTPAGE", "OLINE",
                                             "ABARPOINTS", "LLASTLINEISHZLINE", "FOOTLINE",  "LPRINTCOMP"};
@@ -531,6 +531,16 @@ TEST_F(FormatReport, EveryMessageAStoredTextSendsLeavesAHandedReportWholeButTheP
     o.stored = rt::stored_origin("print format 3, block Lines");
     std::set<std::string> left;
     int calls = 0;
+    // In a folder of its own, where no call may make a file.
+    const std::filesystem::path was = std::filesystem::current_path();
+    const std::filesystem::path here = std::filesystem::temp_directory_path() / ("vrqwalk" + std::to_string(::getpid()));
+    std::filesystem::create_directories(here);
+    std::filesystem::current_path(here);
+    auto files = [&] {
+        std::string out;
+        for (const auto& e : std::filesystem::directory_iterator(here)) out += " " + e.path().filename().string();
+        return out;
+    };
     for (const char* cls : {"TBWINFMTREPORT", "TBFMTREPORT"}) {
         const rt::Class* c = rt::find_class(rt::Symbol(cls));
         ASSERT_NE(c, nullptr) << cls;
@@ -556,12 +566,18 @@ TEST_F(FormatReport, EveryMessageAStoredTextSendsLeavesAHandedReportWholeButTheP
                     // Wrong arguments, a refused box: what it set counts all the same.
                 }
                 ++calls;
+                if (const std::string made = files(); !made.empty()) {
+                    left.insert(std::string(cls) + ":" + m.name() + " made" + made);
+                    for (const auto& e : std::filesystem::directory_iterator(here)) std::filesystem::remove_all(e.path());
+                }
                 for (const auto& [iv, was] : before)
                     if (!progress.count(iv.name()) && shape(rt::access(*r, iv)) != was)
                         left.insert(std::string(cls) + ":" + m.name() + " " + iv.name());
             }
         }
     }
+    std::filesystem::current_path(was);
+    std::filesystem::remove_all(here);
     EXPECT_GT(calls, 400);
     std::string listed;
     for (const std::string& l : left) listed += "\n  " + l;
