@@ -506,6 +506,7 @@ TEST(StoredCosts, TheFunctionsThatCutATextDoSoInOnePass) {
         {"Parsing(Replicate(',', 1000000) + 'x', '|', ',')", "x"},
         {"Len(VarList(cNames))", "200000"},
         {"Len(VarList(Replicate(';' + Chr(13) + Chr(10), 500000) + 'nLast'))", "1"},
+        {"VarList('a, b;' + Chr(13) + Chr(10) + 'A ,c')[3]", "C"},
         {"Len(StrFormatTran(Replicate('TaxRt,', 200000), 'taxrt', 'TXRSTRATE'))", "2000000"},
         {"PrintDesc(NIL, Replicate(Chr(13) + Chr(10), 500000), .F.)", ".T."},
         {"Len(AClone(Array(400000, 1)))", "400000"},
