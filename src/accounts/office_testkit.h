@@ -629,7 +629,8 @@ inline int write_station(const std::string& log, const std::string& stop, int st
 inline int station(const std::string& log, const std::string& stop, int st, unsigned life) {
     struct Entry {
         int day;
-        std::string serial, tag;
+        accounts::cashbook::Entry read;  // as this life saved it, which its list shows
+        std::string tag;
     };
     std::vector<Entry> entries;  // the cash-book entries this life saved
     return write_station(log, stop, st, life, [&](const std::string& who, unsigned seed, const auto& pick, StationUi&,
@@ -660,14 +661,21 @@ inline int station(const std::string& log, const std::string& stop, int st, unsi
         // list read again no longer shows it).
         auto promised = [&] { return error.find(vouchertrials::kCompletedLater) != std::string::npos; };
         if (op == 1) {
-            done = accounts::cashbook::remove_entry(cash_day(day), entries[which].serial, &error);
+            done = accounts::cashbook::remove_entry(cash_day(day), entries[which].read, &error);
             if (done || promised()) entries.erase(entries.begin() + static_cast<long>(which));
         } else {
             accounts::cashbook::EntryInput in{receipt, account, static_cast<double>(paise) / 100, tag, "CASH " + tag};
             std::string serial;
-            done = accounts::cashbook::save_entry(cash_day(day), op == 0 ? "" : entries[which].serial, in, &error, &serial);
-            if (done && op == 0) entries.push_back({day, serial, tag});
-            if ((done || promised()) && op != 0) entries[which].tag = tag;
+            done = accounts::cashbook::save_entry(cash_day(day), op == 0 ? accounts::cashbook::Entry{} : entries[which].read,
+                                                  in, &error, &serial);
+            // What the entry holds once written, as the day's list reads it.
+            auto as_saved = [&](const std::string& s) {
+                return accounts::cashbook::Entry{s, rt::padr(account, 7).substr(0, 7),
+                                                 (receipt ? 1 : -1) * static_cast<double>(paise) / 100,
+                                                 rt::padr(tag, 10).substr(0, 10), in.narration};
+            };
+            if (done && op == 0) entries.push_back({day, as_saved(serial), tag});
+            if ((done || promised()) && op != 0) entries[which] = {day, as_saved(entries[which].read.serial), tag};
             if (!done && op != 0 && error.find("removed at another station") != std::string::npos)
                 entries.erase(entries.begin() + static_cast<long>(which));
         }

@@ -16,7 +16,9 @@
 #include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
+#include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
@@ -123,6 +125,47 @@ std::string first_party_serial() {
     return NEXTISNO(Value(std::string{static_cast<char>(128), static_cast<char>(129)}));
 }
 
+constexpr const char* kChangedElsewhere = "The entry was changed or removed at another station: it was not ";
+
+// Whether the party line under the entry's item number is still the entry
+// as the window read it.
+bool as_read(const PostLine& p, const Entry& read) {
+    return same(p.account, read.account) && std::fabs(round2(p.amount) - round2(read.amount)) < 0.005 &&
+           rt::rtrim(p.ref) == rt::rtrim(read.ref) && rt::rtrim(p.narration) == rt::rtrim(read.narration);
+}
+
+// Whether the day's voucher ever held a line of that item number. Every
+// write of the day deletes its earlier lines and appends the new ones, so
+// a line removed since stays in the table as a deleted row with its key
+// until the table is packed (which takes the table alone: no window that
+// listed it is still open then). A table whose keys cannot be walked so
+// answers as if the number were given.
+bool ever_given(GRLEDGER& l, const std::string& number, const std::string& serial) {
+    dbf::WorkArea* a = l.used() ? l.area() : nullptr;
+    const size_t order = a ? a->order_pos(rt::string_or_name(names::GRLEDGER::Tag::GL_SR())) : 0;
+    if (!order) return true;
+    std::vector<uint32_t> rows;
+    return a->records_of_key(order, std::string(kSeries) + number + serial, 1, rows) != 1 || !rows.empty();
+}
+
+// The item number of a new entry of the day: after the highest the day
+// holds, and past every number an entry since removed had, so that a
+// window still listing a removed entry never meets another entry under
+// its number. Empty when the day has no room left.
+std::string next_serial(GRLEDGER& l, const std::string& number, const std::vector<PostLine>& lines) {
+    std::string highest;
+    for (const PostLine& p : lines) highest = std::max(highest, p.serial);
+    std::string n = highest.empty() ? first_party_serial() : NEXTISNO(Value(highest));
+    for (;;) {
+        if (n <= highest) return {};
+        const std::string contra = NEXTISNO(Value(n));
+        if (contra <= n) return {};
+        if (!ever_given(l, number, n) && !ever_given(l, number, contra)) return n;
+        highest = contra;
+        n = NEXTISNO(Value(contra));
+    }
+}
+
 bool refuse(std::string* error, const std::string& text) {
     if (error) *error = text;
     core::ui().error_box(GOMAINWINDOW, text);
@@ -209,7 +252,7 @@ std::string entry_refusal(const EntryInput& in) {
     return vouchers::amount_refusal(kAmountField, in.amount);
 }
 
-bool save_entry(const Value& date, const std::string& serial, const EntryInput& in, std::string* error,
+bool save_entry(const Value& date, const Entry& read, const EntryInput& in, std::string* error,
                 std::string* serial_out) {
     std::string refusal = vouchers::date_refusal(date);
     if (refusal.empty()) refusal = entry_refusal(in);
@@ -229,16 +272,13 @@ bool save_entry(const Value& date, const std::string& serial, const EntryInput& 
                                           : "The cash book is being saved at another station: please save again.");
     std::vector<PostLine> lines = day_lines(s.ledger(), number);
     const std::string cash = cash_account();
-    std::string n = serial;
+    std::string n = read.serial;
     if (n.empty()) {
-        // After the highest item number of the day.
-        std::string highest;
-        for (const PostLine& p : lines) highest = std::max(highest, p.serial);
-        n = highest.empty() ? first_party_serial() : NEXTISNO(Value(highest));
-        if (n <= highest) return refuse(error, "The cash book of this day has no room for another entry.");
+        n = next_serial(s.ledger(), number, lines);
+        if (n.empty()) return refuse(error, "The cash book of this day has no room for another entry.");
     } else {
         auto party = std::find_if(lines.begin(), lines.end(), [&](const PostLine& p) { return p.serial == n; });
-        if (party == lines.end()) return refuse(error, "The entry was removed at another station: it was not saved.");
+        if (party == lines.end() || !as_read(*party, read)) return refuse(error, std::string(kChangedElsewhere) + "saved.");
     }
     const std::string contra = NEXTISNO(Value(n));
     std::erase_if(lines, [&](const PostLine& p) { return p.serial == n || p.serial == contra; });
@@ -251,7 +291,7 @@ bool save_entry(const Value& date, const std::string& serial, const EntryInput& 
     return true;
 }
 
-bool remove_entry(const Value& date, const std::string& serial, std::string* error) {
+bool remove_entry(const Value& date, const Entry& read, std::string* error) {
     DayTurn turn;
     if (!turn.held()) return refuse(error, "The cash book is being saved at another station: please remove again.");
     LedgerSession s;
@@ -264,10 +304,11 @@ bool remove_entry(const Value& date, const std::string& serial, std::string* err
         return refuse(error, write_failed ? "A write failed (the disk may be full): the entry was not removed."
                                           : "The cash book is being saved at another station: please remove again.");
     std::vector<PostLine> lines = day_lines(s.ledger(), number);
-    const std::string contra = NEXTISNO(Value(serial));
-    const size_t before = lines.size();
-    std::erase_if(lines, [&](const PostLine& p) { return p.serial == serial || p.serial == contra; });
-    if (lines.size() == before) return true;  // gone already
+    const std::string contra = NEXTISNO(Value(read.serial));
+    auto party = std::find_if(lines.begin(), lines.end(), [&](const PostLine& p) { return p.serial == read.serial; });
+    if (party == lines.end()) return true;  // gone already: its number is never given again
+    if (!as_read(*party, read)) return refuse(error, std::string(kChangedElsewhere) + "removed.");
+    std::erase_if(lines, [&](const PostLine& p) { return p.serial == read.serial || p.serial == contra; });
     return write_day(s, date, number, std::move(lines), error);
 }
 

@@ -62,16 +62,21 @@ inline constexpr const char* kAmountField = "Credit/Debit Amount";
 // a caller's mistake and is never turned to the other side.
 std::string entry_refusal(const EntryInput& in);
 
-// Saves a new entry (serial empty) or changes the entry of that serial;
-// FALSE with the reason in `error` (shown too) when nothing was written:
-// the date's refusal (outside the financial year, vouchers/entry.h) or
-// the entry's.
+// Saves a new entry (`read` with no serial) or changes the entry `read`,
+// as the window read it from the day's entries; FALSE with the reason in
+// `error` (shown too) when nothing was written: the date's refusal
+// (outside the financial year, vouchers/entry.h), the entry's, or the
+// entry under that item number no longer being the one read (changed or
+// removed at another station meanwhile). An item number once given on a
+// day is never given to another entry of the day, so a window still
+// listing a removed entry never meets another clerk's entry under it.
 // The new entry's serial comes back in `serial_out`. A cash account left
 // in credit is reported ("Negative Cash Balance ...") and saved all the same.
-bool save_entry(const rt::Value& date, const std::string& serial, const EntryInput& in, std::string* error = nullptr,
+bool save_entry(const rt::Value& date, const Entry& read, const EntryInput& in, std::string* error = nullptr,
                 std::string* serial_out = nullptr);
-// Removes the entry of that serial with its cash line; FALSE (nothing
-// changed, reason in `error`) when it could not be written.
-bool remove_entry(const rt::Value& date, const std::string& serial, std::string* error = nullptr);
+// Removes the entry `read` with its cash line; TRUE when it is gone
+// already; FALSE (nothing changed, reason in `error`) when it could not be
+// written or the entry under its item number is no longer the one read.
+bool remove_entry(const rt::Value& date, const Entry& read, std::string* error = nullptr);
 
 }  // namespace accounts::cashbook

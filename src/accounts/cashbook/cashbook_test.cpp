@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "accounts/journal.h"
@@ -33,10 +34,19 @@ protected:
                              const char* narration = "Cash") {
         return {receipt, account, amount, ref, narration};
     }
-    std::string save(const Value& day, const cb::EntryInput& e, const std::string& serial = "") {
+    std::string save(const Value& day, const cb::EntryInput& e, const cb::Entry& read = {}) {
         std::string out, error;
-        EXPECT_TRUE(cb::save_entry(day, serial, e, &error, &out)) << error;
+        EXPECT_TRUE(cb::save_entry(day, read, e, &error, &out)) << error;
         return out;
+    }
+    // The entry of that item number as the day's list reads it now.
+    cb::Entry entry(const Value& day, const std::string& serial) {
+        for (const cb::Entry& e : cb::day_entries(day))
+            if (e.serial == serial) return e;
+        ADD_FAILURE() << "no entry " << serial;
+        cb::Entry none;
+        none.serial = serial;
+        return none;
     }
     const Value day = date(2025, 6, 14);
 };
@@ -74,12 +84,12 @@ TEST_F(CashBook, EntriesArePairsOfLinesInTheDaysVoucher) {
 TEST_F(CashBook, ChangingAnEntryKeepsItsItemNumbersAndMovesBothBalances) {
     const std::string r = save(day, in(true, "P1", 80));
     save(day, in(false, "SALARY", 30));
-    EXPECT_EQ(save(day, in(true, "P1", 100, "", "Corrected"), r), r);
+    EXPECT_EQ(save(day, in(true, "P1", 100, "", "Corrected"), entry(day, r)), r);
     EXPECT_DOUBLE_EQ(balance("P1"), 100);
     EXPECT_DOUBLE_EQ(balance("CASH"), -5070);
     EXPECT_DOUBLE_EQ(cb::day_balances(day).closing, 5070);
     // Another account takes the amount over.
-    save(day, in(true, "P 2", 100), r);
+    save(day, in(true, "P 2", 100), entry(day, r));
     EXPECT_DOUBLE_EQ(balance("P1"), 0);
     EXPECT_DOUBLE_EQ(balance("P 2"), 100);
     EXPECT_NE(ledger_text().find("CB |250614|128,130|P 2|100.00|Cash|"), std::string::npos) << ledger_text();
@@ -89,14 +99,14 @@ TEST_F(CashBook, ChangingAnEntryKeepsItsItemNumbersAndMovesBothBalances) {
 TEST_F(CashBook, RemovingEntriesGivesTheBalancesBack) {
     const std::string r = save(day, in(true, "P1", 80));
     const std::string p = save(day, in(false, "SALARY", 30));
-    ASSERT_TRUE(cb::remove_entry(day, r));
+    ASSERT_TRUE(cb::remove_entry(day, entry(day, r)));
     EXPECT_DOUBLE_EQ(balance("P1"), 0);
     EXPECT_DOUBLE_EQ(balance("CASH"), -4970);
     EXPECT_DOUBLE_EQ(cb::day_balances(day).closing, 4970);
     // The next entry still follows the highest item number left.
     EXPECT_EQ(save(day, in(true, "P1", 5)), serial(128, 134));
-    ASSERT_TRUE(cb::remove_entry(day, p));
-    ASSERT_TRUE(cb::remove_entry(day, serial(128, 134)));
+    ASSERT_TRUE(cb::remove_entry(day, entry(day, p)));
+    ASSERT_TRUE(cb::remove_entry(day, entry(day, serial(128, 134))));
     EXPECT_EQ(ledger_text(), "");
     EXPECT_DOUBLE_EQ(balance("CASH"), -5000);
     EXPECT_DOUBLE_EQ(balance("SALARY"), 0);
@@ -137,7 +147,7 @@ TEST_F(CashBook, RefusedEntriesWriteNothing) {
     for (const auto& c : cases) {
         ui.shown.clear();
         std::string error;
-        EXPECT_FALSE(cb::save_entry(day, "", c.e, &error)) << c.e.account;
+        EXPECT_FALSE(cb::save_entry(day, {}, c.e, &error)) << c.e.account;
         if (c.message) {
             EXPECT_EQ(error, c.message);
         }
@@ -148,7 +158,7 @@ TEST_F(CashBook, RefusedEntriesWriteNothing) {
     set_global("ENDFY"_sym, date(2026, 3, 31));
     ui.shown.clear();
     std::string error;
-    EXPECT_FALSE(cb::save_entry(date(2025, 3, 31), "", in(true, "P1", 10), &error));
+    EXPECT_FALSE(cb::save_entry(date(2025, 3, 31), {}, in(true, "P1", 10), &error));
     EXPECT_EQ(error, "Invalid Date. Date out of financial year.");
     EXPECT_EQ(ledger_text(), "");
     EXPECT_DOUBLE_EQ(balance("CASH"), -5000);
@@ -171,13 +181,13 @@ TEST_F(CashBook, ANegativeAmountIsRefusedOnEitherSide) {
     for (const bool receipt : {false, true}) {
         ui.shown.clear();
         std::string error;
-        EXPECT_FALSE(cb::save_entry(day, "", in(receipt, "P 2", -40), &error)) << receipt;
+        EXPECT_FALSE(cb::save_entry(day, {}, in(receipt, "P 2", -40), &error)) << receipt;
         EXPECT_EQ(error, "Invalid Value in Credit/Debit Amount Field\r\nAn amount may not be below zero.");
         ASSERT_EQ(ui.count("error"), 1u);
         EXPECT_EQ(ui.shown.back().text, error);
         // Nor may a change of the day's entry turn it round.
         ui.shown.clear();
-        EXPECT_FALSE(cb::save_entry(day, serial(128, 130), in(receipt, "P1", -100), &error)) << receipt;
+        EXPECT_FALSE(cb::save_entry(day, entry(day, serial(128, 130)), in(receipt, "P1", -100), &error)) << receipt;
         EXPECT_EQ(ui.count("error"), 1u);
     }
     ui.shown.clear();
@@ -206,7 +216,7 @@ TEST_F(CashBook, TwoStationsSavingOneDayLoseNothing) {
     auto station = [&](const char* account) {
         return testkit::spawn([&] {
             for (int i = 0; i < kEach; ++i)
-                if (!cb::save_entry(day, "", in(true, account, 1 + i))) return 1;
+                if (!cb::save_entry(day, {}, in(true, account, 1 + i))) return 1;
             return 0;
         });
     };
@@ -260,7 +270,7 @@ TEST_F(CashBook, AFullDiskTellsTheClerkOfHisOwnEntryOnly) {
         std::string error;
         writefault::arm(dir.str(), 1, writefault::Mode::Full);
         const bool done =
-            removal ? cb::remove_entry(day, first, &error) : cb::save_entry(day, "", in(false, "SALARY", 30), &error);
+            removal ? cb::remove_entry(day, entry(day, first), &error) : cb::save_entry(day, {}, in(false, "SALARY", 30), &error);
         writefault::disarm();
         EXPECT_FALSE(done);
         ASSERT_EQ(ui.shown.size(), 1u) << ui.shown[0].text << "\n" << ui.shown.back().text;
@@ -292,8 +302,9 @@ TEST_F(CashBook, ASaveKilledHalfWayLeavesTheDayWhole) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int round = 1;; ++round) {
-                cb::save_entry(day, serial(128, 130), in(true, "P 2", round));
-                cb::save_entry(day, "", in(false, "SALARY", 1));
+                for (const cb::Entry& e : cb::day_entries(day))
+                    if (e.serial == serial(128, 130)) cb::save_entry(day, e, in(true, "P 2", round));
+                cb::save_entry(day, {}, in(false, "SALARY", 1));
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
@@ -310,4 +321,70 @@ TEST_F(CashBook, ASaveKilledHalfWayLeavesTheDayWhole) {
         for (const auto& e : cb::day_entries(day)) parties += e.amount;
         EXPECT_DOUBLE_EQ(cb::day_balances(day).closing - cb::day_balances(day).opening, parties) << delay_ms;
     }
+}
+
+// A window that listed an entry another station then removed, or changed,
+// writes nothing over what it did not read: the other clerk's entry made
+// meanwhile keeps an item number of its own and stands as he saved it.
+TEST_F(CashBook, AStaleWindowNeverWritesOverAnotherClerksEntry) {
+    // Another station's writes, from a process of its own.
+    auto elsewhere = [&](const std::function<bool()>& write) {
+        EXPECT_EQ(testkit::wait_for(testkit::spawn([&] { return write() ? 0 : 1; })), 0);
+    };
+    const Value other_day = date(2025, 6, 15);
+    save(day, in(false, "SALARY", 30));
+    save(day, in(true, "P1", 100, "R-1", "First"));
+    save(other_day, in(true, "P1", 40, "", "Only"));
+    // The first station's list; the second removes the entry, the day's
+    // last (and the other day's only one), and a third clerk saves one.
+    const cb::Entry e1 = cb::day_entries(day).back(), only = cb::day_entries(other_day).front();
+    elsewhere([&] { return cb::remove_entry(day, e1) && cb::remove_entry(other_day, only); });
+    std::string e2, e3;
+    elsewhere([&] {
+        return cb::save_entry(day, {}, in(true, "P 2", 222.22, "R-2", "Second"), nullptr, &e2) && e2 != e1.serial &&
+               cb::save_entry(other_day, {}, in(false, "SALARY", 7), nullptr, &e3) && e3 != only.serial;
+    });
+    EXPECT_EQ(cb::day_entries(day).back().serial, serial(128, 134)) << "an item number once given is given again";
+    EXPECT_EQ(cb::day_entries(other_day).front().serial, serial(128, 132));
+    const std::string e2_text = "CB |250614|128,134|P 2|222.22|Second|\n"
+                                "CB |250614|128,135|CASH|-222.22|Second|\n";
+    ASSERT_NE(ledger_text().find(e2_text), std::string::npos) << ledger_text();
+
+    // The first station changes the entry its list still shows: refused in
+    // words; its removal finds the entry gone, and touches no other.
+    std::string error;
+    ui.shown.clear();
+    EXPECT_FALSE(cb::save_entry(day, e1, in(true, "P1", 90, "R-1", "First"), &error));
+    EXPECT_EQ(error, "The entry was changed or removed at another station: it was not saved.");
+    EXPECT_EQ(ui.count("error"), 1u);
+    ui.shown.clear();
+    EXPECT_TRUE(cb::remove_entry(day, e1, &error)) << error;
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_NE(ledger_text().find(e2_text), std::string::npos) << ledger_text();
+
+    // An entry changed at another station after the list was read: in its
+    // account, amount, reference or narration alone.
+    const cb::Entry listed = cb::day_entries(day).back();
+    const cb::EntryInput changes[] = {in(true, "P1", 222.22, "R-2", "Second"), in(true, "P 2", 222.23, "R-2", "Second"),
+                                      in(true, "P 2", 222.22, "R-3", "Second"), in(true, "P 2", 222.22, "R-2", "Later")};
+    for (const cb::EntryInput& c : changes) {
+        SCOPED_TRACE(c.account + " " + std::to_string(c.amount) + " " + c.ref + " " + c.narration);
+        elsewhere([&] { return cb::save_entry(day, cb::day_entries(day).back(), c); });
+        const std::string stands = ledger_text();
+        EXPECT_FALSE(cb::save_entry(day, listed, in(false, "SALARY", 5), &error));
+        EXPECT_EQ(error, "The entry was changed or removed at another station: it was not saved.");
+        EXPECT_FALSE(cb::remove_entry(day, listed, &error));
+        EXPECT_EQ(error, "The entry was changed or removed at another station: it was not removed.");
+        EXPECT_EQ(ui.count("error"), 2u);
+        ui.shown.clear();
+        EXPECT_EQ(ledger_text(), stands);
+        elsewhere([&] { return cb::save_entry(day, cb::day_entries(day).back(), in(true, "P 2", 222.22, "R-2", "Second")); });
+    }
+    // Read again, the entry is written.
+    EXPECT_TRUE(cb::save_entry(day, cb::day_entries(day).back(), in(true, "P 2", 200, "R-2", "Second"), &error)) << error;
+    EXPECT_DOUBLE_EQ(balance("P 2"), 200);
+    EXPECT_DOUBLE_EQ(balance("P1"), 0);
+    EXPECT_DOUBLE_EQ(balance("SALARY"), -37);
+    EXPECT_DOUBLE_EQ(balance("CASH"), -5000 + 30 - 200 + 7);
+    EXPECT_EQ(ledger_faults(), "");
 }

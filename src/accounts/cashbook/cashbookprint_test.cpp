@@ -40,7 +40,7 @@ protected:
         set_global("CASH"_sym, Value("CASH"));
     }
     void entry(int d, bool receipt, const char* account, double amount, const char* ref, const std::string& narr) {
-        ASSERT_TRUE(cb::save_entry(date(2025, 6, d), "", {receipt, account, amount, ref, narr}));
+        ASSERT_TRUE(cb::save_entry(date(2025, 6, d), {}, {receipt, account, amount, ref, narr}));
     }
     std::string print(int from, int upto, bool skip = false) {
         auto r =

@@ -117,9 +117,9 @@ TEST(CashBookOnQt, DrawnWithTheDay) {
         a->CLOSE();
     }
     namespace cb = accounts::cashbook;
-    ASSERT_TRUE(cb::save_entry(day(14), "", {true, "S01", 1500, "R-12", "Received against bill 118"}));
-    ASSERT_TRUE(cb::save_entry(day(14), "", {true, "S 2", 725.5, "", "Cash"}));
-    ASSERT_TRUE(cb::save_entry(day(14), "", {false, "EXP", 180, "", "Tea and courier"}));
+    ASSERT_TRUE(cb::save_entry(day(14), {}, {true, "S01", 1500, "R-12", "Received against bill 118"}));
+    ASSERT_TRUE(cb::save_entry(day(14), {}, {true, "S 2", 725.5, "", "Cash"}));
+    ASSERT_TRUE(cb::save_entry(day(14), {}, {false, "EXP", 180, "", "Tea and courier"}));
 
     // Opened from the list on the day, receipt side (the cash line of a receipt).
     auto list =

@@ -399,8 +399,8 @@ void fill_company() {
         // Cash book entries on two days: a receipt, then a payment.
         namespace cb = accounts::cashbook;
         std::string error;
-        EXPECT_TRUE(cb::save_entry(day(2024, 6, 14), "", {true, "C22", 650, "", "Cash sale bill 12"}, &error)) << error;
-        EXPECT_TRUE(cb::save_entry(day(2024, 6, 30), "", {false, "P 7", 200, "", "Freight"}, &error)) << error;
+        EXPECT_TRUE(cb::save_entry(day(2024, 6, 14), {}, {true, "C22", 650, "", "Cash sale bill 12"}, &error)) << error;
+        EXPECT_TRUE(cb::save_entry(day(2024, 6, 30), {}, {false, "P 7", 200, "", "Freight"}, &error)) << error;
     }
     {
         auto h = table("PDCHDR"_sym);

@@ -541,6 +541,14 @@ void show_account(rt::Object& w, core::TableOf<ACCOUNT>* a) {
               Value(found ? ACTTRANS(a->get(names::ACCOUNT::Fld::ACCURBAL()), Value("9999999999.99")) : std::string()));
 }
 
+// The entry of the party line the view stands on, as the view reads it.
+cb::Entry entry_of(DBFSERVER& l) {
+    auto* g = dynamic_cast<GRLEDGER*>(&l);
+    return {tables::field_text(l, names::GRLEDGER::Fld::GLISNO()), tables::field_text(l, names::GRLEDGER::Fld::GLACISNO()),
+            tables::num(l.get(names::GRLEDGER::Fld::GLAMOUNT())), tables::field_text(l, names::GRLEDGER::Fld::GLREFVNO()),
+            g ? g->GLNARRATIONDTL() : std::string()};
+}
+
 DBFSERVER* lookup_server(rt::Object& w, const rt::Symbol& member) {
     Value s = rt::access(formkit::ctl(w, member), names::accounts::var::TBSERVER());
     return dynamic_cast<DBFSERVER*>(s.is_object() ? s.object_value() : nullptr);
@@ -561,7 +569,9 @@ Value CASHBOOKDETAILWINDOW::TBINIT(rt::Args) {
 
 Value CASHBOOKDETAILWINDOW::TBREAD(rt::Args) {
     auto* l = dynamic_cast<GRLEDGER*>(server_value().is_object() ? server_value().object_value() : nullptr);
+    read_ = {};
     if (!l || !l->used() || l->eof()) return Value(true);
+    read_ = entry_of(*l);
     const std::string code = tables::field_text(*l, names::GRLEDGER::Fld::GLACISNO());
     set_value(*this, names::CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(code));
     auto* a = master() ? dynamic_cast<DBFSERVER*>(master()->ACCOUNT_.object_value()) : nullptr;
@@ -639,10 +649,14 @@ Value CASHBOOKDETAILWINDOW::TBUPDATE(rt::Args) {
     // The line the form stands on is written again by the cash book, from
     // another handle: this one lets go of its lock first.
     Value view = server_value();
-    std::string serial;
+    cb::Entry read;
     if (!LAPPENDMODE && view.is_object()) {
-        if (core::TableOf<GRLEDGER>* l = dynamic_cast<DBFSERVER*>(view.object_value()); l && !l->eof())
-            serial = tables::field_text(*l, names::GRLEDGER::Fld::GLISNO());
+        if (core::TableOf<GRLEDGER>* l = dynamic_cast<DBFSERVER*>(view.object_value()); l && !l->eof()) {
+            read = entry_of(*l);
+            // The narration as the strip showed it: the view reads the
+            // text stored under the item number now.
+            if (read.serial == read_.serial) read = read_;
+        }
     }
     if (view.is_object()) rt::send(view, dbf::msg::UNLOCK());
     cb::EntryInput in;
@@ -654,7 +668,7 @@ Value CASHBOOKDETAILWINDOW::TBUPDATE(rt::Args) {
     // A failure is shown here and never handed back: the form's own undo of
     // a failed write would take out the row the view stands on, which is
     // not this entry's.
-    guarded([&] { cb::save_entry(m->date(), serial, in); });
+    guarded([&] { cb::save_entry(m->date(), read, in); });
     for (const rt::Symbol& grid :
          {names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER(), names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()})
         rt::send(formkit::ctl(*m, grid), gui::msg::REFRESH());
@@ -668,9 +682,9 @@ Value CASHBOOKDETAILWINDOW::TBDELETE(rt::Args) {
     Value view = server_value();
     core::TableOf<GRLEDGER>* l = dynamic_cast<DBFSERVER*>(view.is_object() ? view.object_value() : nullptr);
     if (!m || !l || l->eof()) return Value(true);
-    const std::string serial = tables::field_text(*l, names::GRLEDGER::Fld::GLISNO());
+    const cb::Entry read = entry_of(*l);
     rt::send(view, dbf::msg::UNLOCK());
-    guarded([&] { cb::remove_entry(m->date(), serial); });
+    guarded([&] { cb::remove_entry(m->date(), read); });
     for (const rt::Symbol& grid :
          {names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER(), names::CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()})
         rt::send(formkit::ctl(*m, grid), gui::msg::REFRESH());

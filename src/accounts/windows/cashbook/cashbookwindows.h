@@ -5,6 +5,7 @@
 // accounts/cashbook/cashbook.h: the whole day's voucher at once.
 #pragma once
 
+#include "accounts/cashbook/cashbook.h"
 #include "accounts/windows/cashbook/cashbookwindows.names.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
@@ -75,4 +76,10 @@ public:
     rt::Value TBCANCEL(rt::Args a) override;
 
     CASHBOOKWINDOW* master();
+
+private:
+    // The entry as the strip last read it from the view: a change names it
+    // whole, so that one changed or removed at another station meanwhile
+    // is refused rather than written over.
+    accounts::cashbook::Entry read_;
 };

@@ -4,6 +4,7 @@
 #include "accounts/windows/cashbook/cashbookwindows.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "accounts/cashbook/cashbook.h"
@@ -40,9 +41,9 @@ protected:
         set_global("STARTFY"_sym, date(2025, 4, 1));
         set_global("ENDFY"_sym, date(2026, 3, 31));
         set_global("LSETRESOLUTION"_sym, Value(false));
-        ASSERT_TRUE(cb::save_entry(date(2025, 6, 14), "", {true, "S01", 300, "R-1", "Against bill 7"}));
-        ASSERT_TRUE(cb::save_entry(date(2025, 6, 14), "", {false, "EXP", 50, "", "Courier"}));
-        ASSERT_TRUE(cb::save_entry(date(2025, 6, 15), "", {true, "S 2", 80, "", "Cash"}));
+        ASSERT_TRUE(cb::save_entry(date(2025, 6, 14), {}, {true, "S01", 300, "R-1", "Against bill 7"}));
+        ASSERT_TRUE(cb::save_entry(date(2025, 6, 14), {}, {false, "EXP", 50, "", "Courier"}));
+        ASSERT_TRUE(cb::save_entry(date(2025, 6, 15), {}, {true, "S 2", 80, "", "Cash"}));
     }
     void TearDown() override {
         if (list && list->alive()) {
@@ -141,6 +142,60 @@ TEST_F(CashBookWindows, AnEntryIsChangedAndRemovedThroughTheStrip) {
     rt::assign(Value(f), "LASTCONTROLOK"_sym, Value(true));
     rt::send(Value(f), "TBOK"_sym);
     EXPECT_FALSE(list->alive());
+}
+
+// The strip opened on an entry another station then removed, a third
+// clerk's entry saved after it: OK refuses in words and leaves the other
+// clerk's entry as he saved it. Remove from a list that shows an entry as
+// it was before another station changed it is refused the same way.
+TEST_F(CashBookWindows, AStaleStripWritesOverNoOtherEntry) {
+    const Value day = date(2025, 6, 14);
+    CASHBOOKWINDOW* f = open_on({day, Value("S01"), Value(300.0)});
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->ISRECEIPTBROWSER);
+    rt::send(f->current_view(), "GOTOP"_sym);
+    rt::send(Value(f), "TBMODIFY"_sym);
+    CASHBOOKDETAILWINDOW* s = strip(*f);
+    ASSERT_NE(s, nullptr);
+    ASSERT_DOUBLE_EQ(shown_number(*s, "ODCMGLAMOUNT"), 300);
+    auto elsewhere = [&](const std::function<bool()>& write) {
+        EXPECT_EQ(testkit::wait_for(testkit::spawn([&] { return write() ? 0 : 1; })), 0);
+    };
+    elsewhere([&] {
+        const auto e = cb::day_entries(day);
+        return e.size() == 2 && cb::remove_entry(day, e[0]) && cb::remove_entry(day, e[1]) &&
+               cb::save_entry(day, {}, {true, "S 2", 222.22, "R-9", "Another clerk's"});
+    });
+    set(*s, "ODCMGLAMOUNT", Value(320.0));
+    rt::send(ui::control(*s, "ODCMGLAMOUNT"_sym), "SETFOCUS"_sym);
+    rt::assign(Value(s), "LASTCONTROLOK"_sym, Value(true));
+    rt::send(Value(s), "TBOK"_sym);
+    EXPECT_TRUE(ui.showed("error", "The entry was changed or removed at another station: it was not saved."));
+    ui.shown.clear();
+    auto e = cb::day_entries(day);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(rt::rtrim(e[0].account), "S 2");
+    EXPECT_DOUBLE_EQ(e[0].amount, 222.22);
+    EXPECT_DOUBLE_EQ(balance("S01"), 0);
+    EXPECT_DOUBLE_EQ(balance("S 2"), 302.22);
+    if (s->alive() && rt::is_true(rt::send(Value(s), "ISVISIBLE"_sym))) rt::send(Value(s), "TBCANCEL"_sym);
+
+    // The list read again; then the entry's amount changed at another station.
+    for (const rt::Symbol& grid : {"ODCRECEIPTBROWSER"_sym, "ODCPAYMENTBROWSER"_sym})
+        rt::send(ui::control(*f, grid), "REFRESH"_sym);
+    f->CHANGEBROWSER({Value("R")});
+    rt::send(f->current_view(), "GOTOP"_sym);
+    elsewhere([&] { return cb::save_entry(day, cb::day_entries(day)[0], {true, "S 2", 250, "R-9", "Another clerk's"}); });
+    ui.yes_no_answers.push_back(true);
+    rt::send(Value(f), "TBREMOVE"_sym);
+    if (auto* d = strip(*f); d && rt::is_true(rt::send(Value(d), "ISVISIBLE"_sym))) rt::send(Value(d), "TBDEL"_sym);
+    EXPECT_TRUE(ui.showed("error", "The entry was changed or removed at another station: it was not removed."));
+    ui.shown.clear();
+    e = cb::day_entries(day);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_DOUBLE_EQ(e[0].amount, 250);
+    EXPECT_DOUBLE_EQ(balance("S 2"), 330);
+    EXPECT_EQ(ledger_faults(), "");
 }
 
 TEST_F(CashBookWindows, AnAmountTheLedgerCannotHoldIsRefusedInItsField) {
