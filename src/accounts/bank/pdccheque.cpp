@@ -211,9 +211,41 @@ Cheque cheque_of(DBFSERVER& h) {
     return c;
 }
 
+ChequeRead row_read(DBFSERVER& h) {
+    ChequeRead r;
+    r.row = h.eof() ? 0 : h.recno();
+    r.cheque = cheque_of(h);
+    r.voucher = txt(h, names::PDCHDR::Fld::PDCGLVTSR()) + txt(h, names::PDCHDR::Fld::PDCGLVHNO());
+    return r;
+}
+
+bool same_cheque(const ChequeRead& a, const ChequeRead& b) {
+    const Cheque &x = a.cheque, &y = b.cheque;
+    auto same_text = [](const std::string& l, const std::string& r) { return rt::rtrim(l) == rt::rtrim(r); };
+    auto same_amount = [](double l, double r) { return std::fabs(round2(l) - round2(r)) < 0.005; };
+    return same_text(x.series, y.series) && same_amount(x.number, y.number) &&
+           rt::date_or_zero(x.date) == rt::date_or_zero(y.date) && same_text(x.account, y.account) &&
+           same_amount(x.amount, y.amount) && same_text(x.cheque_no, y.cheque_no) &&
+           rt::date_or_zero(x.cheque_date) == rt::date_or_zero(y.cheque_date) && same_text(x.bank, y.bank) &&
+           rt::alltrim(x.type) == rt::alltrim(y.type) && same_amount(x.rebate, y.rebate) &&
+           same_amount(x.interest, y.interest) && x.presented == y.presented && same_text(a.voucher, b.voucher);
+}
+
+// What a write of a cheque no longer as its window or list read it says.
+constexpr const char* kChangedElsewhere = "The cheque was changed or removed at another station: it was not ";
+
+// The row where `header` stands, locked (and so read again), is still the
+// cheque read: the same row, not deleted, holding what it held.
+bool still_as_read(DBFSERVER& header, const ChequeRead& read) {
+    return read.row > 0 && !header.eof() && header.recno() == read.row && !removed_meanwhile(header) &&
+           same_cheque(row_read(header), read);
+}
+
 }  // namespace pdccheque_cpp
 
 using namespace pdccheque_cpp;
+
+ChequeRead read_cheque(DBFSERVER& header) { return row_read(header); }
 
 int side_factor(const std::string& series) { return rt::alltrim(series) == "Rp" ? 1 : -1; }
 
@@ -261,8 +293,21 @@ void update_cheque_register(UndoLog* log, const Cheque& c, bool release) {
 namespace pdccheque_cpp {
 
 bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, const std::vector<ChequeBill>& bills,
-                 bool bills_too, bool fresh, std::string* error) {
+                 bool bills_too, bool fresh, const ChequeRead* read, std::string* error) {
     const int factor = side_factor(c.series);
+    // A saved cheque is written only over the cheque its window read: not
+    // over one cancelled, deposited, changed or removed since. The row is
+    // held from this look to the save's end.
+    if (read) {
+        if (!header.RECLOCK(Value())) {
+            if (error) *error = "The cheque could not be locked: it was not saved.";
+            return false;
+        }
+        if (!still_as_read(header, *read)) {
+            if (error) *error = std::string(kChangedElsewhere) + "saved.";
+            return false;
+        }
+    }
     // The serials of the rows this save writes follow one another: from
     // 128,128 for a new cheque, whose number's rows another station may be
     // writing and taking out again in a save refused for the number, and on
@@ -419,9 +464,9 @@ bool refused_on_failed_writes(const char* not_done, std::string* error, const st
 // The same, ended at a move of a walk it cannot make (a table cut short):
 // rolled back, the error naming the table and Indexing.
 bool post_logged(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, const std::vector<ChequeBill>& bills,
-                 bool bills_too, bool fresh, std::string* error) {
+                 bool bills_too, bool fresh, const ChequeRead* read, std::string* error) {
     try {
-        return post_walked(log, header, c, bills, bills_too, fresh, error);
+        return post_walked(log, header, c, bills, bills_too, fresh, read, error);
     } catch (const core::UnfitIndex& u) {
         log.roll_back();
         if (error) *error = u.text + ": the cheque was not saved.";
@@ -430,7 +475,7 @@ bool post_logged(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
 }
 
 bool post_here(core::TableOf<PDCHDR>& header, bool header_appended, const Cheque& c,
-               const std::vector<ChequeBill>& bills, bool bills_too, std::string* error) {
+               const std::vector<ChequeBill>& bills, bool bills_too, const ChequeRead* read, std::string* error) {
     const BalanceTurn turn(BalanceTurn::Kind::Writer);
     if (!in_turn(turn, "saved", error)) return false;
     UndoLog log;
@@ -439,7 +484,7 @@ bool post_here(core::TableOf<PDCHDR>& header, bool header_appended, const Cheque
         return false;
     }
     if (header_appended) log.appended(header);
-    if (!post_logged(log, header, c, bills, bills_too, header_appended, error)) return false;
+    if (!post_logged(log, header, c, bills, bills_too, header_appended, read, error)) return false;
     log.commit();
     header.unlock();
     return true;
@@ -498,15 +543,31 @@ bool save_new(const Cheque& c, const std::vector<ChequeBill>& bills, std::string
         if (error) *error = "Duplicate Entry No.\r\nNot Allowed";
         return false;
     }
-    if (!post_logged(log, *header, c, bills, true, true, error)) return false;
+    if (!post_logged(log, *header, c, bills, true, true, nullptr, error)) return false;
     log.commit();
     header->unlock();
     return true;
 }
 
 // Removes the cheque of the row where `header` stands; `unlock` commits and
-// unlocks the row afterwards (a row the caller holds stays with it).
-bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, std::string* error) {
+// unlocks the row afterwards (a row the caller holds stays with it). With
+// `read`, the row (locked by the caller, and so read again) must still be
+// that cheque: nothing of another cheque that took its number since is
+// touched.
+bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, const ChequeRead* read, std::string* error) {
+    if (read && (header.eof() || header.recno() != read->row || removed_meanwhile(header))) {
+        if (unlock) header.unlock();
+        if (header.eof() || header.recno() != read->row) {
+            if (error) *error = std::string(kChangedElsewhere) + "deleted.";
+            return false;
+        }
+        return true;  // removed at another station already
+    }
+    if (read && !still_as_read(header, *read)) {
+        if (unlock) header.unlock();
+        if (error) *error = std::string(kChangedElsewhere) + "deleted.";
+        return false;
+    }
     if (claim_only(header)) {
         if (unlock) header.unlock();
         if (error) *error = kClaimed;
@@ -576,10 +637,10 @@ bool delete_number(const std::string& series, double number, std::string* error)
         header->unlock();
         return true;
     }
-    return delete_here(*header, true, error);
+    return delete_here(*header, true, nullptr, error);
 }
 
-bool cancel_number(const std::string& series, double number, std::string* error) {
+bool cancel_number(const std::string& series, double number, const ChequeRead* read, std::string* error) {
     const BalanceTurn turn(BalanceTurn::Kind::Writer);
     if (!in_turn(turn, "cancelled", error)) return false;
     OpenTables open;
@@ -593,17 +654,34 @@ bool cancel_number(const std::string& series, double number, std::string* error)
     }
     const std::string key = cheque_key(series, number);
     UndoLog::recover_cut_short();
-    if (!header->seek(Value(key), false)) {
-        if (error) *error = "The cheque is no longer there (removed at another station): it was not cancelled.";
-        return false;
-    }
-    // Read again under its lock: a deposit at another station cannot take
-    // it between the look and the cancellation.
-    if (!locked(*header, "The cheque", error)) return false;
-    if (removed_meanwhile(*header)) {
-        header->unlock();
-        if (error) *error = "The cheque is no longer there (removed at another station): it was not cancelled.";
-        return false;
+    if (read) {
+        // The row the list read, never another cheque given its number
+        // since; read again under its lock (a deposit at another station
+        // cannot take it between the look and the cancellation).
+        header->go_to(read->row);
+        if (header->eof()) {
+            if (error) *error = std::string(kChangedElsewhere) + "cancelled.";
+            return false;
+        }
+        if (!locked(*header, "The cheque", error)) return false;
+        if (!still_as_read(*header, *read)) {
+            header->unlock();
+            if (error) *error = std::string(kChangedElsewhere) + "cancelled.";
+            return false;
+        }
+    } else {
+        if (!header->seek(Value(key), false)) {
+            if (error) *error = "The cheque is no longer there (removed at another station): it was not cancelled.";
+            return false;
+        }
+        // Read again under its lock: a deposit at another station cannot
+        // take it between the look and the cancellation.
+        if (!locked(*header, "The cheque", error)) return false;
+        if (removed_meanwhile(*header)) {
+            header->unlock();
+            if (error) *error = "The cheque is no longer there (removed at another station): it was not cancelled.";
+            return false;
+        }
     }
     if (claim_only(*header)) {
         header->unlock();
@@ -646,9 +724,10 @@ bool cancel_number(const std::string& series, double number, std::string* error)
 }  // namespace pdccheque_cpp
 
 bool post_cheque(core::TableOf<PDCHDR>& header, bool header_appended, const Cheque& c,
-                 const std::vector<ChequeBill>& bills, bool bills_too, std::string* error) {
-    return refused_on_failed_writes("the cheque was not saved", error,
-                                    [&] { return post_here(header, header_appended, c, bills, bills_too, error); });
+                 const std::vector<ChequeBill>& bills, bool bills_too, const ChequeRead* read, std::string* error) {
+    return refused_on_failed_writes("the cheque was not saved", error, [&] {
+        return post_here(header, header_appended, c, bills, bills_too, read, error);
+    });
 }
 
 bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error) {
@@ -660,15 +739,21 @@ bool delete_cheque(const std::string& series, double number, std::string* error)
                                     [&] { return delete_number(series, number, error); });
 }
 
-bool delete_cheque_at(core::TableOf<PDCHDR>& header, std::string* error) {
+bool delete_cheque_at(core::TableOf<PDCHDR>& header, const ChequeRead& read, std::string* error) {
     if (header.eof()) return true;
     return refused_on_failed_writes("the cheque was not deleted", error,
-                                    [&] { return delete_here(header, false, error); });
+                                    [&] { return delete_here(header, false, &read, error); });
 }
 
 bool cancel_cheque(const std::string& series, double number, std::string* error) {
     return refused_on_failed_writes("the cheque was not cancelled", error,
-                                    [&] { return cancel_number(series, number, error); });
+                                    [&] { return cancel_number(series, number, nullptr, error); });
+}
+
+bool cancel_cheque(const ChequeRead& read, std::string* error) {
+    return refused_on_failed_writes("the cheque was not cancelled", error, [&] {
+        return cancel_number(read.cheque.series, read.cheque.number, &read, error);
+    });
 }
 
 }  // namespace accounts::bank

@@ -54,6 +54,19 @@ struct Cheque {
     bool presented = false;
 };
 
+// A cheque as a window or list read it: the row it stood on and what the
+// row held then. A write that names it refuses ("The cheque was changed or
+// removed at another station: ...") when that row is no longer the cheque
+// read: deleted (its number perhaps given to a new cheque since, on another
+// row), cancelled, deposited or changed meanwhile.
+struct ChequeRead {
+    long row = 0;
+    Cheque cheque;
+    std::string voucher;  // the deposit's voucher the row names (PDCGLVTSR + PDCGLVHNO)
+};
+// The cheque where `header` stands, as its row holds it now.
+ChequeRead read_cheque(DBFSERVER& header);
+
 // Writes the cheque into the header table's current row (appended or
 // locked by the caller; the row is committed, and unlocked once the save is
 // whole) and, with
@@ -63,9 +76,10 @@ struct Cheque {
 // this save (it is taken out again when the save is refused). FALSE with
 // the message in `error` when a bill would be reserved beyond what it has
 // pending, is no longer in the ledger or a row cannot be locked: nothing is
-// written then.
+// written then; nor when the row is not the cheque `read` (the saved cheque
+// the caller's window read; none for a row it appended for this save).
 bool post_cheque(DBFSERVER& header, bool header_appended, const Cheque& c, const std::vector<ChequeBill>& bills,
-                 bool bills_too, std::string* error);
+                 bool bills_too, const ChequeRead* read, std::string* error);
 // The same on a new PDCHDR row (the number must be free in its series),
 // which takes its number first and is held locked to the save's end.
 bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error);
@@ -75,13 +89,17 @@ bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std:
 // or the cheque is presented ("Can Not Delete ,Entry Exist"): nothing changed.
 bool delete_cheque(const std::string& series, double number, std::string* error);
 // The same for the cheque row where `header` stands (the entry form's row,
-// which it holds locked).
-bool delete_cheque_at(DBFSERVER& header, std::string* error);
+// which it holds locked), which must be the cheque `read`; TRUE, with
+// nothing changed, when that row was deleted meanwhile.
+bool delete_cheque_at(DBFSERVER& header, const ChequeRead& read, std::string* error);
 // Cancels the cheque: its party becomes "CANCL", its cheque number and date
 // empty, its lines and their links go and each bill gets back exactly what
 // the cheque's link held; links of the bills to other documents stay. An
 // issued cheque's leaf is freed. "PDC Already Canceled" for a cancelled one.
 bool cancel_cheque(const std::string& series, double number, std::string* error);
+// The same for the cheque `read` (a list's row), refused when its row is no
+// longer that cheque.
+bool cancel_cheque(const ChequeRead& read, std::string* error);
 // Marks (release FALSE) or frees (release TRUE) the cheque leaf of an
 // issued cheque in the register CHQISSUE; nothing when it is not there.
 void update_cheque_register(UndoLog* log, const Cheque& c, bool release);

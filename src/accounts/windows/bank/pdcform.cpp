@@ -359,6 +359,8 @@ Value PDCHDRWINDOW::TBINIT(rt::Args a) {
 
 Value PDCHDRWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
+    if (auto* header = dynamic_cast<DBFSERVER*>(s.is_object() ? s.object_value() : nullptr))
+        read_ = accounts::bank::read_cheque(*header);
     put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(), fget(s, names::PDCHDR::Fld::PDCSEQNO()));
     put(*this, ::names::PDCHDRWINDOW::Ctl::ODCPDCDATE(), fget(s, names::PDCHDR::Fld::PDCDATE()));
     MACISNO = rt::string_or_empty(fget(s, names::PDCHDR::Fld::PDCACISNO()));
@@ -695,8 +697,11 @@ Value PDCHDRWINDOW::TBUPDATE(rt::Args a) {
     }
     auto* header = dynamic_cast<DBFSERVER*>(s.object_value());
     std::string error;
-    if (!header || !accounts::bank::post_cheque(*header, false, c, rows, with_bills, &error))
-        throw rt::Error::make(rt::EG_ARG, "TBUPDATE", error.empty() ? "The cheque was not saved." : error);
+    // A saved cheque is written over the cheque this form read only.
+    const accounts::bank::ChequeRead* read = saved() && !APPENDRECORD ? &read_ : nullptr;
+    if (!header || !accounts::bank::post_cheque(*header, false, c, rows, with_bills, read, &error))
+        // The refusal in the writer's own words, as the clerk's one box.
+        throw rt::Error::make(rt::EG_ARG, "", error.empty() ? "The cheque was not saved." : error);
     return Value(true);
 }
 
@@ -704,7 +709,7 @@ Value PDCHDRWINDOW::TBDELETE(rt::Args) {
     const Value s = server_value();
     auto* header = dynamic_cast<DBFSERVER*>(s.object_value());
     std::string error;
-    if (!header || !accounts::bank::delete_cheque_at(*header, &error)) {
+    if (!header || !accounts::bank::delete_cheque_at(*header, read_, &error)) {
         core::ui().error_box(Value(this), error.empty() ? "The cheque was not deleted." : error);
         return Value(false);
     }

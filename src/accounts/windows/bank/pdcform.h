@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "accounts/bank/pdccheque.h"
 #include "accounts/windows/bank/pdcform.names.h"
 #include "ui/framework/form.h"
 #include "ui/lookups/tablesle.h"
@@ -68,6 +69,12 @@ public:
     // The detail grid's server (a BILLARRAYSERVER).
     rt::Value bills();
     bool saved() { return !LAPPENDMODE; }
+
+private:
+    // The saved cheque as the form last read it: its save and removal name
+    // it whole, so that one cancelled, deposited, changed or removed at
+    // another station meanwhile is refused rather than written over.
+    accounts::bank::ChequeRead read_;
 };
 
 // The bill-number lookup of the bill-detail form: its pick list offers the

@@ -7,9 +7,12 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 #include "accounts/bank/bankkit.h"
+#include "accounts/bank/pdcconvert.h"
+#include "accounts/vouchers/entry.h"
 #include "accounts/windows/bank/pdclists.h"
 #include "core/globaltable.h"
 #include "platform/gui/robot.h"
@@ -77,6 +80,19 @@ protected:
         ASSERT_TRUE(rt::is_true(rt::send(edit, "SERVERSEEK"_sym, {Value(six(bill))})));
         rt::assign(edit, "VALUE"_sym, Value(six(bill)));
         rt::send(d, "TbSLEValid_PD2BILLNO"_sym, {Value(six(bill))});
+    }
+    // The cheque row as another station would find it: party, cheque
+    // number, presented, the voucher it names.
+    std::string cheque_row(int n) {
+        auto h = open("PDCHDR");
+        h->lib_setorder(Value("PDC_NO"));
+        std::string out = "missing";
+        if (h->seek(Value("Rp " + six(n)), false))
+            out = rt::rtrim(text(*h, "PDCACISNO")) + "|" + rt::rtrim(text(*h, "PDCCHQNO")) + "|" +
+                  (rt::is_true(h->get("PDCPRESENT"_sym)) ? "T" : "F") + "|" +
+                  rt::rtrim(text(*h, "PDCGLVTSR") + text(*h, "PDCGLVHNO"));
+        h->CLOSE();
+        return out;
     }
 };
 
@@ -330,4 +346,58 @@ TEST_F(ChequeEntry, AnIssueMarksTheChequeLeafItWasWrittenOn) {
               "T/Ip 000041");
     leaves->CLOSE();
     EXPECT_EQ(link_faults(), "");
+}
+
+// The form opened on a saved cheque; another station then cancels it from
+// its list, or deposits it: OK writes nothing over what the other station
+// did, and says so; the cheque stays cancelled (its bill free) or
+// deposited (its bill the voucher's), also when the form adds a bill.
+TEST_F(ChequeEntry, AStaleFormWritesNothingOverAChequeCancelledOrDepositedElsewhere) {
+    struct Case {
+        const char* what;
+        std::function<bool()> elsewhere;
+        const char* stands;  // party|cheque no|presented|voucher
+    } cases[] = {
+        {"cancelled", [] { return accounts::bank::cancel_cheque("Rp ", 14, nullptr); }, "CANCL||F|"},
+        {"deposited",
+         [] {
+             accounts::pdc::Selection row;
+             row.account = "C1";
+             row.entry = 14;
+             row.amount = 3000;
+             row.bank = "BANK";
+             const auto out = accounts::pdc::convert({"Rp ", "BR ", date(2024, 6, 15), "", ""}, {row},
+                                                     [] { return 31L; }, [](long, bool) {});
+             return out.numbers.size() == 1 && out.problems.empty();
+         },
+         "C1|004512|T|BR 000031"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        ASSERT_TRUE(accounts::bank::save_new_cheque(receipt(14, 3000), {bill("SI ", 1, 3000)}, &error)) << error;
+        PDCHDRWINDOW& f = open_form("TBMODIFY");
+        ASSERT_EQ(get(f, "ODCPDCSEQNO").number_value(), 14);
+        EXPECT_EQ(testkit::wait_for(testkit::spawn([&] { return c.elsewhere() ? 0 : 1; })), 0);
+        const std::string before = cheque_row(14);
+        EXPECT_EQ(before, c.stands);
+        const double bill_linked = linked("SI ", 1);
+        set(f, "ODCPDCBANK", Value("Canara Bank"));
+        rt::assign(Value(&f), "LASTCONTROLOK"_sym, Value(true));
+        rt::send(f, "TBOK"_sym);
+        EXPECT_TRUE(ui.showed("error", "The cheque was changed or removed at another station: it was not saved."))
+            << (ui.shown.empty() ? "" : ui.shown[0].text);
+        ui.shown.clear();
+        errors.clear();
+        EXPECT_EQ(cheque_row(14), before);
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), bill_linked);
+        EXPECT_EQ(link_faults(), "");
+        if (f.alive()) rt::send(f, "TBCANCEL"_sym);
+        ui.shown.clear();
+        list->TBEXIT({});
+        // The next case on a cheque of its own number again.
+        ASSERT_TRUE(accounts::vouchers::remove_voucher("BR ", "000031", true, &error) || std::string(c.what) != "deposited")
+            << error;
+        ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", 14, &error)) << error;
+    }
 }

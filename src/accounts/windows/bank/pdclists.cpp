@@ -70,13 +70,6 @@ Value cheque_server(bool read_only, const std::string& series) {
     return cheques;
 }
 
-std::string server_text(const Value& s, rt::Symbol f) {
-    return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(f)}));
-}
-double number_of(const Value& s, rt::Symbol f) {
-    const Value v = rt::send(s, dbf::msg::FIELDGET(), {Value(f)});
-    return v.is_number() ? v.number_value() : 0.0;
-}
 bool at_end(const Value& s) { return !s.is_object() || rt::is_true(rt::send(s, dbf::msg::EOF_())); }
 
 }  // namespace pdclists_cpp
@@ -107,10 +100,12 @@ Value PDCBROWSER::ADDTOOLBAR(rt::Args a) {
 Value PDCBROWSER::CANCELPDC(rt::Args) {
     Value s = server();
     if (at_end(s)) return Value(true);
+    auto* cheques = dynamic_cast<DBFSERVER*>(s.object_value());
+    if (!cheques) return Value(true);
+    // The cheque the list shows, by its row and what it held: never
+    // another cheque given its number since.
     std::string error;
-    if (!accounts::bank::cancel_cheque(server_text(s, names::PDCHDR::Fld::PDCSR()),
-                                       number_of(s, names::PDCHDR::Fld::PDCSEQNO()), &error) &&
-        !error.empty())
+    if (!accounts::bank::cancel_cheque(accounts::bank::read_cheque(*cheques), &error) && !error.empty())
         core::ui().error_box(GOMAINWINDOW, error);
     rt::send(s, gui::msg::REFRESH());
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());

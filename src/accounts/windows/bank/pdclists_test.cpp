@@ -106,6 +106,56 @@ TEST_F(ChequeLists, CancelOnTheToolbarCancelsAndAPresentedChequeStays) {
     ui.shown.clear();
 }
 
+// A list left open while another station removes its first cheque and a
+// clerk gives the number to a new cheque: Cancel, or Remove, from the stale
+// list refuses in words and leaves the new cheque whole with its bill.
+TEST_F(ChequeLists, AStaleListNeitherCancelsNorRemovesTheNewChequeOfAReusedNumber) {
+    for (const bool removal : {false, true}) {
+        SCOPED_TRACE(removal ? "remove" : "cancel");
+        std::string error;
+        ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", 1, &error)) << error;
+        ASSERT_TRUE(accounts::bank::save_new_cheque(receipt(1, 2000), {bill("SI ", 1, 2000)}, &error)) << error;
+        ui::TBTABLE& received = open_list("PDCRECEIPTBROWSER");
+        rt::send(received.server(), "GOTOP"_sym);
+        ASSERT_EQ(shown(received, {0, 4}).front(), "1|2000.00");
+        EXPECT_EQ(testkit::wait_for(testkit::spawn([&] {
+                      auto fresh = receipt(1, 700);
+                      fresh.cheque_no = "007001";
+                      return accounts::bank::delete_cheque("Rp ", 1, nullptr) &&
+                                     accounts::bank::save_new_cheque(fresh, {bill("SI ", 1, 700)}, nullptr)
+                                 ? 0
+                                 : 1;
+                  })),
+                  0);
+        ASSERT_DOUBLE_EQ(linked("SI ", 1), 1700);
+        if (removal) {
+            rt::send(received, "TBREMOVE"_sym);
+            auto* f = ui::as<ui::TBFORM>(received.TBWINDOW);
+            ASSERT_NE(f, nullptr);
+            ui.yes_no_answers.push_back(true);
+            rt::send(*f, "TBDEL"_sym);
+            EXPECT_TRUE(ui.showed("error", "The cheque was changed or removed at another station: it was not deleted."))
+                << (ui.shown.empty() ? "" : ui.shown[0].text);
+            if (f->alive()) rt::send(*f, "TBCANCEL"_sym);
+        } else {
+            robot->driver(dynamic_cast<gui::WINDOW&>(received)).click("CANCELPDC");
+            EXPECT_TRUE(
+                ui.showed("error", "The cheque was changed or removed at another station: it was not cancelled."))
+                << (ui.shown.empty() ? "" : ui.shown[0].text);
+        }
+        ui.shown.clear();
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 1700);
+        EXPECT_EQ(rows("PDCDTL"), 3u);
+        auto h = open("PDCHDR");
+        h->lib_setorder(Value("PDC_NO"));
+        ASSERT_TRUE(h->seek(Value("Rp 000001"), false));
+        EXPECT_EQ(rt::rtrim(text(*h, "PDCACISNO")) + "/" + rt::rtrim(text(*h, "PDCCHQNO")), "C1/007001");
+        h->CLOSE();
+        EXPECT_EQ(link_faults(), "");
+        received.TBEXIT({});
+    }
+}
+
 // Cancel on a full disk: the cheque's change log cannot be written, and
 // the list shows the one word that nothing was changed and goes on; with
 // room again the same Cancel cancels.
