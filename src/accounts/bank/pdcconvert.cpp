@@ -401,12 +401,13 @@ Selection selection_of(const Value& row) {
     s.presented = rt::is_true(a.get(4));
     s.amount = tables::num(a.get(5));
     s.bank = rt::string_or_empty(a.get(6));
+    s.row = a.size() >= 7 ? static_cast<long>(tables::num(a.get(7))) : 0;
     return s;
 }
 
 Value row_of(const Selection& s) {
     return Value(rt::Array{Value(s.account), Value(s.selected), Value(static_cast<double>(s.entry)), Value(s.presented),
-                           Value(s.amount), Value(s.bank)});
+                           Value(s.amount), Value(s.bank), Value(static_cast<double>(s.row))});
 }
 
 int side_factor(const std::string& pdc_series) { return rt::alltrim(pdc_series) == "Rp" ? 1 : -1; }
@@ -473,6 +474,20 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
                 !rt::alltrim(pc_txt(h, names::PDCHDR::Fld::PDCGLVHNO())).empty()) {
                 h.unlock();
                 out.problems.push_back(which + ": the cheque was converted already");
+                continue;
+            }
+            // The cheque the list offered, never another given its number
+            // since, nor one cancelled or changed meanwhile: its row, its
+            // party and (a deposit's, which the list does not edit) its
+            // amount as listed.
+            const std::string party = pc_txt(h, names::PDCHDR::Fld::PDCACISNO());
+            const bool clearing = side_factor(pdc_series) < 0;
+            if ((row.row > 0 && h.recno() != row.row) || CANCELED(Value(party)) ||
+                (!rt::alltrim(row.account).empty() && !tables::accounts::same(party, row.account)) ||
+                (row.row > 0 && !clearing &&
+                 std::fabs(round2(pc_num(h, names::PDCHDR::Fld::PDCAMTRECD())) - round2(row.amount)) > 0.004)) {
+                h.unlock();
+                out.problems.push_back(which + ": the cheque was changed or removed at another station");
                 continue;
             }
             // The row names its voucher before anything of the voucher is

@@ -37,6 +37,7 @@ struct Selection {
     bool presented = false;
     double amount = 0;  // the amount to convert
     std::string bank;   // the bank account of the voucher
+    long row = 0;       // the cheque's row as the list read it (0: not known)
 };
 
 Selection selection_of(const rt::Value& row);

@@ -256,6 +256,49 @@ TEST_F(PdcConversion, ADepositWritesItsVoucherAndMovesTheBillLinksOntoThePartyLi
     EXPECT_EQ(balance("HDFC"), -1000);
 }
 
+// The deposit list read; then, at another station, one cheque it lists
+// cancelled, another removed and its number given to a new cheque: the
+// deposit converts only the cheque still as listed and names the others.
+TEST_F(PdcConversion, AStaleDepositListConvertsNoChequeChangedSinceItWasListed) {
+    cheque("Rp ", 5, "C1", 1000, 0, 0, "B", {{"1CC", 1, 1000}});
+    cheque("Rp ", 6, "C1", 600, 0, 0, "B", {{"1CC", 2, 600}});
+    cheque("Rp ", 7, "C1", 700, 0, 0, "O", {});
+    auto w = window("Rp ");
+    w->fill_cheques(date(2012, 5, 12), false, "HDFC");
+    ASSERT_EQ(w->PDCRNGARRAY.size(), 3u);
+    EXPECT_EQ(testkit::wait_for(testkit::spawn([] {
+                  accounts::bank::Cheque fresh;
+                  fresh.series = "Rp ";
+                  fresh.number = 6;
+                  fresh.date = date(2012, 5, 3);
+                  fresh.account = "C1";
+                  fresh.amount = 250;
+                  fresh.cheque_no = "999001";
+                  fresh.cheque_date = date(2012, 5, 11);
+                  fresh.bank = "Canara Bank, Fort";
+                  fresh.type = "O";
+                  return accounts::bank::cancel_cheque("Rp ", 5, nullptr) &&
+                                 accounts::bank::delete_cheque("Rp ", 6, nullptr) &&
+                                 accounts::bank::save_new_cheque(fresh, {}, nullptr)
+                             ? 0
+                             : 1;
+              })),
+              0);
+    ASSERT_TRUE(w->POSTVOUCHER());
+    const std::string told = converted(*w);
+    EXPECT_EQ(told.rfind("Converted to Voucher No(s)\r\nBR -000001\r\n", 0), 0u) << told;
+    for (const char* n : {"Entry No. 5: ", "Entry No. 6: "})
+        EXPECT_NE(told.find(std::string(n) + "the cheque was changed or removed at another station"), std::string::npos)
+            << told;
+    EXPECT_EQ(pdc("Rp ", 7).rfind("P|BR 000001|700.00", 0), 0u) << pdc("Rp ", 7);
+    EXPECT_EQ(pdc("Rp ", 5).rfind("-||", 0), 0u) << pdc("Rp ", 5);
+    EXPECT_EQ(pdc("Rp ", 6), "-||250.00|20120511");
+    EXPECT_EQ(header("BR 000002"), "none");
+    EXPECT_EQ(balance("HDFC"), -700);
+    EXPECT_EQ(link_faults(), "");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
 TEST_F(PdcConversion, AClearingTurnsTheSignsAndTakesTheAmountEditedInTheList) {
     cheque("Ip ", 3, "S 1", 5000, 10, 4, "B", {{"PU ", 7, 5000}});
     auto w = window("Ip ", "BP ");

@@ -323,7 +323,8 @@ void PDCVOUCHER::fill_cheques(const Value& cutoff, bool show_all, const std::str
                                      hdr->get(::names::PDCHDR::Fld::PDCAMTRECD()), Value(presented)}));
         PDCRNGARRAY.add(
             Value(rt::Array{Value(party), Value(true), hdr->get(::names::PDCHDR::Fld::PDCSEQNO()), Value(presented),
-                            hdr->get(::names::PDCHDR::Fld::PDCAMTRECD()), Value(rt::padr(row_bank, 7))}));
+                            hdr->get(::names::PDCHDR::Fld::PDCAMTRECD()), Value(rt::padr(row_bank, 7)),
+                            Value(static_cast<double>(hdr->recno()))}));
     }
     for (auto* t : {&hdr, &acc, &chq})
         if (*t && (*t)->used()) (*t)->CLOSE();
