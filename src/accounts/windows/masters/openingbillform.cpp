@@ -209,7 +209,21 @@ Value BILLBYBILLOPBALWINDOW::TBREAD(rt::Args) {
     MGLISNO = tables::field_text(*bill, names::GRLEDGER::Fld::GLISNO());
     read_key_ = series + number + MGLISNO;
     read_record_ = static_cast<long>(rt::send(s, dbf::msg::RECNO()).as_long());
+    read_account_ = tables::field_text(*bill, names::GRLEDGER::Fld::GLACISNO());
+    read_amount_ = amount;
     return Value();
+}
+
+bool BILLBYBILLOPBALWINDOW::still_as_read() {
+    Value s = server_value();
+    auto* bill = dynamic_cast<GRLEDGER*>(s.is_object() ? s.object_value() : nullptr);
+    if (!bill || bill->eof() || bill->recno() != read_record_ || bill->deleted()) return false;
+    const std::string key = tables::field_text(*bill, names::GRLEDGER::Fld::GLVTSERIES()) +
+                            rt::padr(tables::field_text(*bill, names::GRLEDGER::Fld::GLVHNO()), 6) +
+                            tables::field_text(*bill, names::GRLEDGER::Fld::GLISNO());
+    return key == read_key_ && tables::accounts::same(tables::field_text(*bill, names::GRLEDGER::Fld::GLACISNO()),
+                                                      read_account_) &&
+           std::fabs(tables::num(bill->get(names::GRLEDGER::Fld::GLAMOUNT())) - read_amount_) < 0.005;
 }
 
 Value BILLBYBILLOPBALWINDOW::TBFORMAT(rt::Args) {
@@ -354,6 +368,10 @@ Value BILLBYBILLOPBALWINDOW::TBUPDATE(rt::Args a) {
     auto* bill = dynamic_cast<GRLEDGER*>(s.is_object() ? s.object_value() : nullptr);
     BILLBYBILLOPBALBROWSER* l = list();
     if (!bill) return ui::TBFORM::TBUPDATE(a);
+    // Nothing is written over a bill another station changed or removed
+    // meanwhile, nor under its key, which another bill may hold by now.
+    if (!LAPPENDMODE && !still_as_read())
+        throw rt::Error::make(rt::EG_ARG, "", "The bill was changed or removed at another station: it was not saved.");
     if (!LAPPENDMODE && l) l->take_out(tables::num(bill->get(names::GRLEDGER::Fld::GLAMOUNT())));
     const bool debit = rt::string_or_empty(rt::access(ctl(names::BILLBYBILLOPBALWINDOW::Ctl::ODCMCRDRFLAG()),
                                                       gui::msg::VALUE())) == "Dr";
@@ -392,6 +410,9 @@ Value BILLBYBILLOPBALWINDOW::TBUPDATE(rt::Args a) {
     // The account's opening balance follows its bills at once.
     accounts::settle_opening_balance(code);
     read_key_ = sr + number + MGLISNO;
+    read_record_ = record;
+    read_account_ = code;
+    read_amount_ = signed_amount;
     if (l) {
         l->add_in(signed_amount);
         l->UPDATEFOOTER();
@@ -405,6 +426,12 @@ Value BILLBYBILLOPBALWINDOW::TBDELETE(rt::Args a) {
     Value s = server_value();
     auto* bill = dynamic_cast<GRLEDGER*>(s.is_object() ? s.object_value() : nullptr);
     if (!bill || bill->eof()) return ui::TBFORM::TBDELETE(a);
+    // Neither the bill nor the links and narration of its key go when the
+    // row is no longer the bill read: another bill may hold that key now.
+    if (!still_as_read()) {
+        util::ui().error_box(Value(this), "The bill was changed or removed at another station: it was not deleted.");
+        return Value(false);
+    }
     const bool adjusted = std::fabs(tables::num(bill->get(names::GRLEDGER::Fld::GLLINK()))) >= 0.005 ||
                           std::fabs(tables::num(bill->get(names::GRLEDGER::Fld::GLLINKED()))) >= 0.005;
     if (adjusted && !util::ui().yes_no_box(Value(this), "Voucher Already Adjusted", "!!!  Delete This Entry  !!!"))

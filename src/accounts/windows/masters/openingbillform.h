@@ -48,4 +48,11 @@ private:
     // The key read (series, number, item) of the bill being changed.
     std::string read_key_;
     long read_record_ = 0;
+    // Its account and signed amount as read.
+    std::string read_account_;
+    double read_amount_ = 0;
+    // The row the form stands on, locked by the framework (and so read
+    // again), is still the bill read: not removed, renumbered or changed
+    // at another station (whose key another bill may hold by now).
+    bool still_as_read();
 };

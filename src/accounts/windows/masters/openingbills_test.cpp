@@ -13,6 +13,7 @@
 #include "core/order.h"
 #include "platform/gui/robot.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
 #include "ui/grid/browser.h"
@@ -315,3 +316,100 @@ TEST_F(OpeningBillList, WithoutAGivenAccountTheUserPicksOneAndChangeReturnsToNon
     robot.run_until_idle();
     EXPECT_FALSE(list->alive());
 }
+
+// The strip opened on a bill that another station then removes, giving
+// its series, number and item to a bill of another account with a receipt
+// settling it: Remove, or OK, from the stale strip refuses in words and
+// leaves the other bill, its narration and its link as they are.
+namespace {
+
+class StaleOpeningBill : public OpeningBillList {
+protected:
+    void stale_strip(bool removal) {
+    const std::string first = accounts::first_serial();
+    // A receipt of `code` settling `amount` of the bill SL- 00012.
+    auto settle = [&](const char* receipt, const char* code, double amount) {
+        rt::Array codes{Value(code), Value("CASH")}, amounts{Value(amount), Value(-amount)};
+        EXPECT_TRUE(LEDGERPOST({Value("RC "), Value(receipt), date(2024, 4, 7), Value(codes), Value(amounts)}));
+        auto links = rt::ref_cast<LINK>(open("LINK"));
+        links->UPDATERECORD({Value(true), Value("RC "), Value(rt::padl(receipt, 6, '0')), Value(first), Value("SL "),
+                             Value(" 00012"), Value(serial(127, 127)), Value(-amount)});
+        links->CLOSE();
+        auto l = open("GRLEDGER");
+        l->lib_setorder(Value("GL_SR"));
+        for (auto [key, name, v] : {std::tuple{"RC " + rt::padl(receipt, 6, '0') + first, "GLLINK", -amount},
+                                    std::tuple{"SL  00012" + serial(127, 127), "GLLINKED", amount}}) {
+            EXPECT_TRUE(l->seek(Value(key), false)) << key;
+            EXPECT_TRUE(l->RECLOCK(Value()));
+            l->put(rt::Symbol(name), Value(v));
+            l->COMMITANDUNLOCK();
+        }
+        l->CLOSE();
+    };
+    {
+        bill(" 00012", serial(127, 127), "C02 A", -500);
+        ASSERT_TRUE(accounts::settle_opening_balance("C02 A"));
+        settle("1", "C02 A", 200);
+        ASSERT_EQ(ledger_faults(), "");
+        open_list("C02 A");
+        rt::send(*list, removal ? "TBREMOVE"_sym : "TBMODIFY"_sym);
+        robot.run_until_idle();
+        Dialog d = robot.driver(form());
+        // Another station removes the bill and enters one of the same key
+        // for another account, which a receipt settles.
+        EXPECT_EQ(testkit::wait_for(testkit::spawn([&] {
+                      if (!DELETEGLLINKS(Value("SL "), Value(" 00012"), Value(serial(127, 127)))) return 1;
+                      auto l = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+                      l->lib_setorder(Value("GL_SR"));
+                      if (!l->seek(Value("SL  00012" + serial(127, 127)), false) || !l->RECLOCK(Value())) return 2;
+                      l->DELETEWITHPART(Value(false));
+                      l->CLOSE();
+                      bill(" 00012", serial(127, 127), "C001", -300);
+                      l = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+                      l->lib_setorder(Value("GL_SR"));
+                      if (!l->seek(Value("SL  00012" + serial(127, 127)), false) || !l->RECLOCK(Value())) return 3;
+                      l->SET_GLNARRATION(Value("The other clerk's bill"));
+                      l->COMMITANDUNLOCK();
+                      l->CLOSE();
+                      settle("2", "C001", 100);
+                      return accounts::settle_opening_balance("C02 A") && accounts::settle_opening_balance("C001")
+                                 ? 0
+                                 : 4;
+                  })),
+                  0);
+        ASSERT_EQ(ledger_faults(), "");
+        const std::string before = ledger_text();
+        if (removal) {
+            ui.yes_no_answers = {true, true, true};
+            rt::send(form(), "TBDEL"_sym);
+            robot.run_until_idle();
+            EXPECT_TRUE(ui.showed("error", "The bill was changed or removed at another station: it was not deleted."));
+        } else {
+            d.set("MGLAMOUNT", "450");
+            ok();
+            EXPECT_TRUE(ui.showed("error", "The bill was changed or removed at another station: it was not saved."));
+        }
+        ui.shown.clear();
+        ui.yes_no_answers.clear();
+        if (form().visible()) cancel();
+        EXPECT_EQ(ledger_text(), before);
+        auto l = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+        l->lib_setorder(Value("GL_SR"));
+        ASSERT_TRUE(l->seek(Value("SL  00012" + serial(127, 127)), false));
+        EXPECT_EQ(text(*l, "GLACISNO"), "C001   ");
+        EXPECT_EQ(rt::rtrim(l->GLNARRATION()), "The other clerk's bill");
+        l->CLOSE();
+        auto links = open("LINK");
+        EXPECT_EQ(column(*links, "LINKGLVN"), "000002");
+        links->CLOSE();
+        EXPECT_DOUBLE_EQ(opening("C001"), -300);
+        EXPECT_DOUBLE_EQ(opening("C02 A"), 0);
+        EXPECT_EQ(ledger_faults(), "");
+    }
+    }
+};
+
+}  // namespace
+
+TEST_F(StaleOpeningBill, RemoveFromAStaleStripTouchesNoOtherBillOfTheSameKey) { stale_strip(true); }
+TEST_F(StaleOpeningBill, OkFromAStaleStripTouchesNoOtherBillOfTheSameKey) { stale_strip(false); }
