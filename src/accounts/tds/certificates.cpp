@@ -20,9 +20,23 @@ rt::Ref<DBFSERVER> entries(const core::Order& order) {
     return core::open_table(names::tables_accounts::cls::TDSDTL(), {.shared = true, .order = order});
 }
 
-// Sets the entry's certificate number under its record lock.
-bool relink(DBFSERVER& t, int64_t certificate) {
+// Sets the entry's certificate number under its record lock, when the
+// row, read again under it, is still in certificate `was` (0: free) and,
+// with `offered`, still the entry the pick list offered: never one another
+// station took into another certificate, removed, or gave its number to
+// an entry of another voucher meanwhile.
+bool relink(DBFSERVER& t, int64_t certificate, int64_t was, const accounts::tds::FreeEntry* offered = nullptr) {
     if (!t.RECLOCK(Value())) return false;
+    const bool as_read =
+        !t.deleted() && static_cast<int64_t>(number_of(t.get(names::TDSDTL::Fld::TFRMSEQNO()))) == was &&
+        (!offered ||
+         (rt::padr(rt::string_or_empty(t.get(names::TDSDTL::Fld::ACISNO())), 7) == offered->party &&
+          rt::padr(rt::string_or_empty(t.get(names::TDSDTL::Fld::TDSVHVTSR())), 3) == offered->series &&
+          rt::padr(rt::string_or_empty(t.get(names::TDSDTL::Fld::TDSVHNO())), 6) == offered->number));
+    if (!as_read) {
+        t.unlock();
+        return false;
+    }
     t.put(names::TDSDTL::Fld::TFRMSEQNO(), Value(static_cast<double>(certificate)));
     t.COMMITANDUNLOCK();
     return true;
@@ -65,7 +79,8 @@ int link_entries(const std::vector<FreeEntry>& list, int64_t certificate) {
     if (!t) return 0;
     int linked = 0;
     for (const FreeEntry& e : list)
-        if (e.picked && t->seek(Value(rt::padl(std::to_string(e.entry_no), 6, '0')), false) && relink(*t, certificate))
+        if (e.picked && t->seek(Value(rt::padl(std::to_string(e.entry_no), 6, '0')), false) &&
+            relink(*t, certificate, 0, &e))
             ++linked;
     t->CLOSE();
     return linked;
@@ -85,7 +100,7 @@ int release_entries(int64_t certificate) {
         const uint32_t rec = static_cast<uint32_t>(t->recno());
         bool skip = false;
         for (uint32_t r : refused) skip = skip || r == rec;
-        if (!skip && relink(*t, 0)) {
+        if (!skip && relink(*t, 0, certificate)) {
             ++freed;
             t->seek(Value(key), false);
             continue;

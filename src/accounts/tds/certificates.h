@@ -25,11 +25,14 @@ struct FreeEntry {
 std::vector<FreeEntry> free_entries(const std::string& party, int32_t from, int32_t to);
 
 // Gives each picked entry the certificate's number; an entry whose record
-// cannot be locked is left out. The number of entries linked.
+// cannot be locked is left out, and so is one that is no longer as the
+// list offered it (taken into a certificate, removed, or its number given
+// to another entry at another station meanwhile). The number of entries
+// linked.
 int link_entries(const std::vector<FreeEntry>& entries, int64_t certificate);
 
 // Frees every entry of the certificate; one that cannot be locked stays
-// linked. The number freed.
+// linked (and one that left it meanwhile is not touched). The number freed.
 int release_entries(int64_t certificate);
 
 // Whether an entry with that certificate number may be removed (it is in

@@ -118,3 +118,32 @@ TEST_F(TdsCertificates, AnEntryAnotherStationHoldsIsLeftOutAndStaysLinkedOnRelea
     EXPECT_EQ(links(), "1:9 2:0 3:0 4:7 5:0 6:0 7:0 8:0 ");
     EXPECT_EQ(refused_locks(), 1);
 }
+
+// The pick list read; then, at another station, one entry it offers taken
+// into another certificate, another removed and its number given to an
+// entry of another party: the stale list's picks link neither.
+TEST_F(TdsCertificates, AStaleListLinksNoEntryTakenOrRenumberedMeanwhile) {
+    auto list = accounts::tds::free_entries("PTY1", cday(2008, 4, 1), cday(2008, 6, 30));
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(testkit::wait_for(testkit::spawn([&] {
+                  auto theirs = accounts::tds::free_entries("PTY1", cday(2008, 4, 1), cday(2008, 6, 30));
+                  for (auto& e : theirs) e.picked = e.entry_no == 1;
+                  if (accounts::tds::link_entries(theirs, 7) != 1) return 1;
+                  auto t = open("TDSDTL");
+                  t->lib_setorder(Value("TDS_NO"));
+                  if (!t->seek(Value("000003"), false)) return 2;
+                  if (!t->RECLOCK(Value())) return 3;
+                  rt::send(*t, "DELETE"_sym);
+                  t->COMMITANDUNLOCK();
+                  t->CLOSE();
+                  entry(3, "PTY10", cday(2008, 6, 30), "JV", "000099", 10, 0);
+                  return 0;
+              })),
+              0);
+    EXPECT_EQ(accounts::tds::link_entries(list, 9), 1);
+    EXPECT_EQ(links(), "1:7 2:0 3:0 4:7 5:9 6:0 7:0 8:0 ");
+    EXPECT_TRUE(ui.shown.empty());
+    // Freeing certificate 9 leaves certificate 7's entry with it.
+    EXPECT_EQ(accounts::tds::release_entries(9), 1);
+    EXPECT_EQ(links(), "1:7 2:0 3:0 4:7 5:0 6:0 7:0 8:0 ");
+}

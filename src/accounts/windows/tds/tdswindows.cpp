@@ -873,9 +873,19 @@ bool TDSHDRWINDOW::PBCREATETDSFORM() {
             Value(rt::create(::names::platform_gui::cls::POINT(), {Value(gui::to_size(SIZE_get()).width), Value(0)}));
     if (!util::ui().select_rows_at(GOMAINWINDOW, MARRAY, MRNGARRAY, "Journal Voucher List", origin, 20, 40))
         return true;
-    for (size_t i = 0; i < list.size(); ++i) list[i].picked = rt::is_true(MRNGARRAY.get(i + 1).array_value().get(2));
-    accounts::tds::link_entries(list,
-                                static_cast<int64_t>(number(get(*this, names::TDSHDRWINDOW::Ctl::ODCMENTRYNO()))));
+    int picked = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        list[i].picked = rt::is_true(MRNGARRAY.get(i + 1).array_value().get(2));
+        picked += list[i].picked;
+    }
+    const int linked = accounts::tds::link_entries(
+        list, static_cast<int64_t>(number(get(*this, names::TDSHDRWINDOW::Ctl::ODCMENTRYNO()))));
+    // An entry left out is told, never passed over in silence.
+    if (linked < picked)
+        util::ui().info_box(GOMAINWINDOW, "TDS Form",
+                            std::to_string(picked - linked) +
+                                " of the entries picked were not linked: taken into another certificate, changed or "
+                                "held at another station meanwhile.");
     return true;
 }
 
