@@ -537,6 +537,20 @@ Value TDSENTRYWINDOW::TBUPDATE(rt::Args a) {
     return ui::TBFORM::TBUPDATE(a);
 }
 
+Value TDSENTRYWINDOW::TBDELETE(rt::Args a) {
+    // The row as it is now, locked for the removal (and so read again): a
+    // certificate made at another station since the list was read may
+    // hold the entry.
+    const Value s = server_value();
+    if (s.is_object() && !rt::is_true(rt::access(s, dbf::msg::EOF_())) &&
+        !accounts::tds::entry_removable(static_cast<int64_t>(
+            number(rt::send(s, dbf::msg::FIELDGET(), {Value(names::TDSDTL::Fld::TFRMSEQNO())}))))) {
+        util::ui().info_box(GOMAINWINDOW, "Error", "TDS Form Entry Exist,First Remove Entry");
+        return Value(false);
+    }
+    return ui::TBFORM::TBDELETE(a);
+}
+
 Value TDSENTRYWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)

@@ -262,3 +262,32 @@ TEST_F(TdsWindows, ACertificateGathersThePartysFreeEntriesAndFreesThemWhenDelete
     ui.shown.clear();
     EXPECT_EQ(links(), "1:0 2:0 3:5 4:0 ");
 }
+
+// Remove pressed on a free entry; another station takes it into a
+// certificate before the removal is confirmed: the entry stays, with the
+// refusal a listed certificate's entry gets.
+TEST_F(TdsWindows, AnEntryTakenIntoACertificateMeanwhileIsNotRemoved) {
+    entry(1, wday(2008, 5, 1), "JV", "000001", 0);
+    entries = rt::ref_cast<TDSENTRYBROWSER>(rt::create("TDSENTRYBROWSER"_sym));
+    rt::send(*entries, gui::msg::SHOW());
+    rt::send(*entries, "TBREMOVE"_sym);
+    auto* d = dynamic_cast<TDSENTRYWINDOW*>(entries->TBWINDOW.object_value());
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->LDELETEMODE);
+    EXPECT_EQ(testkit::wait_for(testkit::spawn([&] {
+                  auto t = open("TDSDTL");
+                  t->go_top();
+                  if (t->eof() || !t->RECLOCK(Value())) return 1;
+                  t->put("TFRMSEQNO"_sym, Value(3));
+                  t->COMMITANDUNLOCK();
+                  t->CLOSE();
+                  return 0;
+              })),
+              0);
+    ui.yes_no_answers.push_back(true);
+    rt::send(*d, "TBDEL"_sym);
+    EXPECT_TRUE(ui.showed("info", "TDS Form Entry Exist,First Remove Entry"))
+        << (ui.shown.empty() ? "" : ui.shown[0].kind + ": " + ui.shown[0].text);
+    ui.shown.clear();
+    EXPECT_EQ(links(), "1:3 ");
+}
