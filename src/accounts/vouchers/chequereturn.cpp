@@ -1,5 +1,7 @@
 #include "accounts/vouchers/chequereturn.h"
 
+#include <cmath>
+
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
@@ -110,6 +112,14 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
     }
     finish_cut_short(session);
     GRLEDGER& l = session.ledger();
+    const std::string receipt_name = rt::alltrim(receipt.series) + "-" + rt::alltrim(receipt.number);
+    // The receipt is held from the look at its lines to the reversal's end,
+    // so that what is reversed is the receipt as it is read here.
+    VoucherLock receipt_key(receipt.series, receipt.number);
+    if (!receipt_key.held()) {
+        if (error) *error = "Receipt " + receipt_name + " is being written at another station: it was not returned";
+        return false;
+    }
     // The header and link tables first: a reversal is not begun that could
     // not be finished.
     auto headers = open_shared(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR());
@@ -147,6 +157,17 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
         if (error)
             *error = "Voucher " + rt::alltrim(receipt.series) + "-" + rt::alltrim(receipt.number) +
                      " is no longer in the ledger";
+        return false;
+    }
+    // The receipt the list offered, never another voucher given its number
+    // since nor the receipt changed meanwhile: its party line as listed.
+    bool as_listed = false;
+    for (const PostLine& p : v.lines)
+        as_listed = as_listed ||
+                    (p.serial == receipt.serial && tables::accounts::same(p.account, receipt.account) &&
+                     std::fabs(round2(-p.amount) - round2(receipt.amount)) < 0.005);
+    if (!as_listed) {
+        if (error) *error = "Receipt " + receipt_name + " was changed or removed at another station: it was not returned";
         return false;
     }
     // The header row goes in the journal of the lines.

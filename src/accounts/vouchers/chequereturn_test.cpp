@@ -5,6 +5,7 @@
 #include "accounts/testkit.h"
 #include "accounts/trialkit.h"
 #include "accounts/vouchers/billlinks.h"
+#include "accounts/vouchers/entry.h"
 
 using namespace accountstest;
 using accounts::vouchers::BankedReceipt;
@@ -107,6 +108,42 @@ TEST_F(ChequeReturn, TheReversalNegatesEveryLineAndReopensTheBills) {
     EXPECT_EQ(number(*headers, "VHAMOUNT"), 1000);
     EXPECT_EQ(rt::rtrim(text(*headers, "VHACISNO")), "BANK");
     headers->CLOSE();
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+// The receipts listed; then, at another station, the first removed and
+// its number given to a receipt of another amount, the second's party line
+// changed: neither is reversed from the stale list, and nothing is written.
+TEST_F(ChequeReturn, AStaleListReversesNoReceiptChangedOrRenumberedMeanwhile) {
+    post("RC ", "6", 9, {{"P01", 400}, {"BANK", -400}});
+    const auto listed = accounts::vouchers::banked_receipts("BANK", "P01", date(2024, 5, 1), date(2024, 5, 10));
+    ASSERT_EQ(listed.size(), 3u);
+    ASSERT_EQ(listed[0].number, "000001");
+    ASSERT_EQ(listed[2].number, "000006");
+    EXPECT_EQ(testkit::wait_for(testkit::spawn([&] {
+                  std::string error;
+                  if (!accounts::vouchers::remove_voucher("RC ", "000001", true, &error)) return 1;
+                  post("RC ", "1", 5, {{"P01", 40}, {"BANK", -40}});
+                  post("RC ", "6", 9, {{"P01", 450}, {"BANK", -450}});
+                  return 0;
+              })),
+              0);
+    const std::string before = ledger_text();
+    for (const size_t k : {size_t{0}, size_t{2}}) {
+        std::string error;
+        EXPECT_FALSE(accounts::vouchers::reverse_receipt(listed[k], "WD ", "00000" + std::to_string(k + 1),
+                                                         date(2024, 5, 12), "BANK", &error));
+        EXPECT_EQ(error, "Receipt RC-" + listed[k].number +
+                             " was changed or removed at another station: it was not returned");
+    }
+    EXPECT_EQ(ledger_text(), before);
+    EXPECT_EQ(ledger_faults(), "");
+    // Listed again, the receipt of the number is returned as it now is.
+    const auto again = accounts::vouchers::banked_receipts("BANK", "P01", date(2024, 5, 1), date(2024, 5, 10));
+    std::string error;
+    ASSERT_TRUE(accounts::vouchers::reverse_receipt(again[0], "WD ", "000001", date(2024, 5, 12), "BANK", &error))
+        << error;
+    EXPECT_NE(ledger_text().find("WD |000001|128,129|P01|-40.00|"), std::string::npos) << ledger_text();
     EXPECT_EQ(ledger_faults(), "");
 }
 
