@@ -232,6 +232,43 @@ TEST_F(AccountMasters, ChangingTheOpeningBalanceMovesTheCurrentBalanceByTheDiffe
     g.key('C', kAlt);
 }
 
+// The form opened; at another station the account's opening balance is
+// set (its bills entered, say): the form's save of another field keeps
+// that opening instead of writing back the one it read; an opening the
+// clerk types moves the current balance from the one the row holds.
+TEST_F(AccountMasters, AStaleFormKeepsAnOpeningBalanceSetAtAnotherStation) {
+    Dialog l = open_list("ACCOUNTBROWSER");
+    auto other_station_sets_opening = [&](double opening, double current) {
+        EXPECT_EQ(testkit::wait_for(testkit::spawn([&] {
+                      auto other = open("ACCOUNT");
+                      other->lib_setorder(Value("AC_SR"));
+                      if (!other->seek(Value(rt::padr("G01", 7)), false) || !other->RECLOCK(Value())) return 1;
+                      other->put("ACOPBAL"_sym, Value(opening));
+                      other->put("ACCURBAL"_sym, Value(current));
+                      other->COMMITANDUNLOCK();
+                      other->CLOSE();
+                      return 0;
+                  })),
+                  0);
+    };
+    Dialog f = command(l, "ACCOUNTWINDOW", 'M', names::ACCOUNT::Tag::AC_SR(), Value(rt::padr("G01", 7)));
+    ASSERT_EQ(trimmed(f, "MACOPBAL"), "500.00");
+    other_station_sets_opening(-700, -1450);
+    f.set("MACSTATION", "Ujjain");
+    f.key('O', kAlt);
+    EXPECT_EQ(shown_boxes(), std::vector<std::string>{});
+    EXPECT_EQ(account_row("G01"), "Gupta  Medicos|Ujjain|-700.00|-1450.00|12|21|Gupta Medicos");
+
+    Dialog g = command(l, "ACCOUNTWINDOW", 'M', names::ACCOUNT::Tag::AC_SR(), Value(rt::padr("G01", 7)));
+    ASSERT_EQ(trimmed(g, "MACOPBAL"), "700.00");
+    other_station_sets_opening(-900, -1650);
+    g.set("MACOPBAL", "100");
+    g.key('O', kAlt);
+    EXPECT_EQ(shown_boxes(), std::vector<std::string>{});
+    EXPECT_EQ(account_row("G01"), "Gupta  Medicos|Ujjain|-100.00|-850.00|12|21|Gupta Medicos");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
 // A merge of G01 into D02 killed after its writes and before its end
 // (its journal left, its writer dead), then D02's opening balance changed
 // in its form, as the merge left it shown, before the company is opened

@@ -295,6 +295,7 @@ Value ACCOUNTWINDOW::TBREAD(rt::Args a) {
         ACCOUNTWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value(::names::ACCOUNT::Fld::ACOPBAL())}));
     put(names::ACCOUNTWINDOW::Ctl::ODCMACOPBAL(), Value(std::fabs(opening)));
     put(names::ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG(), Value(ACCRDRPROMPT(Value(opening)).substr(0, 1)));
+    read_opening_ = opening;
     const Value sc = rt::send(s, dbf::msg::FIELDGET(), {Value(::names::ACCOUNT::Fld::ACSCISNO())});
     MSCCODE = " ";
     put(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(40, ' ')));
@@ -443,18 +444,28 @@ Value ACCOUNTWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     auto field = [&](rt::Symbol f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(f)}); };
     auto write = [&](rt::Symbol f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
+    const double opening =
+        accounts::masters::signed_opening(ACCOUNTWINDOW_decl::number(get(names::ACCOUNTWINDOW::Ctl::ODCMACOPBAL())),
+                                          rt::string_or_empty(get(names::ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG())));
+    // The row is locked and read again for the save: an opening balance
+    // set at another station since the form read it (the account's bills
+    // entered there, say) stands unless the clerk typed one; a typed one
+    // moves the current balance from the opening the row holds now.
+    const double stored = ACCOUNTWINDOW_decl::number(field(::names::ACCOUNT::Fld::ACOPBAL()));
+    const bool typed = LAPPENDMODE || std::fabs(opening - read_opening_) >= 0.005;
     write(::names::ACCOUNT::Fld::ACISNO(), get(names::ACCOUNTWINDOW::Ctl::ODCMACISNO()));
     write(::names::ACCOUNT::Fld::ACNAME(), get(names::ACCOUNTWINDOW::Ctl::ODCMACNAME()));
     write(::names::ACCOUNT::Fld::ACSTATION(), get(names::ACCOUNTWINDOW::Ctl::ODCMACSTATION()));
     write(::names::ACCOUNT::Fld::ACSCISNO(), get(names::ACCOUNTWINDOW::Ctl::ODCMACSCISNO()));
-    const double opening =
-        accounts::masters::signed_opening(ACCOUNTWINDOW_decl::number(get(names::ACCOUNTWINDOW::Ctl::ODCMACOPBAL())),
-                                          rt::string_or_empty(get(names::ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG())));
-    write(::names::ACCOUNT::Fld::ACCURBAL(),
-          Value(accounts::masters::moved_current(ACCOUNTWINDOW_decl::number(field(::names::ACCOUNT::Fld::ACCURBAL())),
-                                                 ACCOUNTWINDOW_decl::number(field(::names::ACCOUNT::Fld::ACOPBAL())),
-                                                 opening)));
-    write(::names::ACCOUNT::Fld::ACOPBAL(), Value(opening));
+    if (typed) {
+        write(::names::ACCOUNT::Fld::ACCURBAL(),
+              Value(accounts::masters::moved_current(
+                  ACCOUNTWINDOW_decl::number(field(::names::ACCOUNT::Fld::ACCURBAL())), stored, opening)));
+        write(::names::ACCOUNT::Fld::ACOPBAL(), Value(opening));
+        read_opening_ = opening;
+    } else {
+        read_opening_ = stored;
+    }
     write(::names::ACCOUNT::Fld::ACCREDITDY(), get(names::ACCOUNTWINDOW::Ctl::ODCMACCREDITDY()));
     write(::names::ACCOUNT::Fld::ACPNAME(), get(names::ACCOUNTWINDOW::Ctl::ODCMACPNAME()));
     rt::send(s, dbf::msg::COMMIT());

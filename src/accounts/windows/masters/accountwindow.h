@@ -66,4 +66,8 @@ private:
     std::string upper_name();
     // The values this form holds in the number table, by series.
     std::map<std::string, rt::Value> held_;
+    // The opening balance as the form read it (signed): another station
+    // may set it meanwhile (the account's opening bills), and the save
+    // writes it only when the clerk changed it, over the one read.
+    double read_opening_ = 0;
 };
