@@ -138,14 +138,14 @@ bool as_read(const PostLine& p, const Entry& read) {
 // write of the day deletes its earlier lines and appends the new ones, so
 // a line removed since stays in the table as a deleted row with its key
 // until the table is packed (which takes the table alone: no window that
-// listed it is still open then). A table whose keys cannot be walked so
-// answers as if the number were given.
+// listed it is still open then). An order whose keys cannot be walked so
+// (or a key longer than its keys) answers by the lines the day holds.
 bool ever_given(GRLEDGER& l, const std::string& number, const std::string& serial) {
     dbf::WorkArea* a = l.used() ? l.area() : nullptr;
     const size_t order = a ? a->order_pos(rt::string_or_name(names::GRLEDGER::Tag::GL_SR())) : 0;
-    if (!order) return true;
+    if (!order) return false;
     std::vector<uint32_t> rows;
-    return a->records_of_key(order, std::string(kSeries) + number + serial, 1, rows) != 1 || !rows.empty();
+    return a->records_of_key(order, std::string(kSeries) + number + serial, 1, rows) != 0 && !rows.empty();
 }
 
 // The item number of a new entry of the day: after the highest the day
