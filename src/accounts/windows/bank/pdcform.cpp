@@ -702,6 +702,8 @@ Value PDCHDRWINDOW::TBUPDATE(rt::Args a) {
     if (!header || !accounts::bank::post_cheque(*header, false, c, rows, with_bills, read, &error))
         // The refusal in the writer's own words, as the clerk's one box.
         throw rt::Error::make(rt::EG_ARG, "", error.empty() ? "The cheque was not saved." : error);
+    // What this save wrote is what a later save from the form writes over.
+    read_ = accounts::bank::read_cheque(*header);
     return Value(true);
 }
 
