@@ -41,6 +41,7 @@ struct TDSENTRYWINDOW {
         static const ::rt::Symbol& TBINIT() { return "TBINIT"_sym; }
         static const ::rt::Symbol& TBREAD() { return "TBREAD"_sym; }
         static const ::rt::Symbol& TBUPDATE() { return "TBUPDATE"_sym; }
+        static const ::rt::Symbol& TBDELETE() { return "TBDELETE"_sym; }
         static const ::rt::Symbol& TBFORMLOAD() { return "TBFORMLOAD"_sym; }
         static const ::rt::Symbol& TBFORMUNLOAD() { return "TBFORMUNLOAD"_sym; }
         static const ::rt::Symbol& GLOBALUNIQUECHECK() { return "GLOBALUNIQUECHECK"_sym; }
