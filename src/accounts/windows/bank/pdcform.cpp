@@ -711,7 +711,11 @@ Value PDCHDRWINDOW::TBDELETE(rt::Args) {
     const Value s = server_value();
     auto* header = dynamic_cast<DBFSERVER*>(s.object_value());
     std::string error;
-    if (!header || !accounts::bank::delete_cheque_at(*header, read_, &error)) {
+    // A saved cheque goes only as this form read it; a new one's header,
+    // which this form appended and holds, as it stands.
+    const accounts::bank::ChequeRead read =
+        header && !saved() ? accounts::bank::read_cheque(*header) : read_;
+    if (!header || !accounts::bank::delete_cheque_at(*header, read, &error)) {
         core::ui().error_box(Value(this), error.empty() ? "The cheque was not deleted." : error);
         return Value(false);
     }
