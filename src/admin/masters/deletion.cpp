@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
 #include "admin/masters/principalscope.h"
 #include "admin/names.cls.h"
@@ -19,6 +20,7 @@
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
+#include "core/turn.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
@@ -260,19 +262,95 @@ bool offer(const Texts& k, Candidates& c, const Place& place) {
     return util::ui().select_rows_at(place.owner, c.display, c.selection, k.caption, place.origin, 12, 30);
 }
 
+// ---- The removal
+
+// What the writers that name the masters of the run's kind take, held
+// alone by the removal: the balances' turn keeps out every posting and
+// voucher, cash-book and cheque write (a ledger line names an account, or
+// a first-edition customer or supplier by its code), the stock's turn
+// every import of purchases and documents and every stock writer (a stock
+// line or a batch names a product, a document a party, a patient or a
+// doctor). Set by delete_masters for the kind.
+struct Writers {
+    bool stock = false;
+    bool balances = false;
+};
+Writers writers_of_kind;
+
+// The turns the removal holds alone, taken after the clerk's OK (postings
+// go on while the list is read) and held from the usage test taken again
+// to the last deletion written: no writer names a master between its
+// test and its removal. Stock first, then balances.
+class RemovalTurns {
+public:
+    RemovalTurns() {
+        if (writers_of_kind.stock) {
+            stock_ = core::stock_recount_turn();
+            if (!stock_) {
+                refusal_ = core::stock_recount_refused("Delete Masters");
+                return;
+            }
+        }
+        if (writers_of_kind.balances) {
+            balances_ = accounts::recount_turn();
+            if (!balances_) {
+                refusal_ = accounts::recount_refused("Delete Masters");
+                return;
+            }
+        }
+        held_ = true;
+    }
+    // held(), else the refusal said.
+    bool held_or_said() const {
+        if (held_) return true;
+        status("");
+        util::ui().error_box(GOMAINWINDOW, refusal_);
+        return false;
+    }
+
+private:
+    std::unique_ptr<core::StockTurn> stock_;
+    std::unique_ptr<accounts::BalanceTurn> balances_;
+    std::string refusal_;
+    bool held_ = false;
+};
+
+// The masters the clerk confirmed that were found used when tested again
+// inside the removal's turns (a writer at another station named them
+// while the list was shown), said by their codes.
+std::string used_meanwhile_text(const Texts& k, const std::vector<std::string>& codes) {
+    std::string list;
+    for (const std::string& c : codes) list += (list.empty() ? "" : ", ") + rt::alltrim(c);
+    return std::string(k.caption) + (codes.size() == 1 ? " " : "s ") + list + (codes.size() == 1 ? " was" : " were") +
+           " used at another station while the list was shown, and " + (codes.size() == 1 ? "was" : "were") +
+           " not deleted.";
+}
+
 // Step 5: the planned deletions written whole, then "Completed" (also when
 // the user unticked every row). A run that could not be written has said
-// why and is undone.
-bool finish(accounts::Rewrite& run, const std::string& done_text = "Completed") {
+// why and is undone. Masters found used at the removal are named: when
+// none of the confirmed is left to delete nothing is written and the box
+// says so, else the completion names them.
+bool finish(accounts::Rewrite& run, const Texts& k, const std::vector<std::string>& used_meanwhile = {},
+            bool any_left = true) {
     if (!unreadable.empty()) {
         status("");
         util::ui().error_box(GOMAINWINDOW, unreadable + ". Nothing was deleted.");
         return false;
     }
+    if (!used_meanwhile.empty() && !any_left) {
+        status("");
+        util::ui().warning_box(GOMAINWINDOW, "Information",
+                               used_meanwhile_text(k, used_meanwhile) + " Nothing was deleted.");
+        return false;
+    }
     const bool written = run.apply(nullptr);
     if (written) run.commit();
     status("");
-    if (written) util::ui().info_box(GOMAINWINDOW, "Information", done_text);
+    if (written)
+        util::ui().info_box(GOMAINWINDOW, "Information",
+                            used_meanwhile.empty() ? std::string("Completed")
+                                                   : "Completed\r\n" + used_meanwhile_text(k, used_meanwhile));
     return written;
 }
 
@@ -299,13 +377,31 @@ void run_pattern(const Texts& k, const rt::Symbol& cls, const core::Order& order
         if (!used(code)) c.add(code, name);
     }
     if (offer(k, c, place)) {
-        accounts::Rewrite run;
-        for (const Pick& p : confirmed(c)) {
-            if (!master->seek(Value(p.code), false) || !same(tables::field_text(*master, code_field), p.code)) continue;
-            status(std::string(k.deleting) + p.third + " Please Wait.. ");
-            run.remove(*master);
+        const RemovalTurns turns;
+        if (!turns.held_or_said()) return;
+        // The master read again as the other stations left it, and tested
+        // again, inside the turns.
+        Open fresh(cls, "", order);
+        if (!fresh) {
+            status("");
+            util::ui().error_box(GOMAINWINDOW, "The " + rt::lower(k.caption) + " master cannot be opened. Nothing was deleted.");
+            return;
         }
-        finish(run);
+        accounts::Rewrite run;
+        std::vector<std::string> meanwhile;
+        bool any = false;
+        for (const Pick& p : confirmed(c)) {
+            if (!fresh->seek(Value(p.code), false) || !same(tables::field_text(*fresh, code_field), p.code)) continue;
+            if ((eligible && !eligible(*fresh)) || used(p.code)) {
+                meanwhile.push_back(p.code);
+                continue;
+            }
+            if (!fresh->seek(Value(p.code), false)) continue;
+            status(std::string(k.deleting) + p.third + " Please Wait.. ");
+            run.remove(*fresh);
+            any = true;
+        }
+        finish(run, k, meanwhile, any);
     }
     status("");
 }
@@ -407,15 +503,30 @@ void delete_customers(Edition ed, const rt::Array& chosen, const Place& place) {
         }
     }
     if (offer(kCustomer, c, place)) {
+        const RemovalTurns turns;
+        if (!turns.held_or_said()) return;
+        // The confirmed customers tested again inside the turns.
+        std::vector<std::string> going;
+        for (const Pick& p : confirmed(c)) going.push_back(p.code);
+        for (const std::string& p : principals) customer_pass(ed, p, going);
+        const std::set<std::string> still(going.begin(), going.end());
+        Open fresh(names::tables_common::cls::CUSTOMER(), "", names::CUSTOMER::Tag::CU_CD());
         accounts::Rewrite run;
+        std::vector<std::string> meanwhile;
+        bool any = false;
         for (const Pick& p : confirmed(c)) {
-            if (!customers->seek(Value(p.code), false) ||
-                !same(tables::field_text(*customers, names::CUSTOMER::Fld::CUCODE()), p.code))
+            if (!fresh || !fresh->seek(Value(p.code), false) ||
+                !same(tables::field_text(*fresh, names::CUSTOMER::Fld::CUCODE()), p.code))
                 continue;
+            if (!still.count(p.code)) {
+                meanwhile.push_back(p.code);
+                continue;
+            }
             status(std::string(kCustomer.deleting) + p.third + " Please Wait.. ");
-            run.remove(*customers);
+            run.remove(*fresh);
+            any = true;
         }
-        finish(run);
+        finish(run, kCustomer, meanwhile, any);
     }
     status("");
 }
@@ -469,44 +580,75 @@ const std::vector<std::pair<rt::Symbol, rt::Symbol>>& second_product_tables() {
     return tables;
 }
 
-void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
-    Open products(names::tables_common::cls::PRODUCT(), "", names::PRODUCT::Tag::PD_CD());
-    Open batches(names::tables_common::cls::BATCH(), "", names::BATCH::Tag::BH_PB());
-    const bool first = ed == Edition::First;
-    Open stock(first ? names::tables_kn_stock::cls::STOCK() : names::tables_second_edition_stock::cls::C_STOCK(), "",
-               first ? names::STOCK::Tag::St_pb() : names::C_STOCK::Tag::St_pb());
-    Open issues(first ? names::tables_kn_stock::cls::STKLOC() : names::tables_second_edition_sales::cls::C_NCDTL(), "",
-                first ? names::STKLOC::Tag::STK_PD() : names::C_NCDTL::Tag::ST_PB());
-    Open notes(first ? names::tables_kn_stock::cls::CRDRDTL() : rt::Symbol(), "", names::CRDRDTL::Tag::CD_DT());
-    Open notes2(first ? names::tables_kn_stock::cls::CR2DTL() : rt::Symbol(), "", names::CR2DTL::Tag::CD2_DT());
-    const bool locations = first && tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN());
-    auto used = [&](const std::string& code) {
-        if (batches && opening_stock(*batches, names::BATCH::Fld::BHPDCODE(), names::BATCH::Fld::BHOPQTY(), code))
+// The tables a product's usage test reads, opened together: a product
+// with opening stock in a batch or a location, a note line or a stock line
+// (in the second edition also any table that names it) is used.
+class ProductUses {
+public:
+    explicit ProductUses(Edition ed)
+        : first_(ed == Edition::First),
+          batches_(names::tables_common::cls::BATCH(), "", names::BATCH::Tag::BH_PB()),
+          stock_(first_ ? names::tables_kn_stock::cls::STOCK() : names::tables_second_edition_stock::cls::C_STOCK(),
+                 "", first_ ? names::STOCK::Tag::St_pb() : names::C_STOCK::Tag::St_pb()),
+          issues_(first_ ? names::tables_kn_stock::cls::STKLOC() : names::tables_second_edition_sales::cls::C_NCDTL(),
+                  "", first_ ? names::STKLOC::Tag::STK_PD() : names::C_NCDTL::Tag::ST_PB()),
+          notes_(first_ ? names::tables_kn_stock::cls::CRDRDTL() : rt::Symbol(), "", names::CRDRDTL::Tag::CD_DT()),
+          notes2_(first_ ? names::tables_kn_stock::cls::CR2DTL() : rt::Symbol(), "", names::CR2DTL::Tag::CD2_DT()),
+          locations_(first_ && tables::sys_flag(names::SYSCONSTCLASS::Msg::MULTIGODOWN())) {}
+
+    bool used(const std::string& code) {
+        if (batches_ && opening_stock(*batches_, names::BATCH::Fld::BHPDCODE(), names::BATCH::Fld::BHOPQTY(), code))
             return true;
-        if (first) {
-            if (locations && issues &&
-                opening_stock(*issues, names::STKLOC::Fld::LCPDCODE(), names::STKLOC::Fld::OPQTY(), code))
+        if (first_) {
+            if (locations_ && issues_ &&
+                opening_stock(*issues_, names::STKLOC::Fld::LCPDCODE(), names::STKLOC::Fld::OPQTY(), code))
                 return true;
-            if (note_line(notes.t.get(), code) || note_line(notes2.t.get(), code)) return true;
-            return stock && stock->seek(Value(code), false);
+            if (note_line(notes_.t.get(), code) || note_line(notes2_.t.get(), code)) return true;
+            return stock_ && stock_->seek(Value(code), false);
         }
         for (const auto& [cls, field] : second_product_tables())
             if (scan_finds(cls, "", field, code)) return true;
-        return (stock && stock->seek(Value(code), false)) || (issues && issues->seek(Value(code), false));
-    };
+        return (stock_ && stock_->seek(Value(code), false)) || (issues_ && issues_->seek(Value(code), false));
+    }
+
+private:
+    bool first_;
+    Open batches_, stock_, issues_, notes_, notes2_;
+    bool locations_;
+};
+
+void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
     Candidates c;
-    for (const Pick& p : ticked(chosen)) {
-        status(std::string(kProduct.checking) + p.code + " Information Please Wait.. ");
-        tables::let_window_events_run();
-        if (!used(p.code)) c.add(p.code, p.third);
+    {
+        ProductUses uses(ed);
+        for (const Pick& p : ticked(chosen)) {
+            status(std::string(kProduct.checking) + p.code + " Information Please Wait.. ");
+            tables::let_window_events_run();
+            if (!uses.used(p.code)) c.add(p.code, p.third);
+        }
     }
     if (offer(kProduct, c, place)) {
+        // Tested again inside the stock's turn held alone, over the tables
+        // as the other stations left them: an import or a stock writer
+        // that named the product (or gave it a batch) while the list was
+        // shown keeps it.
+        const RemovalTurns turns;
+        if (!turns.held_or_said()) return;
+        ProductUses uses(ed);
+        Open products(names::tables_common::cls::PRODUCT(), "", names::PRODUCT::Tag::PD_CD());
+        Open batches(names::tables_common::cls::BATCH(), "", names::BATCH::Tag::BH_PB());
         accounts::Rewrite run;
+        std::vector<std::string> meanwhile;
+        bool any = false;
         for (const Pick& p : confirmed(c)) {
-            status(std::string(kProduct.deleting) + p.third + " Please Wait.. ");
             if (!products || !products->seek(Value(p.code), false) ||
                 !same(tables::field_text(*products, names::PRODUCT::Fld::PDCODE()), p.code))
                 continue;
+            if (uses.used(p.code)) {
+                meanwhile.push_back(p.code);
+                continue;
+            }
+            status(std::string(kProduct.deleting) + p.third + " Please Wait.. ");
             if (batches) {
                 batches->seek(Value(p.code), true);
                 core::Walk w(*batches, false);
@@ -517,8 +659,9 @@ void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
                 walk_failed(w, *batches);
             }
             run.remove(*products);
+            any = true;
         }
-        finish(run);
+        finish(run, kProduct, meanwhile, any);
     }
     status("");
 }
@@ -709,13 +852,28 @@ void delete_people(bool patients, const rt::Array& chosen, const Place& place) {
         }
     }
     if (offer(k, c, place)) {
+        const RemovalTurns turns;
+        if (!turns.held_or_said()) return;
+        // Tested again inside the turns: a document imported or a receipt
+        // re-posted naming the patient or doctor meanwhile keeps it.
+        Open fresh(patients ? names::tables_qx_masters::cls::C_PATMST() : names::tables_qx_masters::cls::C_DOCTOR(), "",
+                   patients ? names::C_PATMST::Tag::PT_CD() : names::C_DOCTOR::Tag::DT_CD());
         accounts::Rewrite run;
+        std::vector<std::string> meanwhile;
+        bool any = false;
         for (const Pick& p : confirmed(c)) {
-            if (!master->seek(Value(p.code), false) || !same(tables::field_text(*master, code_field), p.code)) continue;
+            if (!fresh || !fresh->seek(Value(p.code), false) || !same(tables::field_text(*fresh, code_field), p.code))
+                continue;
+            if ((patients ? patient_uses(p.code) : doctor_uses(p.code)).size() > 0) {
+                meanwhile.push_back(p.code);
+                continue;
+            }
+            if (!fresh->seek(Value(p.code), false)) continue;
             status(std::string(k.deleting) + p.third + " Please Wait.. ");
-            run.remove(*master);
+            run.remove(*fresh);
+            any = true;
         }
-        finish(run);
+        finish(run, k, meanwhile, any);
     }
     status("");
 }
@@ -867,6 +1025,23 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
     core::MaintenanceLock lock("Delete Masters");
     if (!lock.held_or_said()) return true;
     unreadable.clear();
+    writers_of_kind = {};
+    switch (kind) {
+        case Kind::Account:
+            writers_of_kind.balances = true;
+            break;
+        case Kind::Product:
+            writers_of_kind.stock = true;
+            break;
+        case Kind::Customer:
+        case Kind::Supplier:
+        case Kind::Patient:
+        case Kind::Doctor:
+            writers_of_kind = {true, true};
+            break;
+        default:
+            break;
+    }
     switch (kind) {
         case Kind::Customer:
             delete_customers(ed, chosen, place);

@@ -5,7 +5,16 @@
 //
 // A run takes the chosen rows of the deletion window ({code, tick, name}
 // ...), tests each ticked master for use, offers the free ones once more
-// ticked in the selection list and deletes those left ticked. Only the
+// ticked in the selection list and deletes those left ticked. Postings
+// and imports go on at other stations while the clerk reads the list: the
+// run then takes alone the turns of the writers that name the kind's
+// masters (the balances' turn, accounts/ledgerpost.h, for accounts,
+// parties, patients and doctors; the stock's turn, core/turn.h, for
+// products and their batches, parties, patients and doctors), tests each
+// confirmed master again inside them and deletes only those still free,
+// naming the others as used at another station meanwhile (nothing is
+// deleted, and no "Completed" said, when none is left). A turn that cannot
+// be had refuses the deletion with its reason, nothing deleted. Only the
 // master's own row is deleted (for a product also its batches); a row that
 // refers to a master is never touched and no table is packed. The deletions
 // of one run are written through one journal (accounts/rewrite.h): a run
@@ -49,7 +58,8 @@ struct Place {
 
 // Runs the deletion of the kind over the chosen rows, holding the company's
 // maintenance lock from the first usage test to the last deletion (refused
-// with a warning while documents are open for entry anywhere). FALSE when
+// with a warning while documents are open for entry anywhere), and the
+// kind's turns from the second usage test to the last deletion. FALSE when
 // the kind is not one of the edition's.
 bool delete_masters(Edition edition, Kind kind, const rt::Array& chosen, const Place& place);
 
