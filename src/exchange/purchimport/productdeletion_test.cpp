@@ -1,0 +1,101 @@
+// The deletion of a product beside a purchase import at another station:
+// the bill's product P7 has no link and is taken as OWN10, which nothing
+// names yet. The deletion of OWN10 stopped at its list while the bill is
+// imported, then OK: the product the import gave a stock line and a batch
+// stays, the clerk told why. The deletion's removal and an import half way
+// through its bills take the stock's turn in turn.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "accounts/register.h"
+#include "admin/masters/deletion.h"
+#include "admin/register.h"
+#include "core/testkit.h"
+#include "exchange/purchimport/importcompany_testkit.h"
+
+namespace productdeletion_test {
+
+using namespace purchimport_testkit;
+using masters::Edition;
+using masters::Kind;
+
+class ProductDeletionBesideImport : public ImportCompany {
+protected:
+    void SetUp() override {
+        ImportCompany::SetUp();
+        admin::register_classes();
+        accounts::register_classes();
+        check("BATCH");
+        // One bill of one line of P7, batch B7: 2 strips.
+        python_dbf(dir.file("DOCEXPO.DBF"), kDocExpo,
+                   {{"A", "1", "0", "", "Invoice No.", "INV-77", "", "A"},
+                    {"A", "1", "1", "", "Product Code", "P7", "", "A"},
+                    {"A", "1", "1", "", "Batch No.", "B7", "", "A"},
+                    {"A", "1", "1", "", "Charged Qty. ", "2", "", "A"},
+                    {"A", "1", "1", "", "Conversion Factor", "10", "", "A"}});
+        GLOBALCLOSE();
+    }
+    // The deletion of OWN10 as the deletion window runs it, the clerk's OK
+    // given after `at_list`.
+    void delete_own10(const std::function<void()>& at_list = {}) {
+        ui.on_select = [at_list](const rt::Array&, const rt::Array&) {
+            if (at_list) at_list();
+            return true;
+        };
+        masters::delete_masters(Edition::Second, Kind::Product,
+                                rt::Array{Value(rt::Array{Value("OWN10"), Value(true), Value("DOLO 650")})},
+                                {Value(), Value()});
+    }
+    bool own10_stands() {
+        for (const std::string& p : dbfread("PRODUCT.DBF", "PDCODE"))
+            if (rt::alltrim(p) == "OWN10") return true;
+        return false;
+    }
+    int own10_lines() {
+        int n = 0;
+        for (const std::string& p : dbfread("C_STOCK.DBF", "PDCD"))
+            if (rt::alltrim(p) == "OWN10") ++n;
+        return n;
+    }
+    int import_bill() { return import_all().written.size() == 1 ? 0 : 1; }
+    std::string last_box() const {
+        return ui.shown.empty() ? "none" : ui.shown.back().kind + ": " + ui.shown.back().text;
+    }
+};
+
+// The bill imported while the clerk reads the list: at the OK the product
+// is found used, kept and said; no "Completed".
+TEST_F(ProductDeletionBesideImport, AProductImportedWhileTheListIsShownStays) {
+    delete_own10([this] { EXPECT_EQ(testkit::wait_for(testkit::spawn([this] { return import_bill(); })), 0); });
+    EXPECT_EQ(last_box(),
+              "warning: Product OWN10 was used at another station while the list was shown, and was not deleted. "
+              "Nothing was deleted.");
+    EXPECT_TRUE(own10_stands());
+    EXPECT_EQ(own10_lines(), 1);
+}
+
+// The removal reached while an import stands half way through its bill,
+// inside the stock's turn: it waits for the import and then finds the
+// product used.
+TEST_F(ProductDeletionBesideImport, TheRemovalWaitsForAnImportHalfWayThroughItsBill) {
+    testkit::SteppedWriter removal(
+        [this] {
+            delete_own10([] { testkit::SteppedWriter::stop_here(); });
+            return own10_stands() ? 1 : 0;
+        },
+        false, "stock awaited#*");
+    ASSERT_TRUE(removal.stopped()) << "the deletion showed no list";
+    testkit::StoppedWriter import("imported purchase line", [this] { return import_bill(); });
+    ASSERT_TRUE(import.stopped()) << import.result();
+    removal.next();
+    EXPECT_TRUE(removal.stopped()) << "the removal ran beside the import";
+    EXPECT_EQ(import.go_on(), 0);
+    while (removal.stopped()) removal.next();
+    EXPECT_EQ(removal.result(), 1) << "OWN10 was deleted under the import's stock line";
+    EXPECT_TRUE(own10_stands());
+    EXPECT_EQ(own10_lines(), 1);
+}
+
+}  // namespace productdeletion_test
