@@ -9,7 +9,9 @@
 #include "accounts/rewrite.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/opentable.h"
 #include "core/order.h"
+#include "core/tabletools.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
@@ -21,6 +23,8 @@
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -36,6 +40,17 @@ public:
     DBFSERVER* open(const rt::Symbol& cls) {
         rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
         if (!t || !t->used()) return nullptr;
+        held_.push_back(t);
+        return t.get();
+    }
+    // The same for a table only some companies have (the second edition's
+    // patients): null, and no file made, when the company lacks it.
+    DBFSERVER* open_present(const rt::Symbol& cls) {
+        if (!rt::is_class(cls)) return nullptr;
+        rt::Ref<DBFSERVER> t = core::make_table(cls, {.shared = true, .open = core::Opening::Closed});
+        if (!t || !core::file_exists(t->pcomp_file(t->DBFPATH() + rt::string_or_name(t->CNAME)))) return nullptr;
+        t->OPEN({Value(0)});
+        if (!t->used()) return nullptr;
         held_.push_back(t);
         return t.get();
     }
@@ -127,15 +142,21 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
         {tbl::BKTYPE(), names::BKTYPE::Fld::BKACISNO(), {}, "Changing Account Code in Book Type"},
         {tbl::PDCHDR(), names::PDCHDR::Fld::PDCACISNO(), {}, "Changing Account Code in PDCHDR"},
     };
+    constexpr long kTotal = 11;
     long n = 0;
     for (const Step& s : kSteps) {
-        run.step(++n, 10, s.text);
+        run.step(++n, kTotal, s.text);
         if (DBFSERVER* table = t.open(s.cls)) plan_code_change(run, *table, s.field, from, to, s.order.value());
     }
+    // The second edition's patients name their ledger account: a patient
+    // left on the old code would have every later posting refused.
+    run.step(++n, kTotal, "Changing Account Code in Patient Master");
+    if (DBFSERVER* patients = t.open_present(names::tables_qx_masters::cls::C_PATMST()))
+        plan_code_change(run, *patients, names::C_PATMST::Fld::ACISNO(), from, to);
 
     // The account adjustments: links made to the account itself carry its
     // code in the linked voucher number (six characters).
-    run.step(9, 10, "Changing Account Code in Link");
+    run.step(++n, kTotal, "Changing Account Code in Link");
     std::vector<std::tuple<std::string, std::string, std::string>> linking;
     if (DBFSERVER* links = t.open(names::tables_accounts::cls::LINK())) {
         links->lib_setorder(Value(0));
@@ -185,7 +206,7 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
                              names::ACADDRES::Tag::ACADD_SR());
     }
 
-    run.step(10, 10, "Changing Account Code in Account");
+    run.step(++n, kTotal, "Changing Account Code in Account");
     accounts->lib_setorder(Value(0));
     accounts->go_to(old_row);
     if (!merge) {

@@ -94,6 +94,29 @@ TEST_F(AccountCodes, AMergeMovesEverythingToTheSurvivorAndAddsTheBalances) {
     EXPECT_EQ(faults(), "");
 }
 
+// The second edition's patients follow their account: merged into the
+// survivor, or to its new code; a patient of another account keeps its
+// own. A company without the patients' table gets none.
+TEST_F(AccountCodes, ThePatientsFollowTheirAccount) {
+    ASSERT_TRUE(cm::change_account_code("C1", "K01", false, nullptr));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("C_PATMST.DBF"))) << "the change made the patients' table";
+    ASSERT_TRUE(cm::change_account_code("K01", "C1", false, nullptr));
+    check("C_PATMST");
+    {
+        auto t = open("C_PATMST");
+        const std::string p = "\xff\xff";
+        add(*t, {{"PTCD", Value(p + "001")}, {"PTNAME", Value("ASHA")}, {"ACISNO", Value("C1")}});
+        add(*t, {{"PTCD", Value(p + "002")}, {"PTNAME", Value("RAVI")}, {"ACISNO", Value("BANK")}});
+        add(*t, {{"PTCD", Value(p + "003")}, {"PTNAME", Value("MEENA")}, {"ACISNO", Value("C1")}});
+        t->CLOSE();
+    }
+    ASSERT_TRUE(cm::change_account_code("C1", "C 2", true, nullptr));
+    EXPECT_EQ(column_of("C_PATMST", "ACISNO"), "C 2|BANK|C 2");
+    ASSERT_TRUE(cm::change_account_code("C 2", "K01", false, nullptr));
+    EXPECT_EQ(column_of("C_PATMST", "ACISNO"), "K01|BANK|K01");
+    EXPECT_EQ(faults(), "");
+}
+
 TEST_F(AccountCodes, RefusalsWriteNothing) {
     const std::string before = dump_all();
     EXPECT_FALSE(cm::change_account_code("C1", "C 2", false, nullptr));
