@@ -421,6 +421,37 @@ TEST_F(AccountMasters, AnAccountInUseIsNotDeleted) {
     EXPECT_EQ(account_row("X1"), "missing");
 }
 
+// A voucher half way through its write at another station names X1, which
+// no line names yet: the clerk's Delete, answered yes, tests the account
+// again at the removal inside the balances' turn, waits a few seconds for
+// the voucher and is refused with the reason; the voucher then goes on and
+// its line keeps its account.
+TEST_F(AccountMasters, AnAccountAVoucherIsBeingWrittenToIsNotDeleted) {
+    account("X1");
+    testkit::StoppedWriter voucher("journal", [] {
+        accounts::PostVoucher v;
+        v.series = "JV ";
+        v.number = "000009";
+        v.date = date(2024, 5, 3);
+        v.lines = {{serial(128, 129), "X1", -100}, {serial(128, 130), "CASH", 100}};
+        accounts::LedgerSession session;
+        return session.post(v) ? 0 : 1;
+    });
+    ASSERT_TRUE(voucher.stopped());
+    Dialog l = open_list("ACCOUNTBROWSER");
+    Dialog f = command(l, "ACCOUNTWINDOW", 'R', names::ACCOUNT::Tag::AC_SR(), Value(rt::padr("X1", 7)));
+    ui.yes_no_answers.push_back(true);
+    f.key('D', kAlt);
+    const std::vector<std::string> seen = shown_boxes();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), accounts::recount_refused("the deletion of account X1"));
+    EXPECT_NE(account_row("X1"), "missing");
+    EXPECT_EQ(voucher.go_on(), 0);
+    EXPECT_NE(ledger_text().find("JV |000009|128,129|X1|-100.00"), std::string::npos) << ledger_text();
+    EXPECT_NE(account_row("X1"), "missing");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
 TEST_F(AccountMasters, TheListLeadsWithTheCodeOnlyWhenOrderedByCode) {
     auto captions = [&](ui::TBTABLE& l) {
         std::vector<std::string> out;

@@ -15,6 +15,7 @@
 #include "core/globaltable.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
@@ -499,6 +500,38 @@ Value ACCOUNTWINDOW::TBDEL(rt::Args a) {
     if (uses.empty()) return ui::TBFORM::TBDEL(a);
     util::ui().error_box(Value(this), accounts::masters::uses_message(uses));
     return Value(false);
+}
+
+// The removal itself, after the clerk's question: the account's use is
+// tested again as the other stations left it, inside the balances' turn
+// held alone, so that no posting or voucher names it between the test and
+// the removal (one half way through its voucher is waited for a few
+// seconds, then the deletion is refused with the reason).
+Value ACCOUNTWINDOW::TBDELETE(rt::Args a) {
+    rt::Ref<ACCOUNTWINDOW> keep(this);
+    Value s = server_value();
+    const std::string code =
+        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::names::ACCOUNT::Fld::ACISNO())}));
+    const std::unique_ptr<accounts::BalanceTurn> turn = accounts::recount_turn();
+    if (!turn) {
+        util::ui().error_box(Value(this), accounts::recount_refused("the deletion of account " + rt::alltrim(code)));
+        return Value();
+    }
+    // The opening balance as it stands now (another station may have set it).
+    double opening = 0;
+    rt::Ref<DBFSERVER> chart =
+        core::open_table(::names::tables_accounts::cls::ACCOUNT(), {.readonly = true, .order = ::names::ACCOUNT::Tag::AC_SR()});
+    if (chart && chart->used()) {
+        if (chart->seek(Value(code), false))
+            opening = ACCOUNTWINDOW_decl::number(chart->get(::names::ACCOUNT::Fld::ACOPBAL()));
+        chart->CLOSE();
+    }
+    const std::vector<std::string> uses = accounts::masters::account_uses(s, code, opening);
+    if (!uses.empty()) {
+        util::ui().error_box(Value(this), accounts::masters::uses_message(uses));
+        return Value();
+    }
+    return ui::TBFORM::TBDELETE(a);
 }
 
 Value ACCOUNTWINDOW::ADDTOOLBAR(rt::Args a) {

@@ -6,7 +6,8 @@
 // apply; the opening balance is entered with its side and moves the
 // current balance by its change (the save a writer of the balances, in
 // their turn: accounts/ledgerpost.h); an account still named elsewhere is
-// not deleted. F2 opens the account's addresses, F3 its opening bills.
+// not deleted, tested again at the removal inside the balances' turn held
+// alone. F2 opens the account's addresses, F3 its opening bills.
 #pragma once
 
 #include <map>
@@ -40,6 +41,7 @@ public:
     rt::Value KEYDOWN(gui::KEYEVENT* e) override;
     rt::Value DESTROY(rt::Args a) override;
     rt::Value TBDEL(rt::Args a) override;
+    rt::Value TBDELETE(rt::Args a) override;
     rt::Value ADDTOOLBAR(rt::Args a) override;
 
     bool TBVALID_MACISNO(rt::Args a);
