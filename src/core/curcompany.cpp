@@ -9,10 +9,13 @@
 #include "core/filesystem.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
+#include "core/maintlock.h"
 #include "core/names.msg.h"
 #include "core/names.tag.h"
 #include "core/names.upper.h"
 #include "core/names.var.h"
+#include "core/quietsharing.h"
+#include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -23,6 +26,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -218,6 +222,44 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
     return true;
 }
 
+namespace {
+
+// Why the company of the runtime's default folder cannot be opened now,
+// or "" when it can: a station holding its number table alone (a year
+// closing, a conversion, a repair or an indexing holds it so for its whole
+// run, besides the maintenance lock) keeps every other station out, so
+// that no opening work, window or voucher number is made beside it. A
+// number table that does not open for another cause (a full disk, told
+// as it is met) is not this refusal's.
+std::string company_held_elsewhere() {
+    std::string station, task;
+    const bool tool = core::maintenance_running({}, &station, &task);
+    const std::string at = "at another station" + (station.empty() ? std::string() : " (" + station + ")");
+    if (tool && GLOBALHELDALONE()) {
+        if (rt::upper(task) == "YEAR CLOSING")
+            return "The year is being closed " + at + ".\r\nThe company can be opened once the closing has finished.";
+        return "Data maintenance" + (task.empty() ? std::string() : " (" + task + ")") + " is running " + at +
+               " and needs the company alone.\r\nThe company can be opened once it has finished.";
+    }
+    // Held alone without a tool's lock: the first station opening the
+    // company cleans the table for a moment (the shared open waits for
+    // it), or a tool that holds the company alone has not taken its lock
+    // yet.
+    if (!GLOBALHELDALONE()) return {};
+    bool shared = false;
+    const unsigned long errors = rt::errors_handled();
+    {
+        core::QuietSharingScope quiet;
+        shared = GLOBALOPEN(Value(true));
+    }
+    GLOBALCLOSE();
+    if (shared || rt::errors_handled() != errors) return {};
+    return "The company is held alone at another station (a year closing, a conversion, a repair or an "
+           "indexing is running).\r\nThe company can be opened once it has finished.";
+}
+
+}  // namespace
+
 bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, const Value& check) {
     if (rt::is_true(check)) ENTEREDPWD = Value(ENCRYPT(SUPERPWD));
     Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
@@ -227,6 +269,17 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     if (app.is_object() && core::already_running_in(app, true, full)) {
         INIT({});
         return false;
+    }
+    {
+        const std::string was = rt::settings().default_dir;
+        rt::settings().default_dir = full;
+        const std::string held = company_held_elsewhere();
+        rt::settings().default_dir = was;
+        if (!held.empty()) {
+            core::ui().warning_box(window.is_object() ? window : GOMAINWINDOW, "Warning", held);
+            INIT({});
+            return false;
+        }
     }
     if (app.is_object()) core::set_company_folder(app, DIR);
     if (app.is_object()) core::set_logo_hidden(app, false);
@@ -269,7 +322,15 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     send_if_known(window, names::core::msg::UPDATESTATUSBAR());
 
     // Another station reindexing, verifying structures or backing up keeps
-    // this one out of the company.
+    // this one out of the company; so does one that took the company alone
+    // while this one opened it.
+    GLOBALCLOSE();
+    if (const std::string held = company_held_elsewhere(); !held.empty()) {
+        core::ui().warning_box(window.is_object() ? window : GOMAINWINDOW, "Warning", held);
+        send_if_known(window, names::core::msg::TBQUIT());
+        INIT({});
+        return false;
+    }
     GLOBALOPEN(Value(true));
     if (auto* t = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.is_object() ? GOGLOBALTABLE.object_value() : nullptr);
         t && t->used()) {

@@ -1,5 +1,6 @@
 #include "core/globaltable.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "core/ui.h"
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/claim.h"
+#include "platform/dbf/files.h"
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
@@ -611,6 +613,21 @@ bool GLOBALOPEN(const Value& shared, const Value& readonly) {
     GOGLOBALTABLE = Value(t);
     auto* g = dynamic_cast<GLOBALTABLE*>(t.get());
     return g && g->used();
+}
+
+bool GLOBALHELDALONE() {
+    GLOBALTABLE::static_class();
+    rt::Ref<DBFSERVER> t =
+        core::make_table(names::core::cls::GLOBALTABLE(), {.shared = true, .open = core::Opening::Closed});
+    if (!t) return false;
+    const std::string path = os::resolve(t->pcomp_file(t->DBFPATH() + "GLOBAL.DBF"));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // The shared open mode taken on a descriptor of its own (its locks are
+    // its own) and let go with it.
+    const bool free = dbf::lock_open_mode(fd, false, false, 1);
+    ::close(fd);
+    return !free;
 }
 
 bool GLOBALCLOSE() {

@@ -84,6 +84,11 @@ private:
 bool GLOBALOPEN(const rt::Value& shared = {}, const rt::Value& readonly = {});
 // GLOBALCLOSE(): closes it and empties the global; TRUE.
 bool GLOBALCLOSE();
+// Whether another station (or another handle) holds the number table of
+// the runtime's default folder alone at this moment: one quick look at
+// its open mode, nothing kept, nothing said. FALSE also when there is no
+// table yet.
+bool GLOBALHELDALONE();
 
 namespace core {
 

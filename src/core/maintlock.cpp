@@ -75,6 +75,26 @@ std::string maintenance_lock_file(const std::string& folder) {
     return f + "MAINTAIN.LCK";
 }
 
+bool maintenance_running(const std::string& folder, std::string* station, std::string* task) {
+    const int fd = ::open(maintenance_lock_file(folder).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kMaintenanceByte;
+    fl.l_len = 1;
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    if (held) {
+        std::string s, t;
+        read_holder(fd, s, t);
+        if (station) *station = s;
+        if (task) *task = t;
+    }
+    ::close(fd);
+    return held;
+}
+
 MaintenanceLock::MaintenanceLock(const std::string& task, const std::string& folder) {
     if (held_here > 0 && held_by == ::getpid()) {
         nested_ = true;

@@ -70,4 +70,9 @@ private:
 // empty).
 std::string maintenance_lock_file(const std::string& folder = {});
 
+// Whether a maintenance tool holds the folder's lock now (at another
+// station or in another process), with the station and task it wrote;
+// nothing is taken.
+bool maintenance_running(const std::string& folder, std::string* station, std::string* task);
+
 }  // namespace core

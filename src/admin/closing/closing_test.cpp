@@ -918,6 +918,20 @@ TEST_F(YearClosing, TwoStationsStartedTogetherCloseTheYearOnce) {
     EXPECT_EQ(closingtest::two_stations(c, whole, 4), 0);
 }
 
+// A station opening the company at each step of a closing under way (its
+// build, its commit, the old year marked closed) is kept out in words: no
+// opening work, no window, no number of the new year beside the closing.
+TEST_F(YearClosing, AStationOpeningTheCompanyDuringTheClosingIsKeptOut) {
+    GLOBALCLOSE();
+    snapshot();
+    int steps = 0;
+    EXPECT_EQ(closingtest::late_stations_kept_out(under_trial(), dir.win(), "The year is being closed at another station",
+                                                  steps),
+              "");
+    EXPECT_GE(steps, 10);
+    expect_closed();
+}
+
 TEST_F(YearClosing, IsRefusedWhileAnotherStationWorksInTheCompany) {
     {
         ASSERT_TRUE(GLOBALOPEN());

@@ -28,6 +28,8 @@
 #include "admin/closing/yearclosing.h"
 #include "admin/users.h"
 #include "core/context.h"
+#include "core/curcompany.h"
+#include "core/curcompany.names.h"
 #include "core/dbfserver.names.h"
 #include "core/filesystem.h"
 #include "core/globaltable.h"
@@ -187,6 +189,49 @@ struct ClosingUnderTrial {
     // journal file and the program folder.
     std::string folder, journal, program;
 };
+
+// A closing stopped at each of its steps in turn while a late station
+// (a process of its own) opens the company of `folder` (the program's
+// drive form) as the company list does at every stop: each opening must be
+// refused with the words `refusal` begins with, the number table left
+// closed, and the closing then finish. What went wrong, one line each
+// ("" when nothing), and the number of steps in `steps`.
+inline std::string late_stations_kept_out(const ClosingUnderTrial& c, const std::string& folder,
+                                          const std::string& refusal, int& steps) {
+    c.put_back();
+    testkit::SteppedWriter closing(
+        [&c] { return c.close([](const std::string&) { testkit::SteppedWriter::stop_here(); }).done ? 0 : 1; },
+        true);
+    std::string out;
+    steps = 0;
+    while (closing.stopped()) {
+        ++steps;
+        const int opened = testkit::wait_for(testkit::spawn([&folder, &refusal] {
+            testkit::RecordingUi told;
+            core::UiScope scope{told};
+            GLOBALCLOSE();
+            Value company(rt::create(names::core::cls::CURCOMPANYCLASS()));
+            rt::assign(company, names::CURCOMPANYCLASS::Msg::DIR(), Value(folder));
+            if (rt::is_true(rt::send(company, names::CURCOMPANYCLASS::Msg::SETASCURRENT(),
+                                     {Value(), Value(), Value(false)})))
+                return 1;
+            if (GOGLOBALTABLE.is_object()) return 2;
+            return told.shown.size() == 1 && told.shown[0].text.rfind(refusal, 0) == 0 ? 0 : 3;
+        }));
+        if (opened != 0) {
+            const std::string fault = "step " + std::to_string(steps) + ": " +
+                                      (opened == 1   ? "the late station opened the company"
+                                       : opened == 2 ? "the refused station kept the number table"
+                                                     : "the late station was refused in other words");
+            // Told at once as well: an opening let in waits long beside the closing.
+            ADD_FAILURE() << fault;
+            out += fault + "\n";
+        }
+        closing.next();
+    }
+    if (closing.result() != 0) out += "the closing did not finish\n";
+    return out;
+}
 
 // How a closing's write is cut: killed there, or the disk full from there
 // on with every error the handler is told of answered as a Default answer

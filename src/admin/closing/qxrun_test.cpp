@@ -634,6 +634,18 @@ TEST_F(SecondEditionYear, IsRefusedWhileAnotherStationHasTheCompanyOpenAndBefore
     ui.shown.clear();
 }
 
+// A station opening the company at each step of a closing under way is
+// kept out in words.
+TEST_F(SecondEditionYear, AStationOpeningTheCompanyDuringTheClosingIsKeptOut) {
+    GLOBALCLOSE();
+    snapshot();
+    int steps = 0;
+    EXPECT_EQ(closingtest::late_stations_kept_out(under_trial(), dir.win(), "The year is being closed at another station",
+                                                  steps),
+              "");
+    EXPECT_GE(steps, 5);
+}
+
 TEST_F(SecondEditionYear, AQuitBeforeTheCommitLeavesTheOldYearAsItWas) {
     struct Quitting : util::Progress {
         int updates = 0;
