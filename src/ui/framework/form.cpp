@@ -134,8 +134,12 @@ rt::Value TBFORM::PREINIT(rt::Args a) {
 }
 
 std::string TBFORM::window_key() {
-    if (!GOGLOBALTABLE.is_object() || !truthy(get_if(GOGLOBALTABLE, dbf::msg::USED(), rt::Value(true))) || ISMASTER)
-        return {};
+    if (!GOGLOBALTABLE.is_object() || !truthy(get_if(GOGLOBALTABLE, dbf::msg::USED(), rt::Value(true)))) return {};
+    return document_key();
+}
+
+std::string TBFORM::document_key() {
+    if (ISMASTER) return {};
     rt::Value s = server_value();
     if (!s.is_object()) return {};
     std::string file = rt::string_or_name(get_if(s, names::ui::MRWLBARRAYSERVER::Msg::CNAME()));
@@ -149,7 +153,10 @@ std::string TBFORM::window_key() {
 }
 
 bool TBFORM::hold_documents() {
-    if (LVIEWMODE || window_key().empty()) {
+    // Whether the number table is open or not: a document window whose
+    // table could not be opened beside a tool holding the company writes
+    // all the same, and is kept out by the hold.
+    if (LVIEWMODE || document_key().empty()) {
         if (document_hold) document_hold->release();
         return true;
     }

@@ -100,8 +100,11 @@ public:
     rt::Value OWNERBROWSERREFRESH(rt::Args a);
     rt::Value OWNERBROWSER();
     // The key of the form's window identity in the number table ("" when
-    // the form takes none).
+    // the form takes none, or the table is not open).
     std::string window_key();
+    // The same key whether the number table is open or not: "" for a form
+    // that enters no document of its own (a master's detail, no table).
+    std::string document_key();
     // A document form open for entry (not for viewing) holds the company's
     // document hold, so that no maintenance tool starts while it is open;
     // FALSE, after the refusal is shown, while a tool runs.

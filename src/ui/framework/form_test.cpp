@@ -619,6 +619,26 @@ TEST_F(Forms, NoDocumentIsEnteredWhileAToolRunsAndNoToolStartsWhileOneIsOpen) {
     EXPECT_EQ(testkit::wait_for(later), 0);
 }
 
+// A station whose number table is not open (another station holds it
+// alone, or it could not be opened) still takes the document hold: its
+// form does not open for entry while a tool runs.
+TEST_F(Forms, WithoutTheNumberTableNoDocumentIsEnteredWhileAToolRuns) {
+    add_docs({{1, "Apex Traders", 10}});
+    GLOBALCLOSE();
+    testkit::StationHolding other([] {
+        static core::MaintenanceLock* lock = new core::MaintenanceLock("Year closing");
+        return lock->held();
+    });
+    ASSERT_TRUE(other.took());
+    open_list();
+    expect_box("Warning", "Data maintenance (Year closing) is running on", gui::test::Box::Ok);
+    list_driver().key('A', kAlt);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_FALSE(form().visible());
+    EXPECT_EQ(other.end(), 0);
+    EXPECT_EQ(docs(), (std::vector<Doc>{{1, "Apex Traders", 10}}));
+}
+
 TEST_F(Forms, TheLogKeepsOneRowPerNewStateOfALoggedDocument) {
     add_docs({{3, "Logged", 50}});
     rt::send(rt::Value(rt::create("TRNLOG"_sym, {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
