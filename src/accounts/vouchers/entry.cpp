@@ -285,7 +285,9 @@ int64_t reserve_number(const std::string& series, const std::string& user) {
     const std::string s = rt::padr(series, 3).substr(0, 3);
     int64_t proposed = next_number(Value(), s).number;
     auto* table = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
-    if (!table || !table->used()) return proposed;
+    // No number without the table's claim (one given while another station
+    // holds the table alone would be entered beside its run).
+    if (!table || !table->used()) return 0;
     Closing vh(open_entry_table(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR()));
     // The table answers for the number control itself; a number handed back
     // for reuse that a stored voucher (its header or its lines) has taken

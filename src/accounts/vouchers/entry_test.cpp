@@ -267,6 +267,16 @@ TEST_F(VoucherEntry, TheNextNumberFollowsTheHighestOfTheSeries) {
     EXPECT_EQ(shown_as_stored(p.last_date), "");
 }
 
+// A station without the number table (another holds it alone for a year
+// closing) is given no number: it would be entered beside the closing.
+TEST_F(VoucherEntry, NoNumberIsGivenWithoutTheNumberTable) {
+    GLOBALCLOSE();
+    EXPECT_EQ(accounts::vouchers::reserve_number("JV", rt::padr("PC1", 15)), 0);
+    ASSERT_TRUE(GLOBALOPEN());
+    EXPECT_EQ(accounts::vouchers::reserve_number("JV", rt::padr("PC1", 15)), 1);
+    GLOBALCLOSE();
+}
+
 TEST_F(VoucherEntry, TwoStationsEnteringOneSeriesAtOnceGetTwoNumbers) {
     OtherWriters others;  // the other station writes the same accounts meanwhile
     auto h = open("VHEADER");
