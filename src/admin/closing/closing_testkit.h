@@ -28,7 +28,6 @@
 #include "admin/closing/yearclosing.h"
 #include "admin/users.h"
 #include "core/context.h"
-#include "core/curcompany.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.names.h"
 #include "core/filesystem.h"
