@@ -199,8 +199,7 @@ inline std::string late_stations_kept_out(const ClosingUnderTrial& c, const std:
                                           const std::string& refusal, int& steps) {
     c.put_back();
     testkit::SteppedWriter closing(
-        [&c] { return c.close([](const std::string&) { testkit::SteppedWriter::stop_here(); }).done ? 0 : 1; },
-        true);
+        [&c] { return c.close([](const std::string&) { testkit::SteppedWriter::stop_here(); }).done ? 0 : 1; }, true);
     std::string out;
     steps = 0;
     while (closing.stopped()) {
@@ -211,8 +210,8 @@ inline std::string late_stations_kept_out(const ClosingUnderTrial& c, const std:
             GLOBALCLOSE();
             Value company(rt::create(names::core::cls::CURCOMPANYCLASS()));
             rt::assign(company, names::CURCOMPANYCLASS::Msg::DIR(), Value(folder));
-            if (rt::is_true(rt::send(company, names::CURCOMPANYCLASS::Msg::SETASCURRENT(),
-                                     {Value(), Value(), Value(false)})))
+            if (rt::is_true(
+                    rt::send(company, names::CURCOMPANYCLASS::Msg::SETASCURRENT(), {Value(), Value(), Value(false)})))
                 return 1;
             if (GOGLOBALTABLE.is_object()) return 2;
             return told.shown.size() == 1 && told.shown[0].text.rfind(refusal, 0) == 0 ? 0 : 3;

@@ -640,8 +640,8 @@ TEST_F(SecondEditionYear, AStationOpeningTheCompanyDuringTheClosingIsKeptOut) {
     GLOBALCLOSE();
     snapshot();
     int steps = 0;
-    EXPECT_EQ(closingtest::late_stations_kept_out(under_trial(), dir.win(), "The year is being closed at another station",
-                                                  steps),
+    EXPECT_EQ(closingtest::late_stations_kept_out(under_trial(), dir.win(),
+                                                  "The year is being closed at another station", steps),
               "");
     EXPECT_GE(steps, 5);
 }

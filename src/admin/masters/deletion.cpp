@@ -384,7 +384,8 @@ void run_pattern(const Texts& k, const rt::Symbol& cls, const core::Order& order
         Open fresh(cls, "", order);
         if (!fresh) {
             status("");
-            util::ui().error_box(GOMAINWINDOW, "The " + rt::lower(k.caption) + " master cannot be opened. Nothing was deleted.");
+            util::ui().error_box(GOMAINWINDOW,
+                                 "The " + rt::lower(k.caption) + " master cannot be opened. Nothing was deleted.");
             return;
         }
         accounts::Rewrite run;
@@ -588,8 +589,8 @@ public:
     explicit ProductUses(Edition ed)
         : first_(ed == Edition::First),
           batches_(names::tables_common::cls::BATCH(), "", names::BATCH::Tag::BH_PB()),
-          stock_(first_ ? names::tables_kn_stock::cls::STOCK() : names::tables_second_edition_stock::cls::C_STOCK(),
-                 "", first_ ? names::STOCK::Tag::St_pb() : names::C_STOCK::Tag::St_pb()),
+          stock_(first_ ? names::tables_kn_stock::cls::STOCK() : names::tables_second_edition_stock::cls::C_STOCK(), "",
+                 first_ ? names::STOCK::Tag::St_pb() : names::C_STOCK::Tag::St_pb()),
           issues_(first_ ? names::tables_kn_stock::cls::STKLOC() : names::tables_second_edition_sales::cls::C_NCDTL(),
                   "", first_ ? names::STKLOC::Tag::STK_PD() : names::C_NCDTL::Tag::ST_PB()),
           notes_(first_ ? names::tables_kn_stock::cls::CRDRDTL() : rt::Symbol(), "", names::CRDRDTL::Tag::CD_DT()),

@@ -61,7 +61,9 @@ protected:
         masters::delete_masters(Edition::Second, Kind::Account,
                                 rt::Array{Value(rt::Array{Value("PAT1"), Value(true), Value("")})}, {Value(), Value()});
     }
-    std::string last_box() const { return ui.shown.empty() ? "none" : ui.shown.back().kind + ": " + ui.shown.back().text; }
+    std::string last_box() const {
+        return ui.shown.empty() ? "none" : ui.shown.back().kind + ": " + ui.shown.back().text;
+    }
     // What is unsound: a line naming an account the chart lacks, a balance
     // off its lines.
     std::string faults() {
@@ -83,13 +85,13 @@ TEST_F(DeletionBesidePostings, AnAccountPostedToWhileTheListIsShownStays) {
         ui.shown.clear();
         delete_pat1([bill_by_bill] {
             EXPECT_EQ(testkit::wait_for(testkit::spawn([bill_by_bill] {
-                          return salestest::post(bill_by_bill, salestest::kOfficeFirst, salestest::kOfficeLast) ? 0
-                                                                                                                 : 1;
+                          return salestest::post(bill_by_bill, salestest::kOfficeFirst, salestest::kOfficeLast) ? 0 : 1;
                       })),
                       0);
         });
-        EXPECT_EQ(last_box(), "warning: Account PAT1 was used at another station while the list was shown, and was "
-                              "not deleted. Nothing was deleted.");
+        EXPECT_EQ(last_box(),
+                  "warning: Account PAT1 was used at another station while the list was shown, and was "
+                  "not deleted. Nothing was deleted.");
         EXPECT_TRUE(in_chart("PAT1"));
         EXPECT_GT(lines_of("PAT1"), 0);
         EXPECT_EQ(faults(), "");

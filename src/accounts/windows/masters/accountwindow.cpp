@@ -519,8 +519,8 @@ Value ACCOUNTWINDOW::TBDELETE(rt::Args a) {
     }
     // The opening balance as it stands now (another station may have set it).
     double opening = 0;
-    rt::Ref<DBFSERVER> chart =
-        core::open_table(::names::tables_accounts::cls::ACCOUNT(), {.readonly = true, .order = ::names::ACCOUNT::Tag::AC_SR()});
+    rt::Ref<DBFSERVER> chart = core::open_table(::names::tables_accounts::cls::ACCOUNT(),
+                                                {.readonly = true, .order = ::names::ACCOUNT::Tag::AC_SR()});
     if (chart && chart->used()) {
         if (chart->seek(Value(code), false))
             opening = ACCOUNTWINDOW_decl::number(chart->get(::names::ACCOUNT::Fld::ACOPBAL()));
