@@ -142,21 +142,15 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
         {tbl::BKTYPE(), names::BKTYPE::Fld::BKACISNO(), {}, "Changing Account Code in Book Type"},
         {tbl::PDCHDR(), names::PDCHDR::Fld::PDCACISNO(), {}, "Changing Account Code in PDCHDR"},
     };
-    constexpr long kTotal = 11;
     long n = 0;
     for (const Step& s : kSteps) {
-        run.step(++n, kTotal, s.text);
+        run.step(++n, 10, s.text);
         if (DBFSERVER* table = t.open(s.cls)) plan_code_change(run, *table, s.field, from, to, s.order.value());
     }
-    // The second edition's patients name their ledger account: a patient
-    // left on the old code would have every later posting refused.
-    run.step(++n, kTotal, "Changing Account Code in Patient Master");
-    if (DBFSERVER* patients = t.open_present(names::tables_qx_masters::cls::C_PATMST()))
-        plan_code_change(run, *patients, names::C_PATMST::Fld::ACISNO(), from, to);
 
     // The account adjustments: links made to the account itself carry its
     // code in the linked voucher number (six characters).
-    run.step(++n, kTotal, "Changing Account Code in Link");
+    run.step(9, 10, "Changing Account Code in Link");
     std::vector<std::tuple<std::string, std::string, std::string>> linking;
     if (DBFSERVER* links = t.open(names::tables_accounts::cls::LINK())) {
         links->lib_setorder(Value(0));
@@ -206,7 +200,11 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
                              names::ACADDRES::Tag::ACADD_SR());
     }
 
-    run.step(++n, kTotal, "Changing Account Code in Account");
+    run.step(10, 10, "Changing Account Code in Account");
+    // The second edition's patients name their ledger account: a patient
+    // left on the old code would have every later posting refused.
+    if (DBFSERVER* patients = t.open_present(names::tables_qx_masters::cls::C_PATMST()))
+        plan_code_change(run, *patients, names::C_PATMST::Fld::ACISNO(), from, to);
     accounts->lib_setorder(Value(0));
     accounts->go_to(old_row);
     if (!merge) {

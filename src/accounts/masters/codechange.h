@@ -22,8 +22,9 @@ bool account_exists(const std::string& code);
 // books, post-dated cheques, account adjustments, address details, the
 // second edition's patients and the chart; with `merge` the account of
 // `new_code` takes the old one's references and balances and the old
-// account goes. The progress shows the eleven steps. FALSE, with the message shown, when refused or when a row
-// could not be written (then nothing changed).
+// account goes. The progress shows the ten steps. FALSE, with the message
+// shown, when refused or when a row could not be written (then nothing
+// changed).
 bool change_account_code(const std::string& old_code, const std::string& new_code, bool merge,
                          util::Progress* progress);
 
