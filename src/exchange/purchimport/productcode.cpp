@@ -1,8 +1,11 @@
 #include "exchange/purchimport/productcode.h"
 
+#include <memory>
+
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/opentable.h"
+#include "core/turn.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/stocklines.h"
 #include "platform/os/files.h"
@@ -91,6 +94,15 @@ bool change_product_code(const std::string& old_code, const std::string& new_cod
     const core::MaintenanceLock lock(kCodeChangeTask);
     if (!lock.held()) {
         problem = lock.refusal();
+        return false;
+    }
+    // The rows that name the product read and rewritten with no writer of
+    // stock half way at another station (core/turn.h): a purchase import's
+    // line of the old code written after the walk would name a product that
+    // is no more.
+    const std::unique_ptr<core::StockTurn> turn = core::stock_recount_turn();
+    if (!turn) {
+        problem = core::stock_recount_refused(kCodeChangeTask);
         return false;
     }
     problem = product_code_refusal(old_code, new_code);

@@ -29,8 +29,10 @@ const std::vector<std::pair<const char*, const char*>>& product_code_columns();
 // it can.
 std::string product_code_refusal(const std::string& old_code, const std::string& new_code);
 
-// Changes the code under the company's maintenance lock, held from the
-// check of the new code to the last row written; FALSE with the reason
+// Changes the code under the company's maintenance lock and the stock's
+// turn held alone (core/turn.h: no import or other stock writer half way),
+// held from the check of the new code to the last row written; FALSE with
+// the reason
 // when nothing was changed (the refusal, another station's maintenance or
 // documents open for entry, a table that could not be opened, a row that
 // could not be locked). The progress window shows each table as it is read.

@@ -2,8 +2,9 @@
 // the bill's product P7 has no link and is taken as OWN10, which nothing
 // names yet. The deletion of OWN10 stopped at its list while the bill is
 // imported, then OK: the product the import gave a stock line and a batch
-// stays, the clerk told why. The deletion's removal and an import half way
-// through its bills take the stock's turn in turn.
+// stays, the clerk told why. The deletion's removal and the product's code
+// change, each beside an import half way through its bill, take the
+// stock's turn in turn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "admin/register.h"
 #include "core/testkit.h"
 #include "exchange/purchimport/importcompany_testkit.h"
+#include "exchange/purchimport/productcode.h"
 
 namespace productdeletion_test {
 
@@ -96,6 +98,25 @@ TEST_F(ProductDeletionBesideImport, TheRemovalWaitsForAnImportHalfWayThroughItsB
     EXPECT_EQ(removal.result(), 1) << "OWN10 was deleted under the import's stock line";
     EXPECT_TRUE(own10_stands());
     EXPECT_EQ(own10_lines(), 1);
+}
+
+// The change of OWN10's code reached while an import stands half way
+// through its bill of OWN10 (its line not written yet, the stock's turn
+// held): it waits for the import, and the import's line follows the code
+// with every other; no line is left naming a product that is no more.
+TEST_F(ProductDeletionBesideImport, ACodeChangeWaitsForAnImportHalfWayThroughItsBill) {
+    testkit::StoppedWriter import("imported purchase line", [this] { return import_bill(); });
+    ASSERT_TRUE(import.stopped());
+    testkit::StoppedWriter change("stock awaited", [] {
+        std::string problem;
+        return purchimport::change_product_code("OWN10", "X10", nullptr, problem) ? 0 : 1;
+    });
+    EXPECT_TRUE(change.stopped()) << "the code was changed beside the import";
+    EXPECT_EQ(import.go_on(), 0);
+    EXPECT_EQ(change.go_on(), 0);
+    EXPECT_FALSE(own10_stands());
+    EXPECT_EQ(own10_lines(), 0) << "the import's line names the old code";
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "PDCD"), (std::vector<std::string>{"X10"}));
 }
 
 }  // namespace productdeletion_test
