@@ -11,6 +11,7 @@
 #include "app/mainwindow_testkit.h"
 #include "core/appid.h"
 #include "core/context.h"
+#include "core/ui.h"
 #include "core/filesystem.h"
 #include "core/globaltable.h"
 #include "core/testkit.h"
@@ -173,6 +174,50 @@ TEST_F(AllPrincipals, DocumentsOpenOnAnotherStationKeepEveryCommandFromStarting)
 // run was on gets its rebuilt file from the marker beside it (never left
 // without a file, never an empty one made in its place), the third is as it
 // was; the next run finishes every principal.
+// A station opening the company while a repair of every principal stands
+// half way through a table's swap is kept out in words: its opening work
+// (which finishes a swap it finds cut short) never runs beside the repair.
+TEST_F(AllPrincipals, AStationOpeningTheCompanyDuringARepairIsKeptOut) {
+    principals({"1", "2"});
+    // A stock line deleted in each principal's table: the repair rebuilds
+    // the table without it.
+    for (const char* p : {"1", "2"}) {
+        rt::assign(GOKNCONST, "PCOMP"_sym, Value(p));
+        auto t = rt::ref_cast<DBFSERVER>(
+            rt::create("STOCK"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        ASSERT_TRUE(t && t->used()) << p;
+        for (const char* code : {"OLD", "P 1"}) {
+            ASSERT_TRUE(t->APPEND(Value()));
+            t->put("STPDCODE"_sym, Value(std::string(code) + p));
+            t->COMMITANDUNLOCK();
+        }
+        t->go_top();
+        ASSERT_TRUE(t->RECLOCK(Value()));
+        t->delete_record();
+        t->COMMITANDUNLOCK();
+        t->CLOSE();
+    }
+    rt::assign(GOKNCONST, "PCOMP"_sym, Value("1"));
+    tick({"STOCK", "2STOCK"});
+    GLOBALCLOSE();
+    testkit::StoppedWriter repair("table swap#2", [] {
+        return command("ALLPCFILESYSTEMCREATE", {Value("R"), Value(false), Value(true)}) ? 0 : 1;
+    });
+    ASSERT_TRUE(repair.stopped());
+    const int opened = testkit::wait_for(testkit::spawn([this] {
+        testkit::RecordingUi told;
+        core::UiScope scope{told};
+        GLOBALCLOSE();
+        Value late(rt::create("CURCOMPANYCLASS"_sym));
+        rt::assign(late, "DIR"_sym, Value(company.win()));
+        if (rt::is_true(rt::send(late, "SETASCURRENT"_sym, {Value(), Value(), Value(false)}))) return 1;
+        if (told.shown.size() != 1) return 2;
+        return told.shown[0].text.rfind("Data maintenance (File Repair) is running at another station", 0) == 0 ? 0 : 3;
+    }));
+    EXPECT_EQ(opened, 0) << "1: the late station opened the company; 2, 3: it was not told why";
+    EXPECT_EQ(repair.go_on(), 0);
+}
+
 TEST_F(AllPrincipals, ARepairOfEveryPrincipalKilledHalfWayLeavesEachTableWholeAndTheNextRunFinishes) {
     principals({"1", "2", "3"});
     // Each principal's stock lines: three rows, the first deleted (the
