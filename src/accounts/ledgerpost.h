@@ -258,7 +258,10 @@ private:
 // and the cheques' re-posting (bank/balvalid.h, bank/pdcrepost.h), the link
 // rebuild and the link pointer repairs (admin/validation/ledgerlinks.h),
 // the fill of the packed link summaries (GLLINKUPD), the account code
-// change and merge (masters/codechange.h), the voucher import, which takes
+// change and merge (masters/codechange.h), the removal of the master
+// deletion of accounts, parties, patients and doctors, with its usage test
+// taken again (admin/masters/deletion.h), and the account form's
+// deletion, the voucher import, which takes
 // the balances of the vouchers it replaces back from the accounts
 // (transfer/vouchertransfer.h), the change of a voucher's number and the
 // renumbering of a series, which rewrite its lines' and links' keys

@@ -89,7 +89,11 @@ private:
 // revalidate.h), the rebuild of the stock by location (STKLOCBALVALID,
 // tables/kn-stock/location.h) and the import of last year's closing stock
 // as the batches' openings, with the validation after it
-// (admin/masters/openingimport.h). The writers: a group of bills of the
+// (admin/masters/openingimport.h); and, for what they read and remove, the
+// removal of the master deletion of products, parties, patients and
+// doctors with its usage test taken again (admin/masters/deletion.h) and
+// the product code change (exchange/purchimport/productcode.h). The
+// writers: a group of bills of the
 // purchase import (exchange/purchimport/docpurchase.h), a location
 // transfer and the put-back of one a dead station left (trade/stocktransfer/
 // stocktransfer.h), a move of stock between locations by name
