@@ -13,6 +13,7 @@
 #include <fstream>
 #include <set>
 
+#include "accounts/ledgerpost.h"
 #include "accounts/register.h"
 #include "accounts/rewrite.h"
 #include "admin/register.h"
@@ -160,6 +161,35 @@ TEST_F(FirstEdition, CustomersUsedInAnyPrincipalStayAndTheFreeOnesChosenGo) {
                          "4:Checking Customer :C1      of Principle Code: 2 Information Please Wait.. "),
               1);
     EXPECT_EQ(status_log().back(), "4:");
+}
+
+// A voucher posted at another station to C6 while the clerk reads the
+// list (the first edition's ledger names a customer by its code): at the
+// OK C6 is found used and kept, said beside the completion; "C 2" goes.
+TEST_F(FirstEdition, ACustomerPostedToWhileTheListIsShownStays) {
+    rows("ACCOUNT", {{{"ACISNO", Value("C6")}}, {{"ACISNO", Value("CASH")}}});
+    rows("GRLEDGER", {});
+    const auto answer = ui.on_select;
+    ui.on_select = [&](const rt::Array& choices, const rt::Array& rows) {
+        EXPECT_EQ(testkit::wait_for(testkit::spawn([] {
+                      accounts::PostVoucher v;
+                      v.series = "JV ";
+                      v.number = "000001";
+                      v.date = Value::date(rt::ymd_to_day(2024, 5, 2));
+                      v.lines = {{std::string{'\x80', '\x81'}, "C6", -50}, {std::string{'\x80', '\x82'}, "CASH", 50}};
+                      accounts::LedgerSession session;
+                      return session.post(v) ? 0 : 1;
+                  })),
+                  0);
+        return answer(choices, rows);
+    };
+    run(Edition::First, Kind::Customer, chosen({{"C6", ""}, {"C 2", ""}}));
+    EXPECT_EQ(offered.size(), 2u);
+    EXPECT_EQ(last_info(),
+              "Information: Completed\r\nCustomer C6 was used at another station while the list was shown, and was "
+              "not deleted.");
+    EXPECT_EQ(by_dbfread(file("CUSTOMER.DBF"), "CUCODE"), "C1||C4|C5|C6 * C 2");
+    EXPECT_EQ(by_dbfread(file("GRLEDGER.DBF"), "GLACISNO"), "C6|CASH * ");
 }
 
 // A customer named only by a packing slip not yet billed (PKHDR, tag on
