@@ -232,20 +232,20 @@ namespace {
 // number table that does not open for another cause (a full disk, told
 // as it is met) is not this refusal's.
 std::string company_held_elsewhere() {
+    if (!GLOBALHELDALONE()) return {};
     std::string station, task;
     const bool tool = core::maintenance_running({}, &station, &task);
     const std::string at = "at another station" + (station.empty() ? std::string() : " (" + station + ")");
-    if (tool && GLOBALHELDALONE()) {
-        if (rt::upper(task) == "YEAR CLOSING")
-            return "The year is being closed " + at + ".\r\nThe company can be opened once the closing has finished.";
-        return "Data maintenance" + (task.empty() ? std::string() : " (" + task + ")") + " is running " + at +
-               " and needs the company alone.\r\nThe company can be opened once it has finished.";
-    }
-    // Held alone without a tool's lock: the first station opening the
-    // company cleans the table for a moment (the shared open waits for
-    // it), or a tool that holds the company alone has not taken its lock
-    // yet.
-    if (!GLOBALHELDALONE()) return {};
+    const std::string named = rt::upper(task);
+    const std::string tools_words = "Data maintenance" + (task.empty() ? std::string() : " (" + task + ")") +
+                                    " is running " + at +
+                                    " and needs the company alone.\r\nThe company can be opened once it has finished.";
+    // The tools that hold the table alone for their whole run: said at once.
+    if (tool && named == "YEAR CLOSING")
+        return "The year is being closed " + at + ".\r\nThe company can be opened once the closing has finished.";
+    if (tool && (named == "INDEXING" || named == "FILE REPAIR" || named == "STRUCTURE VERIFY")) return tools_words;
+    // Else the shared open waits as it does for the first station opening
+    // the company, which holds the table alone for the moment it cleans it.
     bool shared = false;
     const unsigned long errors = rt::errors_handled();
     {
@@ -254,6 +254,7 @@ std::string company_held_elsewhere() {
     }
     GLOBALCLOSE();
     if (shared || rt::errors_handled() != errors) return {};
+    if (tool) return tools_words;
     return "The company is held alone at another station (a year closing, a conversion, a repair or an "
            "indexing is running).\r\nThe company can be opened once it has finished.";
 }
