@@ -29,10 +29,6 @@ std::string secret_key(const std::string& prefix) { return "EMAIL|" + prefix + "
 // the accounts (a user's code, not a secret).
 constexpr const char* kLastUser = "Email_LastUser";
 
-std::string setting_text(rt::Symbol name) {
-    return rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, name)));
-}
-
 // One key an SMTP account, whatever spelling of the names was typed.
 std::string sender_key(const std::string& user, const std::string& server) {
     return "SMTP|" + rt::upper(rt::alltrim(server)) + "|" + rt::upper(rt::alltrim(user));
@@ -63,16 +59,29 @@ std::string account_prefix() {
 }
 
 void account_used() {
+    // A mail that went by the company's settings used no account of the
+    // user's.
     const std::string user = user_prefix();
-    if (!user.empty()) registry()->SETSTRING(Value(kLastUser), Value(user));
+    if (!user.empty() && sending_account().own) registry()->SETSTRING(Value(kLastUser), Value(user));
 }
 
 SendingAccount sending_account() {
     const UserAccount a = load_account();
-    SendingAccount out{rt::alltrim(a.username), rt::alltrim(a.server)};
-    if (!out.user.empty() || !out.server.empty()) return out;
-    return {setting_text(names::GLOBALCONSTCLASS::Msg::MAILURADD()),
-            setting_text(names::GLOBALCONSTCLASS::Msg::MAILSERVER())};
+    SendingAccount out;
+    out.user = rt::alltrim(a.username);
+    out.server = rt::alltrim(a.server);
+    out.name = rt::alltrim(a.fullname);
+    out.address = rt::alltrim(a.address);
+    out.own = !out.user.empty() || !out.server.empty();
+    if (!out.own) {
+        auto t = settings::ParamTable::open();
+        if (t && t->find(" ", names::GLOBALCONSTCLASS::Msg::MAILURADD().name()))
+            out.user = rt::alltrim(t->value_text());
+        if (t && t->find(" ", names::GLOBALCONSTCLASS::Msg::MAILSERVER().name()))
+            out.server = rt::alltrim(t->value_text());
+    }
+    if (out.address.empty()) out.address = out.user;
+    return out;
 }
 
 void hand_password_to_sender() {

@@ -27,15 +27,23 @@ UserAccount load_account();
 // Writes the account of that user (texts without trailing blanks); the
 // password goes to the protected store, never into the shared settings.
 void save_account(const UserAccount& a);
-// Marks the logged-in user's account as the last used (a mail of it went).
+// Marks the logged-in user's account as the last used (a mail of it went;
+// not one that went by the company's mail settings).
 void account_used();
 
-// The SMTP account a mail leaves by, user name and server: the account the
-// e-mail window shows (load_account) when it names either, else the
-// company's mail settings (MAILURADD, MAILSERVER) as an older program
-// saved them. Each trimmed.
+// The SMTP account a mail leaves by, which the e-mail window shows: the
+// account of account_prefix() when it names a user name or a server; else
+// the mail settings kept in the current folder's parameter table (its rows
+// MAILURADD and MAILSERVER: a company's as its settings or an older program
+// saved them; at the company list, the program folder's). Those are read
+// from the table each time, never from this session's settings, so that a
+// send goes by the same account after a restart, and a company never sends
+// by what was typed while another folder was current. The mail goes from
+// the address (the one the user's account names, else the user name)
+// under the name (the user's account's full name). Each trimmed.
 struct SendingAccount {
-    std::string user, server;
+    std::string user, server, address, name;
+    bool own = false;  // the account of account_prefix()
 };
 SendingAccount sending_account();
 // Hands the password of the account the window shows to the mail sender

@@ -279,10 +279,10 @@ std::string program_in_folder(const char* name) {
 }  // namespace
 
 std::vector<std::string> mail_sender_args() {
-    // The sender's name (the user's account's full name) heads the From of
-    // each mail beside its address.
+    // The mail goes from the address the e-mail window shows, under the
+    // name it shows beside it.
     const SendingAccount account = sending_account();
-    return {company_folder(), account.user, account.server, rt::alltrim(load_account().fullname)};
+    return {company_folder(), account.user, account.server, account.name, account.address};
 }
 
 std::vector<std::string> sms_sender_args() {

@@ -65,15 +65,23 @@ TEST_F(Queue, SenderCommandLinesCarryNoPassword) {
     set_global("SMSMETHOD"_sym, Value("GET"));
     std::string folder = dir.win();
     folder.pop_back();
-    EXPECT_EQ(mail::mail_sender_args(),
-              (std::vector<std::string>{folder, "sender@example.test", "mail.example.test:587", ""}));
+    EXPECT_EQ(mail::mail_sender_args(), (std::vector<std::string>{folder, "sender@example.test",
+                                                                  "mail.example.test:587", "", "sender@example.test"}));
     // The account's full name goes with it: the From of the mails names
     // the sender.
     mail::UserAccount account = mail::load_account();
     account.fullname = "Road Pharma  ";
     mail::save_account(account);
     EXPECT_EQ(mail::mail_sender_args(),
-              (std::vector<std::string>{folder, "sender@example.test", "mail.example.test:587", "Road Pharma"}));
+              (std::vector<std::string>{folder, "sender@example.test", "mail.example.test:587", "Road Pharma",
+                                        "sender@example.test"}));
+    // The user's own account: the address it names, not its user name.
+    account.username = "office@example.test";
+    account.server = "smtp.example.test";
+    account.address = " sales@example.test ";
+    mail::save_account(account);
+    EXPECT_EQ(mail::mail_sender_args(), (std::vector<std::string>{folder, "office@example.test", "smtp.example.test",
+                                                                  "Road Pharma", "sales@example.test"}));
     // Empty settings keep their places.
     EXPECT_EQ(mail::sms_sender_args(),
               (std::vector<std::string>{folder, "http://gw/send", "user", "pass", "", "", "", "", "", "GET"}));
@@ -92,7 +100,7 @@ TEST_F(Queue, NoSenderStartsWithoutConnectionProgramOrAccount) {
         {"connection inactive", [&] { set_global("LACTIVECONNECTION"_sym, Value(false)); }},
         {"no program", [&] { os::set_program_dir(empty.str()); }},
         {"no password", [&] { mail_account(smtp.address(), ""); }},
-        {"no server", [&] { set_global("MAILSERVER"_sym, Value("")); }},
+        {"no server", [&] { mail_setting("MAILSERVER", ""); }},
     };
     for (const Case& c : cases) {
         mail_account(smtp.address());

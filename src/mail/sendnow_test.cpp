@@ -146,7 +146,7 @@ TEST_F(SendNow, AMailThatDoesNotGoStaysQueuedAndTheTextSaysWhyNamingTheServer) {
          [&] {
              other.start({.user = "clerk1"});
              mail_account(other.address());
-             set_global("MAILURADD"_sym, Value("clerk1"));
+             mail_setting("MAILURADD", "clerk1");
              return other.address();
          },
          mail::SenderBlock::None, net::SmtpFailure::None,
@@ -178,14 +178,18 @@ TEST_F(SendNow, AMailThatDoesNotGoStaysQueuedAndTheTextSaysWhyNamingTheServer) {
 // The account saved by the SMTP settings while the company was open; the
 // mail sent while the program folder is the default one (the company list
 // open after Change Company): the sender logs in with the account's whole
-// password. A password this session holds but no store keeps is no
-// password: the sender is not started to log in without one.
+// password. Settings this session holds but no folder keeps are no
+// account: the sender is not started to log in with them.
 TEST_F(SendNow, TheAccountsPasswordIsFoundWhicheverFolderIsTheDefaultOne) {
     smtp.start();
-    set_global("MAILURADD"_sym, Value("sender@example.test"));
-    set_global("MAILURPASS"_sym, Value("s3cret pass"));
-    set_global("MAILSERVER"_sym, Value(smtp.address()));
     set_global("LACTIVECONNECTION"_sym, Value(true));
+    set_global("CUSERCODE"_sym, Value("ADMIN"));
+    mail::UserAccount account;
+    account.address = account.username = "sender@example.test";
+    account.server = smtp.address();
+    account.password = "s3cret pass";
+    account.authentication = true;
+    mail::save_account(account);
     ASSERT_TRUE(mail::save_sender_password("sender@example.test", smtp.address(), "s3cret pass"));
     testkit::TempDir program;
     const std::string company = rt::settings().default_dir;
@@ -198,13 +202,17 @@ TEST_F(SendNow, TheAccountsPasswordIsFoundWhicheverFolderIsTheDefaultOne) {
         << smtp.events();
     EXPECT_EQ(smtp.messages().size(), 1u);
 
-    // Typed into this session's settings but kept nowhere.
-    set_global("MAILSERVER"_sym, Value("127.0.0.1:1"));
-    set_global("MAILURPASS"_sym, Value("typed only"));
+    // Another user, without an account of his own, and mail settings typed
+    // into this session's settings but kept nowhere.
+    set_global("CUSERCODE"_sym, Value("CLERK"));
+    set_global("MAILURADD"_sym, Value("sender@example.test"));
+    set_global("MAILSERVER"_sym, Value(smtp.address()));
+    set_global("MAILURPASS"_sym, Value("s3cret pass"));
     const long other = mail::queue_mail("to@example.test", "Again.", "Companies", "", "", Value());
     r = mail::send_queued_mail(other, Value());
     EXPECT_FALSE(r.sent);
-    EXPECT_EQ(r.block, mail::SenderBlock::NoPassword) << r.text;
+    EXPECT_EQ(r.block, mail::SenderBlock::NoUser) << r.text;
+    EXPECT_EQ(smtp.messages().size(), 1u);
     rt::settings().default_dir = company;
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <thread>
 
+#include "mail/account.h"
 #include "mail/register.h"
 #include "mail/tables.h"
 #include "platform/net/test_servers.h"
@@ -76,13 +77,20 @@ protected:
         Base::TearDown();
     }
 
-    // The mail account of the rezu settings, its password in the store.
+    // The mail account of the company's settings (the rezu rows of its
+    // parameter table, and this session's copy), its password in the store.
     void mail_account(const std::string& server, const std::string& password = "s3cret pass") {
         this->set_global("MAILURADD"_sym, Value("sender@example.test"));
         this->set_global("MAILURPASS"_sym, Value(password));
         this->set_global("MAILSERVER"_sym, Value(server));
+        mail::save_rezu({{"MAILURADD", "sender@example.test"}, {"MAILURPASS", password}, {"MAILSERVER", server}});
         store->put(settings::param_secret_key(" ", "MAILURPASS"), password);
         this->set_global("LACTIVECONNECTION"_sym, Value(true));
+    }
+    // One of those settings changed as the settings window saves it.
+    void mail_setting(const char* name, const std::string& value) {
+        this->set_global(rt::Symbol(name), Value(value));
+        mail::save_rezu({{name, value}});
     }
 
     static std::string sender(const char* name) { return os::test::senders_dir() + "/" + name; }

@@ -222,14 +222,22 @@ Value EMAILWINDOW::POSTINIT(rt::Args a) {
 }
 
 bool EMAILWINDOW::UPDATEFROMREG() {
-    const mail::UserAccount acc = mail::load_account();
-    EMAIL_ADDRESS = Value(acc.address);
-    EMAIL_SMTPSERVER = Value(acc.server);
-    EMAIL_FULLNAME = Value(acc.fullname);
-    EMAIL_SMTPPASSWORD = Value(acc.password);
-    EMAIL_SMTPUSERNAME = Value(acc.username);
-    EMAIL_SMTPAUTHENTICATION = Value(acc.authentication);
-    put(*this, ::names::EMAILWINDOW::Ctl::ODCMFROMADDRESS(), rt::alltrim(acc.fullname) + " ( " + acc.address + " )");
+    // The account a Send goes by: the user's own, else the mail settings
+    // of the current folder (mail/account.h).
+    const mail::SendingAccount sending = mail::sending_account();
+    if (sending.own) {
+        const mail::UserAccount acc = mail::load_account();
+        EMAIL_SMTPPASSWORD = Value(acc.password);
+        EMAIL_SMTPAUTHENTICATION = Value(acc.authentication);
+    } else {
+        EMAIL_SMTPPASSWORD = Value(mail::sender_password(sending.user, sending.server));
+        EMAIL_SMTPAUTHENTICATION = Value(!sending.user.empty());
+    }
+    EMAIL_ADDRESS = Value(sending.address);
+    EMAIL_SMTPSERVER = Value(sending.server);
+    EMAIL_FULLNAME = Value(sending.name);
+    EMAIL_SMTPUSERNAME = Value(sending.user);
+    put(*this, ::names::EMAILWINDOW::Ctl::ODCMFROMADDRESS(), sending.name + " ( " + sending.address + " )");
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/gui/resource.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
+#include "settings/rezu.h"
 #include "transfer/vrqtestkit.h"
 #include "transfer/windows/fulltransfer.h"
 #include "transfer/windows/transferwin.h"
@@ -396,6 +397,141 @@ TEST_F(EmailWindow, ACompanyThatNeverSavedTheAccountSendsByTheAccountTheWindowSh
         << smtp.events();
     // The company's own settings stay as they were.
     EXPECT_EQ(rt::string_or_empty(rt::access(GOGLOBALCONST, "MAILURADD"_sym)), "");
+    rt::settings().default_dir = company;
+}
+
+// The window shows the account a Send goes by, and the mail arrives by it,
+// the same in the run that saved it and after a restart (the settings read
+// again from disk): at the company list the account saved there; in a
+// company, a user's own account, else the company's mail settings as its
+// folder keeps them, never an account typed at the company list.
+TEST_F(EmailWindow, TheWindowShowsTheAccountASendGoesByBeforeAndAfterARestart) {
+    smtp.start();  // the company's account: sender@example.test
+    nettest::SmtpServer list_server;
+    list_server.start({.user = "list@example.test", .password = "list pass 12"});
+    set_global("LACTIVECONNECTION"_sym, Value(true));
+    testkit::TempDir program;  // the program folder, current at the company list
+    const std::string company = rt::settings().default_dir;
+    for (const std::string& folder : {program.str(), dir.str()})
+        std::ofstream(folder + "/0A12034S.zip", std::ios::binary) << "PK archive";
+    auto at_list = [&] {
+        rt::settings().default_dir = program.win();
+        set_global("CUSERCODE"_sym, Value("     "));
+    };
+    // A login: the company's settings read as the company is opened.
+    auto in_company = [&](const char* user) {
+        rt::settings().default_dir = company;
+        set_global("CUSERCODE"_sym, Value(user));
+        GETFASTPARAM();
+    };
+    // A new process: the session's settings as a start leaves them, the
+    // protected store opened again from its file.
+    auto restart = [&] {
+        for (const char* m : {"MAILURADD", "MAILURPASS", "MAILSERVER"}) set_global(rt::Symbol(m), Value(""));
+        set_global("CUSERCODE"_sym, Value("     "));
+        store = settings::make_file_secret_store(config.file("vrq/secrets"));
+        settings::set_secret_store(store.get());
+    };
+    auto configure = [&](const std::string& name, const std::string& address, const std::string& user,
+                         const std::string& password, const std::string& server) {
+        robot->on_modal(Match::cls("EMAILWINDOW"), [&](Dialog& d) {
+            robot->on_modal_next(Match::cls("EMAILCONFIG"), [&](Dialog& c) {
+                c.set("SLEFULLNAME", name);
+                c.set("SLEEMAIL", address);
+                c.click("AUTHENTICATION");
+                c.set("SLESMTPUSERNAME", user);
+                c.set("SLESMTPPASSWORD", password);
+                c.set("SLESMTPSERVER", server);
+                c.click("PBOK");
+            });
+            d.click("PBEMAILCONFIG");
+            d.click("DESTROY");
+        });
+        rt::send(rt::create("EMAILWINDOW"_sym, {Value()}), "SHOW"_sym);
+        ASSERT_TRUE(robot->all_expectations_met());
+    };
+    enum class Server { None, List, Company };
+    // The window's From, and where its Send went (the mail's From line).
+    auto send = [&](Server expected, const std::string& from, const std::string& from_line) {
+        const size_t list_before = list_server.messages().size(), company_before = smtp.messages().size();
+        ui.shown.clear();
+        std::string shown;
+        bool open_after_send = false;
+        robot->on_modal(Match::cls("EMAILWINDOW"), [&](Dialog& d) {
+            shown = d.text("MFROMADDRESS");
+            d.set("MTO", "stockist@example.test");
+            d.click("SENDEMAIL");
+            open_after_send = d.is_open();
+            if (open_after_send) d.click("DESTROY");
+        });
+        rt::send(rt::create("EMAILWINDOW"_sym, {Value()}), "SHOW"_sym,
+                 {Value("Sales Data Export"), Value("S"), Value(rt::settings().default_dir + "0A12034S.zip")});
+        EXPECT_TRUE(robot->all_expectations_met());
+        EXPECT_EQ(shown, from);
+        EXPECT_EQ(list_server.messages().size() - list_before, expected == Server::List ? 1u : 0u)
+            << list_server.events();
+        EXPECT_EQ(smtp.messages().size() - company_before, expected == Server::Company ? 1u : 0u) << smtp.events();
+        EXPECT_EQ(open_after_send, expected == Server::None);
+        if (expected == Server::None) {
+            ASSERT_EQ(ui.shown.size(), 1u);
+            EXPECT_EQ(ui.shown[0].text,
+                      "No SMTP account is set up: neither a user name nor a mail server; set them with \"Configure "
+                      "SMTP Server\".\r\nThe mail was queued and not sent.");
+            return;
+        }
+        const nettest::SmtpServer& server = expected == Server::List ? list_server : smtp;
+        const std::string mail = nettest::parse_mail(server.messages().back().raw, server.dir());
+        EXPECT_EQ(mail.rfind(from_line + "\n", 0), 0u) << mail;
+    };
+    const std::string none = " (  )";
+    {
+        SCOPED_TRACE("the company list before any login");
+        at_list();
+        configure("List Pharma", "office@example.test", "list@example.test", "list pass 12", list_server.address());
+        send(Server::List, "List Pharma ( office@example.test )", "From: List Pharma <office@example.test>");
+    }
+    {
+        SCOPED_TRACE("a clerk without an account, in a company without mail settings");
+        in_company("CLERK");
+        send(Server::None, none, "");
+    }
+    restart();
+    {
+        SCOPED_TRACE("the company list after a restart");
+        at_list();
+        send(Server::List, "List Pharma ( office@example.test )", "From: List Pharma <office@example.test>");
+    }
+    {
+        SCOPED_TRACE("the clerk after a restart");
+        in_company("CLERK");
+        send(Server::None, none, "");
+    }
+    {
+        SCOPED_TRACE("the supervisor's own account, saved in the company");
+        in_company("ADMIN");
+        configure("Road Pharma", "sender@example.test", "sender@example.test", "s3cret pass", smtp.address());
+        send(Server::Company, "Road Pharma ( sender@example.test )", "From: Road Pharma <sender@example.test>");
+    }
+    {
+        SCOPED_TRACE("the clerk: the company's mail settings");
+        in_company("CLERK");
+        send(Server::Company, " ( sender@example.test )", "From: sender@example.test");
+    }
+    restart();
+    {
+        SCOPED_TRACE("the clerk after a restart: the company's mail settings");
+        in_company("CLERK");
+        send(Server::Company, " ( sender@example.test )", "From: sender@example.test");
+    }
+    restart();
+    {
+        SCOPED_TRACE("the company list after a restart: the account last saved");
+        at_list();
+        send(Server::Company, "Road Pharma ( sender@example.test )", "From: Road Pharma <sender@example.test>");
+    }
+    EXPECT_NE(list_server.events().find("AUTH list@example.test tls=True ok=True len=12"), std::string::npos)
+        << list_server.events();
+    EXPECT_EQ(smtp.events().find("len=12"), std::string::npos) << smtp.events();
     rt::settings().default_dir = company;
 }
 
