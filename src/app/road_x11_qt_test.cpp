@@ -1734,8 +1734,8 @@ gui::Element* list_print_control(const char* name) {
 // At the company list, before anyone has logged in: the list printed to
 // the screen and mailed from its preview. The e-mail window shows the
 // account the first run saved (the user's last used), Send is offered the
-// internet connection, the mail goes with the account's password and the
-// clerk is told "Completed".
+// internet connection (speaking of no user), the mail goes with the
+// account's password and the clerk is told "Completed".
 void mail_the_list_before_login(Driver& d, nettest::SmtpServer& smtp) {
     d.click("COMPANYBROWSER", "TBPRINT");
     d.wait("the list's print window", [] { return list_print_control("PUSHREPOKBUTTON") != nullptr; });
@@ -1748,7 +1748,9 @@ void mail_the_list_before_login(Driver& d, nettest::SmtpServer& smtp) {
     d.fill("EMAILWINDOW", "MTO", kMailTo);
     d.click("EMAILWINDOW", "SENDEMAIL");
     if (auto b = d.box(5000)) {
-        EXPECT_NE(b->find("Turn on \"Connect To Internet\""), std::string::npos) << *b;
+        // No user is logged in: the question speaks of none.
+        EXPECT_NE(b->find("Turn on the internet connection and send it now?"), std::string::npos) << *b;
+        EXPECT_EQ(b->find("user"), std::string::npos) << *b;
         d.press_box_button("Yes");
     }
     d.wait("the list mailed", [] { return shown_window("EMAILWINDOW") == nullptr; }, 30000);

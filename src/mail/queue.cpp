@@ -301,6 +301,10 @@ std::string sms_sender_program() { return program_in_folder("SendSms"); }
 
 SenderBlock mail_sender_block() {
     if (!core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::LACTIVECONNECTION())) return SenderBlock::Offline;
+    return mail_account_block();
+}
+
+SenderBlock mail_account_block() {
     if (mail_sender_program().empty()) return SenderBlock::NoProgram;
     // The account the e-mail window shows, whether or not it was ever saved
     // in this company's settings.

@@ -64,6 +64,8 @@ std::string sms_sender_program();
 // order it is checked: the connection, the program, the account.
 enum class SenderBlock { None, Offline, NoProgram, NoUser, NoPassword, NoServer };
 SenderBlock mail_sender_block();
+// The same checks but the connection's: the program and the account.
+SenderBlock mail_account_block();
 
 // CREATEEMAILTHREAD / CREATESMSTHREAD: start the sender when the connection
 // is active, the program is there and the account is set; never wait. TRUE.

@@ -126,9 +126,10 @@ std::string blocked_text(SenderBlock b) {
         case SenderBlock::Offline: {
             const std::string user = user_prefix();
             const bool allowed = core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERNETCONNECT());
-            return with_tail(allowed ? "The internet connection is not active."
-                                     : "Internet connection is off for this user" +
-                                           (user.empty() ? std::string() : " (" + user + ")") + ".");
+            // At the company list no user is logged in.
+            if (allowed) return with_tail("The internet connection is not active.");
+            return with_tail(user.empty() ? "The internet connection is off."
+                                          : "Internet connection is off for this user (" + user + ").");
         }
         case SenderBlock::NoProgram:
             return with_tail("The mail sender SendEMail is not installed in the program's folder.");

@@ -348,7 +348,8 @@ std::string not_an_address(const std::string& list) {
 }
 
 // Turns on the logged-in user's internet connection ("Connect To Internet"
-// of the user master), for this session and in the user table.
+// of the user master), for this session and in the user table; with no
+// user logged in (the company list), for this session only.
 void connect_user_to_internet() {
     const std::string code = mail::user_prefix();
     if (rt::is_class(names::admin::cls::USER()) && !code.empty()) {
@@ -466,25 +467,36 @@ bool EMAILWINDOW::SENDEMAIL() {
         DESTROY({});
         return true;
     };
+    // A mail that no account could send is said first, before anything is
+    // asked or changed: the window stays open for "Configure SMTP Server".
+    if (const mail::SenderBlock b = mail::mail_account_block(); b != mail::SenderBlock::None) {
+        util::ui().error_box(Value(this), mail::blocked_text(b));
+        return false;
+    }
     // A user allowed on the internet is connected before the check (the
     // main window's timer would do it on its next tick).
     if (core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERNETCONNECT()) &&
         rt::is_function(names::mail_windows::fn::CHECKNETCONNECTION()))
         rt::call_function(names::mail_windows::fn::CHECKNETCONNECTION(), {});
     // Sending is the user's setting: a super user may turn it on here; the
-    // question and the box say that the mail was queued.
+    // question and the box say that the mail was queued. At the company
+    // list no user is logged in: the connection is this session's.
     if (mail::mail_sender_block() == mail::SenderBlock::Offline &&
         !core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERNETCONNECT())) {
         const std::string note = mail::blocked_text(mail::SenderBlock::Offline);
+        const bool user = !mail::user_prefix().empty();
         if (!core::flag(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::USERSUPER()) ||
             !rt::is_class(names::admin::cls::USER())) {
-            util::ui().error_box(Value(this), note +
-                                                  "\r\nA super user can turn on \"Connect To Internet\" for this "
-                                                  "user when sending a mail.");
+            util::ui().error_box(Value(this),
+                                 note + (user ? "\r\nA super user can turn on \"Connect To Internet\" for this user "
+                                                "when sending a mail."
+                                              : "\r\nA super user can turn the internet connection on when sending a "
+                                                "mail."));
             return close();
         }
         if (!util::ui().yes_no_box(Value(this), "Email",
-                                   note + "\r\nTurn on \"Connect To Internet\" for this user and send it now?"))
+                                   note + (user ? "\r\nTurn on \"Connect To Internet\" for this user and send it now?"
+                                                : "\r\nTurn on the internet connection and send it now?")))
             return close();
         connect_user_to_internet();
     }

@@ -316,6 +316,80 @@ TEST_F(EmailWindow, InternetOffForTheUserIsOfferedToASuperUserAndExplainedToOthe
     rt::send(users, dbf::msg::CLOSE());
 }
 
+// A mail no account could send is said before the internet connection is
+// offered, and nothing is changed; at the company list, where no user is
+// logged in, neither the question nor the box speaks of one.
+TEST_F(EmailWindow, TheMissingAccountIsSaidFirstAndTheCompanyListAsksOfNoUser) {
+    admin::register_classes();
+    smtp.start();
+    std::ofstream(dir.file("0A12034S.zip"), std::ios::binary) << "PK archive";
+    auto send = [&] {
+        bool open_after_send = false;
+        robot->on_modal(Match::cls("EMAILWINDOW"), [&](Dialog& d) {
+            d.set("MTO", "stockist@example.test");
+            d.click("SENDEMAIL");
+            open_after_send = d.is_open();
+            if (open_after_send) d.click("DESTROY");
+        });
+        rt::send(rt::create("EMAILWINDOW"_sym, {Value()}), "SHOW"_sym,
+                 {Value("Sales Data Export"), Value("S"), Value(dir.win() + "0A12034S.zip")});
+        EXPECT_TRUE(robot->all_expectations_met());
+        return open_after_send;
+    };
+    auto offline = [&](const char* user, bool super) {
+        set_global("LACTIVECONNECTION"_sym, Value(false));
+        set_global("USERNETCONNECT"_sym, Value(false));
+        set_global("CUSERCODE"_sym, Value(user));
+        set_global("USERSUPER"_sym, Value(super));
+        ui.shown.clear();
+    };
+    auto right_of = [](const char* user) {
+        Value users(rt::create("USER"_sym, {Value(), Value(), Value(), Value(), Value("UR_CD")}));
+        EXPECT_TRUE(rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value(user)}))) << user;
+        const bool on = rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value(names::USERSERVER::Fld::URNETCHK())}));
+        rt::send(users, dbf::msg::CLOSE());
+        return on;
+    };
+    {
+        SCOPED_TRACE("a supervisor without any account");
+        offline("ADMIN", true);
+        ui.yes_no_answers = {true};
+        EXPECT_TRUE(send());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "error");
+        EXPECT_EQ(ui.shown[0].text,
+                  "No SMTP account is set up: neither a user name nor a mail server; set them with \"Configure SMTP "
+                  "Server\".\r\nThe mail was queued and not sent.");
+        EXPECT_FALSE(right_of("ADMIN"));
+        EXPECT_FALSE(core::flag(GOGLOBALCONST, "USERNETCONNECT"_sym));
+        EXPECT_TRUE(smtp.messages().empty());
+    }
+    mail_account(smtp.address());
+    {
+        SCOPED_TRACE("the company list, no super user's right in this session");
+        offline("     ", false);
+        EXPECT_FALSE(send());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text,
+                  "The internet connection is off.\r\nThe mail was queued and not sent.\r\nA super user can turn the "
+                  "internet connection on when sending a mail.");
+        EXPECT_TRUE(smtp.messages().empty());
+    }
+    {
+        SCOPED_TRACE("the company list, the connection turned on");
+        offline("     ", true);
+        ui.yes_no_answers = {true};
+        EXPECT_FALSE(send());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "yesno");
+        EXPECT_EQ(ui.shown[0].text,
+                  "The internet connection is off.\r\nThe mail was queued and not sent.\r\nTurn on the internet "
+                  "connection and send it now?");
+        EXPECT_EQ(smtp.messages().size(), 1u) << smtp.events();
+        EXPECT_FALSE(right_of("ADMIN"));
+    }
+}
+
 // The account is the user's, typed into the SMTP settings while another
 // company was open: a company whose own mail settings were never saved
 // sends by the account its e-mail window shows, and the mail arrives. With
