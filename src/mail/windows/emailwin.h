@@ -1,4 +1,5 @@
-// The e-mail window EMAILWINDOW: From (the user's account), To, CC,
+// The e-mail window EMAILWINDOW: From (the account a Send goes by,
+// mail::sending_account), To, CC,
 // Subject, Attachment and the body; Send queues the message (the outside
 // mail sender delivers it). A direct send over SMTP, and a silent mode that
 // mails an error report without showing the window.
@@ -47,13 +48,16 @@ public:
     rt::Value PBCCBOOK(rt::Args a);
     bool PBADDRESSBOOK(const rt::Value& target);
     rt::Value PBEMAILCONFIG(rt::Args a);
+    // The account a Send goes by into From and the window's copy of it.
     bool UPDATEFROMREG();
     // Queues the mail and sends it at once through the user's mail server;
     // when it does not go, a box says why. Refuses a mail without a valid
     // receiver, or with an attachment it cannot queue (the window stays
     // open). An earlier send of the same attachment that waits in the queue
     // is replaced when it goes to the same receivers (the file goes once),
-    // and kept or dropped as the user says when it goes to others.
+    // and kept or dropped as the user says when it goes to others. A mail
+    // no account could send is said before the internet connection is
+    // offered (the window stays open).
     bool SENDEMAIL();
     bool SENDEMAILOLD();
     // Before a send of the attachment to these receivers: the waiting sends
