@@ -467,6 +467,7 @@ bool LedgerSession::post_restoring(const PostVoucher& v, const std::vector<KeptL
 
 bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::vector<KeptLine>* restore) {
     const std::string name = rt::alltrim(v.series) + "-" + rt::alltrim(v.number);
+    taken_ = false;
     // A refusal tells what the tables hold now. A voucher written again
     // from the journal of a writer cut short keeps that journal when it is
     // refused, so the next opening completes it: the message gives the
@@ -483,15 +484,21 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
         return refuse("The general ledger cannot be opened: voucher " + name + " was not saved.",
                       "the general ledger cannot be opened");
     // From the reading of the earlier lines to the last line written.
+    // A new voucher whose number another writer is writing has lost it.
     VoucherLock key(v.series, v.number);
-    if (!key.held()) return refuse(voucher_busy(name, "saved"), "it is being written at another station");
+    if (!key.held()) {
+        taken_ = v.fresh;
+        return refuse(voucher_busy(name, "saved"), "it is being written at another station");
+    }
     // A write of the voucher whose writer died is finished before this one
     // (never after it, over it); one another station is finishing now
     // refuses this write.
     bool write_failed = false;
-    if (!restore && !finish_journals_of(*this, v.series, v.number, &write_failed))
+    if (!restore && !finish_journals_of(*this, v.series, v.number, &write_failed)) {
+        taken_ = v.fresh && !write_failed;
         return write_failed ? refuse(finish_failed(name, "saved"), "a write failed (the disk may be full)")
                             : refuse(voucher_busy(name, "saved"), "it is being written at another station");
+    }
     BalanceTurn turn(BalanceTurn::Kind::Writer);
     if (!turn.held())
         return refuse("The balances are being set at another station: voucher " + name + " was not saved.",
@@ -534,8 +541,10 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
             return refuse("The voucher headers are being written at another station: voucher " + name +
                           " was not saved.");
         claimed = true;
-        if (headers::taken(*h, l, v.series, v.number))
+        if (headers::taken(*h, l, v.series, v.number)) {
+            taken_ = true;
             return refuse("Voucher " + name + " exists already: please give the voucher another number.");
+        }
     }
 
     std::set<std::string> new_serials;

@@ -129,6 +129,11 @@ public:
     // balance of account TAX could not be updated"), for a caller that words
     // its own message.
     const std::string& refusal_cause() const { return cause_; }
+    // Whether post() refused the last voucher, a new one (fresh), because
+    // its number was taken: a header, ledger lines or another writer have
+    // it. Nothing was written; a writer that claimed the number itself
+    // claims another (accounts/vouchers/numberturn.h).
+    bool refused_as_taken() const { return taken_; }
     // The vouchers post() and remove() refused so far (each said or handed
     // back as it was refused), for a run's last word.
     long refused() const { return refused_; }
@@ -162,6 +167,7 @@ private:
     bool quiet_ = false;
     std::string cause_;
     long refused_ = 0;
+    bool taken_ = false;
 };
 
 // A posting run's ledger: while it lives, LEDGERPOST and DELETEGLVOUCHER

@@ -41,6 +41,9 @@ const char* const kLockRefused =
 // How long a station waits for another making the table and its index:
 // rounds of 40 ms, 20 s in all.
 constexpr int kMakingWaitRounds = 500;
+// The waits for the whole table's lock: rounds of 200 tries 25 ms apart.
+constexpr int kLockRoundTries = 200;
+constexpr unsigned kLockWaitMs = 25;
 const char* const kNoMachineId = "Machine Id not generated\r\nQuit from all nodes\r\nand reload the program";
 
 std::string series_key(const Value& sr) { return rt::padr(rt::string_or_name(sr), 5); }
@@ -120,6 +123,30 @@ GLOBALTABLE::Row GLOBALTABLE::row() {
 std::string GLOBALTABLE::machine_id() {
     Value id = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::MACHINEID());
     return id.is_string() ? rt::padr(id.string_value(), 15) : rt::padr(core::network_name(), 15);
+}
+
+bool GLOBALTABLE::lock_table() {
+    const unsigned long given_up = dbf::lock_waits_given_up();
+    const unsigned long errors = rt::errors_handled();
+    if (flock()) return true;
+    if (rt::errors_handled() != errors && dbf::lock_waits_given_up() == given_up) return false;
+    // Another station holds the table only while it hands out or gives
+    // back a number.
+    while (dbf::lock_waits_given_up() == given_up) {
+        core::ui().status_text("Waiting to lock Global Table");
+        for (int i = 0; i < kLockRoundTries && dbf::lock_waits_given_up() == given_up; ++i) {
+            core::ui().sleep_ms(kLockWaitMs);
+            if (flock()) {
+                core::ui().status_text("");
+                return true;
+            }
+            if (rt::errors_handled() != errors) break;
+        }
+        if (rt::errors_handled() != errors || dbf::lock_waits_given_up() != given_up) break;
+        if (!core::ui().yes_no_box(GOMAINWINDOW, "Network Error", "Keep Trying to lock Global Table ?")) break;
+    }
+    core::ui().status_text("");
+    return false;
 }
 
 // One attempt at the current record's lock, without waits or questions.
@@ -261,7 +288,7 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
         skip(1);
     }
 
-    if (!flock()) {
+    if (!lock_table()) {
         core::ui().error_box(GOMAINWINDOW, kLockRefused);
         return false;
     }

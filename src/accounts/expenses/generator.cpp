@@ -16,6 +16,7 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/numbertools.h"
+#include "accounts/vouchers/numberturn.h"
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "core/globaltable.names.h"
@@ -182,6 +183,18 @@ public:
         noted_.push_back(n);
         return ::fdatasync(fd_) == 0;
     }
+    // The last voucher noted was never begun (its number was taken before
+    // it was written): it goes from the journal, so that an undo never takes
+    // out the voucher another writer made under that number.
+    bool forget_last() {
+        if (noted_.empty()) return true;
+        const Noted& n = noted_.back();
+        const off_t line = static_cast<off_t>(n.series.size() + n.number.size() + n.day.size() + n.ref.size() + 4);
+        const off_t end = ::lseek(fd_, 0, SEEK_END);
+        if (end < line || ::ftruncate(fd_, end - line) != 0 || ::lseek(fd_, 0, SEEK_END) < 0) return false;
+        noted_.pop_back();
+        return ::fdatasync(fd_) == 0;
+    }
     // The run failed: what it wrote goes.
     void undo() {
         failed_ = true;
@@ -200,67 +213,6 @@ bool refuse(std::string* error, const std::string& text) {
     core::ui().error_box(GOMAINWINDOW, text);
     return false;
 }
-
-// The next voucher number of the series: the last stored number plus one.
-long next_voucher_number(DBFSERVER& headers, const std::string& series) {
-    Value rule(rt::make_block([](rt::Args a) -> Value {
-        core::TableOf<VHEADER>* h = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
-        if (!h) return Value(1);
-        return Value(std::atof(rt::alltrim(field_text(*h, names::VHEADER::Fld::VHNO())).c_str()) + 1);
-    }));
-    const Value n = GENSEQNO(Value(&headers), rule, names::VHEADER::Tag::VH_SR(),
-                             accounts::vouchers::series_filter(Value(&headers), series));
-    return n.is_number() ? static_cast<long>(n.number_value()) : 1;
-}
-
-// The turn of this station at the numbers of the voucher series: the whole
-// global number table locked (with waits), as every allotment of numbers
-// locks it, while the next number is chosen and its voucher header row
-// written. A number another station holds there for a voucher in entry is
-// passed over.
-class NumberTurn {
-public:
-    NumberTurn() {
-        table_ = GOGLOBALTABLE.is_object() ? dynamic_cast<DBFSERVER*>(GOGLOBALTABLE.object_value()) : nullptr;
-        if (!table_) {
-            held_ = true;
-            return;
-        }
-        for (int wait = 0; wait < 400 && !held_; ++wait) {
-            held_ = table_->flock();
-            if (!held_) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        if (held_) table_->refresh();
-    }
-    ~NumberTurn() {
-        if (table_ && held_) table_->unlock();
-    }
-    NumberTurn(const NumberTurn&) = delete;
-    NumberTurn& operator=(const NumberTurn&) = delete;
-    bool held() const { return held_; }
-
-    // The first number from `n` on that neither a stored voucher of the
-    // series has nor another station holds in the table.
-    long free_from(DBFSERVER& headers, const std::string& series, long n) {
-        for (;; ++n) {
-            if (headers.seek(Value(series + six(n)), false)) continue;
-            if (table_ && (held_as("A", series, n) || held_as("M", series, n))) continue;
-            return n;
-        }
-    }
-
-private:
-    bool held_as(const char* kind, const std::string& series, long n) {
-        const std::string key = kind + rt::padr(series, 5) + core::number_key(Value(static_cast<double>(n)));
-        table_->seek(Value(key), true);
-        return !table_->eof() && field_text(*table_, names::GLOBALTABLE::Fld::TRNID()) == kind &&
-               field_text(*table_, names::GLOBALTABLE::Fld::SR()) == rt::padr(series, 5) &&
-               field_text(*table_, names::GLOBALTABLE::Fld::NO()) == core::number_key(Value(static_cast<double>(n)));
-    }
-
-    core::TableOf<GLOBALTABLE>* table_ = nullptr;
-    bool held_ = false;
-};
 
 }  // namespace generator_cpp
 
@@ -388,12 +340,11 @@ int write_vouchers(RunJournal& journal, long template_no, const std::string& ser
                    const std::vector<TemplateLine>& lines, double total, const std::vector<int32_t>& dates,
                    std::string& failure) {
     RunScope scope;
-    Closing headers(open_table(::names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR()));
     auto fail = [&](const std::string& text) {
         failure = text;
         return -1;
     };
-    if (!headers.usable() || !scope.session().usable())
+    if (!scope.session().usable() || !scope.session().headers())
         return fail("The voucher tables cannot be opened: no voucher was made.");
     // A voucher the ledger writer refuses is told of as the run's failure:
     // the run is taken back whole, so the writer's own words (a voucher
@@ -401,33 +352,13 @@ int write_vouchers(RunJournal& journal, long template_no, const std::string& ser
     scope.session().leave_refusals_to_caller();
     const double s = t.credit ? 1 : -1;
     const std::string ref = voucher_ref(template_no);
+    vouchers::NumberTurn turn;
     int written = 0;
     for (int32_t day : dates) {
         const std::string shown = rt::dtoc(day, "DD/MM/YYYY");
         core::ui().status_text("Generating Voucher of Date :" + shown + " Please Wait.. ");
-        std::string no;
-        {
-            NumberTurn turn;
-            if (!turn.held())
-                return fail("The global number table is held by another station: no voucher was made.");
-            no = six(turn.free_from(*headers, series, next_voucher_number(*headers, series)));
-            if (!journal.note({series, no, rt::dtos(day), ref}))
-                return fail("The run's journal cannot be written: no voucher was made.");
-            if (!headers->APPEND(Value()))
-                return fail("The voucher of " + shown + " could not be added: no voucher was made.");
-            headers->put(names::VHEADER::Fld::VHVTSERIES(), Value(series));
-            headers->put(names::VHEADER::Fld::VHNO(), Value(no));
-            headers->put(names::VHEADER::Fld::VHDATE(), Value::date(day));
-            headers->put(names::VHEADER::Fld::VHREFVNO(), Value(ref));
-            headers->put(names::VHEADER::Fld::VHREFDATE(), Value::empty_date());
-            headers->put(names::VHEADER::Fld::VHAMOUNT(), Value(round2(total)));
-            headers->put(names::VHEADER::Fld::VHACISNO(), Value(std::string(7, ' ')));
-            headers->COMMITANDUNLOCK();
-        }
-
         PostVoucher v;
         v.series = series;
-        v.number = no;
         v.date = Value::date(day);
         v.narration = t.remark;
         v.serials_given = true;
@@ -441,9 +372,33 @@ int write_vouchers(RunJournal& journal, long template_no, const std::string& ser
             v.lines.push_back(
                 {serial_of(static_cast<int>(n) + 1), lines[n].account, a, own, "", Value::empty_date(), true});
         }
-        if (!scope.session().post(v))
-            return fail("The voucher of " + shown + " could not be written (" + scope.session().refusal_cause() +
-                        "): no voucher was made.");
+        // The header goes in the journal of the lines, as a new voucher: a
+        // number another writer took meanwhile is refused, and another one
+        // claimed.
+        v.with_header = true;
+        v.fresh = true;
+        v.header.ref_no = ref;
+        v.header.ref_date = Value::empty_date();
+        v.header.amount = round2(total);
+        v.header.master = std::string(7, ' ');
+        bool posted = false;
+        for (int claims = 0; claims < 100 && !posted; ++claims) {
+            v.number = turn.claim(series);
+            if (v.number.empty())
+                return fail("The global number table is held by another station: no voucher was made.");
+            if (!journal.note({series, v.number, rt::dtos(day), ref}))
+                return fail("The run's journal cannot be written: no voucher was made.");
+            posted = scope.session().post(v);
+            if (posted) break;
+            if (!scope.session().refused_as_taken())
+                return fail("The voucher of " + shown + " could not be written (" +
+                            scope.session().refusal_cause() + "): no voucher was made.");
+            if (!journal.forget_last()) return fail("The run's journal cannot be written: no voucher was made.");
+        }
+        turn.release();
+        if (!posted)
+            return fail("No number of series " + rt::alltrim(series) + " was free for the voucher of " + shown +
+                        ": no voucher was made.");
         ++written;
     }
     return written;

@@ -5,6 +5,7 @@
 #include "accounts/interest/fields.h"
 #include "accounts/interest/latepay.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/vouchers/numberturn.h"
 #include "core/dbfserver.h"
 #include "core/opentable.h"
 #include "core/tableof.h"
@@ -33,29 +34,6 @@ std::string six(long n) { return rt::padl(std::to_string(n), 6, '0'); }
 
 std::string serial(int a, int b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
 
-// The next free number of the series: one more than the highest header's,
-// passing over any number whose lines are already in the ledger, so that a
-// note never replaces another voucher.
-long next_number(DBFSERVER& headers, GRLEDGER& ledger, const std::string& series) {
-    headers.lib_setorder(names::VHEADER::Tag::VH_SR());
-    long last = 0;
-    for (headers.seek(Value(series), true); !headers.eof(); headers.skip(1)) {
-        if (tables::field_text(headers, names::VHEADER::Fld::VHVTSERIES()) != series) break;
-        const long n = std::atol(rt::alltrim(tables::field_text(headers, names::VHEADER::Fld::VHNO())).c_str());
-        if (n > last) last = n;
-    }
-    ledger.lib_setorder(names::GRLEDGER::Tag::GL_SR());
-    long n = last + 1;
-    for (;;) {
-        ledger.seek(Value(series + six(n)), true);
-        if (ledger.eof() || tables::field_text(ledger, names::GRLEDGER::Fld::GLVTSERIES()) != series ||
-            tables::field_text(ledger, names::GRLEDGER::Fld::GLVHNO()) != six(n))
-            break;
-        ++n;
-    }
-    return n;
-}
-
 bool set_note_number(core::TableOf<INTCRDR>& rows, const std::string& text) {
     if (!rows.RECLOCK(Value())) return false;
     rows.put(::names::INTCRDR::Fld::CRDRNO(), Value(text));
@@ -63,42 +41,29 @@ bool set_note_number(core::TableOf<INTCRDR>& rows, const std::string& text) {
     return true;
 }
 
-// The note of the current row; whether it was written whole.
-bool make_note(core::TableOf<INTCRDR>& rows, DBFSERVER& headers, LedgerSession& session, const std::string& series,
-               const Value& day, const std::string& interest_account) {
+// The note of the current row, under a number claimed for it and written
+// with its header as a new voucher; whether it was written whole.
+bool make_note(core::TableOf<INTCRDR>& rows, vouchers::NumberTurn& turn, LedgerSession& session,
+               const std::string& series, const Value& day, const std::string& interest_account) {
     const double interest = number_of(rows, ::names::INTCRDR::Fld::INTAMT());
     const std::string narration = note_narration(rows);
     const std::string entry = six(static_cast<long>(number_of(rows, ::names::INTCRDR::Fld::ENTRYNO())));
-    const long n = next_number(headers, session.ledger(), series);
     PostVoucher v;
     v.series = series;
-    v.number = six(n);
     v.date = day;
     v.narration = narration;
     v.serials_given = true;
     v.lines.push_back({serial(128, 128), rt::rtrim(tables::field_text(rows, ::names::INTCRDR::Fld::ACISNO())),
                        -interest, narration, entry, day, true});
     v.lines.push_back({serial(128, 129), rt::rtrim(interest_account), interest, narration, entry, day, true});
-    if (!session.post(v)) return false;
-    bool header = headers.APPEND(Value());
-    if (header) {
-        headers.put(names::VHEADER::Fld::VHVTSERIES(), Value(series));
-        headers.put(names::VHEADER::Fld::VHNO(), Value(six(n)));
-        headers.put(names::VHEADER::Fld::VHDATE(), day);
-        headers.put(names::VHEADER::Fld::VHREFVNO(), Value("INT-" + entry));
-        headers.put(names::VHEADER::Fld::VHREFDATE(), day);
-        headers.put(names::VHEADER::Fld::VHAMOUNT(), Value(interest));
-        headers.put(names::VHEADER::Fld::VHACISNO(), Value(""));
-        static_cast<VHEADER&>(headers).SET_VHNARRATION(Value(narration));
-        headers.COMMITANDUNLOCK();
-    }
-    // Without its header or its number in the row the note is taken back.
-    if (!header || !set_note_number(rows, series + six(n))) {
-        if (header && headers.RECLOCK(Value())) {
-            headers.delete_record();
-            headers.COMMITANDUNLOCK();
-        }
-        session.remove(series, six(n));
+    v.header.ref_no = "INT-" + entry;
+    v.header.ref_date = day;
+    v.header.amount = interest;
+    v.header.master = "";
+    if (!vouchers::post_claimed(session, v, turn)) return false;
+    // Without its number in the row the note is taken back.
+    if (!set_note_number(rows, series + v.number)) {
+        session.remove(series, v.number, nullptr, true);
         return false;
     }
     return true;
@@ -165,19 +130,13 @@ NotesMade make_notes(core::TableOf<INTCRDR>& rows, const std::string& series, co
         return out;
     }
     const std::string sr = rt::padr(series, 3);
-    rt::Ref<DBFSERVER> headers = core::open_table(names::tables_accounts::cls::VHEADER(),
-                                                  {.shared = true, .order = names::VHEADER::Tag::VH_SR()});
-    if (!headers) {
-        out.error = "The voucher headers could not be opened.";
-        return out;
-    }
     {
         LedgerSession session;
         if (!session.usable()) {
-            tables::close_table(headers);
             out.error = "The ledger could not be opened.";
             return out;
         }
+        vouchers::NumberTurn turn;
         for (rows.go_top(); !rows.eof(); rows.skip(1)) {
             if (!rt::is_true(rows.get(::names::INTCRDR::Fld::CREATE()))) {
                 // A note already made keeps its number: the row stays tied to its voucher.
@@ -185,13 +144,12 @@ NotesMade make_notes(core::TableOf<INTCRDR>& rows, const std::string& series, co
                 continue;
             }
             if (!without_note(rows)) continue;
-            if (make_note(rows, *headers, session, sr, day, interest_account))
+            if (make_note(rows, turn, session, sr, day, interest_account))
                 ++out.made;
             else
                 ++out.refused;
         }
     }
-    tables::close_table(headers);
     return out;
 }
 

@@ -83,25 +83,19 @@ bool make_vat_payment_voucher(const VatPayment& p, std::string& number, std::str
         v.lines.push_back({item(131), interest_ac, -interest,
                            std::string("Interst ") + (p.late_fee > 0 ? "& Late Fee " : "") +
                                "Amount change against vat deposit", {}, {}, false});
-    vouchers::NumberTurn turn;
-    number = turn.held() ? turn.number(series) : std::string();
-    if (number.empty()) {
-        if (error) *error = "Could not lock Global Table to generate new no.";
-        return false;
-    }
-    v.number = number;
     // The header row goes in the journal of the lines: the voucher is whole
     // with it, or completed with it at the next opening.
-    v.with_header = true;
-    v.header.ref_no = number;
     v.header.ref_date = Value::empty_date();
     v.header.amount = paid;
     const unsigned long errors = rt::errors_handled();
     bool written = false;
     {
         LedgerSession session;
-        written = session.usable() && session.post(v, error);
+        vouchers::NumberTurn turn;
+        written = session.usable() &&
+                  vouchers::post_claimed(session, v, turn, error, [](PostVoucher& c) { c.header.ref_no = c.number; });
     }
+    number = v.number;
     // A write that failed on the way leaves the voucher to its journal:
     // its number stands, and the user is told the next opening completes
     // it (never asked to make it again).

@@ -108,13 +108,7 @@ VoucherResult make_voucher(const TdsVoucherInput& in, std::string& series, std::
         return VoucherResult::Refused;
     }
     vouchers::NumberTurn turn;
-    v.number = turn.number(series);
-    if (v.number.empty()) {
-        if (error) *error = "Could not lock Global Table to generate new no.";
-        series.clear();
-        return VoucherResult::Refused;
-    }
-    if (!vouchers::save_voucher(v, error)) {
+    if (!vouchers::save_claimed(v, turn, error)) {
         // Begun and left to its journal: the number is the voucher's.
         if (voucher_in_journal(v.series, v.number)) {
             number = v.number;

@@ -517,7 +517,8 @@ private:
 
 }  // namespace entry_cpp
 
-bool save_voucher(const EntryVoucher& v, std::string* error, bool caller_shows) {
+bool save_voucher(const EntryVoucher& v, std::string* error, bool caller_shows, bool* taken) {
+    if (taken) *taken = false;
     const std::string series = rt::padr(v.series, 3).substr(0, 3);
     const std::string number = six(Value(v.number));
     const std::string why = fault(v);
@@ -582,6 +583,7 @@ bool save_voucher(const EntryVoucher& v, std::string* error, bool caller_shows) 
         if (!cheques.hold(going, false, caller_shows, error) || !cheques.take_links_back(false, caller_shows, error))
             return false;
         if (!broken_off(series, number, false, [&] { return session.post(p, &refused); }, &refused)) {
+            if (taken) *taken = session.refused_as_taken();
             if (error) *error = refused;
             if (!voucher_in_journal(series, number)) cheques.put_back();
             return false;

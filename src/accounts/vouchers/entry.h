@@ -116,8 +116,11 @@ std::string fault(const EntryVoucher& v);
 // voucher was refused: then nothing changed (or, when the message says so,
 // the next opening completes it). The ledger writer's refusals are shown
 // as it makes them, unless `caller_shows`: then the message is only handed
-// back, for a caller that shows it once itself (the voucher form).
-bool save_voucher(const EntryVoucher& v, std::string* error = nullptr, bool caller_shows = false);
+// back, for a caller that shows it once itself (the voucher form). A new
+// voucher refused because its number was taken meanwhile sets `taken`
+// (a writer that claimed the number itself claims another).
+bool save_voucher(const EntryVoucher& v, std::string* error = nullptr, bool caller_shows = false,
+                  bool* taken = nullptr);
 // Removes the lines of a stored voucher (balances, links, narrations, cheque
 // leaves and post-dated cheque links undone). With `header` the header row
 // and the voucher narration go too, in the journal of the lines. A

@@ -1,81 +1,200 @@
 #include "accounts/vouchers/numberturn.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <algorithm>
-
+#include "accounts/journal.h"
+#include "accounts/ledgerpost.h"
+#include "accounts/vouchers/entry.h"
 #include "accounts/vouchers/numbertools.h"
 #include "core/context.h"
-#include "core/dbfserver.h"
 #include "core/globaltable.h"
-#include "core/opentable.h"
-#include "platform/dbf/messages.h"
-#include "platform/os/paths.h"
-#include "platform/runtime/block.h"
-#include "platform/runtime/settings.h"
+#include "core/ui.h"
 #include "platform/runtime/strfuncs.h"
-#include "platform/runtime/transform.h"
-#include "tables/accounts/names.cls.h"
-#include "tables/accounts/vouchers.names.h"
-#include "tables/kit/byname.h"
-#include "util/seqno.h"
 
 using rt::Value;
 
+namespace accounts::vouchers {
+
 namespace numberturn_cpp {
 
-// The series' last voucher number plus one (at least 1).
-long next_number(const std::string& series) {
-    rt::Ref<DBFSERVER> headers =
-        core::open_table(names::tables_accounts::cls::VHEADER(), {.shared = true, .readonly = true});
-    if (!headers) return 1;
-    Value next = GENSEQNO(Value(headers), Value(rt::make_block([](rt::Args b) {
-                              return Value(rt::val(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(),
-                                                                                {Value(names::VHEADER::Fld::VHNO())})))
-                                               .number_value() +
-                                           1);
-                          })),
-                          names::VHEADER::Tag::VH_SR(), accounts::vouchers::series_filter(Value(headers), series));
-    headers->CLOSE();
-    return next.is_number() ? std::max(1L, static_cast<long>(next.number_value())) : 1L;
-}
+const char* const kLockRefused = "Could not lock Global Table to generate new no.";
+// The key of the claims' holder rows in the number table.
+const char* const kHolderKey = "NUMBERS";
+// How many numbers one write claims before it gives up: each claim after
+// the first follows a number another writer took meanwhile.
+constexpr int kClaims = 100;
+
+std::string six_digits(long long n) { return rt::padl(std::to_string(n), 6, '0'); }
 
 }  // namespace numberturn_cpp
 
-namespace accounts::vouchers {
+using namespace numberturn_cpp;
+
+bool number_free_in_books(const std::string& series, const std::string& number) {
+    return number_free(series, number) && !voucher_in_journal(series_key(series), normal_number(number));
+}
 
 NumberTurn::NumberTurn() {
-    table_ = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
+    table_ = GOGLOBALTABLE.is_object() ? dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value()) : nullptr;
     if (table_ && !table_->used()) table_ = nullptr;
-    std::string folder = os::resolve(rt::settings().default_dir);
-    if (folder.empty()) folder = ".";
-    if (folder.back() != '/') folder += '/';
-    fd_ = ::open((folder + "VOUCHERS.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
-    if (fd_ < 0) return;
-    for (int tries = 0; tries < 300 && !held_; ++tries) {
-        held_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
-        if (!held_) ::usleep(20 * 1000);
-    }
-    if (held_ && table_) table_->refresh();
 }
 
 NumberTurn::~NumberTurn() {
-    if (fd_ >= 0) ::close(fd_);
+    try {
+        release();
+        if (table_ && table_->used() && !holder_.empty())
+            table_->DELMACHINEID(Value(kHolderKey), Value(holder_));
+    } catch (...) {
+    }
 }
 
-std::string NumberTurn::number(const std::string& series) {
-    if (!held_) return {};
-    for (long n = numberturn_cpp::next_number(series);; ++n) {
-        const std::string number = rt::padl(std::to_string(n), 6, '0');
-        if (!number_free(series, number)) continue;
-        // Registering the number would release the table's lock: the turn
-        // itself keeps it until the voucher is written.
-        if (table_ && !table_->SEEKINGLOBAL(Value(), Value(true), Value(series), Value(number), Value(), Value(false)))
-            continue;
-        return number;
+bool NumberTurn::lock() {
+    if (table_->lock_table()) {
+        table_->refresh();
+        return true;
     }
+    refusal_ = kLockRefused;
+    return false;
+}
+
+// The claim's own holder in the table, unique among the stations and the
+// windows of the company (a window id, as each entry window has one),
+// taken under the table's lock so that two claims never take one id.
+bool NumberTurn::has_holder() {
+    if (!holder_.empty()) return true;
+    if (!lock()) return false;
+    holder_ = table_->GENMACHINEID(Value(kHolderKey));
+    table_->unlock();
+    return !holder_.empty();
+}
+
+bool NumberTurn::held_elsewhere(const std::string& series, const std::string& number) {
+    return !table_->SEEKINGLOBAL(Value(holder_), Value(true), Value(series), Value(number), Value(), Value(false));
+}
+
+// Under the table's lock, which goes with the registration's write.
+bool NumberTurn::register_number(const std::string& series, const std::string& number) {
+    const bool added = table_->ADDINGLOBAL(Value(holder_), Value(true), Value(series), Value(number));
+    table_->unlock();
+    if (!added) {
+        refusal_ = kLockRefused;
+        return false;
+    }
+    series_ = series;
+    number_ = number;
+    return true;
+}
+
+std::string NumberTurn::claim(const std::string& series_in) {
+    release();
+    refusal_.clear();
+    const std::string series = series_key(series_in);
+    const long long from = next_number(Value(), series).number;
+    if (!table_) {
+        // Without the number table (a company opened alone) the books
+        // decide; the fresh write refuses a number taken meanwhile.
+        long long n = from;
+        while (!number_free_in_books(series, six_digits(n))) ++n;
+        series_ = series;
+        number_ = six_digits(n);
+        return number_;
+    }
+    if (!has_holder() || !lock()) return {};
+    for (long long n = from;; ++n) {
+        const std::string number = six_digits(n);
+        if (!number_free_in_books(series, number) || held_elsewhere(series, number)) continue;
+        return register_number(series, number) ? number_ : std::string();
+    }
+}
+
+bool NumberTurn::claim_given(const std::string& series_in, const std::string& number_in) {
+    release();
+    refusal_.clear();
+    const std::string series = series_key(series_in), number = normal_number(number_in);
+    if (!number_free_in_books(series, number)) {
+        refusal_ = "Voucher No. Already Exists";
+        return false;
+    }
+    if (!table_) {
+        series_ = series;
+        number_ = number;
+        return true;
+    }
+    if (!has_holder() || !lock()) return false;
+    // Read again under the lock: a claim made meanwhile is in the table, a
+    // voucher written meanwhile in the books.
+    if (!number_free_in_books(series, number)) {
+        table_->unlock();
+        refusal_ = "Voucher No. Already Exists";
+        return false;
+    }
+    if (held_elsewhere(series, number)) {
+        table_->unlock();
+        refusal_ = "Voucher No. " + rt::alltrim(number) + " is being entered at another station";
+        return false;
+    }
+    return register_number(series, number);
+}
+
+void NumberTurn::release() {
+    if (!number_.empty() && table_ && table_->used())
+        table_->DELREC(Value(holder_), Value(true), Value(series_), Value(number_), Value(true), Value("T"));
+    series_.clear();
+    number_.clear();
+}
+
+bool post_claimed(LedgerSession& session, PostVoucher& v, NumberTurn& turn, std::string* error,
+                  const std::function<void(PostVoucher&)>& ready) {
+    // A refusal of a number taken meanwhile is no refusal of the voucher:
+    // the session tells nothing until the last.
+    const bool quiet = session.refusals_to_caller(true);
+    std::string refused;
+    bool written = false;
+    for (int claims = 0; claims < kClaims; ++claims) {
+        const std::string number = turn.claim(v.series);
+        if (number.empty()) {
+            refused = turn.refusal();
+            break;
+        }
+        v.number = number;
+        v.fresh = true;
+        v.with_header = true;
+        if (ready) ready(v);
+        refused.clear();
+        written = session.post(v, &refused);
+        if (written || !session.refused_as_taken()) break;
+    }
+    turn.release();
+    session.refusals_to_caller(quiet);
+    if (!written) {
+        if (refused.empty()) refused = "No voucher number could be claimed: the voucher was not saved.";
+        if (error) *error = refused;
+        if (!quiet) core::ui().error_box(GOMAINWINDOW, refused);
+    }
+    return written;
+}
+
+bool save_claimed(EntryVoucher& v, NumberTurn& turn, std::string* error) {
+    std::string refused;
+    bool written = false;
+    for (int claims = 0; claims < kClaims; ++claims) {
+        const std::string number = turn.claim(v.series);
+        if (number.empty()) {
+            refused = turn.refusal();
+            break;
+        }
+        v.number = number;
+        v.fresh = true;
+        refused.clear();
+        bool taken = false;
+        written = save_voucher(v, &refused, true, &taken);
+        if (written || !taken) break;
+    }
+    turn.release();
+    if (!written) {
+        if (refused.empty()) refused = "No voucher number could be claimed: the voucher was not saved.";
+        if (error) *error = refused;
+        core::ui().error_box(GOMAINWINDOW, refused);
+    }
+    return written;
 }
 
 }  // namespace accounts::vouchers
