@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,37 @@ protected:
     // Faults of the ledger as a whole (tables/accounts/ledgercheck.h):
     // empty when sound.
     std::string ledger_faults() { return tables::accounts::ledger_faults(); }
+
+    // Each voucher number the headers or the ledger lines hold, in key
+    // order: "series|number|header rows|reference of the header|the
+    // accounts of its lines" a line, so that a test tells whose lines stand
+    // under whose header.
+    std::string vouchers_by_number() {
+        struct Seen {
+            int headers = 0;
+            std::string ref;
+            std::set<std::string> accounts;
+        };
+        std::map<std::string, Seen> seen;
+        auto h = open("VHEADER");
+        for (h->go_top(); !h->eof(); h->skip(1)) {
+            Seen& s = seen[text(*h, "VHVTSERIES") + "|" + text(*h, "VHNO")];
+            ++s.headers;
+            s.ref = rt::rtrim(text(*h, "VHREFVNO"));
+        }
+        h->CLOSE();
+        auto l = open("GRLEDGER");
+        for (l->go_top(); !l->eof(); l->skip(1))
+            seen[text(*l, "GLVTSERIES") + "|" + text(*l, "GLVHNO")].accounts.insert(rt::rtrim(text(*l, "GLACISNO")));
+        l->CLOSE();
+        std::string out;
+        for (const auto& [key, s] : seen) {
+            std::string accounts;
+            for (const std::string& a : s.accounts) accounts += (accounts.empty() ? "" : ",") + a;
+            out += key + "|" + std::to_string(s.headers) + "|" + s.ref + "|" + accounts + "\n";
+        }
+        return out;
+    }
 
     // A merge of one account into another, as the account code merge
     // writes it (the lines onto the survivor, the account removed, its

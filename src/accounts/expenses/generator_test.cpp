@@ -17,6 +17,7 @@
 #include <set>
 #include <thread>
 
+#include "accounts/tax/vatpayment.h"
 #include "accounts/testkit.h"
 #include "accounts/vouchers/trialkit.h"
 #include "core/globaltable.h"
@@ -274,6 +275,51 @@ TEST_F(Generator, TwoStationsGeneratingInOneSeriesNeverShareANumber) {
     EXPECT_EQ(rows, 36);
     EXPECT_EQ(numbers.size(), 36u);
     EXPECT_DOUBLE_EQ(balance("CASH"), 360);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+// A VAT payment stopped once it has chosen its number and written its
+// journal; the generator makes a voucher of the same series meanwhile and
+// the payment goes on: each stands whole under a number of its own, the
+// generator's passing over the number the payment claimed.
+TEST_F(Generator, AVatPaymentStoppedAfterChoosingItsNumberKeepsItFromTheGenerator) {
+    OtherWriters others;  // the other station writes the same accounts meanwhile
+    add_template(1, "CASH", "C", "Tea", {{"TEA", 10, ""}});
+    for (const char* c : {"SBI", "VPAYAC", "INTREST"}) account(c);
+    set_global("INTRAC"_sym, Value("INTREST"));
+    ASSERT_TRUE(GLOBALOPEN());  // the company's number table exists
+    GLOBALCLOSE();
+    accounts::tax::VatPayment p;
+    p.series = "JV";
+    p.bank = "SBI";
+    p.remark = "VAT for April";
+    p.from = expense_day(2025, 4, 1);
+    p.to = expense_day(2025, 4, 30);
+    p.due = expense_day(2025, 5, 15);
+    p.deposit = 50000;
+    testkit::StoppedWriter vat("journal", [&] {
+        if (!GLOBALOPEN()) return 1;
+        std::string number;
+        return accounts::tax::make_vat_payment_voucher(p, number) ? 0 : 2;
+    });
+    ASSERT_TRUE(vat.stopped());
+    const auto dates = ex::daily_dates(expense_day(2025, 6, 2), expense_day(2025, 6, 2));
+    ASSERT_EQ(dates.size(), 1u);
+    const pid_t generator = testkit::spawn([&] {
+        if (!GLOBALOPEN()) return 1;
+        std::string error;
+        const int n = ex::generate(1, "JV", dates, 0, &error);
+        if (n != 1) std::fprintf(stderr, "the generator made %d: %s\n", n, error.c_str());
+        return n == 1 ? 0 : 10;
+    });
+    // The generator meets what the stopped payment holds; the payment
+    // goes on while it waits.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(vat.go_on(), 0);
+    EXPECT_EQ(testkit::wait_for(generator), 0);
+    EXPECT_EQ(vouchers_by_number(), "JV |000001|1|000001|SBI,VPAYAC\nJV |000002|1|ACV-000001|CASH,TEA\n");
+    EXPECT_DOUBLE_EQ(balance("SBI"), 50000);
+    EXPECT_DOUBLE_EQ(balance("CASH"), 10);
     EXPECT_EQ(ledger_faults(), "");
 }
 

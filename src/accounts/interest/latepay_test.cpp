@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "accounts/interest/debitnotes.h"
 #include "accounts/testkit.h"
+#include "accounts/vouchers/entry.h"
+#include "core/globaltable.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -255,6 +258,57 @@ TEST_F(DebitNoteFixture, TickedRowsBecomeBalancedNotesTheRestAreMarked) {
     EXPECT_EQ(headers().substr(headers().rfind("Dn |")), "Dn |000003|20260630|INT-000002|118.36\n");
     EXPECT_DOUBLE_EQ(balance("INTREST"), 414.26);
     EXPECT_EQ(ledger_faults(), "");
+}
+
+// A clerk's voucher of the notes' series, its number had from the number
+// table as the entry window has it, stopped once its journal is written;
+// the debit notes are made meanwhile and the clerk's save goes on: the
+// clerk's voucher and the note stand whole, each under a number and a
+// header of its own.
+TEST_F(DebitNoteFixture, ANoteMadeBesideAClerksSaveTakesANumberOfItsOwn) {
+    OtherWriters others;  // the other station writes the same accounts meanwhile
+    for (const char* cls : {"PDCHDR", "CHQISSUE", "LINK"}) check(cls);
+    ASSERT_TRUE(GLOBALOPEN());  // the company's number table exists
+    GLOBALCLOSE();
+    const double sales = balance("SALES"), interest = balance("INTREST");
+    testkit::StoppedWriter clerk("journal", [] {
+        if (!GLOBALOPEN()) return 1;
+        accounts::vouchers::EntryVoucher v;
+        v.series = "Dn ";
+        v.number = accounts::vouchers::six(Value(static_cast<double>(accounts::vouchers::reserve_number("Dn", "CLERK"))));
+        v.date = Value::date(day(6, 30));
+        v.narration = "BEING PAID";
+        v.fresh = true;
+        for (auto [item, code, amount] : {std::tuple{129, "BANK1", -500.0}, std::tuple{130, "SALES", 500.0}}) {
+            accounts::vouchers::EntryLine l;
+            l.serial = std::string{static_cast<char>(128), static_cast<char>(item)};
+            l.account = rt::padr(code, 7);
+            l.amount = amount;
+            v.lines.push_back(l);
+        }
+        return accounts::vouchers::save_voucher(v) ? 0 : 2;
+    });
+    ASSERT_TRUE(clerk.stopped());
+    const pid_t notes = testkit::spawn([this] {
+        if (!GLOBALOPEN()) return 1;
+        auto r = rows();
+        if (!r->seek(Value(3), false)) return 3;
+        edit(*r, {{"CREATE", Value(true)}});
+        const auto made = ok(*r);
+        r->CLOSE();
+        return made.made == 1 ? 0 : 10;
+    });
+    ::usleep(500 * 1000);  // the notes meet what the stopped save holds
+    EXPECT_EQ(clerk.go_on(), 0);
+    EXPECT_EQ(testkit::wait_for(notes), 0);
+    EXPECT_EQ(headers(), "Dn |000001|20260630||500.00\nDn |000002|20260630|INT-000003|147.95\n");
+    const std::string books = vouchers_by_number();
+    EXPECT_NE(books.find("Dn |000001|1||BANK1,SALES\n"), std::string::npos) << books;
+    EXPECT_NE(books.find("Dn |000002|1|INT-000003|C01,INTREST\n"), std::string::npos) << books;
+    EXPECT_DOUBLE_EQ(balance("SALES"), sales + 500);
+    EXPECT_DOUBLE_EQ(balance("INTREST"), interest + 147.95);
+    EXPECT_EQ(ledger_faults(), "");
+    EXPECT_NE(rows_text().find("|Dn 000002\n"), std::string::npos) << rows_text();
 }
 
 TEST_F(DebitNoteFixture, NoteRefusedWholeLeavesEverythingAsItWas) {

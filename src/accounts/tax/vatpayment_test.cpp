@@ -10,6 +10,8 @@
 #include "accounts/postingoffice_testkit.h"
 #include "accounts/testkit.h"
 #include "accounts/trialkit.h"
+#include "accounts/vouchers/entry.h"
+#include "accounts/vouchers/numbertools.h"
 #include "core/globaltable.h"
 
 using namespace accountstest;
@@ -176,6 +178,67 @@ TEST_F(VatPaymentVoucher, TwoStationsMakingVouchersOfOneSeriesGetDistinctNumbers
     EXPECT_EQ(header_text(), expected);
     EXPECT_EQ(balance("SBI"), 10 * 50350);
     EXPECT_EQ(ledger_faults(), "");
+}
+
+// "Change Voucher No." of the clerk's JV 5 to 9, stopped once it holds the
+// balances alone, while a VAT payment chooses 9 and waits at the door of
+// the balances; then both go on. The clerk's voucher (four lines,
+// 120,911.58) stands whole under one number, 5 or 9 as the change was
+// answered, and the payment under another; no number has two headers.
+TEST_F(VatPaymentVoucher, ChangeVoucherNoBesideAPaymentWaitingAtTheDoorLosesNeither) {
+    for (const char* cls : {"PDCHDR", "CHQISSUE", "LINK"}) check(cls);
+    for (const char* c : {"AC1", "AC2", "AC3", "AC4"}) account(c);
+    auto line = [](int item, const char* code, double amount) {
+        accounts::vouchers::EntryLine l;
+        l.serial = std::string{static_cast<char>(128), static_cast<char>(item)};
+        l.account = rt::padr(code, 7);
+        l.amount = amount;
+        return l;
+    };
+    for (int n = 1; n <= 8; ++n) {
+        accounts::vouchers::EntryVoucher v;
+        v.series = "JV ";
+        v.number = std::to_string(n);
+        v.date = date(2024, 5, 10);
+        v.narration = "BEING PAID";
+        v.fresh = true;
+        if (n == 5)
+            v.lines = {line(129, "AC1", -100000), line(130, "AC2", -20911.58), line(131, "AC3", 60000),
+                       line(132, "AC4", 60911.58)};
+        else
+            v.lines = {line(129, "AC1", -100), line(130, "AC2", 100)};
+        std::string error;
+        ASSERT_TRUE(accounts::vouchers::save_voucher(v, &error)) << error;
+    }
+    ASSERT_TRUE(GLOBALOPEN());  // the company's number table exists
+    GLOBALCLOSE();
+    testkit::StoppedWriter change("recount under way", [] {
+        if (!GLOBALOPEN()) return 1;
+        return accounts::vouchers::change_voucher_number("JV", "5", "9", nullptr) ? 0 : 3;
+    });
+    ASSERT_TRUE(change.stopped());
+    const pid_t vat = testkit::spawn([this] {
+        if (!GLOBALOPEN()) return 1;
+        std::string number;
+        return accounts::tax::make_vat_payment_voucher(worked(), number) ? 0 : 2;
+    });
+    ::usleep(500 * 1000);  // the payment chooses its number and meets the closed door
+    const int changed = change.go_on();
+    EXPECT_EQ(testkit::wait_for(vat), 0);
+    EXPECT_TRUE(changed == 0 || changed == 3) << changed;
+    const std::string clerks = changed == 0 ? "JV |000009|1||AC1,AC2,AC3,AC4\n" : "JV |000005|1||AC1,AC2,AC3,AC4\n";
+    const std::string books = vouchers_by_number();
+    EXPECT_NE(books.find(clerks), std::string::npos) << books;
+    EXPECT_NE(books.find(changed == 0 ? "JV |000010|1|000010|INTREST,SBI,VPAYAC\n"
+                                      : "JV |000009|1|000009|INTREST,SBI,VPAYAC\n"),
+              std::string::npos)
+        << books;
+    EXPECT_EQ(books.find("|2|"), std::string::npos) << books;
+    EXPECT_DOUBLE_EQ(balance("AC4"), 60911.58);
+    EXPECT_DOUBLE_EQ(balance("SBI"), 50350);
+    EXPECT_EQ(ledger_faults(), "");
+    ui.shown.clear();
+    errors.clear();
 }
 
 // The series is looked up as it is stored, whatever it holds: a quote, a

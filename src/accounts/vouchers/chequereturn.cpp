@@ -170,8 +170,10 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
         if (error) *error = "Receipt " + receipt_name + " was changed or removed at another station: it was not returned";
         return false;
     }
-    // The header row goes in the journal of the lines.
+    // The header row goes in the journal of the lines, as a new voucher's:
+    // a number another writer took meanwhile is refused, never written over.
     v.with_header = true;
+    v.fresh = true;
     v.header.ref_no = receipt.series + receipt.number;
     v.header.ref_date = Value::empty_date();
     v.header.amount = round2(total);

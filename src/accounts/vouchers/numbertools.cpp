@@ -12,6 +12,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
 #include "accounts/vouchers/names.file.h"
+#include "accounts/vouchers/numberturn.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
 #include "platform/dbf/messages.h"
@@ -155,6 +156,14 @@ bool change_voucher_number(const std::string& series_in, const std::string& old_
         util::ui().error_box(owner, "Voucher No. Already Exists");
         return false;
     }
+    // The new number claimed as every writer claims one, held until the
+    // voucher stands under it: a number another writer has claimed (a
+    // voucher being written or entered under it) is refused.
+    NumberTurn claim;
+    if (!claim.claim_given(s, w)) {
+        util::ui().error_box(owner, claim.refusal());
+        return false;
+    }
     Tables t;
     DBFSERVER* headers = t.open(names::tables_accounts::cls::VHEADER());
     DBFSERVER* ledger = t.open(names::tables_accounts::cls::GRLEDGER());
@@ -223,6 +232,14 @@ bool copy_voucher_number(const std::string& series_in, const std::string& old_in
     }
     if (o == w || !number_free(s, w)) {
         util::ui().error_box(owner, "Voucher No. Already Exists");
+        return false;
+    }
+    // The new number claimed as every writer claims one, held until the
+    // voucher stands under it: a number another writer has claimed (a
+    // voucher being written or entered under it) is refused.
+    NumberTurn claim;
+    if (!claim.claim_given(s, w)) {
+        util::ui().error_box(owner, claim.refusal());
         return false;
     }
     rt::Ref<DBFSERVER> header_ref = tables::table_by_name(names::tables_accounts::cls::VHEADER());
