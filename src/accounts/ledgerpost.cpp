@@ -465,6 +465,44 @@ bool LedgerSession::post_restoring(const PostVoucher& v, const std::vector<KeptL
     return write(v, nullptr, &kept);
 }
 
+namespace {
+
+// Whether the stored voucher is the one the change read: its header (when
+// the change writes one) and its lines other than the attached ones, by
+// serial, account and amount.
+bool still_as_read(const PostVoucher& v, std::vector<std::pair<std::string, std::pair<std::string, double>>> stored,
+                   DBFSERVER* h) {
+    auto paise = [](double a) { return std::llround(a * 100); };
+    auto same = [&](auto a, auto b) {
+        auto attached_line = [](const auto& l) { return attached(l.first); };
+        a.erase(std::remove_if(a.begin(), a.end(), attached_line), a.end());
+        b.erase(std::remove_if(b.begin(), b.end(), attached_line), b.end());
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        if (a.size() != b.size()) return false;
+        for (size_t k = 0; k < a.size(); ++k)
+            if (a[k].first != b[k].first || rt::padr(a[k].second.first, 7) != rt::padr(b[k].second.first, 7) ||
+                paise(a[k].second.second) != paise(b[k].second.second))
+                return false;
+        return true;
+    };
+    if (!same(stored, v.read->lines)) return false;
+    if (!v.with_header || !h) return true;
+    tables::accounts::KeepOrder keep(*h, true);
+    h->refresh();
+    h->lib_setorder(names::VHEADER::Tag::VH_SR());
+    if (!h->seek(Value(v.series + v.number), false)) return false;
+    auto day = [](const Value& d) { return d.is_date() ? d.date_value() : 0; };
+    const PostHeader& r = v.read->header;
+    return day(h->get(names::VHEADER::Fld::VHDATE())) == day(v.read->date) &&
+           rt::rtrim(field_text(*h, names::VHEADER::Fld::VHREFVNO())) == rt::rtrim(r.ref_no) &&
+           day(h->get(names::VHEADER::Fld::VHREFDATE())) == day(r.ref_date) &&
+           paise(tables::num(h->get(names::VHEADER::Fld::VHAMOUNT()))) == paise(r.amount) &&
+           rt::padr(field_text(*h, names::VHEADER::Fld::VHACISNO()), 7) == rt::padr(r.master, 7);
+}
+
+}  // namespace
+
 bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::vector<KeptLine>* restore) {
     const std::string name = rt::alltrim(v.series) + "-" + rt::alltrim(v.number);
     taken_ = false;
@@ -578,6 +616,17 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
         old_accounts.push_back(kept.back().account);
         replaced.push_back(l.recno());
         replaced_amounts.push_back(tables::num(l.get(names::GRLEDGER::Fld::GLAMOUNT())));
+    }
+
+    // A change names the voucher it read: the voucher under the number is
+    // still that one, or nothing is written.
+    if (v.read) {
+        std::vector<std::pair<std::string, std::pair<std::string, double>>> stored;
+        for (size_t k = 0; k < replaced.size(); ++k)
+            stored.push_back({kept[k].serial, {kept[k].account, replaced_amounts[k]}});
+        if (!still_as_read(v, stored, h))
+            return refuse("Voucher " + name + " was changed or removed at another station: it was not saved.",
+                          "it was changed or removed at another station");
     }
 
     if (restore)

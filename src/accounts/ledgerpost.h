@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,16 @@ struct PostVoucher {
     // A new voucher: refused, with nothing written, when a header row,
     // ledger lines or another voucher being written hold its number.
     bool fresh = false;
+    // A change of a stored voucher names the voucher it read (its header
+    // and its lines, the attached ones aside): refused, with nothing
+    // written, when the voucher under that number is no longer that one
+    // (removed, or another writer's voucher now holds the number).
+    struct Read {
+        rt::Value date;
+        PostHeader header;
+        std::vector<std::pair<std::string, std::pair<std::string, double>>> lines;  // serial: account, amount
+    };
+    std::optional<Read> read;
 };
 
 // The voucher of LEDGERPOST's twelve arguments (series, number, date, code

@@ -993,6 +993,9 @@ TEST_F(PdcConversionCutShort, AChangeTakingAwayTheDepositsPartyLineKilledAtEachS
     }
     accounts::vouchers::EntryVoucher v;
     ASSERT_TRUE(accounts::vouchers::load_voucher("BR ", "000001", v));
+    // The change is done again after each kill as it was first asked: it
+    // names no voucher read (a read one is the changed one once done).
+    v.read.reset();
     for (auto& l : v.lines)
         if (l.serial == items(129)) l.serial = items(140);
     auto run = [&] {

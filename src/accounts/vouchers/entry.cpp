@@ -534,6 +534,9 @@ bool save_voucher(const EntryVoucher& v, std::string* error, bool caller_shows, 
     p.serials_given = true;
     p.with_header = true;
     p.fresh = v.fresh;
+    if (!v.fresh && v.read)
+        p.read = PostVoucher::Read{v.read->date, {v.read->ref_no, v.read->ref_date, v.read->amount, v.read->master},
+                                   v.read->lines};
     p.header.ref_no = v.ref_no;
     p.header.ref_date = v.ref_date.is_date() ? v.ref_date : Value::empty_date();
     p.header.amount = voucher_amount(v);
@@ -656,6 +659,8 @@ bool load_voucher(const std::string& series_in, const std::string& number_in, En
     v.ref_date = h->get(names::VHEADER::Fld::VHREFDATE());
     v.master = field_text(*h, names::VHEADER::Fld::VHACISNO());
     v.narration = rt::alltrim(rt::string_or_empty(rt::access(Value(h.t.get()), names::VHEADER::Msg::VHNARRATION())));
+    v.read = EntryVoucher::Read{v.date, v.ref_no, v.ref_date, tables::num(h->get(names::VHEADER::Fld::VHAMOUNT())),
+                                v.master, {}};
     auto l = rt::ref_cast<GRLEDGER>(
         open_entry_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()));
     if (!l || !l->used()) return true;
@@ -665,6 +670,8 @@ bool load_voucher(const std::string& series_in, const std::string& number_in, En
            field_text(*l, names::GRLEDGER::Fld::GLVHNO()) == number;
          l->skip(1)) {
         const std::string serial = field_text(*l, names::GRLEDGER::Fld::GLISNO());
+        v.read->lines.push_back(
+            {serial, {field_text(*l, names::GRLEDGER::Fld::GLACISNO()), tables::num(l->get(names::GRLEDGER::Fld::GLAMOUNT()))}});
         if (has_master && serial == master_serial() &&
             field_text(*l, names::GRLEDGER::Fld::GLACISNO()) == rt::padr(v.master, 7)) {
             v.master_ref = field_text(*l, names::GRLEDGER::Fld::GLREFVNO());

@@ -13,7 +13,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/value.h"
@@ -46,6 +48,19 @@ struct EntryVoucher {
     // (a header, ledger lines, a voucher being written), never replacing
     // what holds it.
     bool fresh = false;
+    // The stored voucher as it was read (load_voucher sets it): a change
+    // that carries it is refused, with nothing written, when the voucher
+    // under the number is no longer that one (removed, or another
+    // writer's voucher under the same number).
+    struct Read {
+        rt::Value date;
+        std::string ref_no;
+        rt::Value ref_date;
+        double amount = 0;
+        std::string master;
+        std::vector<std::pair<std::string, std::pair<std::string, double>>> lines;  // serial: account, amount
+    };
+    std::optional<Read> read;
 };
 
 // The largest amount a voucher line takes: a debit is stored below zero in

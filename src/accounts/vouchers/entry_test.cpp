@@ -162,6 +162,46 @@ TEST_F(VoucherEntry, TheMasterLineBalancesTheLinesAndFollowsAChangedVoucher) {
     EXPECT_EQ(headers(), "///");
 }
 
+// A change carries the voucher it read: it stands while the voucher is
+// still that one, and is refused, with nothing written, once the voucher
+// under the number changed, or went and another clerk's took its number.
+TEST_F(VoucherEntry, AChangeNamesTheVoucherItReadAndIsRefusedOverAnother) {
+    EntryVoucher first = voucher("JV ", "3");
+    first.fresh = true;
+    first.lines = {line(129, "AC1", -100), line(130, "AC2", 100)};
+    std::string error;
+    ASSERT_TRUE(accounts::vouchers::save_voucher(first, &error)) << error;
+    EntryVoucher change;
+    ASSERT_TRUE(accounts::vouchers::load_voucher("JV ", "3", change));
+    ASSERT_TRUE(change.read.has_value());
+    EntryVoucher stale = change;
+    change.lines = {line(129, "AC1", -150), line(130, "AC2", 150)};
+    ASSERT_TRUE(accounts::vouchers::save_voucher(change, &error)) << error;
+    EXPECT_EQ(balance("AC1"), -150);
+    const std::string refused = "Voucher JV-000003 was changed or removed at another station: it was not saved.";
+    // The same reading, once the voucher changed.
+    stale.lines = {line(129, "AC1", -120), line(130, "AC2", 120)};
+    EXPECT_FALSE(accounts::vouchers::save_voucher(stale, &error));
+    EXPECT_EQ(error, refused);
+    EXPECT_EQ(balance("AC1"), -150);
+    // Read again, then removed and its number given to another voucher.
+    ASSERT_TRUE(accounts::vouchers::load_voucher("JV ", "3", change));
+    ASSERT_TRUE(accounts::vouchers::remove_voucher("JV ", "3", true, &error)) << error;
+    EntryVoucher other = voucher("JV ", "3");
+    other.fresh = true;
+    other.lines = {line(129, "AC1", -777), line(130, "AC2", 777)};
+    ASSERT_TRUE(accounts::vouchers::save_voucher(other, &error)) << error;
+    change.lines = {line(129, "AC1", -150), line(130, "AC2", 150)};
+    error.clear();
+    EXPECT_FALSE(accounts::vouchers::save_voucher(change, &error));
+    EXPECT_EQ(error, refused);
+    EXPECT_EQ(balance("AC1"), -777);
+    EXPECT_EQ(balance("AC2"), 777);
+    EXPECT_EQ(headers(), "JV /000003/777.00/       ");
+    EXPECT_EQ(ledger_faults(), "");
+    ui.shown.clear();
+}
+
 TEST_F(VoucherEntry, ALineThatGoesGivesItsLinksBackAndFreesItsLeaf) {
     // A bill of AC1 and a payment voucher whose line settles 300 of it.
     EntryVoucher bill = voucher("SL ", "4");

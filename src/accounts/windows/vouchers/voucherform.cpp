@@ -438,7 +438,11 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
     accounts::vouchers::EntryVoucher v;
     rt::Array rows;
     MVSISNO1 = NEXTISNO(Value("  "));
+    read_key_.clear();
+    read_.reset();
     if (accounts::vouchers::load_voucher(sr, no, v)) {
+        read_key_ = v.series + v.number;
+        read_ = v.read;
         if (!rt::alltrim(v.master_ref).empty())
             put(names::VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(), REFVALUE(Value(v.master_ref)));
         core::TableOf<::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
@@ -784,8 +788,18 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
     if (headers && headers->used()) headers->unlock();
     // A refusal is shown once, by the form's OK it fails.
     std::string error;
+    const std::string key = rt::padr(sr, 3).substr(0, 3) + accounts::vouchers::six(Value(no));
+    if (!v.fresh && read_key_ == key) v.read = read_;
     if (!accounts::vouchers::save_voucher(v, &error, true))
         throw rt::Error::make(rt::EG_WRITE, "", error.empty() ? "The voucher was not saved." : error);
+    // What the form now shows is what it wrote.
+    accounts::vouchers::EntryVoucher written;
+    read_key_.clear();
+    read_.reset();
+    if (accounts::vouchers::load_voucher(sr, no, written)) {
+        read_key_ = key;
+        read_ = written.read;
+    }
     // A cash account the voucher leaves in credit is told of, as each
     // balance change of its lines would.
     const Value cash = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::CASH());

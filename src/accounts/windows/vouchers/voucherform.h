@@ -16,7 +16,10 @@
 // first line is confirmed the type, number and master account are fixed.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "accounts/vouchers/entry.h"
 
 #include "accounts/windows/vouchers/voucherform.names.h"
 #include "ui/framework/form.h"
@@ -65,6 +68,11 @@ public:
     // The lines confirmed in this form whose accounts have credit days:
     // their adjustment dialog opens once the voucher is written.
     rt::Array AADJUSTLINES;
+    // The stored voucher the form shows, as it was read: a change names it,
+    // so that OK over a voucher another station removed or replaced under
+    // the number is refused.
+    std::string read_key_;
+    std::optional<accounts::vouchers::EntryVoucher::Read> read_;
 
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
