@@ -56,6 +56,7 @@ protected:
         h->CLOSE();
         return out;
     }
+    void change_beside_a_waiting_payment(bool alone);
 };
 
 }  // namespace vatpayment_test
@@ -185,7 +186,11 @@ TEST_F(VatPaymentVoucher, TwoStationsMakingVouchersOfOneSeriesGetDistinctNumbers
 // the balances; then both go on. The clerk's voucher (four lines,
 // 120,911.58) stands whole under one number, 5 or 9 as the change was
 // answered, and the payment under another; no number has two headers.
-TEST_F(VatPaymentVoucher, ChangeVoucherNoBesideAPaymentWaitingAtTheDoorLosesNeither) {
+// The change's window holds the number table alone (`alone`), and the
+// payment's station, which opened the company meanwhile, works without
+// it; a change beside stations that have the table open meets the
+// payment's claim there.
+void VatPaymentVoucher::change_beside_a_waiting_payment(bool alone) {
     for (const char* cls : {"PDCHDR", "CHQISSUE", "LINK"}) check(cls);
     for (const char* c : {"AC1", "AC2", "AC3", "AC4"}) account(c);
     auto line = [](int item, const char* code, double amount) {
@@ -212,13 +217,13 @@ TEST_F(VatPaymentVoucher, ChangeVoucherNoBesideAPaymentWaitingAtTheDoorLosesNeit
     }
     ASSERT_TRUE(GLOBALOPEN());  // the company's number table exists
     GLOBALCLOSE();
-    testkit::StoppedWriter change("recount under way", [] {
-        if (!GLOBALOPEN()) return 1;
+    testkit::StoppedWriter change("recount under way", [alone] {
+        if (!(alone ? GLOBALOPEN(Value(false), Value(true)) : GLOBALOPEN())) return 1;
         return accounts::vouchers::change_voucher_number("JV", "5", "9", nullptr) ? 0 : 3;
     });
     ASSERT_TRUE(change.stopped());
-    const pid_t vat = testkit::spawn([this] {
-        if (!GLOBALOPEN()) return 1;
+    const pid_t vat = testkit::spawn([this, alone] {
+        if (!alone && !GLOBALOPEN()) return 1;
         std::string number;
         return accounts::tax::make_vat_payment_voucher(worked(), number) ? 0 : 2;
     });
@@ -239,6 +244,14 @@ TEST_F(VatPaymentVoucher, ChangeVoucherNoBesideAPaymentWaitingAtTheDoorLosesNeit
     EXPECT_EQ(ledger_faults(), "");
     ui.shown.clear();
     errors.clear();
+}
+
+TEST_F(VatPaymentVoucher, ChangeVoucherNoHoldingTheNumberTableAloneBesideAWaitingPaymentLosesNeither) {
+    change_beside_a_waiting_payment(true);
+}
+
+TEST_F(VatPaymentVoucher, ChangeVoucherNoBesideAWaitingPaymentThatClaimedTheNumberLosesNeither) {
+    change_beside_a_waiting_payment(false);
 }
 
 // The series is looked up as it is stored, whatever it holds: a quote, a

@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "core/ui.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/strfuncs.h"
 
 using rt::Value;
@@ -35,6 +36,9 @@ bool number_free_in_books(const std::string& series, const std::string& number) 
 NumberTurn::NumberTurn() {
     table_ = GOGLOBALTABLE.is_object() ? dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value()) : nullptr;
     if (table_ && !table_->used()) table_ = nullptr;
+    // A station that holds the table alone (a renumbering keeps the other
+    // stations out) has no other claimant to meet there: the books decide.
+    if (table_ && table_->area() && !table_->area()->shared()) table_ = nullptr;
 }
 
 NumberTurn::~NumberTurn() {
