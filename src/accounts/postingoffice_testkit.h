@@ -220,6 +220,9 @@ struct NumberedOffice {
     // none), and the amounts by account (paise) the voucher of the seed and
     // words holds.
     std::function<unsigned(const std::map<std::string, std::string>& narrations)> seed_of;
+    // For a voucher whose narrations name no seed (0 from seed_of), the seed
+    // its amounts by account (paise) name, when given.
+    std::function<unsigned(const std::map<std::string, long long>& amounts)> seed_of_amounts;
     std::function<std::map<std::string, long long>(unsigned seed, const std::vector<std::string>& words)> amounts;
     std::function<std::string()> other_faults;
 };
@@ -278,8 +281,15 @@ inline int numbered_office_runs(const NumberedOffice& o) {
                         rt::rtrim(P.text(r, "GPPART"));
             std::map<unsigned, std::vector<std::string>> vouchers_of;
             for (const auto& [v, lines] : lines_of)
-                if (v.compare(0, o.series.size(), o.series) == 0)
-                    vouchers_of[o.seed_of(narrations[v])].push_back(v);
+                if (v.compare(0, o.series.size(), o.series) == 0) {
+                    unsigned seed = o.seed_of(narrations[v]);
+                    if (seed == 0 && o.seed_of_amounts) {
+                        std::map<std::string, long long> amounts;
+                        for (const Row* r : lines) amounts[rt::rtrim(L.text(*r, "GLACISNO"))] += paise(L.number(*r, "GLAMOUNT"));
+                        seed = o.seed_of_amounts(amounts);
+                    }
+                    vouchers_of[seed].push_back(v);
+                }
             std::set<std::string> headers;
             for (const Row& r : H.rows)
                 if (!r.deleted && !headers.insert(H.text(r, "VHVTSERIES") + H.text(r, "VHNO")).second)

@@ -18,7 +18,10 @@
 #include <thread>
 
 #include "accounts/tax/vatpayment.h"
+#include "accounts/postingoffice_testkit.h"
+#include "accounts/tds/tdsentry.h"
 #include "accounts/testkit.h"
+#include "accounts/vouchers/entry.h"
 #include "accounts/vouchers/trialkit.h"
 #include "core/globaltable.h"
 #include "core/register.h"
@@ -472,4 +475,142 @@ TEST_F(Generator, ADiskFullAtEachWriteLeavesTheRunWholeOrAbsentAndSaysWhich) {
     }
     EXPECT_EQ(found, "");
     EXPECT_GT(cuts, 20);
+}
+
+// Every writer that claims the numbers of a series at once: four stations
+// make VAT payments and TDS vouchers, save vouchers under the number the
+// entry window has from the number table, and generate expense vouchers,
+// all of "JV " (the journal type's series), and
+// remove some they made, while one at a time is killed and started again
+// (postingoffice_testkit.h). Each voucher stands once or not at all as its
+// runs allow, under a number and a header of its own, with its own lines
+// and amounts; and a voucher made afterwards takes a free number.
+TEST_F(Generator, FourStationsClaimingNumbersOfOneSeriesByEveryWriterWhileOneAtATimeIsKilled) {
+    for (const char* cls : {"PDCHDR", "PDCDTL", "LINK", "CHQISSUE"}) check(cls);
+    for (const char* c : {"SBI", "VPAYAC", "INTREST", "AC1", "AC2", "PTY01", "TDS PAY", "HECESS", "ECESS"}) account(c);
+    set_global("INTRAC"_sym, Value("INTREST"));
+    auto types = open("VNTYPE");
+    add(*types, {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL")}});
+    types->CLOSE();
+    add_template(1, "CASH", "C", "Tea", {{"TEA", 10, ""}});
+    ASSERT_TRUE(GLOBALOPEN());
+    office::NumberedOffice o;
+    o.series = "JV ";
+    o.draw = [this](const office::Pick& pick, int st) {
+        set_global("MACHINEID"_sym, Value("STATION" + std::to_string(st)));
+        static const char* const kinds[] = {"vat", "clerk", "gen", "tds"};
+        return std::string(kinds[pick(0, 3)]) + " " + std::to_string(pick(100, 99999)) + " " +
+               std::to_string(50 * pick(0, 2)) + " " + std::to_string(75 * pick(0, 1));
+    };
+    const std::string item129{static_cast<char>(128), static_cast<char>(129)};
+    o.make = [&](unsigned seed, const std::vector<std::string>& w, std::string& number, std::string& told) {
+        if (w[0] == "vat") {
+            accounts::tax::VatPayment p;
+            p.series = "JV";
+            p.bank = "SBI";
+            p.remark = "VAT deposited " + std::to_string(seed);
+            p.from = expense_day(2025, 4, 1);
+            p.to = expense_day(2025, 4, 30);
+            p.due = expense_day(2025, 5, 15);
+            p.deposit = std::atof(w[1].c_str());
+            p.late_fee = std::atof(w[2].c_str());
+            p.interest = std::atof(w[3].c_str());
+            return accounts::tax::make_vat_payment_voucher(p, number, &told);
+        }
+        if (w[0] == "clerk") {
+            // The window's number, held in the number table from its opening
+            // to its save, then given up.
+            const std::string user = rt::string_or_empty(rt::access(GOGLOBALCONST, "MACHINEID"_sym));
+            const int64_t n = accounts::vouchers::reserve_number("JV ", user);
+            if (n <= 0) return false;
+            accounts::vouchers::EntryVoucher v;
+            v.series = "JV ";
+            v.number = accounts::vouchers::six(Value(static_cast<double>(n)));
+            const Value start = rt::access(GOGLOBALCONST, "STARTFY"_sym);
+            v.date = start.is_date() && start.date_value() != 0 ? start : date(2025, 6, 2);
+            v.narration = "BEING PAID";
+            v.fresh = true;
+            accounts::vouchers::EntryLine a, b;
+            a.serial = item129;
+            a.account = "AC1    ";
+            a.amount = -std::atof(w[1].c_str());
+            a.narration = "clerk " + std::to_string(seed);
+            b.serial = std::string{static_cast<char>(128), static_cast<char>(130)};
+            b.account = "AC2    ";
+            b.amount = std::atof(w[1].c_str());
+            v.lines = {a, b};
+            const bool saved = accounts::vouchers::save_voucher(v, &told);
+            if (auto* g = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value()))
+                g->DELREC(Value(user), Value(true), Value("JV "), Value(static_cast<double>(n)), Value(saved),
+                          Value("T"));
+            number = v.number;
+            if (saved) told.clear();
+            return saved;
+        }
+        // A day of the company's year.
+        const Value start = rt::access(GOGLOBALCONST, "STARTFY"_sym);
+        if (w[0] == "tds") {
+            accounts::tds::TdsVoucherInput in;
+            in.entry_no = seed;
+            in.date = start.is_date() && start.date_value() != 0 ? start.date_value() : expense_day(2025, 6, 2);
+            in.party = "PTY01";
+            in.tax = "TDS PAY";
+            in.higher_account = "HECESS";
+            in.edu_account = "ECESS";
+            in.amount = seed;
+            in.amounts = accounts::tds::calculate(in.amount, 10, 2, 1);
+            std::string series;
+            const accounts::tds::VoucherResult r = accounts::tds::make_voucher(in, series, number, &told);
+            return r == accounts::tds::VoucherResult::Made || r == accounts::tds::VoucherResult::AtOpening;
+        }
+        // The generator's voucher carries the run's seed as its amount.
+        std::string error;
+        const int made = ex::generate(1, "JV", ex::daily_dates(expense_day(2025, 6, 2), expense_day(2025, 6, 2)),
+                                      static_cast<double>(seed), &error);
+        if (made != 1) {
+            told = error;
+            return false;
+        }
+        auto h = open("VHEADER");
+        for (h->go_top(); !h->eof(); h->skip(1))
+            if (text(*h, "VHVTSERIES") == "JV " && rt::rtrim(text(*h, "VHREFVNO")) == "ACV-000001" &&
+                tablestest::number(*h, "VHAMOUNT") == static_cast<double>(seed))
+                number = text(*h, "VHNO");
+        h->CLOSE();
+        return true;
+    };
+    // The seed ends the narration of the voucher's line 129 (a TDS voucher's
+    // names its amount, the seed, after "Rs:").
+    o.seed_of = [item129](const std::map<std::string, std::string>& narrations) {
+        const auto line = narrations.find(item129);
+        if (line == narrations.end()) return 0u;
+        const size_t at = line->second.rfind("Rs:");
+        return at != std::string::npos ? static_cast<unsigned>(std::atof(line->second.c_str() + at + 3))
+                                       : office::trailing_number(line->second);
+    };
+    o.seed_of_amounts = [](const std::map<std::string, long long>& amounts) {
+        const auto cash = amounts.find("CASH");
+        return cash == amounts.end() ? 0u : static_cast<unsigned>(cash->second / 100);
+    };
+    o.amounts = [](unsigned seed, const std::vector<std::string>& w) {
+        std::map<std::string, long long> out;
+        if (w[0] == "vat") {
+            const long long deposit = 100LL * std::atoll(w[1].c_str()),
+                            extra = 100LL * (std::atoll(w[2].c_str()) + std::atoll(w[3].c_str()));
+            out = {{"SBI", deposit + extra}, {"VPAYAC", -deposit}};
+            if (extra) out["INTREST"] = -extra;
+        } else if (w[0] == "clerk") {
+            out = {{"AC1", -100LL * std::atoll(w[1].c_str())}, {"AC2", 100LL * std::atoll(w[1].c_str())}};
+        } else if (w[0] == "tds") {
+            const accounts::tds::TdsAmounts t = accounts::tds::calculate(seed, 10, 2, 1);
+            out = {{"PTY01", -office::paise(t.total())}, {"TDS PAY", office::paise(t.tds)}};
+            if (t.higher_cess) out["HECESS"] = office::paise(t.higher_cess);
+            if (t.edu_cess) out["ECESS"] = office::paise(t.edu_cess);
+        } else {
+            out = {{"CASH", 100LL * seed}, {"TEA", -100LL * seed}};
+        }
+        return out;
+    };
+    o.other_faults = [this] { return shown_and_errors(); };
+    EXPECT_EQ(office::numbered_office_runs(o), 0);
 }
