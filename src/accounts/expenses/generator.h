@@ -5,11 +5,12 @@
 //
 // Sundays and the national holidays 26/01, 15/08 and 02/10 are never voucher
 // dates. Each voucher (header row, template-account line, one line per
-// template line) is written whole through the ledger writer; its number is
-// the series' next (GENSEQNO over VHEADER), chosen and its header row
-// written under the lock of the global number table, passing over numbers
-// other stations hold there for vouchers in entry, so stations generating
-// or entering vouchers of one series at once never share a number. A run is all or nothing: it notes each voucher in a
+// template line) is written whole through the ledger writer as a new
+// voucher; its number is the series' next free one, claimed in the global
+// number table as every writer claims one (accounts/vouchers/numberturn.h),
+// and claimed again when another writer took it meanwhile, so stations
+// generating or entering vouchers of one series at once never share a
+// number. A run is all or nothing: it notes each voucher in a
 // journal in the company folder before writing it, and the vouchers of a
 // run whose process died are taken out again by the next run (or when the
 // template list opens).

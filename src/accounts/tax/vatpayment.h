@@ -2,10 +2,10 @@
 // was paid, the VAT payable account ("VPAYAC") debited with the deposit and
 // the interest account of the settings (INTRAC) with the interest and late
 // fees, dated on the due date. Its number is the series' next free number,
-// chosen and written in the station's turn at the numbers (a lock file of
-// the company), passing over numbers held in GLOBAL.DBF, so that two
-// stations never write one number; the lines go through LEDGERPOST, whole or
-// not at all.
+// claimed in the number table as every writer claims one
+// (accounts/vouchers/numberturn.h) and written as a new voucher, so that
+// two writers never write one number; the lines and the header go through
+// the ledger writer, whole or not at all.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,8 @@
 // "JOURNAL" and that is not blocked), and the voucher itself: the party
 // debited with the tax and both cesses, the tax and cess accounts credited,
 // written whole through LEDGERPOST (or refused, nothing written) under the
-// series' next free number, chosen in the station's turn at the numbers.
+// series' next free number, claimed as every writer claims one
+// (accounts/vouchers/numberturn.h).
 #pragma once
 
 #include <cstdint>
