@@ -41,9 +41,11 @@ const char* const kLockRefused =
 // How long a station waits for another making the table and its index:
 // rounds of 40 ms, 20 s in all.
 constexpr int kMakingWaitRounds = 500;
-// The waits for the whole table's lock: rounds of 200 tries 25 ms apart.
-constexpr int kLockRoundTries = 200;
-constexpr unsigned kLockWaitMs = 25;
+// The waits for the whole table's lock: rounds of 20 tries 50 ms apart,
+// each try itself a wait of the table layer's (lock_tries of 40 ms), about
+// 5 s a round.
+constexpr int kLockRoundTries = 20;
+constexpr unsigned kLockWaitMs = 50;
 const char* const kNoMachineId = "Machine Id not generated\r\nQuit from all nodes\r\nand reload the program";
 
 std::string series_key(const Value& sr) { return rt::padr(rt::string_or_name(sr), 5); }

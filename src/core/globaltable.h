@@ -47,8 +47,8 @@ public:
     bool UPDATEGLOBAL(const rt::Value& machine);
     bool TESTGENRATENO(const rt::Value& unused, const rt::Value& series);
     // The lock of the whole table, waited for in rounds as a record's lock
-    // is (DBFSERVER::RECLOCK): tries 25 ms apart for about 5 s, then the
-    // question whether to keep trying. FALSE when given up, or at once when
+    // is (DBFSERVER::RECLOCK): tries for about 5 s, then the question
+    // whether to keep trying. FALSE when given up, or at once when
     // a write failed (a full disk: no lock to wait for); no message.
     bool lock_table();
 

@@ -395,6 +395,35 @@ TEST_F(NumberTable, FileLockHeldElsewhereAllotsNothing) {
     EXPECT_EQ(value(), 5);
 }
 
+// Another station holds the whole table for a moment (it hands out a
+// number): the lock is waited for in rounds, the clerk asked after each
+// whether to keep trying, and the number given once the table is free.
+TEST_F(NumberTable, AFileLockHeldElsewhereForAWhileIsWaitedFor) {
+    put_rows({{"A", pad15("PC2"), "SI   ", zeros(3)}});
+    ASSERT_TRUE(other_->flock());
+    int sleeps = 0;
+    ui.on_sleep = [&] {
+        if (++sleeps == 3) other_->unlock();
+    };
+    EXPECT_TRUE(generate(window, 5));
+    EXPECT_EQ(value(), 5);
+    EXPECT_EQ(ui.count("error"), 0u);
+    EXPECT_EQ(ui.count("yesno"), 0u);
+    // Held through a whole round: the clerk keeps trying once.
+    ASSERT_TRUE(other_->flock());
+    sleeps = 0;
+    ui.on_sleep = [&] {
+        if (++sleeps == 25) other_->unlock();
+    };
+    ui.yes_no_answers.push_back(true);
+    ctrl->VALUE = Value(9);
+    EXPECT_TRUE(table().GENERATENO(Value(pad15("PC3")), Value(ctrl), Value("SI")));
+    EXPECT_EQ(value(), 9);
+    EXPECT_TRUE(ui.showed("yesno", "Keep Trying to lock Global Table ?"));
+    EXPECT_EQ(ui.count("error"), 0u);
+    ui.on_sleep = nullptr;
+}
+
 TEST_F(NumberTable, NoWindowIdWhenNoRowCanBeAdded) {
     GLOBALTABLE& t = table();
     const std::string key = rt::padr("SIFORM SIHDR-WINDOW", 40);
