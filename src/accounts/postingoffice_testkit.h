@@ -294,6 +294,15 @@ inline int numbered_office_runs(const NumberedOffice& o) {
             for (const Row& r : H.rows)
                 if (!r.deleted && !headers.insert(H.text(r, "VHVTSERIES") + H.text(r, "VHNO")).second)
                     out += "voucher " + H.text(r, "VHVTSERIES") + H.text(r, "VHNO") + " has two headers\n";
+            // The runs that make or remove each seed's voucher, found once:
+            // a run of many thousand writes is judged seed by seed on them.
+            std::map<unsigned, std::vector<Attempt>> touching;
+            for (const Attempt& a : log) {
+                if (a.kind != 'P' || a.words.size() < 2) continue;
+                if (a.words[0] == "make") touching[a.seed].push_back(a);
+                if (a.words[0] == "remove")
+                    touching[static_cast<unsigned>(std::strtoul(a.words[1].c_str(), nullptr, 10))].push_back(a);
+            }
             std::set<unsigned> seeds;
             for (const Attempt& a : log) {
                 if (a.kind != 'P' || a.words.size() < 2 || a.words[0] != "make") continue;
@@ -303,7 +312,7 @@ inline int numbered_office_runs(const NumberedOffice& o) {
                 const std::vector<std::string>& found = vouchers_of[seed];
                 if (found.size() > 1) out += name + " stands " + std::to_string(found.size()) + " times\n";
                 out += state_faults(
-                    name, 0, found.empty() ? 0 : 1, log,
+                    name, 0, found.empty() ? 0 : 1, touching[seed],
                     [&](const Attempt& b) -> std::optional<unsigned> {
                         if (b.kind != 'P' || b.words.size() < 2) return std::nullopt;
                         if (b.words[0] == "make" && b.seed == seed) return 1u;
