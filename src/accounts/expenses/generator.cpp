@@ -338,7 +338,7 @@ namespace generator_cpp {
 // the session has let go of its rows).
 int write_vouchers(RunJournal& journal, long template_no, const std::string& series, const Template& t,
                    const std::vector<TemplateLine>& lines, double total, const std::vector<int32_t>& dates,
-                   std::string& failure) {
+                   std::string& failure, std::vector<std::string>& numbers) {
     RunScope scope;
     auto fail = [&](const std::string& text) {
         failure = text;
@@ -399,6 +399,7 @@ int write_vouchers(RunJournal& journal, long template_no, const std::string& ser
         if (!posted)
             return fail("No number of series " + rt::alltrim(series) + " was free for the voucher of " + shown +
                         ": no voucher was made.");
+        numbers.push_back(v.number);
         ++written;
     }
     return written;
@@ -407,7 +408,7 @@ int write_vouchers(RunJournal& journal, long template_no, const std::string& ser
 }  // namespace generator_cpp
 
 int generate(long template_no, const std::string& series_in, const std::vector<int32_t>& dates, double amount,
-             std::string* error) {
+             std::string* error, std::vector<std::string>* numbers) {
     const std::string series = rt::padr(series_in, 3).substr(0, 3);
     if (rt::alltrim(series).empty()) return refuse(error, "Empty Voucher Type"), -1;
     undo_cut_short_runs();
@@ -431,11 +432,13 @@ int generate(long template_no, const std::string& series_in, const std::vector<i
     if (!journal.ok())
         return refuse(error, "The company folder cannot take the run's journal: no voucher was made."), -1;
     std::string failure;
+    std::vector<std::string> made;
     int written = -1;
     // An error that breaks the run off (a full disk answered so) takes the
     // run back as a refusal does, and says so.
     try {
-        written = generator_cpp::write_vouchers(journal, template_no, series, t, lines, total, dates, failure);
+        written =
+            generator_cpp::write_vouchers(journal, template_no, series, t, lines, total, dates, failure, made);
     } catch (const rt::Error& e) {
         journal.undo();
         core::ui().status_text("");
@@ -447,6 +450,7 @@ int generate(long template_no, const std::string& series_in, const std::vector<i
         journal.undo();
         return refuse(error, failure), -1;
     }
+    if (numbers) *numbers = made;
     return written;
 }
 

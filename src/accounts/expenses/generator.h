@@ -86,9 +86,9 @@ std::string voucher_ref(long number);
 // zero: spread over the lines; else the template's own amounts). The
 // number of vouchers written; -1 when the run was refused or failed (the
 // message in `error`, shown too), having written nothing. Progress goes to
-// the status bar.
+// the status bar. The numbers the vouchers took go to `numbers` when given.
 int generate(long template_no, const std::string& series, const std::vector<int32_t>& dates, double amount,
-             std::string* error = nullptr);
+             std::string* error = nullptr, std::vector<std::string>* numbers = nullptr);
 
 // Takes out the vouchers of every run whose process died half way; the
 // number of vouchers taken out.

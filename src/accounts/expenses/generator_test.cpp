@@ -565,22 +565,16 @@ TEST_F(Generator, FourStationsClaimingNumbersOfOneSeriesByEveryWriterWhileOneAtA
         }
         // The generator's voucher carries the run's seed as its amount.
         std::string error;
+        std::vector<std::string> numbers;
         const int made = ex::generate(1, "JV", ex::daily_dates(expense_day(2025, 6, 2), expense_day(2025, 6, 2)),
-                                      static_cast<double>(seed), &error);
-        if (made != 1) {
+                                      static_cast<double>(seed), &error, &numbers);
+        if (made != 1 || numbers.size() != 1) {
             told = error;
             return false;
         }
-        auto h = open("VHEADER");
-        for (h->go_top(); !h->eof(); h->skip(1))
-            if (text(*h, "VHVTSERIES") == "JV " && rt::rtrim(text(*h, "VHREFVNO")) == "ACV-000001" &&
-                tablestest::number(*h, "VHAMOUNT") == static_cast<double>(seed))
-                number = text(*h, "VHNO");
-        h->CLOSE();
+        number = numbers[0];
         return true;
     };
-    // The seed ends the narration of the voucher's line 129 (a TDS voucher's
-    // names its amount, the seed, after "Rs:").
     o.seed_of = [item129](const std::map<std::string, std::string>& narrations) {
         const auto line = narrations.find(item129);
         if (line == narrations.end()) return 0u;
