@@ -101,8 +101,52 @@ std::string join(const std::vector<std::string>& list) {
     return out;
 }
 
+// A file name's parameters, each segment of a long name's RFC 2231
+// continuations on a line of its own after a fold: ("filename*0*", "UTF-8''..."),
+// or quoted pieces when every character is plain.
+std::string continued_filename(std::string_view name, bool plain, const std::string& stand_in) {
+    static const char* hex = "0123456789ABCDEF";
+    std::vector<std::string> pieces;
+    std::string piece = plain ? "" : "UTF-8''";
+    // A piece ends before kFoldedLine with its parameter's name; an
+    // escaped byte is never cut from its two digits.
+    constexpr size_t kPiece = kFoldedLine - 20;
+    for (unsigned char c : name) {
+        std::string unit;
+        if (plain) {
+            unit = static_cast<char>(c);
+        } else if (std::isalnum(c) || c == '.' || c == '-' || c == '_') {
+            unit = static_cast<char>(c);
+        } else {
+            unit = {'%', hex[c >> 4], hex[c & 15]};
+        }
+        if (piece.size() + unit.size() > kPiece) {
+            pieces.push_back(std::move(piece));
+            piece.clear();
+        }
+        piece += unit;
+    }
+    pieces.push_back(std::move(piece));
+    std::string out;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        out += ";\r\n filename*" + std::to_string(i);
+        out += plain ? "=\"" + pieces[i] + "\"" : "*=" + pieces[i];
+    }
+    if (plain) return out;
+    // The stand-in for readers without the extended form, kept short: its
+    // start and its extension.
+    std::string shown = stand_in;
+    if (shown.size() > kPiece) {
+        const size_t dot = shown.rfind('.');
+        const std::string ext = dot != std::string::npos && shown.size() - dot <= 10 ? shown.substr(dot) : "";
+        shown = shown.substr(0, kPiece - ext.size()) + ext;
+    }
+    return out + ";\r\n filename=\"" + shown + "\"";
+}
+
 // A file name parameter: quoted ASCII, or the extended form of RFC 2231
-// (with an ASCII stand-in) when the name holds other characters.
+// (with an ASCII stand-in after it) when the name holds other characters; a name too
+// long for one header line goes in continuations.
 std::string filename_params(std::string_view name) {
     std::string stand_in;
     bool plain = true;
@@ -114,7 +158,7 @@ std::string filename_params(std::string_view name) {
         plain = false;
         if (c >= 0xC0 || (c >= 32 && c < 0x80)) stand_in += '_';
     }
-    if (plain) return "; filename=\"" + std::string(name) + "\"";
+    if (plain && name.size() <= kOneLineValue) return "; filename=\"" + std::string(name) + "\"";
     static const char* hex = "0123456789ABCDEF";
     std::string ext = "UTF-8''";
     for (unsigned char c : name) {
@@ -126,7 +170,11 @@ std::string filename_params(std::string_view name) {
             ext += hex[c & 15];
         }
     }
-    return "; filename=\"" + stand_in + "\"; filename*=" + ext;
+    // The extended form first: a reader that takes the first of the two
+    // takes the whole name.
+    const std::string one_line = "; filename*=" + ext + "; filename=\"" + stand_in + "\"";
+    if (one_line.size() <= kOneLineValue) return one_line;
+    return continued_filename(name, plain, stand_in);
 }
 
 std::string boundary() {

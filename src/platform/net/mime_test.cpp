@@ -106,4 +106,40 @@ TEST(Mime, LongHeadersAreFoldedAndReadBackWhole) {
     std::filesystem::remove_all(dir);
 }
 
+// An attachment's name too long for one header line, plain or not, goes in
+// the continuations of the mail standard: no line of the message passes 998
+// characters and a mail parser we did not write reads each name back whole.
+TEST(Mime, LongAttachmentNamesAreContinuedAndReadBackWhole) {
+    std::string rupees;
+    while (rupees.size() < 6000) rupees += "\xE2\x82\xB9 M01";
+    char tmpl[] = "/tmp/vrq-mime-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    const std::string names[] = {rupees + ".ZIP", std::string(3000, 'x') + ".ZIP", "Stock \xE2\x82\xB9.ZIP",
+                                 std::string(895, 'y') + "\xC3\xA9.ZIP", "M01.ZIP"};
+    for (const std::string& name : names) {
+        net::MailMessage m;
+        m.from_address = "sender@example.test";
+        m.to = {"receiver@example.test"};
+        m.subject = "Files";
+        m.body = "Please find attached.";
+        m.attachments = {{name, "PK data"}};
+        std::string err;
+        const std::string raw = net::build_message(m, "Mon, 12 May 2014 10:00:00 +0000", "<1@example.test>", &err);
+        ASSERT_FALSE(raw.empty()) << err;
+        size_t longest = 0;
+        for (size_t at = 0; at < raw.size();) {
+            size_t end = raw.find("\r\n", at);
+            if (end == std::string::npos) end = raw.size();
+            longest = std::max(longest, end - at);
+            at = end + 2;
+        }
+        EXPECT_LE(longest, 998u) << name.substr(0, 20);
+        const std::string parsed = nettest::parse_mail(raw, dir);
+        EXPECT_NE(parsed.find("\nAttachment: " + name + " " + nettest::hex("PK data") + "\n"), std::string::npos)
+            << name.substr(0, 20) << "\n" << parsed.substr(0, 400);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
