@@ -86,4 +86,29 @@ BENCHMARK(BM_ExtractZip)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// An archive of 30,000 empty files extracted into a fresh folder: the cost
+// of putting each file in place whole, apart from its bytes.
+void BM_ExtractManyEmpty(benchmark::State& state) {
+    Month& m = month();
+    const std::string src = m.dir + "/empty";
+    std::filesystem::create_directories(src);
+    std::vector<os::ZipSource> files;
+    for (int i = 0; i < 30000; ++i) {
+        const std::string name = "E" + std::to_string(i) + ".TXT";
+        std::ofstream(src + "/" + name);
+        files.push_back({src + "/" + name, name});
+    }
+    if (os::ArchiveResult r = os::write_zip(m.dir + "/empty.zip", files); !r) state.SkipWithError(r.message.c_str());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::error_code ec;
+        std::filesystem::remove_all(m.dir + "/many", ec);
+        state.ResumeTiming();
+        os::ExtractResult r = os::extract_zip(m.dir + "/empty.zip", m.dir + "/many");
+        if (!r || r.written.size() != files.size()) state.SkipWithError(r ? "files missing" : r.message.c_str());
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_ExtractManyEmpty)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 BENCHMARK_MAIN();

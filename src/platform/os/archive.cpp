@@ -19,6 +19,7 @@
 #include <set>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 
 #include "platform/os/deflate_chunks.h"
 #include "platform/os/files.h"
@@ -1151,6 +1152,85 @@ ExtractResult extract_zip(std::string_view archive, std::string_view folder, con
         return result;
     }
     std::string target_windows = to_windows(target);
+    // Files written whole wait under their temporary names; a batch is
+    // synced, and only then renamed, so that a name never stands for a file
+    // whose bytes are not yet on the disk (after a power cut as after a
+    // kill). One sync a file made an archive of many small files take a
+    // minute; a batch's syncs after the first find their journal written.
+    struct Pending {
+        TempFile temp;
+        Fd out;
+        std::string dest;
+        std::string folded;  // its name as the archive gave it, folded
+    };
+    std::vector<std::unique_ptr<Pending>> pending;
+    // The names of each folder files go to, listed once and kept up to
+    // date as files are put in place: a file's name found in its folder
+    // without regard to case, without listing the folder again for every
+    // file (an archive of thousands of files in one folder listed it
+    // thousands of times). Names of odd form are found as before.
+    std::unordered_map<std::string, std::string> dirs;                                   // Windows folder -> Linux
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> folders;  // Linux -> folded -> name
+    auto in_folder = [&](const std::string& windows) -> std::string {
+        const size_t cut = windows.rfind('\\');
+        const std::string leaf = windows.substr(cut + 1);
+        if (leaf.empty() || leaf.back() == ' ' || leaf.back() == '.' || leaf == "..") return resolve(windows);
+        const std::string parent = windows.substr(0, cut);
+        auto d = dirs.find(parent);
+        if (d == dirs.end()) {
+            std::string dir = resolve(parent);
+            struct stat st;
+            if (dir.empty() || ::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return resolve(windows);
+            d = dirs.emplace(parent, dir).first;
+        }
+        const std::string& dir = d->second;
+        auto f = folders.find(dir);
+        if (f == folders.end()) {
+            std::unordered_map<std::string, std::string> names;
+            std::error_code listed;
+            for (const fs::directory_entry& e : fs::directory_iterator(dir, listed)) {
+                const std::string n = e.path().filename().string();
+                auto [at, fresh] = names.try_emplace(folded_name(n), n);
+                if (!fresh && n < at->second) at->second = n;  // the least of several, as a search finds it
+            }
+            if (listed) return resolve(windows);
+            f = folders.emplace(dir, std::move(names)).first;
+        }
+        const std::string exact = dir + "/" + leaf;
+        struct stat st;
+        if (::lstat(exact.c_str(), &st) == 0) return exact;
+        const auto n = f->second.find(folded_name(leaf));
+        return n == f->second.end() ? exact : dir + "/" + n->second;
+    };
+    uint64_t pending_bytes = 0;
+    constexpr size_t kBatchFiles = 256;
+    constexpr uint64_t kBatchBytes = uint64_t(64) << 20;
+    auto put_in_place = [&]() -> ArchiveResult {
+        ArchiveResult first;
+        size_t synced = 0;
+        for (; synced < pending.size(); ++synced) {
+            Pending& p = *pending[synced];
+            if (fsync(p.out.fd) != 0 || ::close(p.out.release()) != 0) {
+                first = failure_errno("Cannot write", p.dest, errno);
+                break;
+            }
+        }
+        for (size_t i = 0; i < synced; ++i) {
+            Pending& p = *pending[i];
+            if (::rename(p.temp.path.c_str(), p.dest.c_str()) != 0) {
+                if (first) first = failure_errno("Cannot write", p.dest, errno);
+                continue;
+            }
+            p.temp.keep = true;
+            result.written.push_back(to_windows(p.dest));
+            const fs::path placed(p.dest);
+            if (auto f = folders.find(placed.parent_path().string()); f != folders.end())
+                f->second.try_emplace(folded_name(placed.filename().string()), placed.filename().string());
+        }
+        pending.clear();
+        pending_bytes = 0;
+        return first;
+    };
     ArchiveResult r =
         walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string& path,
                           ReadBudget& budget) -> ArchiveResult {
@@ -1177,7 +1257,15 @@ ExtractResult extract_zip(std::string_view archive, std::string_view folder, con
             std::string rel = opt.keep_folders ? name : std::string(base_name(name));
             std::replace(rel.begin(), rel.end(), '/', '\\');
             std::string windows = target_windows + "\\" + rel;
-            std::string dest = resolve(windows);  // an existing file in any letter case is that file
+            // A second entry of a name waiting in the batch finds it in
+            // place, as it did when each was renamed at once.
+            const std::string folded = folded_name(windows);
+            for (const auto& p : pending)
+                if (p->folded == folded) {
+                    if (ArchiveResult f = put_in_place(); !f) return f;
+                    break;
+                }
+            std::string dest = in_folder(windows);  // an existing file in any letter case is that file
             if (dest.empty()) return failure("Cannot write", windows, Status::error(kPathNotFound));
             std::string dir = fs::path(dest).parent_path().string();
             fs::create_directories(dir, ec);
@@ -1192,20 +1280,23 @@ ExtractResult extract_zip(std::string_view archive, std::string_view folder, con
                     return {};
                 }
             }
-            TempFile temp;
-            Fd out;
-            out.fd = make_temp(dir, fs::path(dest).filename().string(), temp);
-            if (out.fd < 0) return failure_errno("Cannot write", dest, errno);
-            if (ArchiveResult c = copy_data(a, path, out.fd, dest, budget); !c) return c;
+            auto file = std::make_unique<Pending>();
+            file->dest = dest;
+            file->folded = folded;
+            file->out.fd = make_temp(dir, fs::path(dest).filename().string(), file->temp);
+            if (file->out.fd < 0) return failure_errno("Cannot write", dest, errno);
+            if (ArchiveResult c = copy_data(a, path, file->out.fd, dest, budget); !c) return c;
             timespec times[2] = {{z.mtime, 0}, {z.mtime, 0}};
-            futimens(out.fd, times);
-            if (fsync(out.fd) != 0) return failure_errno("Cannot write", dest, errno);
-            if (::close(out.release()) != 0) return failure_errno("Cannot write", dest, errno);
-            if (::rename(temp.path.c_str(), dest.c_str()) != 0) return failure_errno("Cannot write", dest, errno);
-            temp.keep = true;
-            result.written.push_back(to_windows(dest));
+            futimens(file->out.fd, times);
+            const off_t size = ::lseek(file->out.fd, 0, SEEK_CUR);
+            pending_bytes += size > 0 ? static_cast<uint64_t>(size) : 0;
+            pending.push_back(std::move(file));
+            if (pending.size() >= kBatchFiles || pending_bytes >= kBatchBytes) return put_in_place();
             return {};
         });
+    // What was written whole stays and is listed, whatever stopped the walk.
+    ArchiveResult placed = put_in_place();
+    if (r && !placed) r = placed;
     static_cast<ArchiveResult&>(result) = r;
     return result;
 }

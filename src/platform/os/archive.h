@@ -195,8 +195,9 @@ ReadBounds set_read_bounds(const ReadBounds& bounds);
 }  // namespace detail
 
 // Extracts entries into a folder (created when missing). A file is written
-// under a temporary name and renamed into place when whole; on a failure the
-// files written before it stay and are listed. Entries that would land
+// under a temporary name and renamed into place when whole and synced (in
+// batches of files, a batch synced before any of it is renamed); on a
+// failure the files written before it stay and are listed. Entries that would land
 // outside the folder, links and other special entries are refused.
 ExtractResult extract_zip(std::string_view archive, std::string_view folder, const ExtractOptions& options = {});
 

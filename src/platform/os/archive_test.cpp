@@ -314,6 +314,37 @@ TEST_F(Zip, ExtractReplacesOnlyWhatTheCallerAllows) {
     EXPECT_EQ(listing(c + "/ABC1415"), std::vector<std::string>{"stock.dbf"});
 }
 
+// An archive of many files is put in place in synced batches: every file
+// under its own name whole, a second entry of a name met within a batch
+// finds the first in place (and is kept without the caller's word), and an
+// entry refused after hundreds of files leaves those files in place and
+// listed, with no temporary left beside them.
+TEST_F(Zip, ManyFilesAreWholeAndStayWhenALaterEntryIsRefused) {
+    ASSERT_EQ(shell("cd " + root +
+                    " && python3 -c \"import zipfile\n"
+                    "z = zipfile.ZipFile('c/many.zip', 'w')\n"
+                    "for i in range(700): z.writestr('F%04d.TXT' % i, '' if i % 3 == 0 else 'file %d' % i)\n"
+                    "z.writestr('f0005.txt', 'second')\n"
+                    "z.writestr('../escaped.txt', 'bad')\n"
+                    "z.close()\"")
+                  .code,
+              0);
+    ExtractResult x = extract_zip("C:\\many.zip", "C:\\OUT");
+    EXPECT_EQ(x.status.code, kInvalidName) << x.message;
+    std::vector<std::string> names, windows;
+    for (int i = 0; i < 700; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "F%04d.TXT", i);
+        names.push_back(name);
+        windows.push_back(std::string("C:\\OUT\\") + name);
+        EXPECT_EQ(slurp(c + "/OUT/" + name), i % 3 == 0 ? "" : "file " + std::to_string(i)) << name;
+    }
+    EXPECT_EQ(x.written, windows);
+    EXPECT_EQ(x.kept, std::vector<std::string>{"C:\\OUT\\F0005.TXT"});
+    EXPECT_EQ(listing(c + "/OUT"), names);
+    EXPECT_FALSE(std::filesystem::exists(c + "/escaped.txt"));
+}
+
 TEST_F(Zip, HostileAndDamagedArchivesAreRefused) {
     // Entries that would land outside the folder, and a link.
     ASSERT_EQ(shell("cd " + root +
