@@ -565,4 +565,38 @@ TEST(StoredCosts, WhatAFunctionBuildsIsWeighedBeforeItIsBuilt) {
     }
 }
 
+// A function that cuts a text answers within the run's budget when what it
+// makes fits it: it cuts where the text lies and makes only its answer and
+// the rest it hands back, in a child with no more address space beyond what
+// it holds than the budget and 96 MB (PARSING copied the text and its token
+// in C++ before making them, twice the text unweighed, past that space).
+TEST(StoredCosts, AFunctionThatCutsATextMakesOnlyWhatItAnswers) {
+    app::register_start();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Len(Parsing(Replicate('x', 100000000), ';'))", "100000000"},
+    };
+    for (const auto& [text, want] : cases) {
+        SCOPED_TRACE(text);
+        const auto child = [text = text, want = want] {
+            constexpr size_t kBudget = size_t(256) << 20;
+            rt::StoredBoundsScope bounds({.memory = kBudget, .time = std::chrono::milliseconds(60000)});
+            rt::CompileOptions o;
+            o.stored = rt::stored_origin("print format 7, block Lines");
+            const rt::Ref<rt::Block> block = rt::compile(text, o);
+            storedtest::limit_address_space(kBudget + (size_t(96) << 20));
+            int code = 1;
+            try {
+                rt::StoredRunScope run;
+                const Value v = block->eval({});
+                code = v.is_number() && std::to_string(v.as_long()) == want ? 0 : 3;
+            } catch (const rt::Error& e) {
+                std::fprintf(stderr, "%s\n", e.description.c_str());
+                code = 2;
+            }
+            std::_Exit(code);
+        };
+        EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+    }
+}
+
 }  // namespace storedset_test

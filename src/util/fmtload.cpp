@@ -192,18 +192,17 @@ std::string fmt_existing(const rt::Value& file) {
 
 }  // namespace
 
-std::string PARSING(std::string& text, const rt::Value& separator, const rt::Value& alternative) {
+ParsingCut parsing_cut(std::string_view all, const rt::Value& separator, const rt::Value& alternative) {
     std::string sep;
     if (separator.is_string())
         sep = std::string(separator.as_string());
     else if (separator.is_logical())
         sep = ";";
     else
-        sep = text.find('+') != std::string::npos ? "+" : "/";
+        sep = all.find('+') != std::string_view::npos ? "+" : "/";
     const std::string_view alt =
         alternative.is_string() ? std::string_view(alternative.as_string()) : std::string_view();
     constexpr size_t npos = std::string::npos;
-    const std::string_view all = text;
     // The rest from `from` on is blank once `from` is past the last other
     // byte; where the separator and the alternative come next is found
     // again only once the rest has passed it: each byte is looked at once.
@@ -225,20 +224,18 @@ std::string PARSING(std::string& text, const rt::Value& separator, const rt::Val
             at = next_alt;
             cut = alt.size();
         }
-        std::string token;
-        if (at == npos) {
-            token = std::string(all.substr(from));
-            text.clear();
-            return token;
-        }
+        if (at == npos) return {all.substr(from), all.size()};
         const std::string_view piece = all.substr(from, at - from);
         from = at + cut;
-        if (!fmt_blank(piece) || last == npos || from > last) {
-            token = std::string(piece);
-            text.erase(0, from);
-            return token;
-        }
+        if (!fmt_blank(piece) || last == npos || from > last) return {piece, from};
     }
+}
+
+std::string PARSING(std::string& text, const rt::Value& separator, const rt::Value& alternative) {
+    const ParsingCut c = parsing_cut(text, separator, alternative);
+    std::string token(c.token);
+    text.erase(0, c.rest);
+    return token;
 }
 
 int32_t LOADFMT(const rt::Value& file, const rt::Value& array, const rt::Value& owner) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/runtime/value.h"
 
@@ -24,6 +25,13 @@
 // place; without one "+" when the text holds a "+", else "/". The alternative
 // separator is used when the separator is not in the text.
 std::string PARSING(std::string& text, const rt::Value& separator = {}, const rt::Value& alternative = {});
+// PARSING's cut of a text it does not change: the token, and where the rest
+// it leaves begins (the text's size when none is left).
+struct ParsingCut {
+    std::string_view token;
+    size_t rest = 0;
+};
+ParsingCut parsing_cut(std::string_view text, const rt::Value& separator = {}, const rt::Value& alternative = {});
 
 // Loads the file into the empty array as compiled code blocks, comments
 // dropped, showing progress through the owner's (or the main window's)

@@ -81,9 +81,12 @@ void register_all() {
     reg("LOADFMT", [](Args a) { return Value(LOADFMT(a[0], a[1], a[2])); });
     reg("LOADFORMAT", [](Args a) { return Value(LOADFORMAT(a[0], a[1], a[2], a[3])); });
     reg("PARSING", [](Args a) {
-        std::string text = rt::string_or_empty(a[0]);
-        Value token(PARSING(text, a[1], a[2]));
-        rt::store(a, 0, Value(text));
+        // Cut where the text lies: the token and the rest are the only
+        // copies made, each weighed against a stored text's run.
+        const Value held = a[0].is_string() ? a[0] : Value("");
+        const ParsingCut c = parsing_cut(held.string_value(), a[1], a[2]);
+        Value token(c.token);
+        rt::store(a, 0, Value(held.string_value().substr(c.rest)));
         return token;
     });
 
