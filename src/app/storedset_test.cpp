@@ -569,11 +569,16 @@ TEST(StoredCosts, WhatAFunctionBuildsIsWeighedBeforeItIsBuilt) {
 // makes fits it: it cuts where the text lies and makes only its answer and
 // the rest it hands back, in a child with no more address space beyond what
 // it holds than the budget and 96 MB (PARSING copied the text and its token
-// in C++ before making them, twice the text unweighed, past that space).
+// in C++ before making them, twice the text unweighed, past that space;
+// ADDDISPARRAY held every row's code apart to find one).
 TEST(StoredCosts, AFunctionThatCutsATextMakesOnlyWhatItAnswers) {
     app::register_start();
     const std::pair<const char*, const char*> cases[] = {
         {"Len(Parsing(Replicate('x', 100000000), ';'))", "100000000"},
+        // A summary of 100 products of long codes given one more line.
+        {"Eval({|a| a := Array(100), AEval(a, {|x, i| a[i] := {Replicate('P', 2000000) + Str(i), 0, 0, 0, 0, 0, 0, "
+         "{}, 'n'}}), AddDispArray(a, 'Q', .T., 1, 1, 5, 'SI', 'A', 1, Date(), 'n', 0, 0), Len(a)})",
+         "101"},
     };
     for (const auto& [text, want] : cases) {
         SCOPED_TRACE(text);

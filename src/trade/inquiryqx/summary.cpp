@@ -19,6 +19,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/docnumbers.h"
@@ -144,11 +145,21 @@ namespace summary_cpp {
 // use; every later row and document comes through add_row.
 class SummaryIndex {
 public:
-    explicit SummaryIndex(rt::Array rows) : rows_(std::move(rows)) {}
+    // `indexed`: the rows and documents are held apart for a walk of many
+    // lines; without, each is sought in the list itself (one line added by
+    // a caller, which would pay for an index of the whole list each time,
+    // unweighed against a stored text's run).
+    explicit SummaryIndex(rt::Array rows, bool indexed = true) : rows_(std::move(rows)), indexed_(indexed) {}
 
     // The row of a product's code (the first one, as a search from the top
     // finds it); 0 when none.
     size_t row_of(const std::string& code) {
+        if (!indexed_) {
+            rt::StoredLoop loop;
+            for (size_t i = 1; i <= rows_.size(); ++i, loop.step())
+                if (rows_.get(i).is_array() && rt::string_or_empty(rows_.get(i).array_value().get(1)) == code) return i;
+            return 0;
+        }
         if (!built_) {
             for (size_t i = 1; i <= rows_.size(); ++i)
                 if (rows_.get(i).is_array())
@@ -158,11 +169,23 @@ public:
         const auto it = rows_of_.find(code);
         return it == rows_of_.end() ? 0 : it->second;
     }
-    void added_row(const std::string& code, size_t at) { rows_of_.emplace(code, at); }
+    void added_row(const std::string& code, size_t at) {
+        if (indexed_) rows_of_.emplace(code, at);
+    }
     // Whether the row's document list holds the document, and adds it to
     // the list when it does not.
     bool add_document(size_t row, rt::Array docs, const Value& doc, const Value& type, const Value& series,
                       const Value& number) {
+        if (!indexed_) {
+            const std::string key = doc_key(type, series, number);
+            rt::StoredLoop loop;
+            for (size_t d = 1; d <= docs.size(); ++d, loop.step()) {
+                const rt::Array e = docs.get(d).array_value();
+                if (doc_key(e.get(1), e.get(2), e.get(3)) == key) return true;
+            }
+            docs.add(doc);
+            return false;
+        }
         auto [it, fresh] = docs_of_.try_emplace(row);
         std::unordered_set<std::string>& seen = it->second;
         if (fresh)
@@ -192,6 +215,7 @@ private:
         return k;
     }
     rt::Array rows_;
+    bool indexed_ = true;
     bool built_ = false;
     std::unordered_map<std::string, size_t> rows_of_;
     std::unordered_map<size_t, std::unordered_set<std::string>> docs_of_;
@@ -231,7 +255,7 @@ namespace trade {
 Value ADDDISPARRAY(rt::Args a) {
     if (!arg(a, 0).is_array()) return Value(true);
     double main_total = tables::num(arg(a, 11)), return_total = tables::num(arg(a, 12));
-    summary_cpp::SummaryIndex index(arg(a, 0).array_value());
+    summary_cpp::SummaryIndex index(arg(a, 0).array_value(), false);
     summary_cpp::add_row(index, arg(a, 1), arg(a, 2).is_logical() && arg(a, 2).logical_value(), tables::num(arg(a, 3)),
                          tables::num(arg(a, 4)), tables::num(arg(a, 5)), arg(a, 6), arg(a, 7), arg(a, 8), arg(a, 9),
                          arg(a, 10), main_total, return_total);
