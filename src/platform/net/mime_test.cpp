@@ -137,7 +137,8 @@ TEST(Mime, LongAttachmentNamesAreContinuedAndReadBackWhole) {
         EXPECT_LE(longest, 998u) << name.substr(0, 20);
         const std::string parsed = nettest::parse_mail(raw, dir);
         EXPECT_NE(parsed.find("\nAttachment: " + name + " " + nettest::hex("PK data") + "\n"), std::string::npos)
-            << name.substr(0, 20) << "\n" << parsed.substr(0, 400);
+            << name.substr(0, 20) << "\n"
+            << parsed.substr(0, 400);
     }
     std::filesystem::remove_all(dir);
 }

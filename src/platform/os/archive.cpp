@@ -1169,7 +1169,7 @@ ExtractResult extract_zip(std::string_view archive, std::string_view folder, con
     // without regard to case, without listing the folder again for every
     // file (an archive of thousands of files in one folder listed it
     // thousands of times). Names of odd form are found as before.
-    std::unordered_map<std::string, std::string> dirs;                                   // Windows folder -> Linux
+    std::unordered_map<std::string, std::string> dirs;                                      // Windows folder -> Linux
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> folders;  // Linux -> folded -> name
     auto in_folder = [&](const std::string& windows) -> std::string {
         const size_t cut = windows.rfind('\\');
