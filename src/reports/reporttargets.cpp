@@ -594,6 +594,8 @@ bool TBWINREPORT::dos_print_pdf(const std::string& pdf) {
         settings.paper_width = 2100;
         settings.paper_height = 2970;
     }
+    // The sheet keeps an office printer's unprintable border free.
+    settings.border = std::max(settings.border, reports::kTextSheetBorder);
     const std::string working = working_name_beside(pdf);
     settings.port = working;
     std::unique_ptr<gui::PrintTarget> job = gui::model().backend().open_printer(settings);

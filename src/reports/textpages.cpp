@@ -156,7 +156,9 @@ bool prints_anything(const std::vector<std::vector<PrintedLine>>& pages) {
 
 std::string print_text_pages(const gui::PrinterSettings& device, const std::string& text, const std::string& job,
                              int lines_per_page, bool page_printer) {
-    std::unique_ptr<gui::PrintTarget> target = gui::model().backend().open_printer(device);
+    gui::PrinterSettings bordered = device;
+    bordered.border = std::max(bordered.border, kTextSheetBorder);
+    std::unique_ptr<gui::PrintTarget> target = gui::model().backend().open_printer(bordered);
     if (!target) return "The printer " + device.device + " cannot be opened.";
     const gui::DeviceCaps caps = target->caps();
     double widest = 80;
@@ -177,9 +179,12 @@ std::string print_text_pages(const gui::PrinterSettings& device, const std::stri
     face.family = 2;
     face.height = line_height;
     face.width = char_width;
+    // The page's canvas is the printable area, the printer's unprintable
+    // border already outside it: the lines, sized to its width, start at its
+    // left edge and its top.
     for (const std::vector<PrintedLine>& page : pages) {
         gui::Canvas& c = target->begin_page();
-        draw_printed_lines(c, page, face, caps.offset_x, c.size().height - caps.offset_y, line_height);
+        draw_printed_lines(c, page, face, 0, c.size().height, line_height);
         target->end_page();
     }
     if (!target->end_document()) return "The print job could not be written whole.";

@@ -19,6 +19,14 @@
 
 namespace reports {
 
+// The border, in points, a text report's sheets keep free on each side of
+// the paper on a device that has none of its own (a PDF file): a sixth of
+// an inch (4.2 mm), the unprintable border of a common office laser printer
+// (an HP LaserJet's printable area), so that the sheet printed at its size
+// loses no character at its edge. The report's own left margin (Print
+// Options) comes inside it, as blanks before each line.
+constexpr double kTextSheetBorder = 12.0;
+
 // A printed line: its runs of characters (in the tables' code page), each
 // in its pitch.
 using PrintedLine = std::vector<core::PrintedRun>;
@@ -43,7 +51,8 @@ bool prints_anything(const std::vector<std::vector<PrintedLine>>& pages);
 void draw_printed_lines(gui::Canvas& sheet, const std::vector<PrintedLine>& lines, const gui::FontSpec& face, int left,
                         int top, double line_height);
 
-// Draws the text on a job of the device, `lines_per_page` lines a sheet
+// Draws the text on a job of the device, inside its printable area and at
+// least kTextSheetBorder from the paper's edge, `lines_per_page` lines a sheet
 // (the report's page length; 0: as many as the sheet takes); "" when the
 // job was handed over whole, else why not, in the user's words (a text
 // that prints nothing is not handed over).

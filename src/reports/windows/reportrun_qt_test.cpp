@@ -814,4 +814,62 @@ TEST_F(QtDeclaredReport, ATextReportInAPdfReadsDownItsSheetsAsItsSpoolDoes) {
     }
 }
 
+// A text report printed to a PDF keeps an office printer's unprintable
+// border free on every side of its sheets, the left margin of its print
+// options inside it: its lines start a sixth of an inch (12 points) and the
+// margin's columns from the paper's edge, and a page of 66 lines of 132
+// columns stays within the border, its face sized to the room left.
+TEST_F(QtDeclaredReport, ATextReportInAPdfKeepsThePrintersBorderAndItsLeftMargin) {
+    set_global("LUSEDOTMATRIX"_sym, Value(true));
+    struct Case {
+        int margin, width, length;
+    };
+    for (const Case c : {Case{0, 80, 20}, Case{6, 80, 20}, Case{4, 132, 66}}) {
+        SCOPED_TRACE("left margin " + std::to_string(c.margin) + ", " + std::to_string(c.width) + " x " +
+                     std::to_string(c.length));
+        const std::string name = "MARGIN" + std::to_string(c.margin) + "W" + std::to_string(c.width) + ".pdf";
+        auto r = make();
+        r->LEFTMARGIN = c.margin;
+        r->PAGEWIDTH = c.width;
+        r->PAGELENGTH = c.length;
+        auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(r->OPRINTINGDEVICE.object_value());
+        ASSERT_NE(d, nullptr);
+        d->settings.device = gui::kPdfFileDevice;
+        d->settings.port = dir.file(name);
+        ASSERT_TRUE(reports::run_to(*r, 2));
+        ASSERT_TRUE(r->DOSBASED);
+        for (const auto& s : ui.shown)
+            if (s.text.find("The report was written to") == std::string::npos) ADD_FAILURE() << s.caption << ": " << s.text;
+        ui.shown.clear();
+        const std::string boxes = cupstest::output_of("pdftotext -bbox '" + dir.file(name) + "' -");
+        const size_t at = boxes.find("<page width=\"");
+        ASSERT_NE(at, std::string::npos) << boxes;
+        double sheet_width = 0, sheet_height = 0;
+        ASSERT_EQ(std::sscanf(boxes.c_str() + at, "<page width=\"%lf\" height=\"%lf\"", &sheet_width, &sheet_height), 2);
+        const auto pages = cupstest::pdf_words(dir.file(name));
+        ASSERT_FALSE(pages.empty());
+        double left = 1e9;
+        size_t words = 0;
+        for (const auto& page : pages)
+            for (const cupstest::PdfWord& w : page) {
+                ++words;
+                left = std::min(left, w.left);
+                EXPECT_GE(w.left, 12 - 0.01) << w.text;
+                EXPECT_GE(w.top, 12 - 0.01) << w.text;
+                EXPECT_LE(w.right, sheet_width - 12 + 0.01) << w.text;
+                EXPECT_LE(w.bottom, sheet_height - 12 + 0.01) << w.text;
+            }
+        ASSERT_GT(words, 10u);
+        // A column's width from a word of the fixed-pitch face.
+        double column = 0;
+        for (const cupstest::PdfWord& w : pages.front())
+            if (w.text == "Stock") column = (w.right - w.left) / 5;
+        ASSERT_GT(column, 0);
+        EXPECT_NEAR(left, 12 + c.margin * column, column / 4);
+        // The report whole on its sheets, to its total.
+        const auto last = pdf_pages(dir.file(name)).back();
+        EXPECT_NE(std::find(last.begin(), last.end(), "Total 35109.25"), last.end());
+    }
+}
+
 }  // namespace reportrun_qt_test

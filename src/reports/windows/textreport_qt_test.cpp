@@ -371,6 +371,20 @@ TEST(TextReportOnQt, PrintedToAPdfChosenInTheSetUp) {
             const cupstest::PdfWord inch = word("inch");
             ASSERT_GT(inch.right, 0);
             EXPECT_LE(inch.right, rule_right);
+            // An office printer's unprintable border (12 points) stays free
+            // at each side of the sheet, the lines starting at it.
+            const std::string boxes =
+                cupstest::output_of("pdftotext -bbox '" + folder.file("Stock List.pdf") + "' - 2>&1");
+            double sheet_width = 0;
+            const size_t sheet = boxes.find("<page width=\"");
+            ASSERT_NE(sheet, std::string::npos) << boxes;
+            ASSERT_EQ(std::sscanf(boxes.c_str() + sheet, "<page width=\"%lf\"", &sheet_width), 1);
+            for (const auto& page : pages)
+                for (const cupstest::PdfWord& w : page) {
+                    EXPECT_GE(w.left, 12 - 0.01) << w.text;
+                    EXPECT_LE(w.right, sheet_width - 12 + 0.01) << w.text;
+                }
+            EXPECT_NEAR(word("A01").left, 12, 0.5);
             // Each of its characters takes 1/1.7 of the room of a plain one:
             // its 58 that of 34 of the 15 of "C10  ORS Sachet".
             const double plain = (word("Sachet").right - word("C10").left) / 15;
