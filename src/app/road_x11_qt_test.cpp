@@ -187,13 +187,17 @@ std::string faces_other_than_the_dialog_face(const std::string& cls) {
 
 // The controls of a shown window whose text is not drawn at the points
 // given: "name (N px)" for each, N the em the toolkit draws it with.
-std::string not_at_points(const std::string& cls, int points) {
+// Labels (fixed texts) alone, or the other controls alone, when asked.
+enum class Which { All, Labels, NotLabels };
+std::string not_at_points(const std::string& cls, int points, Which which = Which::All) {
     gui::WINDOW* w = shown_window(cls);
     if (!w) return "the window is not shown";
     const int want = qtgui::points_to_pixels(points);
     std::string out;
     for (gui::CONTROL* c : descendants(*w)) {
         if (!qtgui::widget_visible(*c)) continue;
+        const bool label = dynamic_cast<gui::FIXEDTEXT*>(c) != nullptr;
+        if ((which == Which::Labels && !label) || (which == Which::NotLabels && label)) continue;
         const int px = qtgui::widget_font_pixels(*c);
         if (px != want)
             out += (c->name_symbol().is_null() ? "#" + std::to_string(c->control_id()) : c->name_symbol().name()) +
@@ -691,9 +695,21 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         EXPECT_GE(down, 85) << "the form's controls end at " << down << " % of its height";
         EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("COMPANYWINDOW"); }).value_or("?"), "");
         EXPECT_EQ(d.on_gui([] { return cut_texts("COMPANYWINDOW"); }).value_or("?"), "");
-        // An entry form's controls take the program's 10 points, on either
-        // screen: the form grows, its texts do not.
-        EXPECT_EQ(d.on_gui([] { return not_at_points("COMPANYWINDOW", 10); }).value_or("?"), "");
+        // An entry form's edits take the program's 10 points, on either
+        // screen: the form grows, its texts do not; the company form's
+        // labels keep their bold 8 points, drawn as every dialog's 8 points.
+        EXPECT_EQ(d.on_gui([] { return not_at_points("COMPANYWINDOW", 10, Which::NotLabels); }).value_or("?"), "");
+        EXPECT_EQ(d.on_gui([] { return not_at_points("COMPANYWINDOW", 8, Which::Labels); }).value_or("?"), "");
+        EXPECT_EQ(d.on_gui([] {
+                      std::string out;
+                      if (gui::WINDOW* w = shown_window("COMPANYWINDOW"))
+                          for (gui::CONTROL* c : descendants(*w))
+                              if (dynamic_cast<gui::FIXEDTEXT*>(c) && qtgui::widget_visible(*c) &&
+                                  (qtgui::widget_font_family(*c) != "MS Sans Serif" || !qtgui::widget_font_bold(*c)))
+                                  out += c->name_symbol().name() + " ";
+                      return out;
+                  }).value_or("?"),
+                  "");
     }
     // Typed field by field, each after a click into it.
     d.fill("COMPANYWINDOW", "MCONAME", kCompany);

@@ -466,12 +466,16 @@ std::string COMPANYWINDOW::text(const rt::Symbol& control) {
 }
 void COMPANYWINDOW::put(const rt::Symbol& control, const Value& v) { rt::assign(ctl(control), gui::msg::VALUE(), v); }
 
-Value COMPANYWINDOW::INIT(rt::Args a) {
-    begin(COMPANYWINDOW_decl::kWindow, a);
+void COMPANYWINDOW::bold_labels() {
     Value bold = ui::bold_font();
     for (const ui::ControlDecl& c : COMPANYWINDOW_decl::kControls)
         if (c.kind == gui::ControlKind::Text)
             rt::assign(ui::control(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
+}
+
+Value COMPANYWINDOW::INIT(rt::Args a) {
+    begin(COMPANYWINDOW_decl::kWindow, a);
+    bold_labels();
     ui::give_field_specs(*this, COMPANYWINDOW_decl::kFields);
     finish(COMPANYWINDOW_decl::kWindow, a);
     return Value();

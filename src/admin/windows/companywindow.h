@@ -27,6 +27,8 @@ public:
     rt::Value TBVALIDATERECORD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBDELETE(rt::Args a) override;
+    // The labels keep their bold 8-point face on the screen's re-fonting.
+    void controls_sized() override { bold_labels(); }
     // GETDATADIR(name, first date): a free company code, or 5 blanks.
     std::string GETDATADIR(const rt::Value& name, const rt::Value& first_date);
     bool TBVALID_MCONAME(rt::Args a);
@@ -36,6 +38,8 @@ public:
     bool TBVALID_MCOPASSWORDCONFIRM(rt::Args a);
 
 private:
+    // Every label in the bold 8-point face of the window's labels.
+    void bold_labels();
     // The form's controls, by their declared names.
     rt::Value ctl(const rt::Symbol& control);
     rt::Value value(const rt::Symbol& control);

@@ -274,6 +274,7 @@ void TBFORM::display(rt::Args a) {
     MAKEREADONLY({rt::Value(true)});
     if (LSETRESOLUTION && rt::is_function(names::ui_framework::fn::SETCONTROLSIZE()))
         rt::call_function(names::ui_framework::fn::SETCONTROLSIZE(), {self()});
+    controls_sized();
     if (!hold_documents() || !truthy(TBFORMLOAD({}))) {
         SHOW({});
         TBCANCEL({});

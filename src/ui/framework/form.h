@@ -122,6 +122,10 @@ public:
     virtual rt::Value TBUPDATE(rt::Args a);
     virtual rt::Value TBDELETE(rt::Args a);
     virtual rt::Value TBFORMUNLOAD(rt::Args a);
+    // After the display re-fonted the controls for the screen
+    // (SETCONTROLSIZE): a form whose controls keep a face of their own gives
+    // it back here.
+    virtual void controls_sized() {}
     virtual rt::Value TBSHOW(rt::Args a);
     virtual rt::Value UPDATELOG(rt::Args a);
     virtual rt::Value SERVERAPPEND(rt::Args a);

@@ -1618,6 +1618,12 @@ std::string widget_font_family(gui::Element& e) {
     return w ? bytes(QFontInfo(w->font()).family()) : std::string();
 }
 
+bool widget_font_bold(gui::Element& e) {
+    QtBackend* b = QtBackend::current();
+    QWidget* w = b ? b->widget(e) : nullptr;
+    return w && QFontInfo(w->font()).bold();
+}
+
 int widget_font_pixels(gui::Element& e) {
     QtBackend* b = QtBackend::current();
     QWidget* w = b ? b->widget(e) : nullptr;

@@ -119,6 +119,8 @@ bool widget_shows_focus(gui::Element& e);
 bool widget_is_default(gui::Element& e);
 // The face the toolkit draws an element's widget in.
 std::string widget_font_family(gui::Element& e);
+// Whether the toolkit draws an element's widget in a bold face.
+bool widget_font_bold(gui::Element& e);
 // The height in pixels of the font the toolkit draws an element's widget
 // in (its em, as the platform sizes a font of so many points; the dialog
 // face's bitmap is asked for by its cell); 0 without a widget. The em of a
