@@ -226,7 +226,9 @@ TEST_F(StoredWindows, AStoredTextIsRefusedWhatWouldShowAWindowOrABoxAndTheProgra
             // SHOWERROR abandons what runs after its box.
         }
         EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
-        if (!c.box && !c.window) EXPECT_GT(windows(), before);
+        if (!c.box && !c.window) {
+            EXPECT_GT(windows(), before);
+        }
     }
 }
 

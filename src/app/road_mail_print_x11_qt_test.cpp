@@ -833,7 +833,9 @@ void expect_list_reads_down(const std::string& file, const std::vector<std::stri
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], S::kName);
     EXPECT_EQ(lines[2].rfind("Page No.1 Company List ", 0), 0u) << lines[2];
-    if (!shown.empty()) EXPECT_EQ(lines, shown) << "the PDF does not read as the preview shows the list";
+    if (!shown.empty()) {
+        EXPECT_EQ(lines, shown) << "the PDF does not read as the preview shows the list";
+    }
 }
 
 // ---- the day book printed to a PDF -------------------------------------------
@@ -860,7 +862,9 @@ void expect_columns_within_rules(const std::string& file, const std::string& las
             if (w.text == last_caption) caption_right = w.right;
         }
         ASSERT_GT(rule_right, 0) << "no rule on sheet " << p + 1 << " of " << file;
-        if (p == 0) EXPECT_GT(caption_right, 0) << last_caption << " not on the first sheet of " << file;
+        if (p == 0) {
+            EXPECT_GT(caption_right, 0) << last_caption << " not on the first sheet of " << file;
+        }
         EXPECT_LE(caption_right, rule_right + 0.5) << last_caption << " past the rules of " << file;
         for (const cupstest::PdfWord& w : pages[p]) {
             const size_t dot = w.text.find('.');
@@ -1019,8 +1023,9 @@ void month_typed(Clerk& c, const std::string& cls, const std::string& name, cons
     const MonthShown m = month_shown(c, cls, name);
     EXPECT_EQ(m.text, month) << cls << (click ? ": clicked into and typed" : ": typed with no click");
     // A month is read as the month typed (one that is none is read at OK).
-    if (const int32_t first = rt::ctod("01/" + month, "DD/MM/YYYY"); first != 0)
+    if (const int32_t first = rt::ctod("01/" + month, "DD/MM/YYYY"); first != 0) {
         EXPECT_EQ(month_read(c, cls, name), first) << cls << " reads " << m.text;
+    }
 }
 
 // The export window: the proposed month clicked into and typed over by "13",

@@ -1484,7 +1484,9 @@ TEST_F(StartRoad, EachFullStartBuildsItsProductsSettingsAndShowsTheCompanyList) 
             EXPECT_EQ(text_of(app, "CRDDNAME"), "DBFCDX");
             EXPECT_EQ(rt::settings().digits, c.digits);
             EXPECT_EQ(GOSYSCONST.is_object(), *c.package != 0);
-            if (*c.package) EXPECT_EQ(text_of(GOSYSCONST, "PACKAGE"), c.package);
+            if (*c.package) {
+                EXPECT_EQ(text_of(GOSYSCONST, "PACKAGE"), c.package);
+            }
             std::string flags;
             if (*c.constants) {
                 const std::string k = c.constants;
@@ -1515,7 +1517,9 @@ TEST_F(StartRoad, EachFullStartBuildsItsProductsSettingsAndShowsTheCompanyList) 
         Value result = start_full(rt::Symbol(c.method), c.args);
         EXPECT_TRUE(walked);
         EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
-        if (std::string(c.method) == "VELTSTART") EXPECT_TRUE(result.is_object());
+        if (std::string(c.method) == "VELTSTART") {
+            EXPECT_TRUE(result.is_object());
+        }
         for (Value* g : {&GOKNCONST, &GOQXCONST, &GOSYSCONST, &GOGLOBALCONST}) *g = Value();
         rt::settings().digits = 10;
     }

@@ -974,7 +974,9 @@ TEST_F(DbfServer, AWalkEndingAtAMoveItCannotMakeIsToldOnceNamingTheTable) {
         s->CLOSE();
         EXPECT_FALSE(errors.empty()) << "the failed move went to the handler";
         EXPECT_EQ(ui.count("error"), cases[i].boxes);
-        if (cases[i].boxes) EXPECT_EQ(ui.shown.back().text, told);
+        if (cases[i].boxes) {
+            EXPECT_EQ(ui.shown.back().text, told);
+        }
         ui.shown.clear();
         errors.clear();
     }

@@ -65,7 +65,9 @@ inline void take_turns(const std::vector<Tool>& tools, const std::vector<Writer>
             testkit::StoppedWriter recount(stops.recount_holds, tool.body);
             ASSERT_TRUE(recount.stopped()) << pair;
             testkit::StoppedWriter writer(stops.writer_waits, w.body);
-            if (!w.before) EXPECT_TRUE(writer.stopped()) << pair << ": the writer wrote beside the recount";
+            if (!w.before) {
+                EXPECT_TRUE(writer.stopped()) << pair << ": the writer wrote beside the recount";
+            }
             EXPECT_EQ(recount.go_on(), 0) << pair;
             EXPECT_EQ(writer.go_on(), w.before ? 0 : w.done) << pair;
             EXPECT_EQ(faults(), "") << pair;

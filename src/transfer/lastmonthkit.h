@@ -35,7 +35,7 @@ struct Run {
     std::vector<testkit::Shown>* shown = nullptr;
     bool kills = true;                // killed at each write too (a forked run)
     // Last month's file of that name (its own text by default).
-    std::function<std::string(const std::string&)> last_month;
+    std::function<std::string(const std::string&)> last_month{};
 };
 
 // Last month's files put in the folder, the run counted once (each file of

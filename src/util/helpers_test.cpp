@@ -211,7 +211,9 @@ TEST_F(HelpersTest, PrincipalsAreTheProgramsListOrTheMainOneAlone) {
         const rt::Array rows = util::principal_rows(c.none);
         ASSERT_EQ(rows.size(), c.codes.size());
         // The aliases come through as the program listed them.
-        if (c.listed.size() > 0) EXPECT_EQ(rt::string_or_empty(rows.get(2).array_value().get(2)), "Apex");
+        if (c.listed.size() > 0) {
+            EXPECT_EQ(rt::string_or_empty(rows.get(2).array_value().get(2)), "Apex");
+        }
     }
 }
 

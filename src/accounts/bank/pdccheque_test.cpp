@@ -608,8 +608,12 @@ TEST_F(Cheques, AReservationWorkedOutFromTheLinksGoesInTurnWithOneWithoutItsLink
             }
         }
         ASSERT_FALSE(second_log.empty());
-        if (rollback > 0) EXPECT_EQ(testkit::wait_for(rollback), 0) << "the first was given back before the second";
-        if (!c.first_rolled_back_meanwhile) EXPECT_DOUBLE_EQ(linked("SI ", 1), 42);
+        if (rollback > 0) {
+            EXPECT_EQ(testkit::wait_for(rollback), 0) << "the first was given back before the second";
+        }
+        if (!c.first_rolled_back_meanwhile) {
+            EXPECT_DOUBLE_EQ(linked("SI ", 1), 42);
+        }
         if (std::string(c.second_stop) == "cheque row#1") {
             // The second's log held, as its writer or its rollback holds it.
             const int held = ::open(second_log.c_str(), O_RDWR | O_CLOEXEC);

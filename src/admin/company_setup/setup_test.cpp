@@ -531,7 +531,9 @@ TEST_F(Setup, AnUpdateOverATableCutShortSaysSoInOneBoxNamingTheTable) {
         ASSERT_EQ(ui.count("error"), 1u);
         EXPECT_EQ(ui.shown.back().text, c.told);
         EXPECT_EQ(ui.count("info"), 0u);
-        if (*c.unchanged) EXPECT_EQ(testkit::read_file(dir.file(c.unchanged)), before);
+        if (*c.unchanged) {
+            EXPECT_EQ(testkit::read_file(dir.file(c.unchanged)), before);
+        }
     }
 }
 

@@ -122,7 +122,9 @@ TEST_F(ImportedColumns, TheFileScopeNamesTheMapsFixedColumns) {
             SCOPED_TRACE(std::string(1, kind));
             for (const auto& [at, column] : head) EXPECT_EQ(name_at(map.head, at), column->name());
             for (const auto& [at, column] : head)
-                if (at <= 5) EXPECT_EQ(name_at(map.lines, at), column->name());
+                if (at <= 5) {
+                    EXPECT_EQ(name_at(map.lines, at), column->name());
+                }
         }
     }
 }

@@ -17,7 +17,7 @@ struct Object {
     int style = PS_SOLID;  // pens
     int width = 1;
     bool hollow = false;  // the null brush
-    FontSpec font;
+    FontSpec font{};
     bool stock = false;
 };
 
@@ -47,18 +47,18 @@ struct Tables {
             o.stock = true;
             objects[kStockBase + which] = o;
         };
-        stock(WHITE_BRUSH, {Kind::Brush, rgb(255, 255, 255)});
-        stock(LTGRAY_BRUSH, {Kind::Brush, rgb(192, 192, 192)});
-        stock(GRAY_BRUSH, {Kind::Brush, rgb(128, 128, 128)});
-        stock(DKGRAY_BRUSH, {Kind::Brush, rgb(64, 64, 64)});
-        stock(BLACK_BRUSH, {Kind::Brush, rgb(0, 0, 0)});
-        Object null_brush{Kind::Brush};
+        stock(WHITE_BRUSH, {.kind = Kind::Brush, .color = rgb(255, 255, 255)});
+        stock(LTGRAY_BRUSH, {.kind = Kind::Brush, .color = rgb(192, 192, 192)});
+        stock(GRAY_BRUSH, {.kind = Kind::Brush, .color = rgb(128, 128, 128)});
+        stock(DKGRAY_BRUSH, {.kind = Kind::Brush, .color = rgb(64, 64, 64)});
+        stock(BLACK_BRUSH, {.kind = Kind::Brush, .color = rgb(0, 0, 0)});
+        Object null_brush{.kind = Kind::Brush};
         null_brush.hollow = true;
         stock(NULL_BRUSH, null_brush);
-        stock(WHITE_PEN, {Kind::Pen, rgb(255, 255, 255)});
-        stock(BLACK_PEN, {Kind::Pen, rgb(0, 0, 0)});
-        stock(NULL_PEN, {Kind::Pen, 0, PS_NULL});
-        Object ansi{Kind::Font};
+        stock(WHITE_PEN, {.kind = Kind::Pen, .color = rgb(255, 255, 255)});
+        stock(BLACK_PEN, {.kind = Kind::Pen, .color = rgb(0, 0, 0)});
+        stock(NULL_PEN, {.kind = Kind::Pen, .color = 0, .style = PS_NULL});
+        Object ansi{.kind = Kind::Font};
         ansi.font.face = "MS Sans Serif";
         ansi.font.point_size = 8;
         stock(ANSI_VAR_FONT, ansi);
@@ -144,7 +144,7 @@ Handle stock_object(int which) { return object(kStockBase + which) ? kStockBase 
 
 Handle create_pen(int style, int width, ColorRef color) {
     Tables& t = tables();
-    Object o{Kind::Pen, color, style, width};
+    Object o{.kind = Kind::Pen, .color = color, .style = style, .width = width};
     const Handle h = t.next_object++;
     t.objects[h] = o;
     return h;
@@ -153,7 +153,7 @@ Handle create_pen(int style, int width, ColorRef color) {
 Handle create_solid_brush(ColorRef color) {
     Tables& t = tables();
     const Handle h = t.next_object++;
-    t.objects[h] = Object{Kind::Brush, color};
+    t.objects[h] = Object{.kind = Kind::Brush, .color = color};
     return h;
 }
 

@@ -89,7 +89,9 @@ TEST(Mime, LongHeadersAreFoldedAndReadBackWhole) {
             at = end + 2;
         }
         EXPECT_LE(longest, 998u) << subject.substr(0, 20);
-        if (subject.size() < 100) EXPECT_NE(head.find("\r\nSubject: Short subject\r\n"), std::string::npos);
+        if (subject.size() < 100) {
+            EXPECT_NE(head.find("\r\nSubject: Short subject\r\n"), std::string::npos);
+        }
         const std::string parsed = nettest::parse_mail(raw, dir);
         EXPECT_NE(parsed.find("\nSubject: " + subject + "\n"), std::string::npos) << parsed.substr(0, 300);
         std::string to = "To: ";

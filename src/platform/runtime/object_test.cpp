@@ -491,14 +491,14 @@ ClassDef<T>& shared_rows(ClassDef<T>& d) {
 }  // namespace
 
 const Class& SHAREDONE::static_class() {
-    static const Class& c = [] -> const Class& {
+    static const Class& c = []() -> const Class& {
         ClassDef<SHAREDONE> d("SHAREDONE");
         return shared_rows(d.creatable()).build();
     }();
     return c;
 }
 const Class& SHAREDTWO::static_class() {
-    static const Class& c = [] -> const Class& {
+    static const Class& c = []() -> const Class& {
         ClassDef<SHAREDTWO> d("SHAREDTWO");
         return shared_rows(d.creatable()).ivar("RATE", &SHAREDTWO::RATE).build();
     }();

@@ -1177,7 +1177,6 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
                 if (le->echoMode() != echo) le->setEchoMode(echo);
                 if (masked)
                     while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
-                const int shown = static_cast<int>(t.size());
                 Qt::Alignment align = Qt::AlignVCenter | (ed->has_style(gui::ES_CENTER)  ? Qt::AlignHCenter
                                                           : ed->has_style(gui::ES_RIGHT) ? Qt::AlignRight
                                                                                          : Qt::AlignLeft);
