@@ -70,7 +70,9 @@ bool gate_full(long k) {
 // disk the gate calls full, `allowed` (when given) gets how much of the
 // write of `n` bytes at `offset` may still be made: a write that fits in
 // part is made short, as the system makes it.
-bool pass(int fd, long long offset = -1, size_t n = 0, size_t* allowed = nullptr) {
+// A write that `takes_no_block` (a file cut shorter) is made on a full
+// disk, as the system makes it: it is counted, and killed or stopped at.
+bool pass(int fd, long long offset = -1, size_t n = 0, size_t* allowed = nullptr, bool takes_no_block = false) {
     if (in_call || !armed.load(std::memory_order_acquire) || !under_folder(fd)) return true;
     const long k = ++counted;
     const auto m = static_cast<writefault::Mode>(mode.load());
@@ -100,6 +102,7 @@ bool pass(int fd, long long offset = -1, size_t n = 0, size_t* allowed = nullptr
         ::kill(::getpid(), SIGSTOP);
         return true;
     }
+    if (takes_no_block) return true;
     was_refused = true;
     errno = ENOSPC;
     return false;
@@ -163,11 +166,15 @@ ssize_t writev(int fd, const struct iovec* iov, int count) {
 }
 
 // A file cut or stretched (the stretch a hole) takes no block: on a disk
-// the gate calls full it is made, the later writes into the hole fail.
+// the gate calls full it is made, the later writes into the hole fail. On
+// a disk full from the n-th write on, a file cut shorter is made too (it
+// frees blocks); a stretch is refused.
 int ftruncate(int fd, off_t length) {
     static auto real = next<int (*)(int, off_t)>("ftruncate");
     if (static_cast<writefault::Mode>(mode.load()) == writefault::Mode::Gate) return real(fd, length);
-    if (!pass(fd)) return -1;
+    struct stat st {};
+    const bool cut = ::fstat(fd, &st) == 0 && length <= st.st_size;
+    if (!pass(fd, -1, 0, nullptr, cut)) return -1;
     return real(fd, length);
 }
 

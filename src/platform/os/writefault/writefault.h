@@ -23,7 +23,7 @@ namespace writefault {
 
 enum class Mode {
     Count,  // count only
-    Full,   // the n-th write and every later one fail with ENOSPC
+    Full,   // the n-th write and every later one fail with ENOSPC (but a file cut shorter: it takes no block)
     Kill,   // SIGKILL at the n-th write, before it is made
     Stop,   // SIGSTOP before the n-th write and every later one; made once the process goes on
     Call,   // the function given to arm called before the n-th write and every later one, with the write's
