@@ -2,16 +2,20 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "accounts/linktables.h"
 #include "accounts/voucherheader.h"
@@ -268,38 +272,249 @@ bool journal_name(const std::string& name) {
     return up.size() > 8 && up.compare(0, 4, "POST") == 0 && up.compare(up.size() - 4, 4, ".JNL") == 0;
 }
 
-// A journal being made (written under its name with ".NEW" until it is
-// locked and whole).
+// A journal being made by an earlier release (written under its name with
+// ".NEW" until it was locked and whole): one left in the folder is a dead
+// writer's, killed before it named it, and nothing of its voucher was
+// written.
 bool making_name(const std::string& name) {
     const std::string up = rt::upper(name);
     return up.size() > 12 && up.compare(0, 4, "POST") == 0 && up.compare(up.size() - 8, 8, ".JNL.NEW") == 0;
 }
 
-// The journals being made whose writer died before it named them (killed
-// between making the file and naming it): nothing of their voucher was
-// written, and no one else will ever take them, so they go. A live writer
-// holds its file from its making on, and makes it again should it be taken
-// between its making and its lock (os::make_held_file).
-void drop_dead_makings(const std::string& folder) {
-    std::vector<std::string> makings;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            if (making_name(e->d_name)) makings.push_back(e->d_name);
-        ::closedir(d);
-    }
-    for (const std::string& name : makings) os::remove_unheld_file(folder + name);
+// ---- The journals of the folder ---------------------------------------------------------------
+//
+// Every new journal name in the company folder (a station's journal made,
+// a journal kept under a name of its own) is told to every station by one
+// byte more in the count file, written once the name stands. A station
+// lists the folder again only when the count file is not as it was when
+// it last listed it; until then the names it found then are all there are
+// (a name that goes is found gone when it is opened). A station killed
+// between making its journal and telling it leaves it empty: nothing to
+// finish, and the next listing (the company's opening at the latest)
+// takes it away.
+
+constexpr const char* kCount = "POSTJNL.CNT";
+
+// The count file as it stands: its file, its length, the time of its
+// last change (a file copied in over it, even with the same number and
+// length, is another).
+struct CountMark {
+    bool present = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    long long changed_s = 0, changed_ns = 0;
+    bool operator==(const CountMark&) const = default;
+};
+
+CountMark count_mark(const std::string& folder) {
+    struct stat st {};
+    CountMark m;
+    if (::stat((folder + kCount).c_str(), &st) != 0) return m;
+    m.present = true;
+    m.dev = st.st_dev;
+    m.ino = st.st_ino;
+    m.size = st.st_size;
+    m.changed_s = st.st_ctim.tv_sec;
+    m.changed_ns = st.st_ctim.tv_nsec;
+    return m;
 }
 
-// The journals in the company folder, whoever wrote them.
-std::vector<std::string> journal_names(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            if (journal_name(e->d_name)) names.push_back(e->d_name);
-        ::closedir(d);
-    }
-    return names;
+// A new journal name told; FALSE when the count file could not take it (the
+// name must not be used then: a station that listed the folder before it
+// stood would never see it).
+bool tell_new_journal(const std::string& folder) {
+    const int fd = ::open((folder + kCount).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool told = ::write(fd, "+", 1) == 1;
+    ::close(fd);
+    return told;
 }
+
+struct Listing {
+    bool valid = false;
+    std::string folder;
+    CountMark mark;
+    std::vector<std::string> names;
+};
+
+Listing& listing() {
+    static Listing l;
+    return l;
+}
+
+// The journals in the company folder, whoever wrote them: the names of the
+// last listing while the count file stands as it stood then, else (and
+// always `afresh`) the folder listed again. The listing also removes the
+// makings of an earlier release whose writers died (a live writer holds
+// its file).
+std::vector<std::string> journal_names(const std::string& folder, bool afresh = false) {
+    Listing& l = listing();
+    // Read before the listing: a name made after it moves the count on.
+    const CountMark mark = count_mark(folder);
+    if (!afresh && l.valid && l.folder == folder && l.mark == mark) return l.names;
+    l.valid = false;
+    l.names.clear();
+    std::vector<std::string> makings;
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return {};
+    while (const dirent* e = ::readdir(d)) {
+        if (journal_name(e->d_name))
+            l.names.push_back(e->d_name);
+        else if (making_name(e->d_name))
+            makings.push_back(e->d_name);
+    }
+    ::closedir(d);
+    for (const std::string& name : makings) os::remove_unheld_file(folder + name);
+    l.valid = true;
+    l.folder = folder;
+    l.mark = mark;
+    return l.names;
+}
+
+// A journal found gone (finished and removed by its finisher or its
+// writer): left out of the names until the next listing.
+void journal_gone(const std::string& folder, const std::string& name) {
+    Listing& l = listing();
+    if (l.folder != folder) return;
+    l.names.erase(std::remove(l.names.begin(), l.names.end(), name), l.names.end());
+}
+
+// The journal opened; -1 when it cannot be (one gone is left out of the
+// names from then on).
+int open_journal(const std::string& folder, const std::string& name, int flags) {
+    const int fd = ::open((folder + name).c_str(), flags | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) journal_gone(folder, name);
+    return fd;
+}
+
+// Whether the descriptor's file still stands under the path.
+bool still_named(int fd, const std::string& path) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::stat(path.c_str(), &named) == 0 &&
+           named.st_ino == held.st_ino && named.st_dev == held.st_dev;
+}
+
+// ---- This station's journals ------------------------------------------------------------------
+//
+// A station's journal is one file of the company folder, made and locked
+// (flock) when it first writes a voucher and held until the process ends:
+// each voucher is written into it from its start, and it is emptied once
+// the voucher is whole (or nothing of it was changed). An empty journal is
+// nothing to finish; one a station holds is never finished by another, so
+// only a station that died leaves one to finish (or, empty, to remove). A
+// voucher written while another of the same process is being written (a
+// dead writer's voucher finished inside a write) takes a second file.
+
+struct Slot {
+    std::string folder, path;
+    int fd = -1;
+    bool busy = false;
+};
+
+class Station {
+public:
+    ~Station() {
+        // A normal end: the emptied journals go (those of a voucher under
+        // way stay for the next opening).
+        if (owner_ != ::getpid()) return;
+        for (const auto& s : slots_) {
+            if (!s->busy && still_named(s->fd, s->path)) ::unlink(s->path.c_str());
+            ::close(s->fd);
+        }
+    }
+
+    // A journal of the folder free for a voucher, made when none is;
+    // nullptr when none can be had (errno says why).
+    Slot* take(const std::string& folder) {
+        mine();
+        // The emptied journals of a company left go with it.
+        for (auto it = slots_.begin(); it != slots_.end();) {
+            Slot& s = **it;
+            const bool stale = !s.busy && (s.folder != folder || !still_named(s.fd, s.path));
+            if (stale && s.folder != folder && still_named(s.fd, s.path)) ::unlink(s.path.c_str());
+            if (stale) ::close(s.fd);
+            it = stale ? slots_.erase(it) : it + 1;
+        }
+        for (const auto& s : slots_)
+            if (!s->busy && s->folder == folder) {
+                s->busy = true;
+                return s.get();
+            }
+        // Under this process's name, a count after the first: no other
+        // process makes it, and a name this process let go is never made
+        // again.
+        std::string path = folder + own_name();
+        if (made_ > 0) path = path.substr(0, path.size() - 4) + "-S" + std::to_string(made_) + ".JNL";
+        // Made under its own name and held from its making on: a station
+        // that takes it between its making and its lock finds it empty and
+        // removes it, and it is made again (os::make_held_file).
+        const int fd = os::make_held_file(path);
+        if (fd < 0) return nullptr;
+        if (!tell_new_journal(folder)) {
+            const int err = errno;
+            ::unlink(path.c_str());
+            ::close(fd);
+            errno = err;
+            return nullptr;
+        }
+        ++made_;
+        auto s = std::make_unique<Slot>();
+        s->folder = folder;
+        s->path = path;
+        s->fd = fd;
+        s->busy = true;
+        slots_.push_back(std::move(s));
+        return slots_.back().get();
+    }
+
+    // The voucher of the slot whole, or nothing of it changed: emptied for
+    // the next voucher. A journal that cannot be emptied goes.
+    void empty(Slot* s) {
+        if (::ftruncate(s->fd, 0) == 0) {
+            s->busy = false;
+            return;
+        }
+        if (still_named(s->fd, s->path)) ::unlink(s->path.c_str());
+        drop(s);
+    }
+
+    // Let go of without a word to its file: left to the next opening (its
+    // lock ends with it), or already removed or renamed.
+    void drop(Slot* s) {
+        ::close(s->fd);
+        slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [&](const auto& p) { return p.get() == s; }),
+                     slots_.end());
+    }
+
+private:
+    // A child made by fork shares its parent's descriptors and so their
+    // locks: it closes them (its parent's journals stay its parent's) and
+    // makes its own.
+    void mine() {
+        if (owner_ == ::getpid()) return;
+        if (owner_ == 0) ::pthread_atfork(nullptr, nullptr, [] { station().forget(); });
+        forget();
+    }
+    void forget() {
+        for (const auto& s : slots_) ::close(s->fd);
+        slots_.clear();
+        made_ = 0;
+        owner_ = ::getpid();
+    }
+
+public:
+    static Station& station() {
+        static Station s;
+        return s;
+    }
+
+private:
+    pid_t owner_ = 0;
+    unsigned made_ = 0;
+    std::vector<std::unique_ptr<Slot>> slots_;
+};
 
 // The account's current balance made its opening balance plus its lines
 // (opening bills aside: they make up the opening balance), summed while
@@ -480,52 +695,47 @@ using namespace journal_cpp;
 
 Journal::Journal(const PostVoucher& v, const std::vector<KeptLine>& kept,
                  const std::vector<std::string>& old_accounts) {
-    path_ = company_folder() + own_name();
-    // Written under a name the openings pass over, and named only once it
-    // is locked and whole: a station opening the company meanwhile never
-    // takes it for the journal of a writer that died. A station clearing
-    // the makings of dead writers may take the file between its making and
-    // its lock (it is unlocked then): it is made again.
-    const std::string making = path_ + ".NEW";
+    Slot* s = Station::station().take(company_folder());
+    if (!s) return;
+    // Written from the start of the empty file: a finisher reading it
+    // before it is whole finds it cut short (nothing changed yet). A write
+    // refused (a full disk) leaves it empty again.
     const std::string text = encode(v, kept, old_accounts);
-    const int fd = os::make_held_file(making);
-    if (fd < 0) return;
-    // A write refused (a full disk) leaves no file behind.
-    if (!write_all(fd, text) || ::rename(making.c_str(), path_.c_str()) != 0) {
-        ::unlink(making.c_str());
-        ::close(fd);
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::pwrite(s->fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    if (done < text.size()) {
+        Station::station().empty(s);
         return;
     }
-    fd_ = fd;
-    if (fd_ < 0) return;
+    slot_ = s;
+    fd_ = s->fd;
+    path_ = s->path;
     errors_at_ = rt::errors_handled();
     own_journals().insert(path_);
 }
 
 void Journal::drop() { drop_ = rt::errors_handled() == errors_at_; }
 
-void Journal::keep() {
-    keep_ = true;
-    if (fd_ < 0) return;
-    // The process's own name with a count: no other process uses it.
-    static unsigned kept = 0;
-    const std::string name = path_.substr(0, path_.size() - 4) + "-" + std::to_string(++kept) + ".JNL";
-    if (::rename(path_.c_str(), name.c_str()) == 0) {
-        own_journals().erase(path_);
-        path_ = name;
-        own_journals().insert(path_);
-    }
-}
+void Journal::keep() { keep_ = true; }
 
 Journal::~Journal() {
     if (fd_ < 0) return;
     // A writer broken off (an error thrown, a refusal after the tables
     // changed) leaves its voucher to the journal.
-    if (!drop_ && !keep_) keep();
-    if (drop_) ::unlink(path_.c_str());
-    // Closed, a kept journal is a dead writer's for every process.
+    if (!drop_) keep_ = true;
     own_journals().erase(path_);
-    ::close(fd_);
+    if (drop_) {
+        Station::station().empty(slot_);
+        return;
+    }
+    // Closed, a kept journal is a dead writer's for every process, under
+    // the name every station has known since its making; this process's
+    // next voucher takes a journal of another name.
+    Station::station().drop(slot_);
 }
 
 std::string completed_at_opening(const std::string& name, const std::string& cause, bool removal) {
@@ -555,7 +765,7 @@ std::string run_not_whole(const std::string& run, unsigned long errors_at, long 
 bool voucher_in_journal(const std::string& series, const std::string& number) {
     const std::string folder = company_folder();
     for (const std::string& name : journal_names(folder)) {
-        const int fd = ::open((folder + name).c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = open_journal(folder, name, O_RDONLY);
         if (fd < 0) continue;
         const bool names = names_voucher(read_all(fd), series, number);
         ::close(fd);
@@ -569,11 +779,10 @@ namespace journal_cpp {
 int finish_all(LedgerSession& session, bool tell) {
     if (!session.usable()) return 0;
     const std::string folder = company_folder();
-    drop_dead_makings(folder);
     int finished = 0;
     for (const std::string& name : journal_names(folder)) {
         const std::string path = folder + name;
-        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        const int fd = open_journal(folder, name, O_RDWR);
         if (fd < 0) continue;
         // The day's turn before the journal's lock: while another station
         // holds the day, its vouchers of dead writers are that station's
@@ -606,7 +815,7 @@ bool finish_journals_of(LedgerSession& session, const std::string& series, const
     for (const std::string& name : journal_names(folder)) {
         const std::string path = folder + name;
         if (own_journals().count(path)) continue;
-        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        const int fd = open_journal(folder, name, O_RDWR);
         if (fd < 0) continue;
         if (!names_voucher(read_all(fd), series, number)) {
             ::close(fd);
@@ -638,12 +847,9 @@ bool finish_journals_of(LedgerSession& session, const std::string& series, const
 }
 
 int finish_cut_short_on_opening(bool tell) {
-    const std::string folder = company_folder();
-    const std::vector<std::string> journals = journal_names(folder);
-    if (journals.empty()) {
-        drop_dead_makings(folder);
-        return 0;
-    }
+    // The opening itself lists the folder afresh, whatever the count file
+    // says (a folder copied in, journals of an earlier release).
+    if (journal_names(company_folder(), tell).empty()) return 0;
     LedgerSession session;
     return finish_all(session, tell);
 }

@@ -1,8 +1,11 @@
 // The posting journal: while a voucher is being written, a file in the
 // company folder ("POST<tag>.JNL") holds the whole voucher and what its
 // earlier lines carried (bill-link totals, due dates), under a lock that
-// lives as long as the writing process. A journal whose lock can be had
-// belongs to a process that died mid-voucher: the next opening of the
+// lives as long as the writing process. Each station keeps one such file
+// from its first voucher to its end, writes each voucher into it and
+// empties it once the voucher is whole: an empty journal holds nothing to
+// finish. A journal whose lock can be had belongs to a process that died
+// (mid-voucher when it holds one): the next opening of the
 // company (or the next posting, whichever comes first) takes the voucher's
 // rows out (a removal with their bill links and narrations), sets the
 // current balances of every account it named to opening balance plus
@@ -10,9 +13,12 @@
 // voucher is ever left half written. A voucher of voucher entry carries its
 // header row in the same journal: it is written again (or removed) with
 // the lines. A journal cut short itself (no end mark) was written before
-// anything in the tables changed and is dropped. A journal goes only once
-// its voucher is whole or nothing of it was changed: a write broken off by
-// an error (a full disk) leaves it for the next opening.
+// anything in the tables changed and is dropped. A journal is emptied only
+// once its voucher is whole or nothing of it was changed: a write broken
+// off by an error (a full disk) leaves it for the next opening, under a
+// name of its own. A new journal name is told to the other stations by
+// the count file beside it ("POSTJNL.CNT", a byte for each name), so that
+// a posting lists the folder only when a journal may have come.
 #pragma once
 
 #include <string>
@@ -22,13 +28,18 @@
 
 namespace accounts {
 
+namespace journal_cpp {
+struct Slot;
+}
+
 class Journal {
 public:
     // Writes the journal of the voucher; nothing when the company folder
     // cannot take a file (the message is shown and the voucher is refused).
     Journal(const PostVoucher& v, const std::vector<KeptLine>& kept, const std::vector<std::string>& old_accounts);
-    // Removes the journal when drop() was called; otherwise (the writer
-    // was broken off) keeps it as keep() does.
+    // Empties the journal for this process's next voucher when drop() was
+    // called; otherwise (the writer was broken off) leaves it as keep()
+    // does.
     ~Journal();
     Journal(const Journal&) = delete;
     Journal& operator=(const Journal&) = delete;
@@ -39,9 +50,9 @@ public:
     // since the journal was written (a write that failed and was passed
     // over): the journal then stays for the next opening.
     void drop();
-    // Leaves the journal for the next opening or posting to finish, under a
-    // name of its own so that this process's next journal does not take
-    // its place.
+    // Leaves the journal for the next opening or posting to finish once
+    // this writer is done with it (its lock then ends): this process's
+    // next voucher takes another journal, of a name of its own.
     void keep();
     const std::string& path() const { return path_; }
     // Whether the journal stays for the next opening to finish its voucher
@@ -50,6 +61,7 @@ public:
     bool stays() const { return fd_ >= 0 && (keep_ || !drop_); }
 
 private:
+    journal_cpp::Slot* slot_ = nullptr;
     std::string path_;
     int fd_ = -1;
     bool keep_ = false, drop_ = false;
@@ -91,8 +103,11 @@ std::string run_not_whole(const std::string& run, unsigned long errors_at, long 
 // fails) keeps its journal for the next time, without a word: what another
 // station's voucher met is not the result of the write that follows, which
 // is told on its own (its write errors are answered here, its refusals
-// neither shown nor counted as the session's). A journal whose writer died
-// while making it (never named, "POST*.JNL.NEW") is removed.
+// neither shown nor counted as the session's). The empty journal of a
+// station that died is removed, and so is a journal an earlier release
+// was making when its writer died ("POST*.JNL.NEW"), when the folder is
+// listed. The folder is listed only when the count file moved since this
+// process last listed it.
 int finish_cut_short(LedgerSession& session);
 
 // Under the voucher's key (VoucherLock), before the voucher is written or
@@ -108,8 +123,8 @@ bool finish_journals_of(LedgerSession& session, const std::string& series, const
 // The same when a company is made current, before anything reads its
 // ledger: the ledger is opened only when the company folder holds a
 // journal. With `tell` (the opening's own finish) a voucher left for the
-// next time is said, and its failed writes go to the error handler. The
-// number finished.
+// next time is said, and its failed writes go to the error handler, and
+// the folder is listed afresh. The number finished.
 int finish_cut_short_on_opening(bool tell = true);
 
 }  // namespace accounts

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "accounts/journal_testkit.h"
 #include "accounts/testkit.h"
 #include "core/curcompany.h"
 #include "core/globaltable.h"
@@ -69,14 +70,8 @@ protected:
         PostingFixture::SetUp();
         for (const char* c : {"C001", "SALES", "TAX"}) account(c, 1000);
     }
-    bool journal_present() {
-        bool found = false;
-        if (DIR* d = ::opendir(dir.str().c_str())) {
-            while (const dirent* e = ::readdir(d)) found = found || std::string(e->d_name).ends_with(".JNL");
-            ::closedir(d);
-        }
-        return found;
-    }
+    // A journal holding a voucher (being written, or left to finish).
+    bool journal_present() { return !journals_left_in(dir.str(), true).empty(); }
     // A child process posts vouchers 1..count again and again (amounts
     // growing each round) and is killed while a voucher is being written.
     void post_in_child_and_kill(int count, int delay_us) {
@@ -150,12 +145,15 @@ TEST_F(CutShort, ALiveWritersJournalIsLeftAlone) {
     EXPECT_TRUE(journal_present());
 }
 
-// A journal is written under a name of its own until it is whole and
-// named. One whose writer died before it named it goes at the next
-// posting, empty or begun, however new; one a live writer holds stays
-// until its writer is gone, and a journal whose write was refused on a
-// full disk leaves no file.
-TEST_F(CutShort, AJournalItsWriterDiedMakingGoesAtTheNextPosting) {
+// A station's journal is made under its own name, held from its making on,
+// and told to the other stations in the count file. One whose writer died
+// making it (killed at its first write, the count's: empty and untold)
+// holds nothing and goes at the opening; one whose writer died between its
+// vouchers (emptied, told) goes at the next posting too, as the makings an
+// earlier release left ("POST*.JNL.NEW") go when the folder is listed. One
+// a live writer holds stays until its writer is gone, and a journal whose
+// write was refused on a full disk holds nothing.
+TEST_F(CutShort, AJournalItsWriterDiedMakingOrLeftEmptyGoes) {
     namespace fs = std::filesystem;
     auto makings = [&] {
         std::vector<std::string> out;
@@ -169,34 +167,59 @@ TEST_F(CutShort, AJournalItsWriterDiedMakingGoesAtTheNextPosting) {
         std::fputs(text.c_str(), f);
         std::fclose(f);
     };
-    // Killed at its first write, the journal's own: an empty file, just
-    // made.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        writefault::arm(dir.str(), 1, writefault::Mode::Kill);
-        accounts::Journal j(big_voucher(1, 1), {}, {});
-        ::_exit(3);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_EQ(makings().size(), 1u);
+    auto finish_cut_short = [] {
+        accounts::LedgerSession s;
+        return accounts::finish_cut_short(s);
+    };
+    EXPECT_EQ(finish_cut_short(), 0);
+    // Killed at its first write, the count's: an empty file, just made.
+    auto child = [&](bool kill_first) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (kill_first) writefault::arm(dir.str(), 1, writefault::Mode::Kill);
+            bool ok = false;
+            {
+                accounts::Journal j(big_voucher(1, 1), {}, {});
+                ok = j.ok();
+                j.drop();
+            }
+            ::_exit(ok ? 3 : 4);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return status;
+    };
+    const int killed = child(true);
+    ASSERT_TRUE(WIFSIGNALED(killed));
+    ASSERT_EQ(journals_left_in(dir.str()).size(), 1u);
     EXPECT_FALSE(journal_present());
+    EXPECT_EQ(accounts::finish_cut_short_on_opening(), 0);
+    EXPECT_EQ(journals_left_in(dir.str()), std::vector<std::string>{}) << "the opening takes it away";
+    // Ended between its vouchers, its journal emptied: gone at the next posting.
+    const int ended = child(false);
+    ASSERT_TRUE(WIFEXITED(ended) && WEXITSTATUS(ended) == 3);
+    ASSERT_EQ(journals_left_in(dir.str()).size(), 1u);
+    EXPECT_EQ(finish_cut_short(), 0);
+    EXPECT_EQ(journals_left_in(dir.str()), std::vector<std::string>{}) << "the posting takes it away";
+
     make("POST2-2.JNL.NEW", "12:VRQ-POSTING-");  // died half way through its write
     make("POST3-3.JNL.NEW", "");                 // died before its lock
     make("POST4-4.JNL.NEW", "12:VRQ-POSTING-");  // being written now
+    make("POST5-5.JNL", "");                     // a live station's, emptied
     const int held = ::open(dir.file("POST4-4.JNL.NEW").c_str(), O_RDWR);
+    const int live = ::open(dir.file("POST5-5.JNL").c_str(), O_RDWR);
     ASSERT_GE(held, 0);
+    ASSERT_GE(live, 0);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
-    {
-        accounts::LedgerSession s;
-        EXPECT_EQ(accounts::finish_cut_short(s), 0);
-    }
+    ASSERT_EQ(::flock(live, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(accounts::finish_cut_short_on_opening(), 0);
     EXPECT_EQ(makings(), std::vector<std::string>{"POST4-4.JNL.NEW"}) << "only the live writer's stays";
+    EXPECT_TRUE(fs::exists(dir.file("POST5-5.JNL"))) << "a live station's journal stays";
     ::close(held);
+    ::close(live);
     EXPECT_EQ(accounts::finish_cut_short_on_opening(), 0);
     EXPECT_TRUE(makings().empty()) << "its writer gone, it goes at the opening";
+    EXPECT_EQ(journals_left_in(dir.str()), std::vector<std::string>{});
     {
         writefault::arm(dir.str(), 1, writefault::Mode::Full);
         accounts::Journal j(big_voucher(1, 1), {}, {});
@@ -205,6 +228,7 @@ TEST_F(CutShort, AJournalItsWriterDiedMakingGoesAtTheNextPosting) {
     }
     EXPECT_TRUE(makings().empty());
     EXPECT_FALSE(journal_present());
+    EXPECT_EQ(journals_left_in(dir.str()), std::vector<std::string>{});
     EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -709,10 +733,10 @@ TEST_F(CompanyOpening, ATableSwapAndAProductWriteCutShortAreMendedWhenTheCompany
     EXPECT_EQ(chart(), chart_before);
 }
 
-// Writers killed between making their journal and naming it (a voucher's
-// posting journal at its first write, an operation's change log, a daily
-// expense run's journal), with no writer after them: opening the company
-// removes the files they were making.
+// Writers killed making their journal (a voucher's posting journal at its
+// first write, before its count; an operation's change log before it named
+// it; a daily expense run's journal), with no writer after them: opening
+// the company removes the files they were making.
 TEST_F(CompanyOpening, JournalsWhoseWritersDiedMakingThemGoWhenTheCompanyIsOpened) {
     auto makings = [&] {
         std::vector<std::string> out;
@@ -736,9 +760,11 @@ TEST_F(CompanyOpening, JournalsWhoseWritersDiedMakingThemGoWhenTheCompanyIsOpene
         w.kill();
     }
     std::fclose(std::fopen(dir.file("DLYGEN4242.JNL.NEW").c_str(), "w"));
-    ASSERT_EQ(makings().size(), 3u);
+    ASSERT_EQ(makings().size(), 2u);
+    ASSERT_EQ(journals_left_in(folder).size(), 1u);
     EXPECT_EQ(open_company(), "");
     EXPECT_EQ(makings(), std::vector<std::string>{});
+    EXPECT_EQ(journals_left_in(folder), std::vector<std::string>{});
     EXPECT_TRUE(ui.shown.empty());
 }
 

@@ -1284,7 +1284,9 @@ inline std::string cheque_faults(const ChequeSide& side, const std::vector<Attem
 
 // The writers' journals the company's opening left in the folder, each
 // kind of name once with how many ("POST*.JNL.NEW: 3"): every writer has
-// stopped, and the opening finishes or drops what a dead one left.
+// stopped, and the opening finishes or drops what a dead one left (the
+// posting journal of the station that opened it stays, empty, while it
+// lives).
 inline std::string journals_left(const std::string& folder) {
     std::map<std::string, int> left;
     for (const std::string& name : vouchertrials::files_of(folder)) {
@@ -1292,6 +1294,7 @@ inline std::string journals_left(const std::string& folder) {
         const size_t dot = up.find('.');
         const std::string ext = dot == std::string::npos ? "" : up.substr(dot);
         if (ext != ".JNL" && ext != ".JNL.NEW" && ext != ".UJN" && ext != ".UJN.NEW") continue;
+        if (ext == ".JNL" && up.rfind("POST", 0) == 0 && !accountstest::journal_left(folder + "/" + name)) continue;
         const size_t digit = up.find_first_of("0123456789");
         ++left[up.substr(0, std::min(digit, dot)) + "*" + ext];
     }

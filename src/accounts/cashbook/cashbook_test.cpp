@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "accounts/journal.h"
+#include "accounts/journal_testkit.h"
 #include "accounts/testkit.h"
 #include "platform/os/writefault/writefault.h"
 
@@ -234,8 +235,8 @@ TEST_F(CashBook, TwoStationsSavingOneDayLoseNothing) {
 // A full disk while another station's voucher waits in the journal its
 // writer left when it died: the clerk saving or removing an entry is told
 // once, of his own entry; the other voucher is finished quietly when the
-// disk has room again (its journal then goes, and no journal file of any
-// kind is left in the company folder).
+// disk has room again (its journal then goes, and no journal is left in
+// the company folder but this station's own, empty).
 TEST_F(CashBook, AFullDiskTellsTheClerkOfHisOwnEntryOnly) {
     const std::string first = save(day, in(true, "P1", 100));
     auto files_ending = [&](const std::string& end) {
@@ -265,7 +266,7 @@ TEST_F(CashBook, AFullDiskTellsTheClerkOfHisOwnEntryOnly) {
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        ASSERT_EQ(files_ending(".JNL").size(), 1u);
+        ASSERT_EQ(accountstest::journals_left_in(dir.str()).size(), 1u);
         const std::string before = ledger_text();
         std::string error;
         writefault::arm(dir.str(), 1, writefault::Mode::Full);
@@ -284,7 +285,7 @@ TEST_F(CashBook, AFullDiskTellsTheClerkOfHisOwnEntryOnly) {
         EXPECT_TRUE(errors.empty()) << errors[0].text();
         EXPECT_NE(ledger_text().find("JV |000009|"), std::string::npos) << "the other station's voucher is written";
         EXPECT_EQ(ledger_faults(), "");
-        EXPECT_EQ(files_ending(".JNL").size(), 0u);
+        EXPECT_EQ(accountstest::journals_left_in(dir.str()), std::vector<std::string>{});
         EXPECT_EQ(files_ending(".NEW").size(), 0u);
         (void)before;
         // Undone for the next turn.

@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/journal_testkit.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/entry.h"
 #include "core/curcompany.h"
@@ -215,10 +216,14 @@ inline void copy_folder(const std::string& from, const std::string& to) {
         fs::copy_file(fs::path(from) / n, fs::path(to) / n, fs::copy_options::overwrite_existing);
 }
 
+// The journals left in the company folder: every one but a live
+// station's posting journal with nothing in it (this process's own).
 inline std::vector<std::string> journals() {
     std::vector<std::string> out;
     for (const std::string& n : files_of(folder()))
-        if (rt::upper(n).size() > 4 && rt::upper(n).substr(n.size() - 4) == ".JNL") out.push_back(n);
+        if (rt::upper(n).size() > 4 && rt::upper(n).substr(n.size() - 4) == ".JNL" &&
+            (rt::upper(n).rfind("POST", 0) != 0 || accountstest::journal_left(folder() + "/" + n)))
+            out.push_back(n);
     return out;
 }
 
