@@ -132,7 +132,7 @@ EntryRun entry_run(const std::string& folder, size_t files, long vouchers) {
             });
     });
     // Other tables of the company, as many as make up the folder's files.
-    for (size_t k = 1; files_in(folder) < files; ++k) {
+    for (size_t k = 1, have = files_in(folder); have < files; ++k, ++have) {
         char name[32];
         std::snprintf(name, sizeof name, "/T%04zu.DBF", k);
         std::ofstream(folder + name) << "table " << k << "\n";
