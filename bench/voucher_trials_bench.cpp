@@ -122,7 +122,12 @@ int main(int argc, char** argv) {
                 boxes.shown.clear();
                 bool reached = false;
                 found = vt::trial(t, r, how, n, reached);
-                if (!reached) found += t.name() + ", " + vt::cut_name(how) + " " + std::to_string(n) + ": not reached";
+                // A disk full from a write that takes no block on (the
+                // journal emptied at the voucher's end) refuses nothing: the
+                // write ends whole.
+                const bool ended_whole = !reached && vt::full_disk(how) && vt::books() == r.after;
+                if (!reached && !ended_whole)
+                    found += t.name() + ", " + vt::cut_name(how) + " " + std::to_string(n) + ": not reached";
                 if (!boxes.shown.empty()) found += t.name() + ": shown\n" + boxes.shown;
             } else {
                 found = t.name() + ": " + found;
