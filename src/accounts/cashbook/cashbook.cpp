@@ -213,7 +213,12 @@ std::vector<Entry> day_entries(const Value& date) {
     Closing l(open_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()));
     if (!l.usable()) return out;
     const std::string cash = cash_account();
-    for (const PostLine& p : day_lines(dynamic_cast<GRLEDGER&>(*l), day_number(date)))
+    // Read under the day's key, as its writers write it: never half way
+    // through another station's rewrite of the day, which would list an
+    // entry under an item number it never held.
+    const std::string number = day_number(date);
+    VoucherLock key(kSeries, number);
+    for (const PostLine& p : day_lines(dynamic_cast<GRLEDGER&>(*l), number))
         if (!same(p.account, cash)) out.push_back({p.serial, p.account, p.amount, p.ref, p.narration});
     return out;
 }
