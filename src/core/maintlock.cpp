@@ -25,7 +25,7 @@ constexpr size_t kHolderTextMax = 200;
 
 // The tools of this process holding the lock (the first holds the file),
 // and the process (a child made by fork holds nothing of its parent's).
-int held_here = 0;
+int maint_holds_here = 0;
 pid_t held_by = 0;
 
 bool lock_byte(int fd, short type, off_t at) {
@@ -96,9 +96,9 @@ bool maintenance_running(const std::string& folder, std::string* station, std::s
 }
 
 MaintenanceLock::MaintenanceLock(const std::string& task, const std::string& folder) {
-    if (held_here > 0 && held_by == ::getpid()) {
+    if (maint_holds_here > 0 && held_by == ::getpid()) {
         nested_ = true;
-        ++held_here;
+        ++maint_holds_here;
         return;
     }
     const int fd = open_lock_file(folder);
@@ -129,9 +129,9 @@ MaintenanceLock::MaintenanceLock(const std::string& task, const std::string& fol
         // The holder's name is only for the refusals: the lock stands.
     }
     fd_ = fd;
-    if (held_by != ::getpid()) held_here = 0;
+    if (held_by != ::getpid()) maint_holds_here = 0;
     held_by = ::getpid();
-    ++held_here;
+    ++maint_holds_here;
 }
 
 MaintenanceLock::~MaintenanceLock() { release(); }
@@ -139,13 +139,13 @@ MaintenanceLock::~MaintenanceLock() { release(); }
 void MaintenanceLock::release() {
     if (nested_) {
         nested_ = false;
-        --held_here;
+        --maint_holds_here;
         return;
     }
     if (fd_ < 0) return;
     ::close(fd_);  // closing the description lets go of both bytes
     fd_ = -1;
-    --held_here;
+    --maint_holds_here;
 }
 
 bool MaintenanceLock::held_or_said() const {

@@ -6,6 +6,7 @@
 
 #include "accounts/bank/undolog.h"
 #include "accounts/ledgerpost.h"
+#include "core/clerkwrite.h"
 #include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
@@ -450,14 +451,18 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
 // whole, its log rolled back, and refused with one word that nothing was
 // changed (`not_done`: "the cheque was not saved"), whatever it met on
 // the way because of them.
+// The engine's errors met on the way are gathered into that word
+// (core/clerkwrite.h), never told one by one.
 bool refused_on_failed_writes(const char* not_done, std::string* error, const std::function<bool()>& write) {
     const unsigned long at = rt::write_errors_handled();
+    core::ClerkWrite clerk("the cheque", "changed", false);
     try {
         const bool done = write();
-        if (done || rt::write_errors_handled() == at) return done;
+        if (done || (rt::write_errors_handled() == at && !clerk.failed())) return clerk.end(done, error);
     } catch (const core::LogRefused&) {
     }
     if (error) *error = core::refusal_text(not_done);
+    clerk.end(false, nullptr);
     return false;
 }
 

@@ -226,6 +226,8 @@ TEST_F(Cheques, AnIssueCancelledFreesItsLeafAndKeepsItsRow) {
 // rolled back what a write cut short left, the books are as before it:
 // the cheques, their lines and links, what each bill reserves and the
 // cheque leaves.
+// Refused in one word, at each of its writes: the engine's errors met on
+// the way are not told beside it.
 TEST_F(Cheques, AChequeWriteOnAFullDiskIsRefusedWithNothingChanged) {
     leaf("100201");
     leaf("100202");
@@ -304,10 +306,15 @@ TEST_F(Cheques, AChequeWriteOnAFullDiskIsRefusedWithNothingChanged) {
                 }
                 const bool filled = writefault::refused();
                 writefault::disarm();
+                // The refusal is the write's one word: nothing else reached
+                // the clerk (no box, no error of the engine's).
+                std::string others;
+                for (const auto& b : ui.shown) others += "\nshown: " + b.text;
+                for (const auto& e : errors) others += "\nerror: " + e.text();
                 FILE* f = std::fopen(said.c_str(), "w");
-                std::fputs(error.c_str(), f);
+                std::fputs((error + others).c_str(), f);
                 std::fclose(f);
-                return !filled ? 10 : done ? 1 : error == w.refused ? 0 : 2;
+                return !filled ? 10 : done ? 1 : !others.empty() ? 4 : error == w.refused ? 0 : 2;
             }));
             std::string error;
             if (FILE* f = std::fopen(said.c_str(), "r")) {
@@ -322,6 +329,7 @@ TEST_F(Cheques, AChequeWriteOnAFullDiskIsRefusedWithNothingChanged) {
             EXPECT_NE(end, 3) << "thrown: " << error;
             EXPECT_NE(end, 1) << "answered done";
             EXPECT_NE(end, 2) << "said: " << error;
+            EXPECT_NE(end, 4) << "told besides its refusal: " << error;
             // The next writer of the cheques rolls back what the write left.
             core::UndoLog::recover_cut_short();
             EXPECT_EQ(books(), start);

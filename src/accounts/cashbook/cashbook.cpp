@@ -12,6 +12,7 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/entry.h"
+#include "core/clerkwrite.h"
 #include "core/globalconst.names.h"
 #include "core/opentable.h"
 #include "core/order.h"
@@ -257,8 +258,10 @@ std::string entry_refusal(const EntryInput& in) {
     return vouchers::amount_refusal(kAmountField, in.amount);
 }
 
-bool save_entry(const Value& date, const Entry& read, const EntryInput& in, std::string* error,
-                std::string* serial_out) {
+namespace cashbook_cpp {
+
+bool saving_entry(const Value& date, const Entry& read, const EntryInput& in, std::string* error,
+                  std::string* serial_out) {
     std::string refusal = vouchers::date_refusal(date);
     if (refusal.empty()) refusal = entry_refusal(in);
     if (!refusal.empty()) return refuse(error, refusal);
@@ -296,7 +299,7 @@ bool save_entry(const Value& date, const Entry& read, const EntryInput& in, std:
     return true;
 }
 
-bool remove_entry(const Value& date, const Entry& read, std::string* error) {
+bool removing_entry(const Value& date, const Entry& read, std::string* error) {
     DayTurn turn;
     if (!turn.held()) return refuse(error, "The cash book is being saved at another station: please remove again.");
     LedgerSession s;
@@ -315,6 +318,29 @@ bool remove_entry(const Value& date, const Entry& read, std::string* error) {
     if (!as_read(*party, read)) return refuse(error, std::string(kChangedElsewhere) + "removed.");
     std::erase_if(lines, [&](const PostLine& p) { return p.serial == read.serial || p.serial == contra; });
     return write_day(s, date, number, std::move(lines), error);
+}
+
+}  // namespace cashbook_cpp
+
+// A save or removal tells its clerk one box, in the cash book's words,
+// whatever the engine met on the way (core/clerkwrite.h).
+bool save_entry(const Value& date, const Entry& read, const EntryInput& in, std::string* error,
+                std::string* serial_out) {
+    core::ClerkWrite clerk("the entry", "saved");
+    std::string said;
+    const bool done = saving_entry(date, read, in, &said, serial_out);
+    const bool answer = clerk.end(done, &said);
+    if (error && (!answer || !said.empty())) *error = said;
+    return answer;
+}
+
+bool remove_entry(const Value& date, const Entry& read, std::string* error) {
+    core::ClerkWrite clerk("the entry", "removed");
+    std::string said;
+    const bool done = removing_entry(date, read, &said);
+    const bool answer = clerk.end(done, &said);
+    if (error && (!answer || !said.empty())) *error = said;
+    return answer;
 }
 
 }  // namespace accounts::cashbook

@@ -10,6 +10,7 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/numbertools.h"
+#include "core/clerkwrite.h"
 #include "core/companyfile.h"
 #include "core/companypath.h"
 #include "core/context.h"
@@ -517,7 +518,9 @@ private:
 
 }  // namespace entry_cpp
 
-bool save_voucher(const EntryVoucher& v, std::string* error, bool caller_shows, bool* taken) {
+namespace entry_cpp {
+
+bool saving_voucher(const EntryVoucher& v, std::string* error, bool caller_shows, bool* taken) {
     if (taken) *taken = false;
     const std::string series = rt::padr(v.series, 3).substr(0, 3);
     const std::string number = six(Value(v.number));
@@ -605,7 +608,7 @@ bool save_voucher(const EntryVoucher& v, std::string* error, bool caller_shows, 
 }
 
 
-bool remove_voucher(const std::string& series_in, const std::string& number_in, bool header, std::string* error) {
+bool removing_voucher(const std::string& series_in, const std::string& number_in, bool header, std::string* error) {
     const std::string series = rt::padr(series_in, 3).substr(0, 3);
     const std::string number = six(Value(number_in));
     std::optional<VoucherLock> key;
@@ -644,6 +647,29 @@ bool remove_voucher(const std::string& series_in, const std::string& number_in, 
     }
     for (const StoredLine& s : lines) free_leaf(series, number, s.ref);
     return true;
+}
+
+}  // namespace entry_cpp
+
+// A save or removal tells its clerk one box, in voucher entry's words,
+// whatever the engine met on the way (core/clerkwrite.h).
+bool save_voucher(const EntryVoucher& v, std::string* error, bool caller_shows, bool* taken) {
+    core::ClerkWrite clerk("voucher " + rt::alltrim(v.series) + "-" + rt::alltrim(six(Value(v.number))), "saved",
+                           !caller_shows);
+    std::string said;
+    const bool done = saving_voucher(v, &said, caller_shows, taken);
+    const bool answer = clerk.end(done, &said);
+    if (error && (!answer || !said.empty())) *error = said;
+    return answer;
+}
+
+bool remove_voucher(const std::string& series, const std::string& number, bool header, std::string* error) {
+    core::ClerkWrite clerk("voucher " + rt::alltrim(series) + "-" + rt::alltrim(six(Value(number))), "removed");
+    std::string said;
+    const bool done = removing_voucher(series, number, header, &said);
+    const bool answer = clerk.end(done, &said);
+    if (error && (!answer || !said.empty())) *error = said;
+    return answer;
 }
 
 bool load_voucher(const std::string& series_in, const std::string& number_in, EntryVoucher& v) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 
+#include "accounts/cashbook/cashbook.h"
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/testkit.h"
@@ -497,6 +498,102 @@ TEST_F(VoucherEntry, ARemovalOnAFullDiskIsDoneOnlyWhenTheVoucherGoes) {
         EXPECT_EQ(accountstest::one_voucher_on_a_full_disk(dir.str(), remove, check, trials, freed), "");
         EXPECT_GT(trials, 5);
     }
+}
+
+// A clerk's write on a disk full from each of its writes on, every error
+// answered as a Default answer lets it go on: refused, it tells exactly one
+// box, in the clerk's words (what was not done), never the engine's own
+// errors beside or instead of it; answered done, it tells nothing.
+TEST_F(VoucherEntry, AWriteOnAFullDiskTellsOneBoxInTheClerksWords) {
+    set_global("CASH"_sym, Value("CASH"));
+    EntryVoucher v = voucher("JV ", "1");
+    v.lines = {line(129, "AC1", -250, "RENT"), line(130, "AC2", 250)};
+    std::string error;
+    ASSERT_TRUE(accounts::vouchers::save_voucher(v, &error)) << error;
+    const Value day = date(2024, 5, 11);
+    std::string entry;
+    ASSERT_TRUE(accounts::cashbook::save_entry(day, "", {true, "AC1", 100, "R1", "CASH"}, &error, &entry)) << error;
+    ASSERT_TRUE(GLOBALOPEN());
+    GLOBALCLOSE();
+    ui.shown.clear();
+    errors.clear();
+    const struct {
+        const char* name;
+        std::function<bool(std::string*)> write;
+        const char* names;  // what its refusal names
+    } writes[] = {
+        {"a new voucher",
+         [&](std::string* e) {
+             EntryVoucher n = voucher("JV ", "2");
+             n.fresh = true;
+             n.lines = {line(129, "AC1", -75), line(130, "EXP 01", 75)};
+             return accounts::vouchers::save_voucher(n, e);
+         },
+         "JV-000002"},
+        {"a voucher changed",
+         [&](std::string* e) {
+             EntryVoucher c = v;
+             c.lines = {line(129, "AC1", -300, "RENT"), line(130, "AC2", 200), line(131, "CASH", 100)};
+             return accounts::vouchers::save_voucher(c, e);
+         },
+         "JV-000001"},
+        {"a voucher removed", [](std::string* e) { return accounts::vouchers::remove_voucher("JV ", "1", true, e); },
+         "JV-000001"},
+        {"a new cash-book entry",
+         [&](std::string* e) { return accounts::cashbook::save_entry(day, "", {false, "AC2", 40, "P1", "CASH"}, e); },
+         "CB-240511"},
+        {"a cash-book entry changed",
+         [&](std::string* e) {
+             return accounts::cashbook::save_entry(day, entry, {true, "AC2", 120, "R2", "CASH"}, e);
+         },
+         "CB-240511"},
+        {"a cash-book entry removed",
+         [&](std::string* e) { return accounts::cashbook::remove_entry(day, entry, e); }, "CB-240511"},
+    };
+    accountstest::FolderSnapshot folder(dir.str());
+    const std::string said = dir.file("said.txt");
+    for (const auto& w : writes) {
+        int cuts = 0;
+        std::string faults;
+        for (long n = 1; n < 2000; ++n) {
+            folder.restore();
+            // 0 refused, 1 answered done, 10 the disk never filled; the boxes
+            // told, one a line, in the file.
+            const int end = testkit::wait_for(testkit::spawn([&] {
+                std::string e;
+                writefault::arm(dir.str(), n, writefault::Mode::Full);
+                bool done = false;
+                try {
+                    done = w.write(&e);
+                } catch (const std::exception& x) {
+                    errors.push_back(rt::Error::make(0, "thrown", x.what()));
+                }
+                const bool filled = writefault::refused();
+                writefault::disarm();
+                std::string told;
+                for (const auto& b : ui.shown) told += "box: " + b.text + "\n";
+                for (const auto& x : errors) told += "error: " + x.text() + "\n";
+                std::ofstream(said) << told;
+                return !filled ? 10 : done ? 1 : 0;
+            }));
+            if (end == 10) break;
+            ++cuts;
+            std::ifstream in(said);
+            std::vector<std::string> told;
+            for (std::string l; std::getline(in, l);) told.push_back(l);
+            std::string all;
+            for (const std::string& t : told) all += "\n  " + t;
+            const bool one_box = told.size() == 1 && told[0].rfind("box: ", 0) == 0;
+            if (end == 1 && !told.empty()) faults += "write " + std::to_string(n) + ": done, and told:" + all + "\n";
+            if (end == 0 && (!one_box || told[0].find(w.names) == std::string::npos ||
+                             told[0].find("DBSERVER") != std::string::npos))
+                faults += "write " + std::to_string(n) + ": refused, told:" + all + "\n";
+            if (end != 0 && end != 1) faults += "write " + std::to_string(n) + ": ended " + std::to_string(end) + "\n";
+        }
+        EXPECT_EQ(faults, "") << w.name;
+        EXPECT_GE(cuts, 5) << w.name;
+    }
+    folder.restore();
 }
 
 }  // namespace entry_test
