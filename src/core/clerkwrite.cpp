@@ -113,6 +113,7 @@ struct ClerkWrite::Impl {
     bool tells = true;
     unsigned long gathered = 0;
     bool ended = false;
+    std::string once;
     std::optional<HoldingUi> holding;
     std::optional<UiScope> ui_scope;
     std::optional<rt::ErrorHandlerScope> handler;
@@ -150,6 +151,13 @@ ClerkWrite::~ClerkWrite() {
         }
 }
 
+void ClerkWrite::say_once_when_failed(std::string word) { impl_->once = std::move(word); }
+
+std::string opening_on_full_disk() {
+    return std::string("A write failed while the company was opened (") + kFullDisk +
+           "): make room on the disk, then open the company again.";
+}
+
 bool ClerkWrite::failed() const { return impl_->gathered > 0; }
 
 std::string ClerkWrite::not_done() const {
@@ -171,6 +179,10 @@ bool ClerkWrite::end(bool done, std::string* error) {
             break;
         }
     Ui& out = ui();
+    if (!impl_->once.empty() && failed()) {
+        out.error_box(owner, impl_->once);
+        return done;
+    }
     if (done) {
         // Done is the writer's judgement, which looks at the errors that
         // matter to it (a voucher's journal stays for one met inside it):

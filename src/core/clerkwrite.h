@@ -47,11 +47,19 @@ public:
     // to it (a voucher's journal stays, and the write is refused, for one
     // met while it was written). Answers `done`.
     bool end(bool done, std::string* error);
+    // A work of many steps that goes on past a failed one (the company's
+    // opening, which finishes what dead writers left): when the engine's
+    // errors came, `word` alone is told at its end (or at end()), in place
+    // of each step's own refusal of the same cause.
+    void say_once_when_failed(std::string word);
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The opening's one word on a full disk.
+std::string opening_on_full_disk();
 
 // The word a refusal gets when a write failed on the way: the text itself
 // when it speaks of a full disk already, else the text and the word.

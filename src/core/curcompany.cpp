@@ -5,6 +5,7 @@
 
 #include "core/appfolder.h"
 #include "core/appinfo.h"
+#include "core/clerkwrite.h"
 #include "core/context.h"
 #include "core/filesystem.h"
 #include "core/globalconst.names.h"
@@ -287,6 +288,10 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     rt::settings().default_dir = full;
     // A table left without its file by a repair killed mid-swap gets it back
     // before anything opens it.
+    // On a full disk each step of the opening would tell its own failed
+    // writes, and the engine its errors: the opening says so once.
+    core::ClerkWrite opening("the company", "opened");
+    opening.say_once_when_failed(core::opening_on_full_disk());
     core::finish_cut_short_swaps(full);
     if (opening_work) opening_work();
 

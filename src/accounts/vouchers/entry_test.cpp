@@ -17,6 +17,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/testkit.h"
 #include "accounts/trialkit.h"
+#include "core/curcompany.h"
 #include "core/globaltable.h"
 #include "platform/os/writefault/writefault.h"
 #include "tables/accounts/links.h"
@@ -593,6 +594,87 @@ TEST_F(VoucherEntry, AWriteOnAFullDiskTellsOneBoxInTheClerksWords) {
         EXPECT_EQ(faults, "") << w.name;
         EXPECT_GE(cuts, 5) << w.name;
     }
+    folder.restore();
+}
+
+// The company opened on a disk full from each of its writes on, with a
+// voucher a dead writer left in its journal to finish: the opening goes on
+// (the voucher waits in its journal for the next one), and says once, in
+// words, that the disk may be full.
+TEST_F(VoucherEntry, AnOpeningOnAFullDiskSaysSoOnce) {
+    ASSERT_TRUE(GLOBALOPEN());
+    GLOBALCLOSE();
+    accounts::PostVoucher other;
+    other.series = "JV ";
+    other.number = "000009";
+    other.date = date(2024, 5, 12);
+    other.lines = {{serial(128, 129), "AC1    ", -50, "RENT", "", Value::empty_date(), true},
+                   {serial(128, 130), "AC2    ", 50, "RENT", "", Value::empty_date(), true}};
+    const pid_t dead = testkit::spawn([&] {
+        accounts::Journal j(other, {}, {});
+        return j.ok() ? 0 : 1;
+    });
+    ASSERT_EQ(testkit::wait_for(dead), 0);
+    accountstest::FolderSnapshot folder(dir.str());
+    const std::string said = dir.file("said.txt");
+    const auto open_company = [&] {
+        auto company = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
+        company->DIR = Value(rt::settings().default_dir);
+        company->STARTDT = Value::date(rt::ymd_to_day(2024, 4, 1));
+        company->ENDDT = Value::date(rt::ymd_to_day(2025, 3, 31));
+        return company->SETASCURRENT(Value(), Value(), Value(false));
+    };
+    // The writes of an opening with room on the disk: the disk fills at the
+    // first, the second and at points spread over the rest (each opening
+    // on a full disk waits a few seconds for what it cannot finish).
+    const std::string counted = dir.file("writes.txt");
+    ASSERT_EQ(testkit::wait_for(testkit::spawn([&] {
+                  writefault::arm(dir.str(), 0, writefault::Mode::Count);
+                  open_company();
+                  std::ofstream(counted) << writefault::writes();
+                  writefault::disarm();
+                  return 0;
+              })),
+              0);
+    long writes = 0;
+    std::ifstream(counted) >> writes;
+    ASSERT_GT(writes, 3);
+    std::vector<long> points;
+    for (const long n : {1L, 2L, writes / 3, 2 * writes / 3, writes - 1})
+        if (n > 0 && (points.empty() || n > points.back())) points.push_back(n);
+    int cuts = 0;
+    std::string faults;
+    for (const long n : points) {
+        folder.restore();
+        const int end = testkit::wait_for(testkit::spawn([&] {
+            writefault::arm(dir.str(), n, writefault::Mode::Full);
+            bool opened = false;
+            try {
+                opened = open_company();
+            } catch (const std::exception& x) {
+                errors.push_back(rt::Error::make(0, "thrown", x.what()));
+            }
+            const bool filled = writefault::refused();
+            writefault::disarm();
+            GLOBALCLOSE();
+            std::string told;
+            for (const auto& b : ui.shown) told += "box: " + b.text + "\n";
+            for (const auto& x : errors) told += "error: " + x.text() + "\n";
+            std::ofstream(said) << told;
+            return !filled ? 10 : opened ? 1 : 0;
+        }));
+        if (end == 10) break;
+        ++cuts;
+        std::ifstream in(said);
+        std::vector<std::string> told;
+        for (std::string l; std::getline(in, l);) told.push_back(l);
+        std::string all;
+        for (const std::string& t : told) all += "\n  " + t;
+        if (told.size() != 1 || told[0].rfind("box: ", 0) != 0 || told[0].find("disk may be full") == std::string::npos)
+            faults += "write " + std::to_string(n) + " (" + (end == 1 ? "opened" : "not opened") + "), told:" + all + "\n";
+    }
+    EXPECT_EQ(faults, "");
+    EXPECT_GE(cuts, 3);
     folder.restore();
 }
 
