@@ -78,10 +78,11 @@ inline int full_disk_cuts(const FolderSnapshot& start, const std::string& folder
             ::alarm(60);
             rt::ErrorHandlerScope handler([answer](rt::Error& e) -> Value {
                 if (answer == DiskAnswer::BreakOff) throw e;
-                if (answer == DiskAnswer::Freed && writefault::refused()) writefault::disarm();
                 return Value(false);
             });
-            writefault::arm(folder, n, writefault::Mode::Full);
+            // Freed: room is made as the write fails, whether or not an error
+            // of it reaches the handler (a clerk's write gathers its own).
+            writefault::arm(folder, n, answer == DiskAnswer::Freed ? writefault::Mode::Once : writefault::Mode::Full);
             try {
                 run();
             } catch (...) {
@@ -122,13 +123,7 @@ inline std::string one_voucher_on_a_full_disk(const std::string& folder, const s
         const pid_t child = ::fork();
         if (child == 0) {
             ::alarm(60);
-            std::optional<rt::ErrorHandlerScope> freeing;
-            if (freed)
-                freeing.emplace([](rt::Error&) -> Value {
-                    if (writefault::refused()) writefault::disarm();
-                    return Value(false);
-                });
-            writefault::arm(folder, n, writefault::Mode::Full);
+            writefault::arm(folder, n, freed ? writefault::Mode::Once : writefault::Mode::Full);
             int said = 3;
             try {
                 said = static_cast<int>(make());

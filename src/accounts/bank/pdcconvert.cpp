@@ -8,6 +8,7 @@
 #include "accounts/bank/pdccheque.h"
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
+#include "core/clerkwrite.h"
 #include "core/dbfserver.h"
 #include "core/opentable.h"
 #include "core/order.h"
@@ -421,7 +422,10 @@ std::string cheque_key(const std::string& pdc_series, long n) {
     return rt::padr(pdc_series, 3).substr(0, 3) + rt::padl(std::to_string(n), 6, '0');
 }
 
-Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Reserve& reserve, const Release& release) {
+namespace pdcconvert_cpp {
+
+Outcome converting(const Settings& s, const std::vector<Selection>& rows, const Reserve& reserve,
+                   const Release& release) {
     Outcome out;
     finish_cut_short_conversions();
     PcTables t;
@@ -543,6 +547,23 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
             out.problems.push_back(which + ": " + u.text);
             break;
         }
+    }
+    return out;
+}
+
+}  // namespace pdcconvert_cpp
+
+// The run's one account of the cheques it passed over is its word: the
+// engine's errors met on the way (a full disk) are gathered into it
+// (core/clerkwrite.h), said once, never told one by one.
+Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Reserve& reserve, const Release& release) {
+    core::ClerkWrite clerk("the cheques", "converted", false);
+    Outcome out = pdcconvert_cpp::converting(s, rows, reserve, release);
+    clerk.end(true, nullptr);
+    if (clerk.failed()) {
+        bool said = false;
+        for (const std::string& p : out.problems) said = said || p.find("the disk may be full") != std::string::npos;
+        if (!said) out.problems.push_back("A write failed on the way (the disk may be full).");
     }
     return out;
 }

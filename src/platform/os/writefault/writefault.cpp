@@ -77,6 +77,7 @@ bool pass(int fd, long long offset = -1, size_t n = 0, size_t* allowed = nullptr
     const long k = ++counted;
     const auto m = static_cast<writefault::Mode>(mode.load());
     if (m == writefault::Mode::Count || k < nth.load()) return true;
+    if (m == writefault::Mode::Once && k > nth.load()) return true;
     if (m == writefault::Mode::Gate) {
         if (n == 0 || !gate_full(k)) return true;
         const size_t room = room_on_a_full_disk(fd, offset, n);

@@ -28,6 +28,8 @@ enum class Mode {
     Stop,   // SIGSTOP before the n-th write and every later one; made once the process goes on
     Call,   // the function given to arm called before the n-th write and every later one, with the write's
             // count: TRUE makes the write, FALSE fails it and every later one with ENOSPC (as Full from there)
+    Once,   // the n-th write fails with ENOSPC, every other one is made (a disk full for one write, room
+            // made as soon as it failed, whoever hears of it)
     Gate,   // the function called before the n-th write and every later one: FALSE says the disk is full
             // just now, and the write goes as on a disk without a free block (made when it overwrites what
             // the file's blocks hold, short when it runs past them, else ENOSPC); the next write asks again
