@@ -194,7 +194,9 @@ bool ClerkWrite::end(bool done, std::string* error) {
     std::string text = !held.empty() ? held.front() : error ? *error : std::string();
     if (failed()) text = text.empty() ? not_done() : with_full_disk_word(text);
     if (error && !text.empty()) *error = text;
-    if (impl_->tells && !text.empty()) out.error_box(owner, text);
+    // A refusal the writer leaves to its caller (a voucher it found wrong
+    // before it wrote) stays the caller's to show.
+    if (impl_->tells && !held.empty()) out.error_box(owner, text);
     return false;
 }
 

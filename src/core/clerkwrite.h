@@ -38,11 +38,12 @@ public:
     // "A write failed (the disk may be full): voucher JV-000003 was not saved."
     std::string not_done() const;
     // The write ends, `done` or refused (`error`: its refusal text, when it
-    // gave one; filled with the one refusal). Refused, it tells one box (a
-    // write that tells): the first error box it showed, or its error text,
-    // with the word that a write failed and the disk may be full when the
-    // engine's errors came and it does not say so; or, when it said
-    // nothing, not_done(). Done, the boxes it held are shown as they came:
+    // gave one; filled with the one refusal). Refused, its refusal is the
+    // first error box it showed, or else its error text, with the word that
+    // a write failed and the disk may be full when the engine's errors came
+    // and it does not say so; or, when it said nothing, not_done(). A write
+    // that tells shows it in one box when it showed any; one it left to its
+    // caller (in the error text alone) stays so. Done, the boxes it held are shown as they came:
     // done is the writer's judgement, which weighs the errors that matter
     // to it (a voucher's journal stays, and the write is refused, for one
     // met while it was written). Answers `done`.

@@ -447,12 +447,16 @@ TEST_F(VoucherEntry, ARemovalOverALedgerThatCannotBeOpenedIsRefused) {
         writefault::disarm();
         EXPECT_FALSE(removed);
         ASSERT_EQ(ui.shown.size(), 1u);
-        EXPECT_EQ(ui.shown[0].text, "The general ledger cannot be opened: voucher JV-000001 was not removed.");
+        // A clerk's removal says the open's cause in its own one box; the
+        // ledger writer's own removal leaves the open's error to the handler.
+        const bool clerk = std::string(r.by) == "voucher entry";
+        EXPECT_EQ(ui.shown[0].text, std::string("The general ledger cannot be opened: voucher JV-000001 was not removed.") +
+                                        (clerk ? " A write failed on the way (the disk may be full)." : ""));
         if (!error.empty()) {
             EXPECT_EQ(error, ui.shown[0].text);
         }
         ui.shown.clear();
-        EXPECT_FALSE(errors.empty()) << "the open's own error went to the handler";
+        EXPECT_EQ(errors.empty(), clerk) << "the open's own error went to the handler";
         errors.clear();
         accounts::finish_cut_short_on_opening();
         EXPECT_EQ(ledger_text(), lines);
@@ -503,8 +507,9 @@ TEST_F(VoucherEntry, ARemovalOnAFullDiskIsDoneOnlyWhenTheVoucherGoes) {
 
 // A clerk's write on a disk full from each of its writes on, every error
 // answered as a Default answer lets it go on: refused, it tells exactly one
-// box, in the clerk's words (what was not done), never the engine's own
-// errors beside or instead of it; answered done, it tells nothing.
+// word (a box, or the refusal its window shows), in the clerk's words
+// (what was not done), never the engine's own errors beside or instead of
+// it; answered done, it tells nothing.
 TEST_F(VoucherEntry, AWriteOnAFullDiskTellsOneBoxInTheClerksWords) {
     set_global("CASH"_sym, Value("CASH"));
     EntryVoucher v = voucher("JV ", "1");
@@ -571,9 +576,12 @@ TEST_F(VoucherEntry, AWriteOnAFullDiskTellsOneBoxInTheClerksWords) {
                 }
                 const bool filled = writefault::refused();
                 writefault::disarm();
+                // What the clerk reads: the boxes, the errors the handler
+                // met, and the refusal handed back when no box said it.
                 std::string told;
                 for (const auto& b : ui.shown) told += "box: " + b.text + "\n";
                 for (const auto& x : errors) told += "error: " + x.text() + "\n";
+                if (!e.empty() && told.find(e) == std::string::npos) told += "box: " + e + "\n";
                 std::ofstream(said) << told;
                 return !filled ? 10 : done ? 1 : 0;
             }));
