@@ -54,9 +54,16 @@ public:
     explicit HoldingUi(Ui& outer) : outer_(outer), thread_(std::this_thread::get_id()) {}
     std::vector<std::string> held;
     Ui& outer() { return outer_; }
+    // A work of many steps holds nothing: a box comes when it is shown,
+    // but none once the engine's errors came (its one word stands for it).
+    const unsigned long* passing = nullptr;
 
     void error_box(const rt::Value& owner, const std::string& text) override {
         if (std::this_thread::get_id() != thread_) return outer_.error_box(owner, text);
+        if (passing) {
+            if (*passing == 0) outer_.error_box(owner, text);
+            return;
+        }
         if (owner_.is_nil()) owner_ = owner;
         held.push_back(text);
     }
@@ -151,7 +158,10 @@ ClerkWrite::~ClerkWrite() {
         }
 }
 
-void ClerkWrite::say_once_when_failed(std::string word) { impl_->once = std::move(word); }
+void ClerkWrite::say_once_when_failed(std::string word) {
+    impl_->once = std::move(word);
+    impl_->holding->passing = &impl_->gathered;
+}
 
 std::string opening_on_full_disk() {
     return std::string("A write failed while the company was opened (") + kFullDisk +

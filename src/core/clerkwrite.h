@@ -49,8 +49,9 @@ public:
     // met while it was written). Answers `done`.
     bool end(bool done, std::string* error);
     // A work of many steps that goes on past a failed one (the company's
-    // opening, which finishes what dead writers left): when the engine's
-    // errors came, `word` alone is told at its end (or at end()), in place
+    // opening, which finishes what dead writers left): its boxes are shown
+    // as they come, not held, until the engine's errors came; from then on
+    // none is, and `word` alone is told at its end (or at end()), in place
     // of each step's own refusal of the same cause.
     void say_once_when_failed(std::string word);
 
