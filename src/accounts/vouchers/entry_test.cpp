@@ -517,8 +517,13 @@ TEST_F(VoucherEntry, AWriteOnAFullDiskTellsOneBoxInTheClerksWords) {
     std::string error;
     ASSERT_TRUE(accounts::vouchers::save_voucher(v, &error)) << error;
     const Value day = date(2024, 5, 11);
-    std::string entry;
-    ASSERT_TRUE(accounts::cashbook::save_entry(day, "", {true, "AC1", 100, "R1", "CASH"}, &error, &entry)) << error;
+    std::string serial;
+    ASSERT_TRUE(accounts::cashbook::save_entry(day, {}, {true, "AC1", 100, "R1", "CASH"}, &error, &serial)) << error;
+    // The entry as the clerk's list reads it.
+    accounts::cashbook::Entry entry;
+    for (const accounts::cashbook::Entry& e : accounts::cashbook::day_entries(day))
+        if (e.serial == serial) entry = e;
+    ASSERT_EQ(entry.serial, serial);
     ASSERT_TRUE(GLOBALOPEN());
     GLOBALCLOSE();
     ui.shown.clear();
@@ -546,15 +551,17 @@ TEST_F(VoucherEntry, AWriteOnAFullDiskTellsOneBoxInTheClerksWords) {
         {"a voucher removed", [](std::string* e) { return accounts::vouchers::remove_voucher("JV ", "1", true, e); },
          "JV-000001"},
         {"a new cash-book entry",
-         [&](std::string* e) { return accounts::cashbook::save_entry(day, "", {false, "AC2", 40, "P1", "CASH"}, e); },
+         [&](std::string* e) {
+             return accounts::cashbook::save_entry(day, {}, {false, "AC2", 40, "P1", "CASH"}, e);
+         },
          "CB-240511"},
         {"a cash-book entry changed",
          [&](std::string* e) {
              return accounts::cashbook::save_entry(day, entry, {true, "AC2", 120, "R2", "CASH"}, e);
          },
          "CB-240511"},
-        {"a cash-book entry removed",
-         [&](std::string* e) { return accounts::cashbook::remove_entry(day, entry, e); }, "CB-240511"},
+        {"a cash-book entry removed", [&](std::string* e) { return accounts::cashbook::remove_entry(day, entry, e); },
+         "CB-240511"},
     };
     accountstest::FolderSnapshot folder(dir.str());
     const std::string said = dir.file("said.txt");
