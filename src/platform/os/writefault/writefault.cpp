@@ -103,7 +103,12 @@ bool pass(int fd, long long offset = -1, size_t n = 0, size_t* allowed = nullptr
         ::kill(::getpid(), SIGSTOP);
         return true;
     }
-    if (takes_no_block) return true;
+    if (takes_no_block) {
+        // A disk full for one write makes the cut and refuses the next write
+        // that needs a block: the one refusal still comes.
+        if (m == writefault::Mode::Once) nth.store(k + 1);
+        return true;
+    }
     was_refused = true;
     errno = ENOSPC;
     return false;
