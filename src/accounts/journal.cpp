@@ -498,8 +498,17 @@ private:
         forget();
     }
     void forget() {
-        for (const auto& s : slots_) ::close(s->fd);
-        slots_.clear();
+        // A voucher under way when the process forked goes on in the child
+        // as in its parent (its slot is the child's to empty); the others
+        // are closed.
+        for (auto it = slots_.begin(); it != slots_.end();) {
+            if ((*it)->busy) {
+                ++it;
+                continue;
+            }
+            ::close((*it)->fd);
+            it = slots_.erase(it);
+        }
         made_ = 0;
         owner_ = ::getpid();
     }
