@@ -89,6 +89,10 @@ using rt::Value;
 namespace {
 
 using roadscreen::box_texts;
+using roadscreen::cut_texts;
+using roadscreen::descendants;
+using roadscreen::out_of_proportion;
+using roadscreen::reach;
 using roadscreen::screen_report;
 using roadscreen::shown_box;
 using roadscreen::shown_control;
@@ -135,37 +139,6 @@ const char* const kSalesFile = "S0A12034.Dbf";
 
 // ---- what the screen shows (on the GUI thread only) ----------------------
 
-// The controls of a window and of the windows inside it (tab pages).
-std::vector<gui::CONTROL*> descendants(gui::Element& e) {
-    std::vector<gui::CONTROL*> out;
-    for (gui::Element* k : e.children()) {
-        if (auto* c = dynamic_cast<gui::CONTROL*>(k)) out.push_back(c);
-        for (gui::CONTROL* c : descendants(*k)) out.push_back(c);
-    }
-    return out;
-}
-
-// The texts of a shown window (its pages included) that Qt draws cut: each
-// as "name 'text' needs N px, has M"; empty when every text shows whole.
-std::string cut_texts(const std::string& cls) {
-    gui::WINDOW* w = shown_window(cls);
-    if (!w) return "the window is not shown";
-    const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
-    std::string out;
-    using K = qtgui::DrawnControl;
-    for (const K& c : d.controls) {
-        if (!c.visible || c.text.empty() || c.rect.width <= 2 || c.rect.height <= 2) continue;
-        if (c.kind != K::Label && c.kind != K::Check && c.kind != K::Radio && c.kind != K::Button &&
-            c.kind != K::Group && c.kind != K::Tab)
-            continue;
-        if (c.text.find_first_not_of("_-") == std::string::npos) continue;  // a rule
-        if (c.need_width > c.room_width)
-            out += c.key + " '" + c.text + "' needs " + std::to_string(c.need_width) + " px, has " +
-                   std::to_string(c.room_width) + "; ";
-    }
-    return out;
-}
-
 // The controls of a shown window (its pages included) not drawn in the
 // dialog face's own bitmap, MS Sans Serif: "name (face)" for each; a text
 // drawn narrower to fit its control (in the outline face that stands behind
@@ -202,46 +175,6 @@ std::string not_at_points(const std::string& cls, int points, Which which = Whic
         if (px != want)
             out += (c->name_symbol().is_null() ? "#" + std::to_string(c->control_id()) : c->name_symbol().name()) +
                    " (" + std::to_string(px) + " px, not " + std::to_string(want) + ") ";
-    }
-    return out;
-}
-
-// How far a shown window's controls reach into its client area, in
-// hundredths of its width and of its height.
-std::pair<int, int> reach(const std::string& cls) {
-    gui::WINDOW* w = shown_window(cls);
-    if (!w) return {0, 0};
-    const gui::Rect client = qtgui::widget_screen_rect(*w);
-    int right = 0, bottom = 0;
-    for (gui::CONTROL* c : descendants(*w)) {
-        if (!qtgui::widget_visible(*c)) continue;
-        const gui::Rect r = qtgui::widget_screen_rect(*c);
-        right = std::max(right, r.right() - client.x);
-        bottom = std::max(bottom, r.bottom() - client.y);
-    }
-    return {client.width > 0 ? right * 100 / client.width : 0, client.height > 0 ? bottom * 100 / client.height : 0};
-}
-
-// The controls of a shown tab page that do not keep their place in
-// proportion to the page as its layout draws them: "name x%,y% (laid
-// x%,y%)" for each whose left or top edge lies more than 4 hundredths of
-// the page away from where its layout puts it.
-std::string out_of_proportion(gui::WINDOW& page) {
-    const gui::DialogTemplate* t = page.layout();
-    if (!t || t->du.width <= 0 || t->du.height <= 0) return "no layout";
-    const gui::Rect r = qtgui::widget_screen_rect(page);
-    if (r.width <= 0 || r.height <= 0) return "not shown";
-    std::string out;
-    for (const gui::ControlTemplate& ct : t->controls) {
-        gui::CONTROL* c = page.control(ct.id);
-        if (!c || !qtgui::widget_visible(*c)) continue;
-        const gui::Rect cr = qtgui::widget_screen_rect(*c);
-        const int x = (cr.x - r.x) * 100 / r.width, y = (cr.y - r.y) * 100 / r.height;
-        const int lx = ct.du.x * 100 / t->du.width, ly = ct.du.y * 100 / t->du.height;
-        if (std::abs(x - lx) > 4 || std::abs(y - ly) > 4)
-            out += (c->name_symbol().is_null() ? "#" + std::to_string(ct.id) : c->name_symbol().name()) + " " +
-                   std::to_string(x) + "%," + std::to_string(y) + "% (laid " + std::to_string(lx) + "%," +
-                   std::to_string(ly) + "%) ";
     }
     return out;
 }
