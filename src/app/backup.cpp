@@ -688,7 +688,7 @@ bool BACKUPDATAATSTART::NOOPTION(bool) {
     for (os::ZipSource& s : app::backup_sources(program, data, {"DBF", "FPT", "DBT", "XML"}))
         if (s.name.find('/') != std::string::npos) files.push_back(std::move(s));
     os::ArchiveResult r = MAKEDIR(Value(folder())) == 0 ? app::write_backup(archive, files)
-                                                        : os::ArchiveResult{os::Status::error(3), archive, ""};
+                                                        : os::ArchiveResult{os::Status::error(3), archive, "", ""};
     if (locked)
         rt::try_send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELSTRUINDEXINGLOBAL(), {Value("BKUP "), Value(machine)});
     if (!r.ok()) {

@@ -223,7 +223,7 @@ MonthPacked pack_month(const MonthFiles& month, const std::string& archive, cons
     held.clear();
     if (!written.ok()) {
         out.outcome = Outcome::NotWritten;
-        out.message = archive_failure(written);
+        out.message = archive_failure(written, archive);
     }
     return out;
 }

@@ -490,6 +490,11 @@ TEST_F(RuralFiles, AFullDiskAtEachWriteOfTheFilesAndTheirStreamsMakesNoArchive) 
         EXPECT_NE(ui.shown.back().text.find("\r\nThe disk is full."), std::string::npos)
             << n << ": " << ui.shown.back().text;
         EXPECT_EQ(ui.shown.back().text.find(base), std::string::npos) << n << ": " << ui.shown.back().text;
+        // The archive named once.
+        const std::string& said = ui.shown.back().text;
+        const size_t named = said.find(p.archive);
+        EXPECT_TRUE(named == std::string::npos || said.find(p.archive, named + 1) == std::string::npos)
+            << n << ": " << said;
         transfer::remove_rural_files(p);
         ASSERT_TRUE(run()) << "write " << n;
         EXPECT_EQ(members(), whole) << "write " << n;

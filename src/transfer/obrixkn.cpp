@@ -350,7 +350,7 @@ bool pack_obrix_file(const std::string& file, const std::string& archive, bool c
     if (!r.ok()) {
         util::ui().status_text("");
         util::ui().error_box(GOMAINWINDOW, "The archive " + clerks_name(archive) + " could not be made; the file " +
-                                               clerks_name(file) + " stays.\r\n" + archive_failure(r));
+                                               clerks_name(file) + " stays.\r\n" + archive_failure(r, archive));
         return false;
     }
     util::ui().status_text("Please Wait.....");

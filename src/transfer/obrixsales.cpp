@@ -149,7 +149,7 @@ bool write_and_zip_sales_file(const SalesFile& f, const std::string& folder) {
     os::ArchiveResult r = os::write_checked_zip(archive, {{file, name}});
     if (!r.ok()) {
         util::error_box("The archive " + clerks_name(archive) + " could not be made; the file " + clerks_name(file) +
-                        " stays.\r\n" + archive_failure(r));
+                        " stays.\r\n" + archive_failure(r, archive));
         return false;
     }
     tell_sales_file_written(f, archive, name);

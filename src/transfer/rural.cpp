@@ -433,7 +433,7 @@ bool archive_rural_files(const RuralPeriod& p, RuralWritten* written) {
         os::write_checked_zip(p.archive, {{p.file_folder, p.code}}, written ? written->streams : none);
     if (!r.ok()) {
         util::error_box("The archive " + clerks_name(p.archive) + " could not be made; the files stay in " +
-                        clerks_name(p.file_folder) + ".\r\n" + archive_failure(r));
+                        clerks_name(p.file_folder) + ".\r\n" + archive_failure(r, p.archive));
         return false;
     }
     util::ui().info_box(GOMAINWINDOW, "Information", vrq::written_text(p.archive, records));

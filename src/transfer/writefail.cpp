@@ -3,6 +3,7 @@
 #include "platform/os/archive.h"
 #include "platform/os/paths.h"
 #include "platform/os/status.h"
+#include "platform/runtime/strfuncs.h"
 
 namespace transfer {
 
@@ -22,7 +23,9 @@ std::string with_reason(const std::string& message, const std::string& reason) {
     return reason.empty() ? message : message + "\r\n" + reason;
 }
 
-std::string archive_failure(const os::ArchiveResult& r) {
+std::string archive_failure(const os::ArchiveResult& r, const std::string& archive) {
+    if (!r.file.empty() && !r.cause.empty() && rt::upper(clerks_name(r.file)) == rt::upper(clerks_name(archive)))
+        return r.cause;
     if (r.status.code == os::kDiskFull && !r.file.empty())
         return with_reason("Can not Write " + clerks_name(r.file), failure_reason(r.status.code));
     return r.message;

@@ -22,10 +22,12 @@ std::string failure_reason_of_errno(int errnum);
 // The message, then the cause on a line of its own (the message alone
 // without a cause).
 std::string with_reason(const std::string& message, const std::string& reason);
-// What an archive that could not be written says: "Can not Write " and the
-// archive, then "The disk is full." on a full disk; otherwise the archive
-// layer's own words, which name the file.
-std::string archive_failure(const os::ArchiveResult& r);
+// Why the archive `archive` (as the box names it already) could not be
+// written: the cause alone when the failure is the archive's own ("The disk
+// is full."); for a file of another name, "Can not Write " and that file,
+// then "The disk is full." on a full disk, or the archive layer's own
+// words, which name the file.
+std::string archive_failure(const os::ArchiveResult& r, const std::string& archive);
 // A file's name as the clerk knows it: the program's drive form
 // (C:\KN\DATA\S0A12034.Dbf), never a Linux path, and the final name of a
 // file written under a working one ("~" in front).

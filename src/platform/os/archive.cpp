@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -40,10 +41,17 @@ ArchiveResult failure(const char* verb, const std::string& linux_path, Status st
     r.file = linux_path.empty() ? std::string() : to_windows(linux_path);
     // A full disk is said as every writer of the program says it, on a
     // line of its own after the file.
-    if (st.code == kDiskFull && detail.empty())
+    if (st.code == kDiskFull && detail.empty()) {
         r.message = std::string(verb) + " " + r.file + "\r\nThe disk is full.";
-    else
-        r.message = std::string(verb) + " " + r.file + ": " + (detail.empty() ? error_text(st.code) : detail);
+        r.cause = "The disk is full.";
+        return r;
+    }
+    const std::string why = detail.empty() ? error_text(st.code) : detail;
+    r.message = std::string(verb) + " " + r.file + ": " + why;
+    // "The archive" is the subject of its own detail ("is damaged (...)").
+    r.cause = std::string(verb) == "The archive" ? "The archive " + why : why;
+    if (!r.cause.empty()) r.cause[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(r.cause[0])));
+    if (!r.cause.empty() && r.cause.back() != '.') r.cause += '.';
     return r;
 }
 

@@ -48,6 +48,10 @@ struct ArchiveResult {
     Status status;
     std::string file;     // Windows form; "" when done
     std::string message;  // "" when done
+    // The cause alone, a sentence that does not name the file ("The disk
+    // is full.", "Access denied."), for a message that names it already;
+    // "" when done.
+    std::string cause;
     bool ok() const noexcept { return status.ok(); }
     explicit operator bool() const noexcept { return ok(); }
 };

@@ -305,8 +305,8 @@ TEST_F(TransferRun, ArchiveThatCannotBeWrittenIsReportedAndNotLeft) {
 }
 
 // A full target disk, a folder of a fixed disk or the floppy: the box names
-// the archive and the full disk as the clerk knows them, and nothing is
-// left there.
+// the archive once and the full disk as the clerk knows them, and nothing
+// is left there.
 TEST_F(TransferRun, FullTargetDiskLeavesNoArchive) {
     april_sales();
     const std::optional<os::Drive> floppy_before = os::drive('A');
@@ -339,7 +339,7 @@ TEST_F(TransferRun, FullTargetDiskLeavesNoArchive) {
         ASSERT_EQ(ui.shown.size(), 1u);
         const std::string zip = (floppy ? std::string("A:") : os::to_windows(small)) + "\\1234044S.zip";
         EXPECT_EQ(ui.shown[0].text,
-                  "The archive " + zip + " could not be written.\r\nCan not Write " + zip + "\r\nThe disk is full.");
+                  "The archive " + zip + " could not be written.\r\nThe disk is full.");
         std::vector<std::string> left;
         for (const auto& e : std::filesystem::directory_iterator(small)) left.push_back(e.path().filename().string());
         EXPECT_EQ(left, std::vector<std::string>{"filler"});
