@@ -20,6 +20,7 @@
 #include "platform/runtime/dynvars.h"
 #include "reports/fmtreport.names.h"
 #include "reports/tbwinreport.h"
+#include "reports/textpages.h"
 
 class TBWINFMTREPORT : public TBWINREPORT {
     RT_CLASS(TBWINFMTREPORT)
@@ -94,9 +95,14 @@ public:
     bool ADDDEFAULTFONTS(rt::Args a) override;
     // The format's own fitting (SETPLOTTER) stands: nothing more here.
     void fit_to_paper(const rt::Value&, const rt::Value&) override {}
-    // A format's paper is its stationery: its lines are placed from the
-    // paper's edge, as far as the printer can print.
-    double paper_border() const override { return 0; }
+    // A format's paper is its stationery: on a printer its lines are placed
+    // from the paper's edge, as far as the printer can print. A PDF, which
+    // has no border of its own, lays a laser printer's around the
+    // stationery's page, so that the sheet printed from it loses no
+    // character at its edge and the page keeps its lines and breaks.
+    double paper_border() const override { return to_pdf() ? reports::kTextSheetBorder : 0; }
+    bool border_outside_paper() const override { return to_pdf(); }
+    bool to_pdf() const { return ONPDF() || !device_pdf_file().empty(); }
 
     // The print attribute of that access name (_COMPRESS, _EMPH_UL ...).
     rt::Array attribute(rt::Symbol name);

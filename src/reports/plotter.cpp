@@ -80,8 +80,10 @@ Value TBPRINTER::INIT(rt::Args a) {
     OREPORT = a[0];
     const Value device =
         OREPORT.is_object() ? rt::access(OREPORT, names::TBWINREPORT::Msg::OPRINTINGDEVICE()) : Value();
-    if (const auto* r = OREPORT.is_object() ? dynamic_cast<const TBWINREPORT*>(OREPORT.object_value()) : nullptr)
+    if (const auto* r = OREPORT.is_object() ? dynamic_cast<const TBWINREPORT*>(OREPORT.object_value()) : nullptr) {
         border = r->paper_border();
+        border_outside_paper = r->border_outside_paper();
+    }
     return gui::PRINTER::INIT({Value(reports::plotter_job_name(OREPORT)), device});
 }
 

@@ -497,6 +497,9 @@ public:
     // the paper on a printer or PDF that has none of its own: a sixth of an
     // inch, as a laser printer keeps it.
     virtual double paper_border() const { return 12.0; }
+    // Whether that border is laid around the paper (the sheet larger by it)
+    // rather than inside it.
+    virtual bool border_outside_paper() const { return false; }
 
     // ---- the declared form (kit.cpp; see kit.h) ----
 

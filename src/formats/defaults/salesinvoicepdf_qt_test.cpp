@@ -203,6 +203,81 @@ TEST_F(SalesInvoicePdf, OnAPrinterSetUpAsAPdfFileThePagesReadAsTheDosPages) {
     EXPECT_EQ(boxes.find("\x1b"), std::string::npos);
 }
 
+// How far the ink of each sheet of a PDF stays from the sheet's edges, in
+// points, and the sheet's size, as poppler's pdftoppm renders it at 72
+// dots an inch (a dot a point) in grey without smoothing.
+struct Clearance {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int width = 0, height = 0;
+};
+std::vector<Clearance> ink_clearance(const std::string& pdf) {
+    std::vector<Clearance> out;
+    const std::string prefix = pdf + ".ink";
+    run_command("pdftoppm -r 72 -gray -aa no -aaVector no '" + pdf + "' '" + prefix + "'");
+    for (int n = 1;; ++n) {
+        std::string file;
+        for (const char* digits : {"%d", "%02d", "%03d"}) {
+            char name[16];
+            std::snprintf(name, sizeof name, digits, n);
+            if (file_exists(prefix + "-" + name + ".pgm")) file = prefix + "-" + name + ".pgm";
+        }
+        if (file.empty()) break;
+        const std::string pgm = read_file(file);
+        std::remove(file.c_str());
+        int width = 0, height = 0, depth = 0, used = 0;
+        if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &width, &height, &depth, &used) != 3 || width <= 0 ||
+            height <= 0 || pgm.size() < static_cast<size_t>(used + 1) + static_cast<size_t>(width) * height)
+            break;
+        const unsigned char* px = reinterpret_cast<const unsigned char*>(pgm.data()) + used + 1;
+        int x0 = width, y0 = height, x1 = -1, y1 = -1;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (px[y * width + x] < 128) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+        out.push_back({x0, y0, width - 1 - x1, height - 1 - y1, width, height});
+    }
+    return out;
+}
+
+// On a PDF, which has no border of its own, the invoice's page keeps a
+// laser printer's unprintable border (a sixth of an inch, 12 points) free
+// around the stationery's page: the sheet is that much larger, nothing is
+// drawn in the border, and the page holds what it holds on the stationery.
+// A left margin of the print options moves the page's lines further in.
+TEST_F(SalesInvoicePdf, ThePdfKeepsAPrintersBorderAroundTheStationerysPage) {
+    const Pages dos = print_dos(id, "SI", {invoice(2)}, 96, 72);
+    const Pages pdf = print_pdf(id, "SI", {invoice(2)}, 96, 72, run_sales_invoice, "BORDER.PDF");
+    ASSERT_EQ(pdf.size(), 1u);
+    EXPECT_EQ(ink(pdf[0]), ink(dos[0]));
+    const std::vector<Clearance> sheets = ink_clearance(dir.file("BORDER.PDF"));
+    ASSERT_EQ(sheets.size(), 1u);
+    const Clearance& c = sheets[0];
+    // 96 columns of a tenth of an inch and 72 lines of a sixth, and the
+    // border on each side.
+    EXPECT_NEAR(c.width, 96 * 7.2 + 24, 1.5);
+    EXPECT_NEAR(c.height, 72 * 12 + 24, 1.5);
+    // Nothing drawn in the border (a dot of rounding allowed); the page's
+    // boxes reach the stationery's left edge.
+    EXPECT_GE(c.left, 11) << "the ink starts " << c.left << " pt from the sheet's left edge";
+    EXPECT_LE(c.left, 16);
+    EXPECT_GE(c.top, 11) << c.top;
+    EXPECT_GE(c.right, 11) << c.right;
+    EXPECT_GE(c.bottom, 11) << c.bottom;
+
+    auto r = make_print(id, "SI", {invoice(2)}, 96, 72);
+    r->LEFTMARGIN = 6;
+    ASSERT_TRUE(run_print(*r, 6, "MARGIN.PDF"));
+    const std::vector<Clearance> margined = ink_clearance(dir.file("MARGIN.PDF"));
+    ASSERT_EQ(margined.size(), 1u);
+    EXPECT_GE(margined[0].left, c.left + 20) << "a left margin of 6 characters";
+    EXPECT_GE(margined[0].right, 11);
+    for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+}
+
 TEST_F(SalesInvoicePdf, AFormatThatRaisesOnTheSecondPageLeavesNoPdf) {
     auto f = open("FORMAT", Value(true));
     tablestest::add(*f, {{"FMTSR", Value("SI")},

@@ -1,6 +1,7 @@
 #include "platform/gui/printer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/drawing.h"
@@ -167,6 +168,13 @@ PrinterSettings PRINTER::settings() const {
     } else {
         std::vector<PrinterSettings> all = model().backend().printers();
         if (!all.empty()) s = all.front();
+    }
+    if (border_outside_paper && border > 0) {
+        // Tenths of a millimetre: a point is 254 / 72 of them.
+        const int grow = static_cast<int>(std::lround(2 * border * 254.0 / 72.0));
+        s.paper_width += grow;
+        s.paper_height += grow;
+        s.paper_size = 256;
     }
     s.border = std::max(s.border, border);
     return s;

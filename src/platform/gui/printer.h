@@ -107,6 +107,10 @@ public:
     // device's own when that is wider); 0 draws from the paper's edge where
     // the printer can.
     double border = 0;
+    // The border laid around the paper instead of inside it: the sheet is
+    // that much larger on each side and the paper's whole area is drawn on
+    // (a stationery's page on a PDF, which has no border of its own).
+    bool border_outside_paper = false;
     // Why the last BEGINDOC did not begin the job, in the user's words
     // ("Printer LASER is stopped."); empty when it began or no reason is known.
     std::string refusal;
