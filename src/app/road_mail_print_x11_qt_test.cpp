@@ -611,6 +611,36 @@ void list_print(Clerk& c) {
     EXPECT_EQ(off, "") << "the list's print window with its frame is not on the screen in the main window's client area";
 }
 
+// The list's print window's Options: the Print Options dialog, scaled to
+// the screen, keeps its controls where its layout puts them, its OK and
+// Quit at its foot, every text whole; Quit closes it and the print window
+// stays as it was.
+void print_options(Clerk& c) {
+    c.click_in([] { return list_print_control("F2OPTIONS"); }, "Options");
+    c.window("F2OPTIONSWINDOW");
+    c.shot("print-options");
+    const std::string report = c.driver()
+                                   .on_gui([] {
+                                       gui::WINDOW* w = shown_window("F2OPTIONSWINDOW");
+                                       if (!w) return std::string("not shown");
+                                       const auto [across, down] = roadscreen::reach("F2OPTIONSWINDOW");
+                                       std::string out = roadscreen::out_of_proportion(*w);
+                                       // The layout's buttons end 8 of its 224 units above its foot.
+                                       if (down < 90) out += "the controls reach " + std::to_string(down) + "% down; ";
+                                       if (across < 90) out += "the controls reach " + std::to_string(across) + "% across; ";
+                                       return out + roadscreen::cut_texts("F2OPTIONSWINDOW");
+                                   })
+                                   .value_or("?");
+    EXPECT_EQ(report, "") << "the Print Options dialog";
+    c.click("F2OPTIONSWINDOW", "DESTROY");
+    c.gone("F2OPTIONSWINDOW");
+    c.wait("the list's print window again", [] {
+        gui::WINDOW* w = param_window_of("TBBROWSERPRINT");
+        return w && qtgui::window_active(*w);
+    });
+    c.no_box("the print options");
+}
+
 // The printer set-up of the list's print window: "Print to File (PDF)"
 // (the only printer on this machine) and the file typed into its Output
 // file, then Print.
@@ -1239,6 +1269,7 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
     c.no_box("the password prompt left");
     list_print(c);
     c.shot("list-print");
+    print_options(c);
     c.click_in([] { return list_print_control("PUSHREPOKBUTTON"); }, "OK");
     c.window("PREVIEWWINDOW");
     c.shot("list-preview");

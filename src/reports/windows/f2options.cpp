@@ -279,6 +279,13 @@ Value F2OPTIONSWINDOW::POSTINIT(rt::Args a) {
     for (const decl::Unit& u : decl::kUnits) units.add(Value(rt::Array{Value(u.text), Value(u.value)}));
     rt::send(f2options_cpp::ctl(*this, ::names::F2OPTIONSWINDOW::Ctl::ODCVALROUNDEDBY()), gui::msg::FILLUSING(),
              {Value(units)});
+    // Scaled to the screen, the dialog keeps its controls where its layout
+    // puts them, its buttons at its foot.
+    for (gui::Element* e : control_container()->children())
+        if (auto* c = dynamic_cast<gui::CONTROL*>(e)) {
+            c->owner_alignment = Value(gui::kOwnerAlignProportional);
+            c->forget_aligned_place();
+        }
     MYWINDOWSIZE(Value(this));
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
