@@ -611,6 +611,16 @@ void list_print(Clerk& c) {
     EXPECT_EQ(off, "") << "the list's print window with its frame is not on the screen in the main window's client area";
 }
 
+// What the main window's status bar says.
+std::string main_status(Clerk& c) {
+    return c.driver()
+        .on_gui([] {
+            auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr);
+            return main ? qtgui::status_bar_text(*main) : std::string("no main window");
+        })
+        .value_or("the program did not answer");
+}
+
 // The list's print window's Options: the Print Options dialog, scaled to
 // the screen, keeps its controls where its layout puts them, its OK and
 // Quit at its foot, every text whole; Quit closes it and the print window
@@ -1273,6 +1283,8 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
     c.click_in([] { return list_print_control("PUSHREPOKBUTTON"); }, "OK");
     c.window("PREVIEWWINDOW");
     c.shot("list-preview");
+    // The preview is up: the status bar no longer says it is being made.
+    EXPECT_EQ(main_status(c).find("Preparing Preview"), std::string::npos) << main_status(c);
     preview_rows_whole(c);
     c.click("PREVIEWWINDOW", "PREVIEWEMAIL");
     c.window("EMAILWINDOW");

@@ -500,11 +500,15 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
             STATUSMESSAGE({Value("Preparing Preview ....")});
             const Value owner = LPARAMDATAWINDOW ? runkit::non_data_window_owner(OOWNER) : PARAMWINDOW();
             OPREVIEWWINDOW = reports::text_preview(owner);
-            if (OPREVIEWWINDOW.is_object() && rt::is_true(rt::send(OPREVIEWWINDOW, names::DBFILESPEC::Msg::CREATE(),
-                                                                   {Value(REPONAME), Value(OUTPUTFILE), Value(this),
-                                                                    Value(false), Value(LADDGRAPH)})))
-                rt::send(OPREVIEWWINDOW, gui::msg::SHOW());
+            const bool filled =
+                OPREVIEWWINDOW.is_object() &&
+                rt::is_true(rt::send(OPREVIEWWINDOW, names::DBFILESPEC::Msg::CREATE(),
+                                     {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)}));
+            // The preview is made: the word goes before it shows (over a
+            // dialog it shows as a dialog, its showing lasting until it
+            // closes).
             STATUSMESSAGE({Value("")});
+            if (filled) rt::send(OPREVIEWWINDOW, gui::msg::SHOW());
         } else {
             if (OPAGE.is_object()) rt::assign(OPAGE, names::TBREPORTPAGESET::Msg::CURRENTPAGENO(), Value(1));
             if (OSCREEN.is_object()) rt::send(OSCREEN, gui::msg::SHOW());

@@ -270,12 +270,15 @@ bool TBREPORT::PRINTSTART(rt::Args) {
         STATUSMESSAGE({Value("Preparing Preview ....")});
         Value owner = OOWNER;
         if (is_data_window(owner)) owner = rt::access(owner, gui::msg::OWNER());
-        if (const Value preview = reports::text_preview(owner); preview.is_object()) {
-            Value ok = rt::send(preview, names::DBFILESPEC::Msg::CREATE(),
-                                {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)});
-            if (rt::is_true(ok)) rt::send(preview, gui::msg::SHOW());
-        }
+        const Value preview = reports::text_preview(owner);
+        const bool filled =
+            preview.is_object() &&
+            rt::is_true(rt::send(preview, names::DBFILESPEC::Msg::CREATE(),
+                                 {Value(REPONAME), Value(OUTPUTFILE), Value(this), Value(false), Value(LADDGRAPH)}));
+        // The preview is made: the word goes before it shows (over a dialog
+        // it shows as a dialog, its showing lasting until it closes).
         STATUSMESSAGE({Value("")});
+        if (filled) rt::send(preview, gui::msg::SHOW());
     } else {
         SETDEFAULTVALUES({Value(false)});
         REINIT();
