@@ -275,7 +275,26 @@ TEST_F(SalesInvoicePdf, ThePdfKeepsAPrintersBorderAroundTheStationerysPage) {
     ASSERT_EQ(margined.size(), 1u);
     EXPECT_GE(margined[0].left, c.left + 20) << "a left margin of 6 characters";
     EXPECT_GE(margined[0].right, 11);
-    for (const auto& s : ui.shown) ADD_FAILURE() << s.caption << ": " << s.text;
+
+    // The same pages printed on a printer set up as "Print to File (PDF)".
+    auto on_device = make_print(id, "SI", {invoice(2)}, 96, 72);
+    auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(on_device->OPRINTINGDEVICE.object_value());
+    ASSERT_NE(d, nullptr);
+    d->settings.device = gui::kPdfFileDevice;
+    d->settings.port = dir.file("DEVICE.PDF");
+    d->valid = true;
+    on_device->DOSBASED = false;
+    rt::send(*on_device, "SETPRINTINGDEVICE"_sym,
+             {Value(on_device->PAGEWIDTH), Value(on_device->PAGELENGTH), Value(on_device->NORIENTATION)});
+    on_device->PRINTOPT = 2;
+    rt::send(*on_device, "DIRECTRUN"_sym);
+    const std::vector<Clearance> printed = ink_clearance(dir.file("DEVICE.PDF"));
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].left, c.left);
+    EXPECT_EQ(printed[0].top, c.top);
+    EXPECT_NEAR(printed[0].width, c.width, 1);
+    for (const auto& s : ui.shown)
+        if (s.text.find("The report was written to") == std::string::npos) ADD_FAILURE() << s.caption << ": " << s.text;
 }
 
 TEST_F(SalesInvoicePdf, AFormatThatRaisesOnTheSecondPageLeavesNoPdf) {
