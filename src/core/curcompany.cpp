@@ -17,6 +17,7 @@
 #include "core/names.var.h"
 #include "core/quietsharing.h"
 #include "core/ui.h"
+#include "core/undolog.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -263,6 +264,9 @@ std::string company_held_elsewhere() {
 }  // namespace
 
 bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, const Value& check) {
+    // A change in the company current till now that could not be given
+    // back (a full disk) is tried again while its folder is current.
+    core::UndoLog::give_back_kept();
     if (rt::is_true(check)) ENTEREDPWD = Value(ENCRYPT(SUPERPWD));
     Value app = core::setting(GOGLOBALCONST, names::GLOBALCONSTCLASS::Msg::APPID());
     std::string folder = rt::alltrim(rt::string_or_empty(DIR));

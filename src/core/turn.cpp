@@ -36,10 +36,12 @@ struct Held {
     int writers = 0, recounts = 0;
 };
 
-Held& held_at(const TurnPlace& place) {
+std::map<const TurnPlace*, Held>& all_held() {
     static std::map<const TurnPlace*, Held> all;
-    return all[&place];
+    return all;
 }
+
+Held& held_at(const TurnPlace& place) { return all_held()[&place]; }
 
 std::string lock_file(const TurnPlace& place) {
     std::string folder = os::resolve(rt::settings().default_dir);
@@ -187,6 +189,27 @@ Turn::~Turn() {
     } else if (h.recounts == 0) {
         dbf::unlock(h.fd, kTurn, 1);
     }
+}
+
+std::shared_ptr<void> keep_writer_turns() {
+    std::vector<const TurnPlace*> places;
+    for (auto& [place, h] : all_held())
+        if (h.owner == ::getpid() && h.fd >= 0 && h.writers > 0) {
+            ++h.writers;
+            places.push_back(place);
+        }
+    if (places.empty()) return nullptr;
+    const pid_t owner = ::getpid();
+    return std::shared_ptr<void>(new int(0), [places, owner](int* p) {
+        delete p;
+        // A child made by fork holds none of its parent's turns.
+        if (::getpid() != owner) return;
+        for (const TurnPlace* place : places) {
+            Held& h = held_at(*place);
+            if (h.owner != owner || h.fd < 0 || --h.writers > 0) continue;
+            if (h.recounts == 0) dbf::unlock(h.fd, kTurn, 1);
+        }
+    });
 }
 
 namespace turn_cpp {

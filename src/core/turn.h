@@ -75,6 +75,13 @@ private:
     bool held_ = false;
 };
 
+// Every turn this process holds as a writer, held once more until the
+// holder goes: a writer whose change log could not be given back (a full
+// disk) keeps its turns past its own end, so that no recount sums what it
+// left half written while its station tries again (core/undolog.h). Null
+// when it holds none.
+std::shared_ptr<void> keep_writer_turns();
+
 // The stock's turn ("STOCK.LCK"). A writer that moves the stock of
 // batches, products or locations with the lines or transfers it stands
 // for, or adds lines a recount sums, holds it shared; a recount that sets

@@ -983,9 +983,123 @@ bool waits_for_another(OtherLogs& others, const std::string& name, const std::ma
 
 // Rolls back the log `name` of the folder, its writer dead (`fd` open and
 // locked; its entries read, `used` bytes of them whole): TRUE when it was
-// given back whole and removed.
+// given back whole and removed. `tables`: the tables to give it back on,
+// by class, kept open (a kept log's, which hold its rows); else they are
+// opened for it and closed after.
 bool roll_back_dead(OtherLogs& others, const std::string& name, int fd,
-                    const std::vector<UndoLog::Entry>& entries, size_t used);
+                    const std::vector<UndoLog::Entry>& entries, size_t used,
+                    std::map<std::string, rt::Ref<DBFSERVER>>* tables = nullptr);
+
+// A log whose live rollback could not be written whole, kept by its
+// station (core/undolog.h): its descriptor holds the log's lock and the
+// kept mark; its tables hold the rows it names; `turns` the writer's turns.
+struct Kept {
+    pid_t owner = 0;
+    std::string folder, name;
+    int fd = -1;
+    std::map<std::string, rt::Ref<DBFSERVER>> tables;
+    std::shared_ptr<void> turns;
+};
+
+// This process's kept logs; never destroyed (a station that ends leaves
+// them to the recovery of dead writers' logs, its locks gone with it).
+std::vector<Kept>& kept_logs() {
+    static auto* all = new std::vector<Kept>;
+    // A child made by fork shares its parent's descriptors and locks: the
+    // logs are its parent's. Its copies of their descriptors go; their
+    // tables are left as they are (a table closed here would let go of
+    // its parent's row locks).
+    for (auto it = all->begin(); it != all->end();)
+        if (it->owner != ::getpid()) {
+            ::close(it->fd);
+            static auto* parents = new std::vector<std::map<std::string, rt::Ref<DBFSERVER>>>;
+            parents->push_back(std::move(it->tables));
+            it = all->erase(it);
+        } else {
+            ++it;
+        }
+    return *all;
+}
+
+// The byte of a log its keeper holds (a lock of its own open file
+// description, gone with the process): past any entry of the log.
+constexpr off_t kKeptMark = 0x7FFFFFFF;
+
+bool mark_kept(int fd) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kKeptMark;
+    fl.l_len = 1;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+bool marked_kept(int fd) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kKeptMark;
+    fl.l_len = 1;
+    return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+}
+
+// The rows the log names, locked on the kept log's own tables, so that no
+// writer of another station takes one until the log is given back (a row
+// another station holds just now is passed over). Those given back
+// already are left free.
+void hold_rows(Kept& k) {
+    std::set<long> undone;
+    const std::vector<UndoLog::Entry> entries = decode_entries(read_all(k.fd));
+    for (const UndoLog::Entry& e : entries)
+        if (e.kind == 'U') undone.insert(e.recno);
+    const QuietWritesScope quiet;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const UndoLog::Entry& e = entries[i];
+        if (!std::strchr("FANX", e.kind) || e.recno < 1 || undone.count(static_cast<long>(i))) continue;
+        rt::Ref<DBFSERVER>& t = k.tables[e.cls];
+        try {
+            if (!t) t = open_for_undo(e.cls);
+        } catch (...) {
+        }
+        dbf::WorkArea* a = t && t->used() ? t->area() : nullptr;
+        if (a && e.recno <= last_record(*t)) a->rlock(static_cast<uint32_t>(e.recno), false);
+    }
+}
+
+// The log of `path`, open on `fd` and locked, kept by this station.
+void keep_log(int fd, const std::string& path) {
+    Kept k;
+    k.owner = ::getpid();
+    k.folder = path.substr(0, path.rfind('/') + 1);
+    k.name = path.substr(path.rfind('/') + 1);
+    k.fd = fd;
+    mark_kept(fd);
+    k.turns = keep_writer_turns();
+    hold_rows(k);
+    kept_logs().push_back(std::move(k));
+}
+
+// Whether another live station keeps a log in the folder.
+bool kept_elsewhere(const std::string& folder) {
+    std::set<std::string> own;
+    for (const Kept& k : kept_logs())
+        if (k.folder == folder) own.insert(k.name);
+    for (const std::string& name : log_names(folder)) {
+        if (own.count(name)) continue;
+        const int fd = ::open((folder + name).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        const bool kept = marked_kept(fd);
+        ::close(fd);
+        if (kept) return true;
+    }
+    return false;
+}
+
+// What a writer held back by a kept log is told.
+constexpr const char* kOwnKept =
+    "A change this station could not finish is not given back yet (the disk may be full)";
+constexpr const char* kOtherKept =
+    "A change another station could not finish is not given back yet (the disk may be full)";
 
 }  // namespace undolog_cpp
 
@@ -1004,7 +1118,26 @@ std::string refusal_text(const std::string& not_done) {
     return "A write failed (the disk may be full): " + not_done + ". Nothing was changed.";
 }
 
+std::string LogRefused::refusal(const std::string& not_done) const {
+    return cause.empty() ? refusal_text(not_done) : cause + ": " + not_done + ". Nothing was changed.";
+}
+
+std::string UndoLog::refused(const std::string& not_done) const {
+    if (held_back()) return held_back_ + ": " + not_done + ". Nothing was changed.";
+    return "The company folder takes no change log: " + not_done + ".";
+}
+
+void UndoLog::refuse_held_back() const {
+    if (held_back()) throw LogRefused(rt::Error::make(rt::EG_WRITE, "", held_back_), held_back_);
+}
+
 UndoLog::UndoLog() {
+    // A change this station could not give back is given back before its
+    // next one; while it cannot be, this one is refused.
+    if (!give_back_kept()) {
+        held_back_ = kOwnKept;
+        return;
+    }
     {
         // The logs of dead writers rolled back before this operation are
         // not its own: a write of theirs refused (a full disk) keeps their
@@ -1016,6 +1149,12 @@ UndoLog::UndoLog() {
     // What the recoveries met is theirs: the operation's own writes count
     // from here.
     write_errors_at_ = rt::write_errors_handled();
+    // Nothing is written over another station's change that stands half
+    // given back.
+    if (kept_elsewhere(undo_folder())) {
+        held_back_ = kOtherKept;
+        return;
+    }
     // The log is made under a name the recoveries pass over and takes its
     // name only once its lock is held: another station recovering the
     // folder meanwhile never finds it unlocked, as one left by a dead
@@ -1037,9 +1176,9 @@ UndoLog::~UndoLog() {
     try {
         roll_back();
     } catch (...) {
-        // What could be given back has been; the log stays for the next run,
-        // its lock given up so that the next operation can take it.
-        if (fd_ >= 0) ::close(fd_);
+        // What could be given back has been; the log stays, kept by this
+        // station, which gives it back before its next change.
+        if (fd_ >= 0) keep_log(fd_, path_);
         fd_ = -1;
         return;
     }
@@ -1076,6 +1215,7 @@ std::optional<UndoLog::Entry> UndoLog::sum_entry(DBFSERVER& t, const Entry& e) {
 void UndoLog::put(DBFSERVER& t, rt::Symbol field, const Value& v) { put_all(t, {{field, v}}); }
 
 void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>>& fields) {
+    refuse_held_back();
     if (staged(t)) write_staged();
     std::string batch;
     std::vector<Entry> entries, written;
@@ -1148,6 +1288,7 @@ bool UndoLog::staged(DBFSERVER& t) {
 }
 
 void UndoLog::stage(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>>& fields, bool zero_blanks) {
+    refuse_held_back();
     if (staged(t)) write_staged();
     const int id = table_id(t);
     StagedRow row;
@@ -1168,6 +1309,7 @@ void UndoLog::stage(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>
 }
 
 void UndoLog::stage_change(DBFSERVER& t, Change change) {
+    refuse_held_back();
     const int id = table_id(t);
     const long recno = t.recno();
     const uint64_t key = row_key(id, recno);
@@ -1299,6 +1441,7 @@ void UndoLog::release(std::vector<ChangeLocks>& locks) {
 }
 
 void UndoLog::stage_append(DBFSERVER& t, std::vector<std::pair<rt::Symbol, Value>> fields) {
+    refuse_held_back();
     StagedAppend row;
     row.table = table_id(t);
     for (const auto& [field, v] : fields) staged_append_text_ += field.name().size() + 24;
@@ -1505,6 +1648,7 @@ long UndoLog::write_rows() {
 }
 
 bool UndoLog::append(DBFSERVER& t) {
+    refuse_held_back();
     Entry p;
     p.kind = 'P';
     p.cls = logged_class(t);
@@ -1522,6 +1666,7 @@ bool UndoLog::append(DBFSERVER& t) {
 }
 
 void UndoLog::appended(DBFSERVER& t) {
+    refuse_held_back();
     Entry a;
     a.kind = 'A';
     a.cls = logged_class(t);
@@ -1531,6 +1676,7 @@ void UndoLog::appended(DBFSERVER& t) {
 }
 
 void UndoLog::remove(DBFSERVER& t) {
+    refuse_held_back();
     Entry e;
     e.kind = 'X';
     e.cls = logged_class(t);
@@ -1541,6 +1687,7 @@ void UndoLog::remove(DBFSERVER& t) {
 }
 
 long UndoLog::remove_rows(DBFSERVER& t, const std::vector<uint32_t>& recnos) {
+    refuse_held_back();
     if (staged(t)) write_staged();
     dbf::WorkArea* a = t.area();
     if (!a) return 0;
@@ -1663,8 +1810,14 @@ void UndoLog::roll_back() {
     table_runs_.clear();
     logged_ = 0;
     if (fd_ < 0) return;
-    if (whole) ::unlink(path_.c_str());
-    ::close(fd_);
+    if (whole) {
+        ::unlink(path_.c_str());
+        ::close(fd_);
+    } else {
+        // Kept by this station, with the rows it names and its turns, and
+        // given back before its next change.
+        keep_log(fd_, path_);
+    }
     fd_ = -1;
 }
 
@@ -1711,7 +1864,62 @@ bool UndoLog::cut_short_naming(const std::string& folder, const std::vector<std:
     return false;
 }
 
+size_t UndoLog::kept_here() { return kept_logs().size(); }
+
+bool UndoLog::give_back_kept() {
+    static bool giving_back = false;
+    if (kept_logs().empty() || giving_back) return kept_logs().empty();
+    const std::string folder = undo_folder();
+    if (std::none_of(kept_logs().begin(), kept_logs().end(), [&](const Kept& k) { return k.folder == folder; }))
+        return true;
+    giving_back = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{giving_back};
+    // Under the turns a recovery holds (its own writer's are held already).
+    std::shared_ptr<void> turn;
+    if (recovery_turn()) {
+        turn = recovery_turn()();
+        if (!turn) return false;
+    }
+    const StockTurn stock(Turn::Kind::GiveBack);
+    if (!stock.held()) return false;
+    // Given back as the logs of dead writers are (its writer stopped at its
+    // refusal), the latest first, on the tables that hold its rows.
+    OtherLogs others;
+    others.folder = folder;
+    bool all_back = true;
+    std::vector<Kept>& all = kept_logs();
+    for (size_t n = all.size(); n-- > 0;) {
+        Kept& k = all[n];
+        if (k.folder != folder) continue;
+        size_t used = 0;
+        const std::vector<Entry> entries = decode_entries(read_all(k.fd), &used);
+        const QuietWritesScope quiet;
+        bool whole = false;
+        try {
+            whole = roll_back_dead(others, k.name, k.fd, entries, used, &k.tables);
+        } catch (...) {
+        }
+        if (!whole) {
+            // Its rows held again (a give-back's lock of a row lets go of
+            // the table's others).
+            hold_rows(k);
+            all_back = false;
+            continue;
+        }
+        for (auto& [cls, t] : k.tables)
+            if (t && t->used()) t->CLOSE();
+        ::close(k.fd);
+        all.erase(all.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    return all_back;
+}
+
 int UndoLog::recover_cut_short() {
+    // This station's own kept logs first (those of the folder).
+    give_back_kept();
     const std::string folder = undo_folder();
     // The logs whose writer died making them (killed between making the
     // file and naming it) have nothing logged in them, and go. A live
@@ -1822,7 +2030,8 @@ int UndoLog::recover_cut_short() {
 namespace undolog_cpp {
 
 bool roll_back_dead(OtherLogs& others, const std::string& name, int fd,
-                    const std::vector<UndoLog::Entry>& entries, size_t used) {
+                    const std::vector<UndoLog::Entry>& entries, size_t used,
+                    std::map<std::string, rt::Ref<DBFSERVER>>* tables) {
     const std::string path = others.folder + name;
     {
         Recovery recovery;
@@ -1839,7 +2048,8 @@ bool roll_back_dead(OtherLogs& others, const std::string& name, int fd,
         // that what this recovery notes follows the entries read.
         if (::lseek(fd, 0, SEEK_END) > static_cast<off_t>(used) && ::ftruncate(fd, static_cast<off_t>(used)) != 0)
             recovery.fd = -1;
-        std::map<std::string, rt::Ref<DBFSERVER>> open;
+        std::map<std::string, rt::Ref<DBFSERVER>> opened;
+        std::map<std::string, rt::Ref<DBFSERVER>>& open = tables ? *tables : opened;
         // A row that could not be given back (its lock not had, a full
         // disk) keeps the log for the next try.
         bool whole = true;
@@ -1856,7 +2066,7 @@ bool roll_back_dead(OtherLogs& others, const std::string& name, int fd,
             if (!undo_entry(*t, entries[i], entries, i, &recovery)) whole = false;
         }
         recovery.totals.clear();
-        for (auto& [cls, t] : open)
+        for (auto& [cls, t] : opened)
             if (t && t->used()) t->CLOSE();
         if (rt::errors_handled() != errors) whole = false;
         if (whole) ::unlink(path.c_str());

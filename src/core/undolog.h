@@ -8,6 +8,15 @@
 // the next operation that starts (recover_cut_short), so the tables are
 // either changed whole or left as they were.
 //
+// A rollback that cannot be written whole (a full disk) keeps its log: the
+// log stays open and locked by its station, marked kept, with the rows it
+// names locked and the turns the writer held (core/turn.h) held on, past
+// the writer's own end. Its station gives it back before its next change
+// log, its next recovery and before another company is made current
+// (give_back_kept); until then every other station's change log is refused
+// (a half change is never written on), and a writer of this station too.
+// A station that dies leaves it to the recovery of dead writers' logs.
+//
 // Numbers are given back by the change they underwent (another station may
 // have moved the same total since), texts, dates and logicals by their
 // value before; a number or logical field that was blank is blank again
@@ -42,8 +51,13 @@ namespace core {
 // of the operation stands once its log has been rolled back (its
 // destructor does it), and a writer over the log answers it as its
 // refusal, never lets it out (refusal_text below).
+// It is raised too by a change of a log opened while a kept log stands
+// (ok() FALSE: see above), `cause` then saying so.
 struct LogRefused : rt::Error {
-    explicit LogRefused(rt::Error e) : rt::Error(std::move(e)) {}
+    explicit LogRefused(rt::Error e, std::string why = {}) : rt::Error(std::move(e)), cause(std::move(why)) {}
+    std::string cause;
+    // The writer's one word (`not_done`: "the cheque was not saved").
+    std::string refusal(const std::string& not_done) const;
 };
 
 // The one word of a writer over an undo log whose writes failed: "A write
@@ -53,8 +67,10 @@ std::string refusal_text(const std::string& not_done);
 
 class UndoLog {
 public:
-    // Opens the log; ok() is FALSE when the company folder takes no file
-    // (the caller refuses the operation: nothing has been changed).
+    // Opens the log; ok() is FALSE when the company folder takes no file,
+    // or while a kept log stands (held_back(): a change of this log then
+    // raises LogRefused); the caller refuses the operation (refused() is
+    // its word): nothing has been changed.
     UndoLog();
     // Without commit(): every change is undone, then the log removed.
     ~UndoLog();
@@ -62,6 +78,12 @@ public:
     UndoLog& operator=(const UndoLog&) = delete;
 
     bool ok() const { return fd_ >= 0; }
+    // Not opened because a kept log stands: this station's own, which could
+    // not be given back yet, or another live station's.
+    bool held_back() const { return !held_back_.empty(); }
+    // The word of a writer whose log is not ok() (`not_done`: "the cheque
+    // was not saved").
+    std::string refused(const std::string& not_done) const;
 
     // Writes one field of the current row of the table (held locked by the
     // caller) after logging it. The table is named by its class.
@@ -141,9 +163,14 @@ public:
     // refused write is not told (the operation's refusal is).
     void roll_back();
 
-    // Rolls back every log of the company folder whose writer died; the
-    // number rolled back.
+    // Rolls back every log of the company folder whose writer died (this
+    // station's kept logs given back first); the number rolled back.
     static int recover_cut_short();
+    // Gives back this station's kept logs of the company folder (with the
+    // rows they hold let go and their turns): TRUE when none is left.
+    static bool give_back_kept();
+    // How many logs this station keeps.
+    static size_t kept_here();
     // Whether a log whose writer died lies in the folder (given with its
     // trailing '/') naming a table of one of the classes (as a table's
     // class names itself, any principal's): a quick look, which passes
@@ -274,8 +301,12 @@ private:
     static uint64_t row_key(int table, long recno) { return (uint64_t(uint32_t(table)) << 32) | uint32_t(recno); }
     bool staged(DBFSERVER& t);
 
+    // A change refused while the log is held back.
+    void refuse_held_back() const;
+
     int fd_ = -1;
     std::string path_;
+    std::string held_back_;  // the cause a kept log gives
     bool done_ = false;
     // The write errors handled on this thread when the log was opened.
     unsigned long write_errors_at_ = 0;

@@ -456,12 +456,14 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
 bool refused_on_failed_writes(const char* not_done, std::string* error, const std::function<bool()>& write) {
     const unsigned long at = rt::write_errors_handled();
     core::ClerkWrite clerk("the cheque", "changed", false);
+    std::string refusal = core::refusal_text(not_done);
     try {
         const bool done = write();
         if (done || (rt::write_errors_handled() == at && !clerk.failed())) return clerk.end(done, error);
-    } catch (const core::LogRefused&) {
+    } catch (const core::LogRefused& r) {
+        refusal = r.refusal(not_done);
     }
-    if (error) *error = core::refusal_text(not_done);
+    if (error) *error = refusal;
     clerk.end(false, nullptr);
     return false;
 }
@@ -485,7 +487,7 @@ bool post_here(core::TableOf<PDCHDR>& header, bool header_appended, const Cheque
     if (!in_turn(turn, "saved", error)) return false;
     UndoLog log;
     if (!log.ok()) {
-        if (error) *error = "The company folder takes no change log: the cheque was not saved.";
+        if (error) *error = log.refused("the cheque was not saved");
         return false;
     }
     if (header_appended) log.appended(header);
@@ -506,7 +508,7 @@ bool save_new(const Cheque& c, const std::vector<ChequeBill>& bills, std::string
     }
     UndoLog log;
     if (!log.ok()) {
-        if (error) *error = "The company folder takes no change log: the cheque was not saved.";
+        if (error) *error = log.refused("the cheque was not saved");
         return false;
     }
     if (header->seek(Value(cheque_key(c.series, c.number)), false)) {
@@ -586,7 +588,7 @@ bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, const ChequeRead* r
     OpenTables open;
     UndoLog log;
     if (!log.ok()) {
-        if (error) *error = "The company folder takes no change log: the cheque was not deleted.";
+        if (error) *error = log.refused("the cheque was not deleted");
         return false;
     }
     core::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), names::PDCDTL::Tag::PD2_NO());
@@ -709,7 +711,7 @@ bool cancel_number(const std::string& series, double number, const ChequeRead* r
     UndoLog log;
     if (!log.ok()) {
         header->unlock();
-        if (error) *error = "The company folder takes no change log: the cheque was not cancelled.";
+        if (error) *error = log.refused("the cheque was not cancelled");
         return false;
     }
     if (side_factor(series) < 0) update_cheque_register(&log, c, true);

@@ -73,6 +73,29 @@ protected:
         EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
         EXPECT_EQ(link_faults(), "");
     }
+    // The cheques, their lines and links, the cheque leaves and what each
+    // bill reserves.
+    std::string cheque_books() {
+        std::string out;
+        const std::map<const char*, std::vector<const char*>> fields = {
+            {"PDCHDR", {"PDCSR", "PDCSEQNO", "PDCACISNO", "PDCAMTRECD", "PDCCHQNO"}},
+            {"PDCDTL", {"PD2SR", "PD2SEQNO", "PD2ISNO", "PD2GLVHNO", "PD2AMTRECD"}},
+            {"LINK", {"LINKGLSR", "LINKGLVN", "LINKEDGLVN", "LINKAMOUNT"}},
+            {"CHQISSUE", {"CHQNO", "CHQFORPDC", "CHQAMOUNT", "CHQPACISNO"}}};
+        for (const auto& [cls, names] : fields) {
+            auto t = open(cls);
+            t->lib_setorder(Value(0));
+            for (t->go_top(); !t->eof(); t->skip(1)) {
+                out += std::string(cls) + ":";
+                for (const char* f : names) out += " " + shown_as_stored(t->get(rt::Symbol(f)));
+                out += "\n";
+            }
+            t->CLOSE();
+        }
+        for (const auto& [series, n] : std::vector<std::pair<const char*, int>>{{"SI ", 1}, {"SI ", 2}, {"PI ", 3}})
+            out += std::string(series) + std::to_string(n) + " reserves " + std::to_string(linked(series, n)) + "\n";
+        return out + link_faults();
+    }
     void leaf(const char* no) {
         auto r = open("CHQISSUE");
         add(*r, {{"CHQNO", Value(no)}, {"CHQBACISNO", Value("BANK")}, {"CHQSEQNO", Value(1)}});
@@ -233,27 +256,7 @@ TEST_F(Cheques, AChequeWriteOnAFullDiskIsRefusedWithNothingChanged) {
     leaf("100202");
     save(receipt(5, 3000), {bill("SI ", 1, 2000), bill("SI ", 2, 1000)});
     save(issue(6, 1500, "100201"), {bill("PI ", 3, 1500)});
-    auto books = [&] {
-        std::string out;
-        const std::map<const char*, std::vector<const char*>> fields = {
-            {"PDCHDR", {"PDCSR", "PDCSEQNO", "PDCACISNO", "PDCAMTRECD", "PDCCHQNO"}},
-            {"PDCDTL", {"PD2SR", "PD2SEQNO", "PD2ISNO", "PD2GLVHNO", "PD2AMTRECD"}},
-            {"LINK", {"LINKGLSR", "LINKGLVN", "LINKEDGLVN", "LINKAMOUNT"}},
-            {"CHQISSUE", {"CHQNO", "CHQFORPDC", "CHQAMOUNT", "CHQPACISNO"}}};
-        for (const auto& [cls, names] : fields) {
-            auto t = open(cls);
-            t->lib_setorder(Value(0));
-            for (t->go_top(); !t->eof(); t->skip(1)) {
-                out += std::string(cls) + ":";
-                for (const char* f : names) out += " " + shown_as_stored(t->get(rt::Symbol(f)));
-                out += "\n";
-            }
-            t->CLOSE();
-        }
-        for (const auto& [series, n] : std::vector<std::pair<const char*, int>>{{"SI ", 1}, {"SI ", 2}, {"PI ", 3}})
-            out += std::string(series) + std::to_string(n) + " reserves " + std::to_string(linked(series, n)) + "\n";
-        return out + link_faults();
-    };
+    auto books = [&] { return cheque_books(); };
     const std::string start = books();
     accountstest::FolderSnapshot folder(dir.str());
     const char* const saved = "A write failed (the disk may be full): the cheque was not saved. Nothing was changed.";
@@ -339,6 +342,130 @@ TEST_F(Cheques, AChequeWriteOnAFullDiskIsRefusedWithNothingChanged) {
     folder.restore();
     errors.clear();
     ui.shown.clear();
+}
+
+// A cheque write refused on a disk that stays full, at each of its writes,
+// its own rollback refused too: its station keeps what it left half given
+// back, and another station's cheque of the same bill is refused in words
+// meanwhile, writing nothing. Once the disk has room the first station's
+// next write gives it back first and is made; the other station's then too:
+// the books end as when the write had been refused with nothing left and
+// the two had then been made.
+TEST_F(Cheques, AChangeLeftHalfGivenBackOnAFullDiskStandsWithItsStationTillItGoesBack) {
+    leaf("100201");
+    leaf("100202");
+    save(receipt(5, 3000), {bill("SI ", 1, 2000), bill("SI ", 2, 1000)});
+    save(issue(6, 1500, "100201"), {bill("PI ", 3, 1500)});
+    const std::string start = cheque_books();
+    accountstest::FolderSnapshot folder(dir.str());
+    using Write = std::function<bool(std::string*)>;
+    const Write on_receipts = [](std::string* e) {
+        return accounts::bank::save_new_cheque(receipt(9, 500), {bill("SI ", 2, 500), bill("SI ", 1, 0.5)}, e);
+    };
+    const Write on_issues = [](std::string* e) {
+        return accounts::bank::save_new_cheque(issue(9, 100, "100202"), {bill("PI ", 3, 100)}, e);
+    };
+    const struct {
+        const char* name;
+        Write write;
+        const Write& other;  // another station's write of the same bills
+    } writes[] = {
+        {"save of a receipt",
+         [](std::string* e) {
+             return accounts::bank::save_new_cheque(receipt(8, 2500), {bill("SI ", 1, 1500), bill("SI ", 2, 1000)}, e);
+         },
+         on_receipts},
+        {"deletion of a receipt", [](std::string* e) { return accounts::bank::delete_cheque("Rp ", 5, e); },
+         on_receipts},
+        {"cancellation of a receipt", [](std::string* e) { return accounts::bank::cancel_cheque("Rp ", 5, e); },
+         on_receipts},
+        {"deletion of an issue", [](std::string* e) { return accounts::bank::delete_cheque("Ip ", 6, e); }, on_issues},
+    };
+    const char* const held_back =
+        "A change another station could not finish is not given back yet (the disk may be full): the cheque was not "
+        "saved. Nothing was changed.";
+    for (const auto& w : writes) {
+        // The write and then the other station's, each whole.
+        folder.restore();
+        ASSERT_EQ(testkit::wait_for(testkit::spawn([&] { return w.write(nullptr) ? 0 : 1; })), 0) << w.name;
+        std::string error;
+        ASSERT_TRUE(w.other(&error)) << w.name << ": " << error;
+        const std::string uninterrupted = cheque_books();
+        int kept = 0;
+        for (long n = 1; n <= 40; ++n) {
+            SCOPED_TRACE(std::string(w.name) + " on a disk full from write " + std::to_string(n));
+            folder.restore();
+            int said[2], go[2];
+            ASSERT_EQ(::pipe(said), 0);
+            ASSERT_EQ(::pipe(go), 0);
+            const std::string again = dir.file("again.txt");
+            // The first station: 'n' the disk never filled, 'd' answered
+            // done, 'k' refused with its change log left, 'r' refused with
+            // nothing left; then, the disk freed, 0 when its next write
+            // was made, 1 refused (its word in again.txt).
+            const pid_t first = testkit::spawn([&] {
+                ::close(said[0]);
+                ::close(go[1]);
+                writefault::arm(dir.str(), n, writefault::Mode::Full);
+                const bool done = w.write(nullptr);
+                const bool filled = writefault::refused();
+                bool left = false;
+                for (const auto& f : std::filesystem::directory_iterator(dir.str()))
+                    left |= f.path().filename().string().rfind("UNDO", 0) == 0;
+                const char state = !filled ? 'n' : done ? 'd' : left ? 'k' : 'r';
+                if (::write(said[1], &state, 1) != 1) return 2;
+                char c = 0;
+                if (::read(go[0], &c, 1) != 1) return 2;
+                writefault::disarm();
+                std::string e;
+                if (w.write(&e)) return 0;
+                if (FILE* f = std::fopen(again.c_str(), "w")) {
+                    std::fputs(e.c_str(), f);
+                    std::fclose(f);
+                }
+                return 1;
+            });
+            ::close(said[1]);
+            ::close(go[0]);
+            char state = 0;
+            ASSERT_EQ(::read(said[0], &state, 1), 1);
+            ::close(said[0]);
+            if (state == 'k') {
+                ++kept;
+                // Another station meanwhile: refused in words, nothing
+                // written.
+                const std::string half = cheque_books();
+                std::string e;
+                EXPECT_FALSE(w.other(&e));
+                EXPECT_EQ(e, held_back);
+                EXPECT_EQ(cheque_books(), half);
+                EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
+            } else if (state == 'r') {
+                EXPECT_EQ(cheque_books(), start);
+            }
+            EXPECT_NE(state, 'd');
+            const char c = 'g';
+            EXPECT_EQ(::write(go[1], &c, 1), 1);
+            ::close(go[1]);
+            const int end = testkit::wait_for(first);
+            if (state == 'n') break;
+            std::string e;
+            if (FILE* f = std::fopen(again.c_str(), "r")) {
+                char buf[1000];
+                e.assign(buf, std::fread(buf, 1, sizeof buf, f));
+                std::fclose(f);
+                std::remove(again.c_str());
+            }
+            EXPECT_EQ(end, 0) << "its next write: " << e;
+            e.clear();
+            EXPECT_TRUE(w.other(&e)) << e;
+            EXPECT_EQ(cheque_books(), uninterrupted);
+            ui.shown.clear();
+            errors.clear();
+        }
+        EXPECT_GE(kept, 1) << w.name;
+    }
+    folder.restore();
 }
 
 TEST_F(Cheques, TwoStationsNeverReserveMoreOfABillThanItHasPending) {
