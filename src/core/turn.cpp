@@ -159,6 +159,10 @@ std::vector<std::function<void()>>& stock_give_backs() {
 using namespace turn_cpp;
 
 Turn::Turn(const TurnPlace& place, Kind kind) : place_(place), kind_(kind) {
+    // A change of this station that could not be given back (a full disk)
+    // is tried again before its next writer or recount goes on (it holds
+    // its writer's turns till then).
+    if (kind != Kind::GiveBack) UndoLog::give_back_kept();
     Held& h = held_here(place);
     if (h.fd < 0) return;
     if (kind != Kind::Recount) {

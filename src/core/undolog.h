@@ -12,9 +12,10 @@
 // log stays open and locked by its station, marked kept, with the rows it
 // names locked and the turns the writer held (core/turn.h) held on, past
 // the writer's own end. Its station gives it back before its next change
-// log, its next recovery and before another company is made current
-// (give_back_kept); until then every other station's change log is refused
-// (a half change is never written on), and a writer of this station too.
+// log, its next recovery, its next writer's or recount's turn and before
+// another company is made current (give_back_kept); until then every other
+// station's change log is refused (a half change is never written on), and
+// a change log of this station too.
 // A station that dies leaves it to the recovery of dead writers' logs.
 //
 // Numbers are given back by the change they underwent (another station may
