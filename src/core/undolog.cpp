@@ -1046,8 +1046,9 @@ bool marked_kept(int fd) {
 // The rows the log names, locked on the kept log's own tables, so that no
 // writer of another station takes one until the log is given back (a row
 // another station holds just now is passed over). Those given back
-// already are left free.
-void hold_rows(Kept& k) {
+// already are left free. A row the writer's own table (of `writers`) still
+// holds is handed over from it: let go there and taken here at once.
+void hold_rows(Kept& k, const std::vector<DBFSERVER*>& writers = {}) {
     std::set<long> undone;
     const std::vector<UndoLog::Entry> entries = decode_entries(read_all(k.fd));
     for (const UndoLog::Entry& e : entries)
@@ -1062,12 +1063,24 @@ void hold_rows(Kept& k) {
         } catch (...) {
         }
         dbf::WorkArea* a = t && t->used() ? t->area() : nullptr;
-        if (a && e.recno <= last_record(*t)) a->rlock(static_cast<uint32_t>(e.recno), false);
+        if (!a || e.recno > last_record(*t)) continue;
+        const auto recno = static_cast<uint32_t>(e.recno);
+        if (a->rlock(recno, false)) continue;
+        for (DBFSERVER* w : writers) {
+            dbf::WorkArea* wa = w && w->used() ? w->area() : nullptr;
+            if (!wa || wa->file_locked() || logged_class(*w) != e.cls) continue;
+            const std::vector<uint32_t> held = wa->locked_records();
+            if (std::find(held.begin(), held.end(), recno) == held.end()) continue;
+            wa->unlock(recno);
+            a->rlock(recno, false);
+            break;
+        }
     }
 }
 
-// The log of `path`, open on `fd` and locked, kept by this station.
-void keep_log(int fd, const std::string& path) {
+// The log of `path`, open on `fd` and locked, kept by this station; the
+// rows it names taken over from the writer's tables (`writers`).
+void keep_log(int fd, const std::string& path, const std::vector<DBFSERVER*>& writers) {
     Kept k;
     k.owner = ::getpid();
     k.folder = path.substr(0, path.rfind('/') + 1);
@@ -1075,7 +1088,7 @@ void keep_log(int fd, const std::string& path) {
     k.fd = fd;
     mark_kept(fd);
     k.turns = keep_writer_turns();
-    hold_rows(k);
+    hold_rows(k, writers);
     kept_logs().push_back(std::move(k));
 }
 
@@ -1178,7 +1191,7 @@ UndoLog::~UndoLog() {
     } catch (...) {
         // What could be given back has been; the log stays, kept by this
         // station, which gives it back before its next change.
-        if (fd_ >= 0) keep_log(fd_, path_);
+        if (fd_ >= 0) keep_log(fd_, path_, tables_);
         fd_ = -1;
         return;
     }
@@ -1816,7 +1829,7 @@ void UndoLog::roll_back() {
     } else {
         // Kept by this station, with the rows it names and its turns, and
         // given back before its next change.
-        keep_log(fd_, path_);
+        keep_log(fd_, path_, tables_);
     }
     fd_ = -1;
 }

@@ -16,6 +16,7 @@
 #include "accounts/bank/bankkit.h"
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/vouchers/billlinks.h"
 #include "accounts/trialkit.h"
 #include "core/undolog.h"
 #include "platform/os/writefault/writefault.h"
@@ -347,17 +348,43 @@ TEST_F(Cheques, AChequeWriteOnAFullDiskIsRefusedWithNothingChanged) {
 // A cheque write refused on a disk that stays full, at each of its writes,
 // its own rollback refused too: its station keeps what it left half given
 // back, and another station's cheque of the same bill is refused in words
-// meanwhile, writing nothing. Once the disk has room the first station's
-// next write gives it back first and is made; the other station's then too:
-// the books end as when the write had been refused with nothing left and
-// the two had then been made.
+// meanwhile, and a bill link there of more than the bill has pending (which
+// the half change shows free) too, writing nothing. Once the disk has room
+// the first station's next write gives it back first and is made; the
+// other station's then too: the books end as when the write had been
+// refused with nothing left and the others had then been made.
 TEST_F(Cheques, AChangeLeftHalfGivenBackOnAFullDiskStandsWithItsStationTillItGoesBack) {
     leaf("100201");
     leaf("100202");
     save(receipt(5, 3000), {bill("SI ", 1, 2000), bill("SI ", 2, 1000)});
     save(issue(6, 1500, "100201"), {bill("PI ", 3, 1500)});
+    // A receipt of 5,000.00 of the customer, to link against bill 1.
+    ASSERT_TRUE(LEDGERPOST({Value("Rc "), Value(1), date(2024, 5, 3), Value(rt::Array{Value("C1"), Value("BANK")}),
+                            Value(rt::Array{Value(5000.0), Value(-5000.0)}), Value("Receipt")}));
     const std::string start = cheque_books();
     accountstest::FolderSnapshot folder(dir.str());
+    // 4,500.00 of the receipt linked to bill 1, which has 4,000.00 pending
+    // while receipt 5 reserves 2,000.00 of it.
+    auto link = [&](std::string* e) {
+        // A bill held elsewhere is given up after one round.
+        const int tries = rt::settings().lock_tries;
+        rt::settings().lock_tries = 1;
+        auto l = open("GRLEDGER");
+        auto k = open("LINK");
+        bool ok = k->APPEND(Value());
+        if (ok) {
+            using accounts::vouchers::LineKey;
+            ok = accounts::vouchers::save_bill_link(*k, *l, LineKey::of(Value("Rc "), Value(1), Value(serial(128, 129))),
+                                                    LineKey::of(Value("SI "), Value(1), Value(serial(128, 129))),
+                                                    -4500, "", e);
+            if (!ok) k->delete_record();
+            k->COMMITANDUNLOCK();
+        }
+        l->CLOSE();
+        k->CLOSE();
+        rt::settings().lock_tries = tries;
+        return ok;
+    };
     using Write = std::function<bool(std::string*)>;
     const Write on_receipts = [](std::string* e) {
         return accounts::bank::save_new_cheque(receipt(9, 500), {bill("SI ", 2, 500), bill("SI ", 1, 0.5)}, e);
@@ -390,6 +417,7 @@ TEST_F(Cheques, AChangeLeftHalfGivenBackOnAFullDiskStandsWithItsStationTillItGoe
         ASSERT_EQ(testkit::wait_for(testkit::spawn([&] { return w.write(nullptr) ? 0 : 1; })), 0) << w.name;
         std::string error;
         ASSERT_TRUE(w.other(&error)) << w.name << ": " << error;
+        link(nullptr);
         const std::string uninterrupted = cheque_books();
         int kept = 0;
         for (long n = 1; n <= 40; ++n) {
@@ -440,6 +468,8 @@ TEST_F(Cheques, AChangeLeftHalfGivenBackOnAFullDiskStandsWithItsStationTillItGoe
                 EXPECT_EQ(e, held_back);
                 EXPECT_EQ(cheque_books(), half);
                 EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
+                EXPECT_FALSE(link(&e)) << "linked on the half change";
+                EXPECT_EQ(cheque_books(), half);
             } else if (state == 'r') {
                 EXPECT_EQ(cheque_books(), start);
             }
@@ -459,6 +489,7 @@ TEST_F(Cheques, AChangeLeftHalfGivenBackOnAFullDiskStandsWithItsStationTillItGoe
             EXPECT_EQ(end, 0) << "its next write: " << e;
             e.clear();
             EXPECT_TRUE(w.other(&e)) << e;
+            link(nullptr);
             EXPECT_EQ(cheque_books(), uninterrupted);
             ui.shown.clear();
             errors.clear();
