@@ -16,8 +16,8 @@
 #include "accounts/bank/bankkit.h"
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
-#include "accounts/vouchers/billlinks.h"
 #include "accounts/trialkit.h"
+#include "accounts/vouchers/billlinks.h"
 #include "core/undolog.h"
 #include "platform/os/writefault/writefault.h"
 #include "platform/runtime/date.h"
@@ -374,9 +374,9 @@ TEST_F(Cheques, AChangeLeftHalfGivenBackOnAFullDiskStandsWithItsStationTillItGoe
         bool ok = k->APPEND(Value());
         if (ok) {
             using accounts::vouchers::LineKey;
-            ok = accounts::vouchers::save_bill_link(*k, *l, LineKey::of(Value("Rc "), Value(1), Value(serial(128, 129))),
-                                                    LineKey::of(Value("SI "), Value(1), Value(serial(128, 129))),
-                                                    -4500, "", e);
+            ok = accounts::vouchers::save_bill_link(
+                *k, *l, LineKey::of(Value("Rc "), Value(1), Value(serial(128, 129))),
+                LineKey::of(Value("SI "), Value(1), Value(serial(128, 129))), -4500, "", e);
             if (!ok) k->delete_record();
             k->COMMITANDUNLOCK();
         }
