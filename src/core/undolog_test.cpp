@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -550,6 +551,84 @@ TEST_F(UndoLogChanges, ALogThatCannotBeGivenBackOnAFullDiskIsKept) {
         EXPECT_EQ(records(), cut) << "nothing could be written back";
         EXPECT_EQ(core::UndoLog::recover_cut_short(), 1) << "the log was kept";
         EXPECT_EQ(records(), before);
+    }
+}
+
+// A live rollback that cannot be written (the disk full) stays with its
+// station: its next log is refused while the disk stays full, and gives it
+// back first once there is room; another station's log is refused
+// meanwhile, its recovery passes the log over and the rows it names stay
+// held; a station that ends with it leaves it to the next recovery.
+TEST_F(UndoLogRows, ARollbackThatCannotBeWrittenStaysWithItsStation) {
+    const std::string own =
+        "A change this station could not finish is not given back yet (the disk may be full): the rows were not "
+        "written. Nothing was changed.";
+    const std::string other =
+        "A change another station could not finish is not given back yet (the disk may be full): the rows were not "
+        "written. Nothing was changed.";
+    for (const bool ends : {false, true}) {
+        SCOPED_TRACE(ends ? "the station ends" : "the station goes on");
+        int said[2], go[2];
+        ASSERT_EQ(::pipe(said), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        // 0 as asked; else the step that went otherwise.
+        const pid_t first = spawn([&] {
+            ::close(said[0]);
+            ::close(go[1]);
+            auto t = table();
+            {
+                core::UndoLog log;
+                rewrite(log, *t);
+                writefault::arm(dir.str(), 1, writefault::Mode::Full);
+                log.roll_back();
+            }
+            if (core::UndoLog::kept_here() != 1) return 2;
+            {
+                core::UndoLog next;
+                if (next.ok() || !next.held_back() || next.refused("the rows were not written") != own) return 3;
+                t->go_to(1);
+                try {
+                    next.put(*t, "AMT"_sym, Value(1.0));
+                    return 4;
+                } catch (const core::LogRefused& r) {
+                    if (r.refusal("the rows were not written") != own) return 5;
+                }
+            }
+            t->CLOSE();
+            const char c = 's';
+            if (::write(said[1], &c, 1) != 1) return 6;
+            if (ends) return 0;
+            char g = 0;
+            if (::read(go[0], &g, 1) != 1) return 7;
+            writefault::disarm();
+            core::UndoLog next;
+            return !next.ok() ? 8 : core::UndoLog::kept_here() != 0 ? 9 : 0;
+        });
+        ::close(said[1]);
+        ::close(go[0]);
+        char c = 0;
+        ASSERT_EQ(::read(said[0], &c, 1), 1);
+        ::close(said[0]);
+        EXPECT_NE(records(), before) << "nothing of the rewrite was written";
+        if (!ends) {
+            {
+                core::UndoLog log;
+                EXPECT_FALSE(log.ok());
+                EXPECT_EQ(log.refused("the rows were not written"), other);
+            }
+            EXPECT_EQ(core::UndoLog::recover_cut_short(), 0) << "a live station's log";
+            auto t = table();
+            for (uint32_t r : {1u, 2u, 3u}) EXPECT_FALSE(t->area()->rlock(r, false)) << "row " << r;
+            t->CLOSE();
+            const char g = 'g';
+            EXPECT_EQ(::write(go[1], &g, 1), 1);
+        }
+        ::close(go[1]);
+        EXPECT_EQ(wait_for(first), 0);
+        if (ends) EXPECT_EQ(core::UndoLog::recover_cut_short(), 1) << "the dead station's log";
+        EXPECT_EQ(records(), before);
+        core::UndoLog log;
+        EXPECT_TRUE(log.ok());
     }
 }
 
