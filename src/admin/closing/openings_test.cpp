@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "admin/register.h"
+#include "core/latestation_testkit.h"
 #include "core/maintlock.h"
 #include "core/tooltrials.h"
 #include "core/undolog.h"
@@ -371,6 +372,68 @@ TEST_F(OpeningsFromLastYear, AnImportCutAtAnyWriteOrOnTwoStationsIsWholeOrAbsent
     }
     ui.shown.clear();
     errors.clear();
+}
+
+// A station opening the company at each step of either import (the import
+// holds the maintenance lock and lets the company be opened and read) is
+// kept out of every entry in words: its document hold is refused with the
+// import's name, so no window opens and no number is given beside it; the
+// import goes on to the openings of a run that had no station beside it.
+TEST_F(OpeningsFromLastYear, AStationOpeningTheCompanyAtEachStepIsKeptOutOfEveryEntry) {
+    patients();
+    stock();
+    GLOBALCLOSE();
+    // The company's own files kept (last year's folder is only read).
+    namespace fs = std::filesystem;
+    const std::string saved = dir.file("SAVED");
+    fs::create_directories(saved);
+    auto copy_files = [](const fs::path& from, const fs::path& to) {
+        for (const auto& e : fs::directory_iterator(to))
+            if (e.is_regular_file()) fs::remove(e.path());
+        for (const auto& e : fs::directory_iterator(from))
+            if (e.is_regular_file()) fs::copy_file(e.path(), to / e.path().filename());
+    };
+    copy_files(dir.file(""), saved);
+    struct Trial {
+        const char* name;
+        std::function<closing::OpeningImport(const closing::StepHook&)> run;
+        std::function<V()> read;
+    };
+    const Trial trials[] = {
+        {"patients",
+         [&](const closing::StepHook& h) { return closing::import_patient_balances(last_year, true, nullptr, h); },
+         [&] {
+             V v = patient_rows();
+             for (const std::string& a : account_rows()) v.push_back(a);
+             return v;
+         }},
+        {"products",
+         [&](const closing::StepHook& h) { return closing::import_product_balances(last_year, true, true, nullptr, h); },
+         [&] {
+             V v = batch_rows();
+             for (const std::string& p : product_rows()) v.push_back(p);
+             return v;
+         }},
+    };
+    for (const Trial& t : trials) {
+        SCOPED_TRACE(t.name);
+        ASSERT_TRUE(t.run({}).done);
+        const V whole = t.read();
+        GLOBALCLOSE();
+        copy_files(saved, dir.file(""));
+        int stops = 0;
+        EXPECT_EQ(testkit::late_stations_at_each_step(
+                      [&] {
+                          return t.run([](const std::string&) { testkit::SteppedWriter::stop_here(); }).done ? 0 : 1;
+                      },
+                      true, dir.win(), "Data maintenance (Import ", stops),
+                  "");
+        EXPECT_GE(stops, 4);
+        GLOBALCLOSE();
+        EXPECT_EQ(t.read(), whole);
+        copy_files(saved, dir.file(""));
+    }
+    ui.shown.clear();
 }
 
 // A batch table cut short by 60 bytes, last year's or this year's (a copy

@@ -17,6 +17,7 @@
 
 #include "admin/masters/testkit.h"
 #include "admin/register.h"
+#include "core/latestation_testkit.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/os/paths.h"
@@ -181,6 +182,44 @@ TEST_F(OpeningImport, NothingIsImportedWhileAnotherStationEntersDocuments) {
 
 // Killed at its last product, the import is undone whole by the next bulk
 // run: every batch and location row as before, no batch added.
+// A station opening the company at each step of the import (which holds
+// the maintenance lock and lets the company be opened and read) is kept
+// out of every entry in words: its document hold is refused with the
+// import's name; the import goes on to the batches of a run with no
+// station beside it.
+TEST_F(OpeningImport, AStationOpeningTheCompanyAtEachStepIsKeptOutOfEveryEntry) {
+    GLOBALCLOSE();
+    namespace fs = std::filesystem;
+    testkit::TempDir kept;
+    auto copy_all = [](const fs::path& from, const fs::path& to) {
+        for (const auto& e : fs::directory_iterator(to)) fs::remove_all(e.path());
+        for (const auto& e : fs::directory_iterator(from))
+            fs::copy(e.path(), to / e.path().filename(), fs::copy_options::recursive);
+    };
+    copy_all(dir.str(), kept.str());
+    auto put_back = [&] { copy_all(kept.str(), dir.str()); };
+    ASSERT_TRUE(masters::import_opening_balances(last_year, {"1"}).done);
+    const std::vector<std::string> whole = batches(), whole_places = places();
+    GLOBALCLOSE();
+    put_back();
+    int stops = 0;
+    masterstest::KILLINGMAINWINDOW::static_class();
+    EXPECT_EQ(testkit::late_stations_at_each_step(
+                  [&] {
+                      // The run stops at each text of its status bar.
+                      masterstest::KILLINGMAINWINDOW::stop_at_each = true;
+                      GOMAINWINDOW = Value(rt::create("KILLINGMAINWINDOW"_sym));
+                      return masters::import_opening_balances(last_year, {"1"}).done ? 0 : 1;
+                  },
+                  true, dir.win(),
+                  "Data maintenance (Import Product Op. Balance) is running", stops),
+              "");
+    EXPECT_GE(stops, 4);
+    EXPECT_EQ(batches(), whole);
+    EXPECT_EQ(places(), whole_places);
+    ui.shown.clear();
+}
+
 TEST_F(OpeningImport, AnImportKilledHalfWayIsUndoneWhole) {
     const std::vector<std::string> before = batches(), before_places = places();
     masterstest::KILLINGMAINWINDOW::static_class();

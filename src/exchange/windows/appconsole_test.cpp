@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "core/globaltable.h"
+#include "core/latestation_testkit.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
 #include "exchange/consolidation/sums.h"
@@ -871,6 +872,24 @@ TEST_F(HeadOfficeRunCutShort, KilledOrTheDiskFullAtEachWriteTheTablesAreTheEarli
     }
     EXPECT_GT(trials, 10);
     testkit::report_random_trials(trials, faulty);
+}
+
+// A station opening the company at each step of the run (which holds the
+// maintenance lock and lets the company be opened and read) is kept out
+// of every entry in words: its document hold is refused with the run's
+// name; the run goes on to the tables of a run with no station beside it.
+TEST_F(HeadOfficeRunCutShort, AStationOpeningTheCompanyAtEachStepIsKeptOutOfEveryEntry) {
+    ASSERT_EQ(run(), "Consolidation Completed");
+    const std::string whole = books();
+    put_back();
+    GLOBALCLOSE();
+    int stops = 0;
+    EXPECT_EQ(testkit::late_stations_at_each_step([&] { return run() == "Consolidation Completed" ? 0 : 1; }, false,
+                                                  dir.win(), "Data maintenance (Consolidation) is running", stops),
+              "");
+    EXPECT_GE(stops, 8);
+    EXPECT_EQ(books(), whole);
+    ui.shown.clear();
 }
 
 TEST_F(HeadOfficeRunCutShort, TwoStationsStartedTogetherConsolidateOnce) {
