@@ -942,6 +942,10 @@ rt::Array account_uses(const std::string& account) {
     if (soft_seek_meets(names::tables_accounts::cls::TFRMHDR(), "", names::TFRMHDR::Tag::TFR_AC(),
                         names::TFRMHDR::Fld::TFRMACISNO(), account))
         out.add(label("Accounts"));
+    // A patient's ledger account (the second edition's): the patient's
+    // bills and returns post to it, and would be refused once it went.
+    if (scan_finds(names::tables_qx_masters::cls::C_PATMST(), "", names::C_PATMST::Fld::ACISNO(), account))
+        out.add(label("Patient"));
     return out;
 }
 

@@ -573,6 +573,19 @@ TEST_F(SecondEdition, PatientsAndDoctorsInUseStay) {
     EXPECT_EQ(by_dbfread(file("C_PATMST.DBF"), "PTNAME"), "ASHA|RAVI * MEENA");
 }
 
+// An account a patient names as its ledger account stays, though no line
+// is posted to it yet: the patient's bills would be refused without it.
+TEST_F(SecondEdition, AnAccountAPatientNamesStays) {
+    set_sys("CUST_SCH"_sym, Value(20));
+    rows("ACCOUNT", {{{"ACISNO", Value("PAT1")}, {"ACNAME", Value("PATIENTS")}, {"ACSCISNO", Value(20)}},
+                     {{"ACISNO", Value("PAT2")}, {"ACNAME", Value("FREE DEBTOR")}, {"ACSCISNO", Value(20)}}});
+    rows("C_PATMST", {{{"PTCD", Value("P0001")}, {"PTNAME", Value("ASHA")}, {"ACISNO", Value("PAT1")}}});
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(masters::account_uses("PAT1   ").get(1))), "Patient");
+    run(Edition::Second, Kind::Account, chosen({{"PAT1", ""}, {"PAT2", ""}}));
+    EXPECT_EQ(offered.size(), 1u);
+    EXPECT_EQ(by_dbfread(file("ACCOUNT.DBF"), "ACISNO"), "PAT1 * PAT2");
+}
+
 TEST_F(SecondEdition, KindsOfTheOtherEditionAreRefused) {
     EXPECT_FALSE(run(Edition::Second, Kind::Principal, chosen({{"2", ""}})));
     EXPECT_FALSE(run(Edition::Second, Kind::MasterGroup, chosen({{"M1", ""}})));

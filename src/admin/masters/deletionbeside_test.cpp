@@ -1,7 +1,9 @@
 // The deletion of masters beside the writers that name them, each at
-// another station: the second edition's sales of six days not posted yet
-// (the patient's account PAT1 without a line), the deletion of PAT1 stopped
-// at its list while the sales are posted by day or bill by bill, then OK.
+// another station: the second edition's sales of six days not posted yet,
+// the patients' credit bills posted to the party account PAT2 their bills
+// name (without a line yet, and named by no master), the deletion of PAT2
+// stopped at its list while the sales are posted by day or bill by bill,
+// then OK.
 // The account a posting wrote to stays, the clerk told why; and the turn
 // the deletion takes for its removal is taken in turn with a posting half
 // way through a voucher, both ways round, the books sound after each.
@@ -28,12 +30,22 @@ protected:
         admin::register_classes();
         second_edition();
         for (const char* c : salestest::posting_accounts()) account(c);
-        // PAT1 is a party's account without an opening balance: offered.
+        // PAT2 is a party's account without an opening balance: offered.
         set_sys("CUST_SCH"_sym, Value(1));
         salestest::sales_books();
         salestest::more_days();
         salestest::office_days();
-        ASSERT_EQ(lines_of("PAT1"), 0);
+        // The patients' bills name their account themselves.
+        account("PAT2");
+        auto bills = open("C_SIHDR");
+        for (bills->go_top(); !bills->eof(); bills->skip(1))
+            if (!rt::alltrim(text(*bills, "PATIENT")).empty()) {
+                ASSERT_TRUE(bills->RECLOCK(Value()));
+                bills->put("POSTAC"_sym, Value("PAT2"));
+                bills->COMMITANDUNLOCK();
+            }
+        bills->CLOSE();
+        ASSERT_EQ(lines_of("PAT2"), 0);
     }
     // The ledger lines that name the account, and whether the chart has it.
     int lines_of(const char* code) {
@@ -51,15 +63,15 @@ protected:
         a->CLOSE();
         return found;
     }
-    // The deletion of PAT1 as the deletion window runs it, the clerk's OK
+    // The deletion of PAT2 as the deletion window runs it, the clerk's OK
     // given after `at_list` (another station's work while the list is read).
-    void delete_pat1(const std::function<void()>& at_list = {}) {
+    void delete_pat2(const std::function<void()>& at_list = {}) {
         ui.on_select = [at_list](const rt::Array&, const rt::Array&) {
             if (at_list) at_list();
             return true;
         };
         masters::delete_masters(Edition::Second, Kind::Account,
-                                rt::Array{Value(rt::Array{Value("PAT1"), Value(true), Value("")})}, {Value(), Value()});
+                                rt::Array{Value(rt::Array{Value("PAT2"), Value(true), Value("")})}, {Value(), Value()});
     }
     std::string last_box() const {
         return ui.shown.empty() ? "none" : ui.shown.back().kind + ": " + ui.shown.back().text;
@@ -68,14 +80,14 @@ protected:
     // off its lines.
     std::string faults() {
         std::string out = ledger_faults();
-        if (!in_chart("PAT1") && lines_of("PAT1") > 0)
-            out += std::to_string(lines_of("PAT1")) + " lines name PAT1, which the chart lacks";
+        if (!in_chart("PAT2") && lines_of("PAT2") > 0)
+            out += std::to_string(lines_of("PAT2")) + " lines name PAT2, which the chart lacks";
         return out;
     }
 };
 
 // A posting at another station while the clerk reads the list writes to
-// PAT1: at the OK the deletion finds it used, keeps it and says so; no
+// PAT2: at the OK the deletion finds it used, keeps it and says so; no
 // "Completed", and the posted lines keep their account.
 TEST_F(DeletionBesidePostings, AnAccountPostedToWhileTheListIsShownStays) {
     for (const bool bill_by_bill : {false, true}) {
@@ -83,17 +95,17 @@ TEST_F(DeletionBesidePostings, AnAccountPostedToWhileTheListIsShownStays) {
         GLOBALCLOSE();
         FolderSnapshot start(dir.str());
         ui.shown.clear();
-        delete_pat1([bill_by_bill] {
+        delete_pat2([bill_by_bill] {
             EXPECT_EQ(testkit::wait_for(testkit::spawn([bill_by_bill] {
                           return salestest::post(bill_by_bill, salestest::kOfficeFirst, salestest::kOfficeLast) ? 0 : 1;
                       })),
                       0);
         });
         EXPECT_EQ(last_box(),
-                  "warning: Account PAT1 was used at another station while the list was shown, and was "
+                  "warning: Account PAT2 was used at another station while the list was shown, and was "
                   "not deleted. Nothing was deleted.");
-        EXPECT_TRUE(in_chart("PAT1"));
-        EXPECT_GT(lines_of("PAT1"), 0);
+        EXPECT_TRUE(in_chart("PAT2"));
+        EXPECT_GT(lines_of("PAT2"), 0);
         EXPECT_EQ(faults(), "");
         ui.shown.clear();
         GLOBALCLOSE();
@@ -102,35 +114,35 @@ TEST_F(DeletionBesidePostings, AnAccountPostedToWhileTheListIsShownStays) {
 }
 
 // The deletion's removal beside a posting half way through the voucher
-// that names PAT1 (its lines written, the balances' turn held shared): the
-// removal waits for it, then finds PAT1 used. And the removal under way
-// (the turn held alone, PAT1 not used yet) with the posting started
-// beside it: the posting waits, PAT1 goes, and the posting's voucher that
+// that names PAT2 (its lines written, the balances' turn held shared): the
+// removal waits for it, then finds PAT2 used. And the removal under way
+// (the turn held alone, PAT2 not used yet) with the posting started
+// beside it: the posting waits, PAT2 goes, and the posting's voucher that
 // names it is refused: no line names an account the chart lacks.
 TEST_F(DeletionBesidePostings, TheRemovalAndAPostingTakeTurns) {
     GLOBALCLOSE();
     FolderSnapshot start(dir.str());
-    // The deletion's station: 0 when PAT1 went.
+    // The deletion's station: 0 when PAT2 went.
     auto deletion = [this](bool stop_at_list) {
-        delete_pat1([stop_at_list] {
+        delete_pat2([stop_at_list] {
             if (stop_at_list) testkit::SteppedWriter::stop_here();
         });
-        return in_chart("PAT1") ? 1 : 0;
+        return in_chart("PAT2") ? 1 : 0;
     };
     auto posting = [] { return salestest::post(false, salestest::kOfficeFirst, salestest::kOfficeLast) ? 0 : 1; };
     {
         testkit::SteppedWriter removal([&] { return deletion(true); }, false, "balances awaited#*");
         ASSERT_TRUE(removal.stopped()) << "the deletion showed no list";
         testkit::SteppedWriter writer(posting, false, "written#*");
-        while (writer.stopped() && lines_of("PAT1") == 0) writer.next();
-        ASSERT_TRUE(writer.stopped()) << "the posting ended without a line of PAT1";
+        while (writer.stopped() && lines_of("PAT2") == 0) writer.next();
+        ASSERT_TRUE(writer.stopped()) << "the posting ended without a line of PAT2";
         removal.next();
         EXPECT_TRUE(removal.stopped()) << "the removal ran beside the posting";
         while (writer.stopped()) writer.next();
         EXPECT_EQ(writer.result(), 0);
         while (removal.stopped()) removal.next();
-        EXPECT_EQ(removal.result(), 1) << "PAT1 was deleted under the posting's lines";
-        EXPECT_TRUE(in_chart("PAT1"));
+        EXPECT_EQ(removal.result(), 1) << "PAT2 was deleted under the posting's lines";
+        EXPECT_TRUE(in_chart("PAT2"));
         EXPECT_EQ(faults(), "");
     }
     GLOBALCLOSE();
@@ -142,8 +154,8 @@ TEST_F(DeletionBesidePostings, TheRemovalAndAPostingTakeTurns) {
         EXPECT_TRUE(writer.stopped()) << "the posting wrote beside the removal";
         EXPECT_EQ(removal.go_on(), 0);
         EXPECT_EQ(writer.go_on(), 1) << "the posting said it posted to a deleted account";
-        EXPECT_FALSE(in_chart("PAT1"));
-        EXPECT_EQ(lines_of("PAT1"), 0);
+        EXPECT_FALSE(in_chart("PAT2"));
+        EXPECT_EQ(lines_of("PAT2"), 0);
         EXPECT_EQ(faults(), "");
     }
 }
