@@ -206,8 +206,10 @@ TEST_F(OpeningImport, AStationOpeningTheCompanyAtEachStepIsKeptOutOfEveryEntry) 
     masterstest::KILLINGMAINWINDOW::static_class();
     EXPECT_EQ(testkit::late_stations_at_each_step(
                   [&] {
-                      // The run stops at each text of its status bar.
+                      // The run stops at each text of its status bar (and is
+                      // killed at none).
                       masterstest::KILLINGMAINWINDOW::stop_at_each = true;
+                      masterstest::KILLINGMAINWINDOW::kill_at.clear();
                       GOMAINWINDOW = Value(rt::create("KILLINGMAINWINDOW"_sym));
                       return masters::import_opening_balances(last_year, {"1"}).done ? 0 : 1;
                   },

@@ -756,9 +756,29 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
     }
     std::unordered_map<std::string, std::string> own;  // sender's code -> own code, as the links say
 
+    // The senders' codes whose own product is not in the product master at
+    // the write (deleted, or given another code, at another station since
+    // the mapping was read): no link, batch or line of theirs is written,
+    // each said once.
+    std::set<std::string> gone;
+    auto not_in_master = [&](const std::string& code, const std::string& mine) {
+        if (!gone.insert(code).second) return;
+        out.problems.push_back("Product \"" + rt::alltrim(code) + "\" is taken as " + rt::alltrim(mine) +
+                               ", which is no longer in the product master (deleted or given another code at "
+                               "another station): its lines were not written");
+    };
+
     try {
-        // The links and the new batches, whole or not at all.
+        // The links and the new batches, whole or not at all, under the
+        // stock's turn (shared with the other writers of stock): a
+        // product's deletion or code change, which holds it alone, never
+        // falls between the look at the product and its link or batch.
         {
+            const core::StockTurn turn(core::Turn::Kind::Writer);
+            if (!turn.held()) {
+                out.refused = "the stock is being recounted at another station: nothing was imported";
+                return out;
+            }
             const FailedWrites writes;
             core::UndoLog log;
             if (!log.ok()) {
@@ -774,6 +794,10 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 const std::string code = rt::rtrim(rt::string_or_text(m.get(1)));
                 const std::string mine = rt::rtrim(rt::string_or_text(m.get(4)));
                 const std::string key = link_key(supplier, code);
+                if (!mine.empty() && !t.product->seek(Value(mine), false)) {
+                    not_in_master(code, mine);
+                    continue;
+                }
                 if (added.count(key)) {
                     own[code] = mine;
                     continue;
@@ -807,7 +831,11 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                         it =
                             own.emplace(code, rt::rtrim(tables::field_as_text(links, names::PDLINK::Fld::PDLMPDCODE())))
                                 .first;
-                    if (it == own.end() || it->second.empty()) continue;
+                    if (it == own.end() || it->second.empty() || gone.count(code)) continue;
+                    if (!t.product->seek(Value(it->second), false)) {
+                        not_in_master(code, it->second);
+                        continue;
+                    }
                     const std::string bh = batch_of(l);
                     if (t.batch->seek(Value(bh + rt::padr(it->second, 12)), false)) continue;
                     const Value lot = t.product->seek(Value(it->second), false)
@@ -865,7 +893,10 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
         // station sold or bought meanwhile stays counted.
         BillGroup group;
         auto write_group = [&] {
-            if (!group.log) return;
+            if (!group.log) {
+                group.turn.reset();
+                return;
+            }
             rt::fault_step("imported purchase group");
             group.log->write_staged();
             group.writes->check("the bills of this group (" + group.bills.front().bill_no + " to " +
@@ -894,15 +925,32 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 out.already.push_back("Bill No. " + bill_no + " already transferred for " + supplier);
                 continue;
             }
+            // The group's turn first: the lines' products are looked up in
+            // the master under it, so that none goes before its line is in.
+            if (!group.turn) {
+                group.turn.emplace(core::Turn::Kind::Writer);
+                if (!group.turn->held()) {
+                    group.turn.reset();
+                    out.refused = "the stock is being recounted at another station: " + name_of(h) +
+                                  " and the bills after it were not imported";
+                    break;
+                }
+            }
             // The lines that can be written: those whose product has an own
-            // code. A bill without one is not booked.
+            // code that the product master holds. A bill without one is not
+            // booked.
             std::vector<const Line*> lines;
             for (const Line& line : bill.lines) {
                 const std::string code = code_of(line.row);
                 auto it = own.find(code);
+                if (gone.count(code)) continue;
                 if (rt::alltrim(code).empty() || it == own.end() || it->second.empty()) {
                     out.problems.push_back(name_of(h) + ": product \"" + code +
                                            "\" has no product of this company; the line was not written");
+                    continue;
+                }
+                if (!t.product->seek(Value(rt::rtrim(it->second)), false)) {
+                    not_in_master(code, it->second);
                     continue;
                 }
                 lines.push_back(&line);
@@ -920,14 +968,6 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
             }
             if (r.numbered) r.numbered(number);
             if (!group.log) {
-                group.turn.emplace(core::Turn::Kind::Writer);
-                if (!group.turn->held()) {
-                    group.turn.reset();
-                    numbers.release(number);
-                    out.refused = "the stock is being recounted at another station: " + name_of(h) +
-                                  " and the bills after it were not imported";
-                    break;
-                }
                 group.writes.emplace();
                 group.log = std::make_unique<core::UndoLog>();
                 group.began = std::chrono::steady_clock::now();

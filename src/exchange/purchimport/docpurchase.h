@@ -120,7 +120,8 @@ struct WriteOutcome {
     long links = 0, batches = 0;
     // Lines and bills not written, and why: a value that is no number, no
     // date or does not fit its field (named by the bill, the line and the
-    // field), a product that has no own code, lines without a bill header,
+    // field), a product that has no own code or whose own product the
+    // product master no longer holds at the write, lines without a bill header,
     // a bill without a number or without a line that could be written.
     std::vector<std::string> problems;
     bool stopped = false;  // the progress callback asked to stop

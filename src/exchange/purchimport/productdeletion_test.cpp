@@ -7,6 +7,7 @@
 // stock's turn in turn.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,40 @@ TEST_F(ProductDeletionBesideImport, ACodeChangeWaitsForAnImportHalfWayThroughIts
     EXPECT_FALSE(own10_stands());
     EXPECT_EQ(own10_lines(), 0) << "the import's line names the old code";
     EXPECT_EQ(dbfread("C_STOCK.DBF", "PDCD"), (std::vector<std::string>{"X10"}));
+}
+
+// A bill mapped to OWN10 from a list read before OWN10 was deleted, or
+// given another code, at another station: the import writes no line, batch
+// or link of it and says why; nothing names a product the master lacks.
+TEST_F(ProductDeletionBesideImport, ABillMappedToAProductGoneMeanwhileWritesNothingOfIt) {
+    for (const bool deleted : {true, false}) {
+        SCOPED_TRACE(deleted ? "deleted" : "given another code");
+        GLOBALCLOSE();
+        testkit::TempDir kept;
+        std::filesystem::copy(dir.str(), kept.str(), std::filesystem::copy_options::recursive |
+                                                          std::filesystem::copy_options::overwrite_existing);
+        if (deleted) {
+            delete_own10();
+            ASSERT_FALSE(own10_stands());
+        } else {
+            std::string problem;
+            ASSERT_TRUE(purchimport::change_product_code("OWN10", "X10", nullptr, problem)) << problem;
+        }
+        ui.shown.clear();
+        const purchimport::WriteOutcome o = import_all();
+        EXPECT_TRUE(o.written.empty());
+        ASSERT_FALSE(o.problems.empty());
+        EXPECT_EQ(o.problems.front(),
+                  "Product \"P7\" is taken as OWN10, which is no longer in the product master (deleted or given "
+                  "another code at another station): its lines were not written");
+        EXPECT_EQ(own10_lines(), 0);
+        for (const std::string& b : dbfread("BATCH.DBF", "BHPDCODE")) EXPECT_NE(rt::alltrim(b), "OWN10");
+        for (const std::string& l : dbfread("PDLINK.DBF", "PDLMPDCODE")) EXPECT_NE(rt::alltrim(l), "OWN10");
+        ui.shown.clear();
+        GLOBALCLOSE();
+        for (const auto& e : std::filesystem::directory_iterator(dir.str())) std::filesystem::remove_all(e.path());
+        std::filesystem::copy(kept.str(), dir.str(), std::filesystem::copy_options::recursive);
+    }
 }
 
 }  // namespace productdeletion_test
