@@ -348,6 +348,43 @@ TEST_F(ConversionTrials, AStationThatFindsAConversionRunningWaitsAndLeavesItsWor
 // one converts, the other waits for it and finds nothing left; the groups
 // are there once, the first record is a record (no end-of-file byte in its
 // place), the old table is put aside once.
+// The same at each step of the other station's conversion (each row, the
+// journal, the commit, the mark, each old table put aside, the journal
+// gone): this station's conversion waits, names the tool, leaves the
+// other's work as it stands, and the other finishes as an uninterrupted run.
+TEST_F(ConversionTrials, AStationOpeningTheCompanyAtEachStepOfAConversionLeavesItsWorkAlone) {
+    old_company();
+    testkit::TempDir start;
+    keep(start);
+    const std::string whole = uninterrupted(start);
+    int stops = 0;
+    for (const char* step : {"convert#*", "convert-journal#*", "convert-commit#*", "convert-done#*",
+                             "convert-aside#*", "convert-journal-gone#*"}) {
+        SCOPED_TRACE(step);
+        put_back(start);
+        testkit::SteppedWriter other([this] { return open_company(); }, false, step);
+        while (other.stopped()) {
+            ++stops;
+            const std::string during = state();
+            ui.shown.clear();
+            ui.progress_ok_rows = 3;
+            EXPECT_TRUE(company_setup::UPDATEDATAINNEWGROUP());
+            ui.progress_ok_rows = -1;
+            ASSERT_FALSE(ui.shown.empty()) << "stop " << other.steps();
+            EXPECT_NE(ui.shown.back().text.find("Data maintenance (Data Conversion) is already running"),
+                      std::string::npos)
+                << "stop " << other.steps() << ": " << ui.shown.back().text;
+            EXPECT_EQ(state(), during) << "stop " << other.steps();
+            if (HasFailure()) return;
+            other.next();
+        }
+        EXPECT_EQ(other.result(), 0);
+        EXPECT_EQ(state(), whole);
+    }
+    EXPECT_GE(stops, 10);
+    ui.shown.clear();
+}
+
 TEST_F(ConversionTrials, TwoStationsOpeningTogetherMakeExactlyOneConversion) {
     std::vector<Row> rows;
     for (int i = 1; i <= 2000; ++i) {
