@@ -63,7 +63,8 @@ struct Place {
 // the kind is not one of the edition's.
 bool delete_masters(Edition edition, Kind kind, const rt::Array& chosen, const Place& place);
 
-// The usage checks, each by the code as the master table stores it.
+// The usage checks, each by the code as the master table stores it. An
+// account is used also when a patient names it as its ledger account.
 rt::Array supplier_uses(Edition edition, const std::string& code, const std::vector<std::string>& principals);
 rt::Array account_uses(const std::string& account);
 // The second edition's reduced check looks at the product groups only.
