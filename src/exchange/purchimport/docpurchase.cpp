@@ -761,6 +761,11 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
     // the mapping was read): no link, batch or line of theirs is written,
     // each said once.
     std::set<std::string> gone;
+    // Whether the master holds the own product, by its whole code (a
+    // shorter key would find a longer code that begins with it).
+    auto in_master = [&](const std::string& mine) {
+        return t.product->seek(Value(rt::padr(rt::rtrim(mine), 12)), false);
+    };
     auto not_in_master = [&](const std::string& code, const std::string& mine) {
         if (!gone.insert(code).second) return;
         out.problems.push_back("Product \"" + rt::alltrim(code) + "\" is taken as " + rt::alltrim(mine) +
@@ -794,7 +799,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 const std::string code = rt::rtrim(rt::string_or_text(m.get(1)));
                 const std::string mine = rt::rtrim(rt::string_or_text(m.get(4)));
                 const std::string key = link_key(supplier, code);
-                if (!mine.empty() && !t.product->seek(Value(mine), false)) {
+                if (!mine.empty() && !in_master(mine)) {
                     not_in_master(code, mine);
                     continue;
                 }
@@ -832,7 +837,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                             own.emplace(code, rt::rtrim(tables::field_as_text(links, names::PDLINK::Fld::PDLMPDCODE())))
                                 .first;
                     if (it == own.end() || it->second.empty() || gone.count(code)) continue;
-                    if (!t.product->seek(Value(it->second), false)) {
+                    if (!in_master(it->second)) {
                         not_in_master(code, it->second);
                         continue;
                     }
@@ -949,7 +954,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                                            "\" has no product of this company; the line was not written");
                     continue;
                 }
-                if (!t.product->seek(Value(rt::rtrim(it->second)), false)) {
+                if (!in_master(it->second)) {
                     not_in_master(code, it->second);
                     continue;
                 }
