@@ -3,22 +3,23 @@
 // party account the patients' credit bills of the sales not posted yet
 // name, and spare party accounts without a line, a few ticked at a time,
 // the selection list read for up to a third of a second while the others
-// write) and merges one spare account into another; one posts the sales
-// of ranges of days by day or bill by bill (they name PAT2) and now and
-// then deletes every day's posting, so that PAT2 is free again; one saves
-// vouchers from their entry window and cash-book entries naming the
-// office's parties and the spare accounts; one saves stock transfers and
-// writes post-dated cheques. The writers and the deletion draw their spare
-// accounts from the same few of the moment. One station at a time is
-// killed and started again (or none, in the second trial). The company
-// opened afterwards is read back with python3-dbfread and the tests' CDX
-// reader (office_testkit.h) and held against the log: no ledger line and
-// no patient names an account the chart lacks (no master went while a
-// writer used it), no account a deletion answered "Completed" removed
-// without naming it as used stands, no account merged away by a merge
-// answered done stands, every balance is its opening plus its lines, every
-// voucher sums to zero, every index is whole, and the stock transfers are
-// judged as the transfer trial judges them. The ordinary run lasts seconds
+// write), merges one spare account into another and changes a spare's
+// code; one posts the sales of ranges of days by day or bill by bill (they
+// name PAT2) and now and then deletes every day's posting, so that PAT2 is
+// free again; one saves vouchers from their entry window and cash-book
+// entries naming the office's parties and the spare accounts; one saves
+// stock transfers and writes post-dated cheques. The writers and the
+// clerk draw their spare accounts from the same few of the moment. One
+// station at a time is killed and started again (or none, in the second
+// trial). The company opened afterwards is read back with python3-dbfread
+// and the tests' CDX reader (office_testkit.h) and held against the log:
+// no ledger line and no patient names an account the chart lacks (no
+// master went while a writer used it), no account a deletion answered
+// "Completed" removed without naming it as used stands, no account merged
+// away or whose code a change answered done moved stands (and the new
+// code does), every balance is its opening plus its lines, every voucher
+// sums to zero, every index is whole, and the stock transfers are judged
+// as the transfer trial judges them. The ordinary run lasts seconds
 // (VRQ_STATION_SECONDS); scripts/kill-trials runs it to VRQ_RANDOM_TRIALS
 // kills.
 #include <gtest/gtest.h>
@@ -73,9 +74,10 @@ public:
 
 // One run of the masters' clerk: the deletion of PAT2 and a few spares
 // (logged "D codes", its told text ending in the codes the list offered),
-// or a spare merged into another that stands ("M from into").
-inline bool masters_write(const std::string& log, const std::string& who, const std::function<int(int, int)>& pick,
-                          std::string& error) {
+// or a spare merged into another that stands ("M from into"), or given a
+// code never used ("R from into").
+inline bool masters_write(const std::string& log, const std::string& who, unsigned seed,
+                          const std::function<int(int, int)>& pick, std::string& error) {
     ListUi screen;
     screen.pick = pick;
     core::UiScope showing(screen);
@@ -99,15 +101,18 @@ inline bool masters_write(const std::string& log, const std::string& who, const 
         error = screen.text + kOffered + offered + "\n";
         return done;
     }
-    const std::string from = spare_now(pick), into = spare_now(pick);
-    // As the code window does: a merge only into an account that stands.
-    if (from == into || !accounts::masters::account_exists(into) || !accounts::masters::account_exists(from)) {
-        office::log_line(log, "A " + who + " N " + from + " " + into);
-        error = "nothing to merge";
+    std::string from = spare_now(pick), into = spare_now(pick);
+    if (!accounts::masters::account_exists(from)) {
+        office::log_line(log, "A " + who + " N " + from);
+        error = "nothing to change";
         return false;
     }
-    office::log_line(log, "A " + who + " M " + from + " " + into);
-    done = accounts::masters::change_account_code(from, into, true, nullptr);
+    // As the code window does: a merge into an account that stands, else
+    // the code changed into one never used.
+    const bool merge = from != into && accounts::masters::account_exists(into);
+    if (!merge) into = "R" + std::to_string(seed % 1000000);
+    office::log_line(log, "A " + who + (merge ? " M " : " R ") + from + " " + into);
+    done = accounts::masters::change_account_code(from, into, merge, nullptr);
     error = screen.text;
     return done;
 }
@@ -190,11 +195,11 @@ protected:
             switch (st % 4) {
             case 0:
                 return office::write_station(log, stop, st, life,
-                                             [&](const std::string& who, unsigned, const auto& pick,
+                                             [&](const std::string& who, unsigned seed, const auto& pick,
                                                  office::StationUi&, std::string& error) {
                                                  // The clerk between two runs of the tools.
                                                  std::this_thread::sleep_for(std::chrono::milliseconds(pick(50, 300)));
-                                                 return masters_write(log, who, pick, error);
+                                                 return masters_write(log, who, seed, pick, error);
                                              });
             case 1: return sales(log, stop, st, life);
             case 2:
@@ -265,10 +270,16 @@ protected:
         // What the clerk was told done stands done.
         long deleted = 0, merged = 0, kept_as_used = 0;
         for (const office::Attempt& a : attempts) {
-            if (a.kind == 'M' && a.answer == office::Attempt::Done && a.words.size() >= 2) {
+            if ((a.kind == 'M' || a.kind == 'R') && a.answer == office::Attempt::Done && a.words.size() >= 2) {
                 ++merged;
                 if (chart.count(a.words[0]))
-                    out += "account " + a.words[0] + " stands after its merge into " + a.words[1] + " was answered done\n";
+                    out += "account " + a.words[0] + " stands after its " + (a.kind == 'M' ? "merge" : "change") +
+                           " into " + a.words[1] + " was answered done\n";
+                // A new code is never written again (an account merged into
+                // may be merged away or deleted later).
+                if (a.kind == 'R' && !chart.count(a.words[1]))
+                    out += "account " + a.words[1] + " is not in the chart after " + a.words[0] +
+                           "'s change into it was answered done\n";
             }
             if (a.kind != 'D' || a.answer == office::Attempt::Unknown) continue;
             const size_t at = a.told.rfind(kOffered);
@@ -295,7 +306,7 @@ protected:
         if (faults.total > 0) out += "the stock transfers:\n" + faults.text();
         out += vouchertrials::faults() + office::opening_faults(ui, errors);
         if (testkit::random_trials() > 0 || std::getenv("VRQ_TRIAL_COUNTS"))
-            std::printf("trial counts %ld accounts deleted, %ld merges done, %ld kept as used meanwhile\n", deleted,
+            std::printf("trial counts %ld accounts deleted, %ld merges and code changes done, %ld kept as used meanwhile\n", deleted,
                         merged, kept_as_used);
         ui.shown.clear();
         GLOBALCLOSE();
