@@ -18,7 +18,7 @@ public:
 
     void add_ref() const noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
     void release() const noexcept {
-        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) free_last(this);
     }
     int32_t ref_count() const noexcept { return refs_.load(std::memory_order_relaxed); }
     // Takes a reference unless the object is being freed already (no
@@ -31,6 +31,13 @@ public:
     }
 
 private:
+    // Deletes what the last reference let go of. What that frees in turn
+    // (an array's arrays, an object's members) is freed the same way; past
+    // a few levels deep it waits on a list of the thread's, freed in turn
+    // by the outermost call, so that a chain of any length is freed on a
+    // stack of a few levels (ref.cpp).
+    static void free_last(const RefCounted* p) noexcept;
+
     mutable std::atomic<int32_t> refs_{0};
 };
 

@@ -1034,6 +1034,52 @@ TEST_F(StoredTexts, WhatARunCompilesAndMakesIsWeighedLikeItsTextsAndArrays) {
     dyn::release_public(Symbol("BMAKE"));
 }
 
+// An array nested a million deep, which a run builds well within its memory,
+// is copied, dropped and put back when the run ends without a frame of the
+// stack for each level: a child process runs each text on the stack a
+// thread has, and exits 0 when the text gave what it should.
+[[noreturn]] void run_nested(const char* text, double expected) {
+    StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = std::chrono::minutes(10)});
+    dyn::PrivateFrame frame;
+    frame.declare(Symbol("ANEST"), Value());
+    int code = 3;
+    try {
+        CompileOptions options;
+        options.stored = stored_origin("print format 9, block Lines");
+        {
+            StoredRunScope run;
+            const Value v = compile(text, options)->eval({});
+            code = v.is_number() && v.number_value() == expected ? 0 : 4;
+            if (code) std::fprintf(stderr, "gave %s\n", v.to_text().c_str());
+        }
+        // The run's nest was put back: the variable is as it was.
+        if (!dyn::get(Symbol("ANEST")).is_nil()) code = 6;
+    } catch (const Error& e) {
+        code = 5;
+        std::fprintf(stderr, "%s\n", e.text().c_str());
+    }
+    std::_Exit(code);
+}
+
+TEST_F(StoredTexts, AnArrayNestedAMillionDeepIsCopiedAndFreedWithoutRunningOutOfStack) {
+    const struct Case {
+        const char* what;
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"dropped by the text", "AEval(Array(1000000), {|| aNest := {aNest}}), aNest := NIL, 1", 1},
+        {"put back when the run ends", "AEval(Array(1000000), {|| aNest := {aNest}}), Len(aNest)", 1},
+        {"copied whole and both freed",
+         "AEval(Array(1000000), {|x, i| aNest := {aNest, i}}), aNest := AClone(aNest), "
+         "AEval(Array(999998), {|| aNest := aNest[1]}), aNest[2] * 10 + aNest[1, 2] + Len(aNest[1])",
+         23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(run_nested(c.text, c.expected), ::testing::ExitedWithCode(0), "");
+    }
+}
+
 // What a stored text sets of the thread's switches holds for its run and
 // ends with it: each switch a text can set, set to something else by a run
 // of its own and by a run of several evaluations. The program's own texts

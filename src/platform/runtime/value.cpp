@@ -550,21 +550,39 @@ namespace {
 // array of a million arrays was sought among all copied before it).
 using Copies = std::unordered_map<const ArrayRep*, ArrayRep*>;
 
-Array clone_rec(const Array& a, Copies& seen) {
-    if (const auto it = seen.find(a.rep()); it != seen.end()) return Array(it->second);
+// A new copy's store, sized as the original and filled later.
+ArrayRep* start_copy(const Array& a, Copies& seen, std::vector<std::pair<Array, Array>>& todo) {
     Array copy(a.size());
     seen.emplace(a.rep(), copy.rep());
-    for (size_t i = 0; i < a.size(); ++i) {
-        const Value& v = a.items()[i];
-        copy.items()[i] = v.is_array() ? Value(clone_rec(v.array_value(), seen)) : v;
-    }
-    return copy;
+    ArrayRep* r = copy.rep();
+    todo.emplace_back(a, std::move(copy));
+    return r;
 }
 }  // namespace
 
 Array Array::clone() const {
+    // Each array met is copied once, its elements filled from a list of
+    // those still to fill, so that a nesting of any depth is copied on a
+    // stack of one level. The list holds each copy until it is filled.
     Copies seen;
-    return clone_rec(*this, seen);
+    std::vector<std::pair<Array, Array>> todo;
+    const Array top(start_copy(*this, seen, todo));
+    while (!todo.empty()) {
+        const auto [from, to] = std::move(todo.back());
+        todo.pop_back();
+        std::vector<Value>& out = to.rep()->items;
+        for (size_t i = 0; i < from.size(); ++i) {
+            const Value& v = from.items()[i];
+            if (!v.is_array()) {
+                out[i] = v;
+                continue;
+            }
+            const Array inner = v.array_value();
+            const auto it = seen.find(inner.rep());
+            out[i] = Value(Array(it != seen.end() ? it->second : start_copy(inner, seen, todo)));
+        }
+    }
+    return top;
 }
 
 }  // namespace rt
