@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +22,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/stored.h"
+#include "platform/runtime/stored_testkit.h"
 #include "platform/runtime/strfuncs.h"
 
 using namespace rt;
@@ -1014,4 +1018,80 @@ TEST_F(Classes, AHandedTablesStatusKeepsNoErrorOfAStoredTextsRun) {
     } catch (const Error&) {
     }
     EXPECT_FALSE(get(gl, "STATUS").is_nil());
+}
+
+// A memo whose length the file gives, far past a stored text's budget, is
+// refused by the run's budget before it is read: a child process with no
+// more address space beyond what it holds than the budget and 96 MB reads
+// a memo of 200 MB (a sparse file) through a stored text, from an FPT and
+// from a dBase III DBT.
+namespace {
+[[noreturn]] void read_big_memo(const std::string& table) {
+    constexpr size_t kBudget = size_t(32) << 20;
+    StoredBoundsScope bounds({.memory = kBudget, .time = std::chrono::milliseconds(60000)});
+    dyn::PrivateFrame frame;
+    frame.declare(Symbol("OMEMO"), Value(create("DBSERVER"_sym, {Value(table)})));
+    CompileOptions o;
+    o.stored = stored_origin("print format 7, block Lines");
+    const Ref<Block> text = compile("OMemo:GoTop(), Len(OMemo:FieldGet(2))", o);
+    storedtest::limit_address_space(kBudget + (size_t(96) << 20));
+    int code = 1;
+    try {
+        text->eval({});
+    } catch (const Error& e) {
+        std::fprintf(stderr, "%s\n", e.description.c_str());
+        code = e.description == "The run of print format 7, block Lines was stopped: it needs more than 32 MB of memory" ? 0 : 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        code = 3;
+    }
+    std::_Exit(code);
+}
+}  // namespace
+
+TEST_F(Classes, AMemoPastAStoredTextsBudgetIsRefusedBeforeItIsRead) {
+    constexpr uint32_t kLength = 200'000'000;
+    TempDir dir;
+    // An FPT: the first memo's length made 200 MB, the file extended over it.
+    const std::string fpt_table = dir.file("NOTES.DBF");
+    dbf::Table::create(fpt_table, {{"CODE", 'C', 4, 0}, {"NOTE", 'M', 10, 0}});
+    {
+        auto a = dbf::WorkArea::open(fpt_table, dbf::OpenOptions{false, false, true, "SETUP"});
+        a->append();
+        a->put(1, Value("A01"));
+        a->put(2, Value("short"));
+        a->close();
+    }
+    const std::string fpt = dir.file("NOTES.FPT");
+    std::string memo = dbf::test::read_file(fpt);
+    ASSERT_GE(memo.size(), 520u);
+    const unsigned char be[4] = {kLength >> 24 & 0xff, kLength >> 16 & 0xff, kLength >> 8 & 0xff, kLength & 0xff};
+    std::memcpy(memo.data() + 512 + 4, be, 4);
+    memo.resize(520);
+    dbf::test::write_file(fpt, memo);
+    std::filesystem::resize_file(fpt, 520 + uint64_t(kLength));
+    // A DBT: a text of 200 MB with no end mark before the end of the file.
+    const std::string dbt_table = dir.file("OLD.DBF");
+    std::string hdr(32 + 2 * 32 + 1, '\0');
+    hdr[0] = static_cast<char>(0x83);
+    hdr[4] = 1;
+    hdr[8] = static_cast<char>(hdr.size());
+    hdr[10] = 1 + 4 + 10;
+    std::memcpy(&hdr[32], "CODE", 4);
+    hdr[32 + 11] = 'C';
+    hdr[32 + 16] = 4;
+    std::memcpy(&hdr[64], "NOTES", 5);
+    hdr[64 + 11] = 'M';
+    hdr[64 + 16] = 10;
+    hdr.back() = 0x0D;
+    dbf::test::write_file(dbt_table, hdr + " AAAA         1\x1A");
+    std::string dbt(512, '\0');
+    dbt[0] = 2;
+    dbt += "x";
+    dbf::test::write_file(dir.file("OLD.DBT"), dbt);
+    std::filesystem::resize_file(dir.file("OLD.DBT"), 512 + uint64_t(kLength));
+    for (const std::string& table : {fpt_table, dbt_table}) {
+        SCOPED_TRACE(table);
+        EXPECT_EXIT(read_big_memo(table), ::testing::ExitedWithCode(0), "");
+    }
 }

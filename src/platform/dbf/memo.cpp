@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/runtime/budget.h"
 #include "platform/runtime/error.h"
 
 namespace dbf {
@@ -93,38 +94,57 @@ void MemoFile::refresh() {
     if (file_.read_at(0, hdr, 4) == 4) next_free_ = dbt_ ? get_le32(hdr) : get_be32(hdr);
 }
 
+namespace {
+
+// Where the memo at a block starts, checked against the file.
+uint64_t memo_offset(const std::string& path, uint32_t block, uint32_t block_size, uint64_t size, bool dbt) {
+    const uint64_t off = uint64_t(block) * block_size;
+    if (off < MemoFile::kHeaderSize && !dbt)
+        corrupt_memo(path, "memo pointer " + std::to_string(block) + " lies inside the header");
+    if (off >= size) corrupt_memo(path, "memo pointer " + std::to_string(block) + " lies past the end of the file");
+    return off;
+}
+
+}  // namespace
+
 std::string MemoFile::read(uint32_t block) const {
     if (block == 0) return {};
-    uint64_t size = file_.size();
-    uint64_t off = uint64_t(block) * block_size_;
-    if (off < kHeaderSize && !dbt_)
-        corrupt_memo(path(), "memo pointer " + std::to_string(block) + " lies inside the header");
-    if (off >= size) corrupt_memo(path(), "memo pointer " + std::to_string(block) + " lies past the end of the file");
+    const rt::Value v = read_value(block);
+    return std::string(v.string_value());
+}
+
+rt::Value MemoFile::read_value(uint32_t block) const {
+    if (block == 0) return rt::Value("");
+    const uint64_t size = file_.size();
+    uint64_t off = memo_offset(path(), block, block_size_, size, dbt_);
     if (dbt_) {
-        // Text up to the first 0x1A (or the end of the file).
+        // Text up to the first 0x1A (or the end of the file), each stretch
+        // weighed against a stored text's run before it is kept.
         std::string out;
         std::vector<char> buf(block_size_);
         while (off < size) {
             size_t n = file_.read_at(off, buf.data(), buf.size());
             if (n == 0) break;
             const void* end = std::memchr(buf.data(), 0x1A, n);
-            if (end) {
-                out.append(buf.data(), static_cast<const char*>(end) - buf.data());
-                return out;
-            }
-            out.append(buf.data(), n);
+            const size_t take = end ? static_cast<size_t>(static_cast<const char*>(end) - buf.data()) : n;
+            rt::budget::weigh(out.size() + take);
+            out.append(buf.data(), take);
+            if (end) break;
             off += n;
         }
-        return out;
+        return rt::Value(out);
     }
     unsigned char pre[8];
     if (file_.read_at(off, pre, 8) < 8) corrupt_memo(path(), "memo block " + std::to_string(block) + " is truncated");
-    uint32_t len = get_be32(pre + 4);
+    const uint32_t len = get_be32(pre + 4);
     if (off + 8 + uint64_t(len) > size)
         corrupt_memo(path(), "memo at block " + std::to_string(block) + " runs past the end of the file");
-    std::string out(len, '\0');
-    if (len) file_.read_at(off + 8, out.data(), len);
-    return out;
+    if (len == 0) return rt::Value("");
+    char* out = nullptr;
+    rt::Value v = rt::Value::uninitialized(len, &out);
+    // A file cut meanwhile by another station reads as blanks past its end.
+    if (const size_t got = file_.read_at(off + 8, out, len); got < len) std::memset(out + got, 0, len - got);
+    return v;
 }
 
 uint32_t MemoFile::write(uint32_t old_block, std::string_view data) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/dbf/files.h"
+#include "platform/runtime/value.h"
 
 namespace dbf {
 
@@ -32,6 +33,10 @@ public:
     // header, past the end of the file or a length running past the end is
     // EG_CORRUPTION naming the file.
     std::string read(uint32_t block) const;
+    // The same as a text of the runtime, read straight into its store: a
+    // stored text's run is charged for it before it is read (its memory
+    // error past the run's budget), whatever length the file gives.
+    rt::Value read_value(uint32_t block) const;
     // Writes a memo and answers its block. The old memo's blocks are reused
     // when the new text fits in them; otherwise the text goes to the end of
     // the file and the old blocks stay unused until the table is packed.

@@ -1273,7 +1273,7 @@ rt::Value Table::get(const char* rec, size_t i) const {
             }
             if (block == 0) return rt::Value("");
             if (!memo_) return rt::Value("");
-            return rt::Value(memo_->read(block));
+            return memo_->read_value(block);
         }
         case 'I': number_in(rec, i, n); return rt::Value::number(n, 0, 10);
         case 'B': number_in(rec, i, n); return rt::Value::number(n, f.dec, 20);
