@@ -224,6 +224,57 @@ void clear_abandoned(const std::string& folder, const std::string& final_name) {
     }
 }
 
+// A temporary of an unpacked file, locked (flock) on its own descriptor
+// while it waits to be renamed: an unpacking that dies lets go of the lock,
+// and the next unpacking into that folder removes what it left
+// (clear_abandoned_unpacking). A temporary removed by such a clean-up
+// between its making and its lock is given up for another.
+int make_held_temp(const std::string& folder, const std::string& final_name, TempFile& t) {
+    for (int tries = 0; tries < 5; ++tries) {
+        TempFile made;
+        Fd out;
+        out.fd = make_temp(folder, final_name, made);
+        if (out.fd < 0) return -1;
+        // Where the file system takes no such lock, no clean-up can take it
+        // either: the temporary is written without.
+        const bool locked = ::flock(out.fd, LOCK_EX) == 0;
+        struct stat st;
+        if (!locked || (::fstat(out.fd, &st) == 0 && st.st_nlink > 0)) {
+            t.path = made.path;
+            made.path.clear();
+            return out.release();
+        }
+        made.path.clear();  // already gone
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+// Whether a name is of the form make_temp gives: ".~", the name, "." and
+// six letters or digits.
+bool temp_form(const std::string& name) {
+    constexpr size_t kSuffix = 6;
+    if (name.size() < 3 + 1 + kSuffix || name.compare(0, 2, ".~") != 0 || name[name.size() - kSuffix - 1] != '.')
+        return false;
+    return std::all_of(name.end() - kSuffix, name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
+
+// Removes the temporaries in a folder that no unpacking or writer holds:
+// those of one killed before it could rename or remove them.
+void clear_abandoned_unpacking(const std::string& folder) {
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+        if (!temp_form(e.path().filename().string())) continue;
+        Fd f;
+        f.fd = ::open(e.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        struct stat st;
+        if (f.fd >= 0 && ::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(f.fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(e.path().c_str());
+    }
+}
+
 int archive_errno_or(struct archive* a, int dflt) {
     int e = archive_errno(a);
     return e > 0 ? e : dflt;
@@ -1177,6 +1228,12 @@ ExtractResult extract_zip(std::string_view archive, std::string_view folder, con
     // without regard to case, without listing the folder again for every
     // file (an archive of thousands of files in one folder listed it
     // thousands of times). Names of odd form are found as before.
+    // What unpackings killed before left in a folder is cleared before the
+    // first file goes there.
+    std::set<std::string> cleared;
+    auto clear_once = [&](const std::string& dir) {
+        if (cleared.insert(dir).second) clear_abandoned_unpacking(dir);
+    };
     std::unordered_map<std::string, std::string> dirs;                                      // Windows folder -> Linux
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> folders;  // Linux -> folded -> name
     auto in_folder = [&](const std::string& windows) -> std::string {
@@ -1194,6 +1251,7 @@ ExtractResult extract_zip(std::string_view archive, std::string_view folder, con
         const std::string& dir = d->second;
         auto f = folders.find(dir);
         if (f == folders.end()) {
+            clear_once(dir);
             std::unordered_map<std::string, std::string> names;
             std::error_code listed;
             for (const fs::directory_entry& e : fs::directory_iterator(dir, listed)) {
@@ -1218,11 +1276,13 @@ ExtractResult extract_zip(std::string_view archive, std::string_view folder, con
         size_t synced = 0;
         for (; synced < pending.size(); ++synced) {
             Pending& p = *pending[synced];
-            if (fsync(p.out.fd) != 0 || ::close(p.out.release()) != 0) {
+            if (fsync(p.out.fd) != 0) {
                 first = failure_errno("Cannot write", p.dest, errno);
                 break;
             }
         }
+        // Each renamed while its lock still holds (a clean-up would take a
+        // temporary let go of as one a killed unpacking left), then closed.
         for (size_t i = 0; i < synced; ++i) {
             Pending& p = *pending[i];
             if (::rename(p.temp.path.c_str(), p.dest.c_str()) != 0) {
@@ -1230,6 +1290,7 @@ ExtractResult extract_zip(std::string_view archive, std::string_view folder, con
                 continue;
             }
             p.temp.keep = true;
+            if (::close(p.out.release()) != 0 && first) first = failure_errno("Cannot write", p.dest, errno);
             result.written.push_back(to_windows(p.dest));
             const fs::path placed(p.dest);
             if (auto f = folders.find(placed.parent_path().string()); f != folders.end())
@@ -1291,7 +1352,8 @@ ExtractResult extract_zip(std::string_view archive, std::string_view folder, con
             auto file = std::make_unique<Pending>();
             file->dest = dest;
             file->folded = folded;
-            file->out.fd = make_temp(dir, fs::path(dest).filename().string(), file->temp);
+            clear_once(dir);
+            file->out.fd = make_held_temp(dir, fs::path(dest).filename().string(), file->temp);
             if (file->out.fd < 0) return failure_errno("Cannot write", dest, errno);
             if (ArchiveResult c = copy_data(a, path, file->out.fd, dest, budget); !c) return c;
             timespec times[2] = {{z.mtime, 0}, {z.mtime, 0}};

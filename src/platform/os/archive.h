@@ -202,7 +202,9 @@ ReadBounds set_read_bounds(const ReadBounds& bounds);
 // under a temporary name and renamed into place when whole and synced (in
 // batches of files, a batch synced before any of it is renamed); on a
 // failure the files written before it stay and are listed. Entries that would land
-// outside the folder, links and other special entries are refused.
+// outside the folder, links and other special entries are refused. Each
+// temporary is locked while it waits; those an unpacking killed meanwhile
+// left (no lock held) are removed before the first file goes to their folder.
 ExtractResult extract_zip(std::string_view archive, std::string_view folder, const ExtractOptions& options = {});
 
 }  // namespace os

@@ -688,3 +688,64 @@ TEST_F(Zip, TemporaryOfAKilledWriterIsClearedByTheNextWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+// An unpacking killed while its files wait under their hidden temporary
+// names leaves them in the folder; the next unpacking into that folder
+// removes them, and leaves the temporaries of an unpacking or a writer
+// still at work (each holds its lock) and hidden files of any other form.
+TEST_F(Zip, TemporariesOfAKilledUnpackingAreClearedByTheNextUnpackingThere) {
+    // Two hundred files that do not compress: the batch takes a while to write.
+    ASSERT_EQ(shell("cd " + root +
+                    " && python3 -c \"import zipfile, random\n"
+                    "r = random.Random(7)\n"
+                    "z = zipfile.ZipFile('c/big.zip', 'w', zipfile.ZIP_STORED)\n"
+                    "for i in range(200): z.writestr('B%03d.DBF' % i, r.randbytes(256 * 1024))\n"
+                    "z.close()\"")
+                  .code,
+              0);
+    const std::string out = c + "/OUT";
+    std::filesystem::create_directories(out);
+    auto temporaries = [&] {
+        std::vector<std::string> t;
+        for (const std::string& n : listing(out))
+            if (n.rfind(".~B", 0) == 0) t.push_back(n);
+        return t;
+    };
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        extract_zip("C:\\big.zip", "C:\\OUT");
+        _exit(0);
+    }
+    // Killed once many files wait under their temporary names.
+    std::vector<std::string> left;
+    for (int i = 0; i < 40000 && left.size() < 20; ++i) {
+        left = temporaries();
+        if (left.size() < 20) usleep(250);
+    }
+    kill(pid, SIGKILL);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFSIGNALED(st)) << "the unpacking ended before it was killed";
+    ASSERT_GE(temporaries().size(), 20u);
+    for (const std::string& n : listing(out)) EXPECT_EQ(n.rfind(".~B", 0), 0u) << n << ": no file took its name";
+
+    // An unpacking at work: its temporary, locked; a hidden file of the
+    // clerk's, and a file of that form in another folder.
+    put("c/OUT/.~S1234044.DBF.Busy01", "half");
+    const int busy = ::open((out + "/.~S1234044.DBF.Busy01").c_str(), O_RDONLY);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(flock(busy, LOCK_EX), 0);
+    put("c/OUT/.~notes", "the clerk's");
+    put("c/ELSE/.~B000.DBF.a1B2c3", "another folder's");
+    ASSERT_TRUE(write_zip("C:\\small.zip", {month[2]}));
+    ExtractResult x = extract_zip("C:\\small.zip", "C:\\OUT");
+    ASSERT_TRUE(x) << x.message;
+    EXPECT_EQ(listing(out), (std::vector<std::string>{".~S1234044.DBF.Busy01", ".~notes", "C1234044.DBF"}));
+    EXPECT_TRUE(std::filesystem::exists(c + "/ELSE/.~B000.DBF.a1B2c3"));
+    ::close(busy);
+}
+
+}  // namespace
