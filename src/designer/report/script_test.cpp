@@ -7,15 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 
 #include "designer/register.h"
 #include "designer/report/textserver.h"
+#include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/stored.h"
+#include "platform/runtime/stored_testkit.h"
 #include "util/testkit.h"
 
 namespace script_test {
@@ -420,6 +423,54 @@ TEST_F(TextServerTest, EndOfFile) {
     EXPECT_FALSE(none->USED());
     EXPECT_TRUE(none->EOF_());
     EXPECT_FALSE(none->GONEXTLN());
+}
+
+// A reader handed to a stored text gives its lines straight into the
+// text's answer, each weighed against the run as it is made: a child
+// process with no more address space beyond what it holds than the budget
+// and 96 MB takes the lines of a file of four million short ones (held
+// apart in C++ first, they took several times the file). Its long walks
+// look at the run's time.
+[[noreturn]] void lines_of_a_long_file(const rt::Ref<TEXTSERVER>& r, const char* text) {
+    constexpr size_t kBudget = size_t(32) << 20;
+    rt::StoredBoundsScope bounds({.memory = kBudget, .time = std::chrono::milliseconds(60000)});
+    rt::dyn::PrivateFrame frame;
+    frame.declare(rt::Symbol("OTEXT"), Value(r));
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("report definition LINES, note L");
+    const rt::Ref<rt::Block> b = rt::compile(text, o);
+    storedtest::limit_address_space(kBudget + (size_t(96) << 20));
+    int code = 1;
+    try {
+        b->eval({});
+    } catch (const rt::Error& e) {
+        std::fprintf(stderr, "%s\n", e.description.c_str());
+        code = e.description == "The run of report definition LINES, note L was stopped: it needs more than 32 MB of memory" ? 0 : 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        code = 3;
+    }
+    std::_Exit(code);
+}
+
+TEST_F(TextServerTest, ALongFilesLinesAreWeighedAsAStoredTextTakesThem) {
+    std::string line = "123456789012345\r\n";
+    std::string bytes;
+    bytes.reserve(line.size() * 4'000'000);
+    for (int i = 0; i < 4'000'000; ++i) bytes += line;
+    auto r = reader(bytes);
+    bytes = std::string();
+    EXPECT_EXIT(lines_of_a_long_file(r, "Len(oText:LinesArray())"), ::testing::ExitedWithCode(0), "");
+    // A short file's lines, as the program's own call gives them.
+    auto three = reader("one\r\n\r\nthree\r\n");
+    rt::dyn::PrivateFrame frame;
+    frame.declare(rt::Symbol("OTEXT"), Value(three));
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("report definition LINES, note L");
+    rt::StoredRunScope run;
+    EXPECT_EQ(rt::string_or_empty(rt::compile("ATail(oText:LinesArray()) + Str(Len(oText:LinesArray()), 2)", o)->eval({})),
+              "three 3");
+    EXPECT_EQ(three->lines(), (std::vector<std::string>{"one", "", "three"}));
 }
 
 TEST_F(TextServerTest, ScriptFromAFileOrAReader) {

@@ -1,6 +1,7 @@
 #include "designer/report/textserver.h"
 
 #include "platform/runtime/convert.h"
+#include "platform/runtime/stored.h"
 
 namespace designer {
 
@@ -117,10 +118,17 @@ bool TEXTSERVER::GOPREVLN() {
 int64_t TEXTSERVER::SKIP(const rt::Value& count) {
     int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 1;
     int64_t moved = 0;
+    rt::StoredLoop loop;
     if (n > 0) {
-        while (moved < n && GONEXTLN()) ++moved;
+        while (moved < n && GONEXTLN()) {
+            ++moved;
+            loop.step();
+        }
     } else {
-        while (moved < -n && GOPREVLN()) ++moved;
+        while (moved < -n && GOPREVLN()) {
+            ++moved;
+            loop.step();
+        }
         moved = -moved;
     }
     return moved;
@@ -158,8 +166,17 @@ std::vector<std::string> TEXTSERVER::lines() {
 }
 
 rt::Array TEXTSERVER::LINESARRAY() {
+    // Each line goes straight into the answer, weighed against a stored
+    // text's run as it is made, the run's time looked at as the file is
+    // walked.
     rt::Array a;
-    for (std::string& l : lines()) a.add(rt::Value(l));
+    rt::StoredLoop loop;
+    GOTOP();
+    a.add(rt::Value(value_));
+    while (GONEXTLN()) {
+        a.add(rt::Value(value_));
+        loop.step();
+    }
     return a;
 }
 
