@@ -2,6 +2,7 @@
 // in a date range, from the short-stock table, added up per product.
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/tableof.h"
@@ -10,6 +11,7 @@
 #include "formats/print/callables.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/stored.h"
 #include "tables/common/group.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/events.h"
@@ -65,6 +67,11 @@ Value SSLIST(Args a) {
     const int32_t from = a[3].as_date(fn), upto = a[4].as_date(fn);
 
     std::vector<Row> rows;
+    // Each product name's row found at once (a name sought among all the
+    // rows before it made a long short-stock table take hours).
+    std::unordered_map<std::string, size_t> row_of_name;
+    rt::StoredLoop loop;
+    size_t held = 0;
     {
         ShortStock shortages;
         if (core::TableOf<SHORTSTK>* ss = shortages.table()) {
@@ -76,19 +83,30 @@ Value SSLIST(Args a) {
                     const Value name = products.get(names::PRODUCT::Fld::PDNAME());
                     const Value invoiced = ss->get(::names::SHORTSTK::Fld::SSINVQTY()),
                                 in_stock = ss->get(::names::SHORTSTK::Fld::SSSTKQTY());
-                    auto same = std::find_if(rows.begin(), rows.end(),
-                                             [&](const Row& r) { return rt::exact_equal(r.product_name, name); });
+                    auto same = rows.end();
+                    if (name.is_string()) {
+                        if (const auto at = row_of_name.find(std::string(name.string_value())); at != row_of_name.end())
+                            same = rows.begin() + static_cast<std::ptrdiff_t>(at->second);
+                    } else {
+                        same = std::find_if(rows.begin(), rows.end(),
+                                            [&](const Row& r) { return rt::exact_equal(r.product_name, name); });
+                    }
                     if (same != rows.end()) {
                         same->invoiced = rt::add(same->invoiced, invoiced);
                         same->in_stock = rt::add(same->in_stock, in_stock);
                     } else {
                         groups.seek(products.get(names::PRODUCT::Fld::PDGPCODE()), false);
                         master_groups.seek(groups.get(names::GROUP::Fld::GPMGPCODE()), false);
+                        // What the list holds apart, weighed against a stored text's run before it grows.
+                        held += sizeof(Row) + (name.is_string() ? name.string_value().size() + 64 : 0);
+                        rt::stored_reserve(held);
+                        if (name.is_string()) row_of_name.emplace(std::string(name.string_value()), rows.size());
                         rows.push_back({master_groups.get(names::MSGROUP::Fld::MGNAME()), name,
                                         rt::access(products, names::PRODUCT::Msg::PACKINGDETAIL()), invoiced,
                                         in_stock});
                     }
                 }
+                loop.step();
                 ss->skip(-1);
                 tables::let_window_events_run();
             }

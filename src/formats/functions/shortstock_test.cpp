@@ -6,6 +6,8 @@
 // and product name; an empty range gives an empty list.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "formats/register.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/testkit.h"
 
@@ -124,6 +127,37 @@ TEST_F(ShortStockList, NoShortageInTheRangeGivesAnEmptyList) {
     EXPECT_TRUE(list(date(2024, 4, 21), date(2024, 4, 30)).empty());
     // Later rows passed over, the one in the range of an unknown product.
     EXPECT_TRUE(list(date(2024, 4, 6), date(2024, 4, 6)).empty());
+}
+
+// A long short-stock table of many products, each short once, listed by a
+// format line within the run's time bound: each row's product name was
+// sought among all the rows before it, which took a table of 100,000
+// products far past the bound.
+TEST_F(ShortStockList, ManyProductsAreListedWithinTheRunsTimeBound) {
+    constexpr int kProducts = 100000;
+    auto ss = open("SHORTSTK");
+    for (int i = 0; i < kProducts; ++i) {
+        char code[16], name[48];
+        std::snprintf(code, sizeof code, "Q%05d", i);
+        std::snprintf(name, sizeof name, "PARACETAMOL 500 MG TABLET STRIP %05d", i);
+        product(code, name, "G1", "10X10");
+        shortage(*ss, "SS", "D", i + 1, date(2024, 5, 1 + i % 28), code, 2, 1);
+    }
+    ss->CLOSE();
+    frame.declare("DFROM"_sym, date(2024, 5, 1));
+    frame.declare("DTO"_sym, date(2024, 5, 31));
+    constexpr std::chrono::milliseconds kBound{10000};
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = kBound});
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 12, block Lines");
+    const auto started = std::chrono::steady_clock::now();
+    const Value v = rt::compile("SSList(PRODTBL, GROUPTBL, MGTBL, dFrom, dTo)", o)->eval({});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kBound);
+    ASSERT_TRUE(v.is_array());
+    ASSERT_EQ(v.array_value().size(), size_t(kProducts));
+    const rt::Array first = v.array_value().get(1).array_value();
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(first.get(2))), "PARACETAMOL 500 MG TABLET STRIP 00000");
+    EXPECT_EQ(first.get(4).number_value(), 2);
 }
 
 }  // namespace shortstock_test
