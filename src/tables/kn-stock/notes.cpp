@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/context.h"
@@ -17,6 +19,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/knconst.names.h"
@@ -643,10 +646,21 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
         const Value d = t.get(f);
         return d.is_date() ? d.date_value() : 0;
     };
-    auto find_row = [&rows](const std::string& batch) -> int {
-        for (size_t i = 1; i <= rows.size(); ++i)
-            if (rt::string_or_empty(rows.get(i).array_value().get(1)) == batch) return static_cast<int>(i);
-        return 0;
+    // The first row of each batch number, found at once (a batch sought
+    // among all the rows before it made a product of many batches take
+    // minutes); `rows` gains rows only through add_row.
+    std::unordered_map<std::string, size_t> row_of_batch;
+    size_t held = 0;
+    auto add_row = [&](const Value& batch, double qty) {
+        const std::string bh = rt::string_or_empty(batch);
+        held += bh.size() + 64;
+        rt::stored_reserve(held);
+        rows.add(Value(rt::Array{batch, Value(qty)}));
+        row_of_batch.try_emplace(bh, rows.size());
+    };
+    auto find_row = [&row_of_batch](const std::string& batch) -> int {
+        const auto at = row_of_batch.find(batch);
+        return at == row_of_batch.end() ? 0 : static_cast<int>(at->second);
     };
     auto add_to = [&rows](size_t i, double qty) {
         rt::Array row = rows.get(i).array_value();
@@ -658,7 +672,11 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
         const Value before = Value(t.indexord());
         t.lib_setorder(order);
         t.seek(Value(key), true);
-        for (; !t.eof() && in_range(); t.skip(1), tables::let_window_events_run()) body();
+        rt::StoredLoop loop;
+        for (; !t.eof() && in_range(); t.skip(1), tables::let_window_events_run()) {
+            body();
+            loop.step();
+        }
         t.lib_setorder(before);
     };
 
@@ -672,8 +690,7 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
             *first, names::BATCH::Tag::BH_PX(), pd,
             [&] { return tables::field_text(*first, names::BATCH::Fld::BHPDCODE()) == pd; },
             [&] {
-                rows.add(Value(rt::Array{first->get(names::BATCH::Fld::BHNO()),
-                                         Value(tables::num(first->get(names::BATCH::Fld::BHOPQTY())))}));
+                add_row(first->get(names::BATCH::Fld::BHNO()), tables::num(first->get(names::BATCH::Fld::BHOPQTY())));
             });
     if (second)
         walk(
@@ -681,7 +698,7 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
             [&] { return tables::field_text(*second, names::BATCH::Fld::BHPDCODE()) == pd; },
             [&] {
                 const std::string bh = tables::field_text(*second, names::BATCH::Fld::BHNO());
-                if (find_row(bh) == 0) rows.add(Value(rt::Array{Value(bh), Value(0)}));
+                if (find_row(bh) == 0) add_row(Value(bh), 0);
             });
     if (ledger) {
         const Value before = Value(ledger->indexord());

@@ -2,6 +2,12 @@
 // and the expired-stock array.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/stored.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/testkit.h"
 
@@ -246,6 +252,39 @@ TEST_F(ExpiredStock, BatchesPlusBreakageLinesAndNotes) {
     set_global("CURRENTDATE"_sym, date(2024, 5, 2));
     got = as_on(Value::date(0));
     EXPECT_NEAR(got[0].second, expected[0].second + 8, 1e-9);
+}
+
+// A product of many batches, each in the second batch table and with a
+// note line, as a format line asks for it within the run's time bound: each
+// batch was sought among all the rows before it, which took a product of
+// 40,000 batches far past the bound.
+TEST_F(ExpiredStock, AProductOfManyBatchesIsWalkedWithinTheRunsTimeBound) {
+    constexpr int kBatches = 40000;
+    for (int i = 0; i < kBatches; ++i) {
+        char bh[16];
+        std::snprintf(bh, sizeof bh, "K%06d", i);
+        add(*more_batches, {{"BHPDCODE", Value("P1")}, {"BHNO", Value(bh)}, {"BHOPQTY", Value(1)}});
+        if (i % 4 == 0) add(*notes, note(bh, "B", 2, date(2024, 4, 2)));
+    }
+    rt::dyn::PrivateFrame frame;
+    frame.declare("ONOTES"_sym, Value(notes));
+    frame.declare("OSUP"_sym, Value(supplier_notes));
+    frame.declare("OBATCH"_sym, Value(batches));
+    frame.declare("OMORE"_sym, Value(more_batches));
+    frame.declare("OSTOCK"_sym, Value(stock));
+    constexpr std::chrono::milliseconds kBound{6000};
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = kBound});
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 14, block Lines");
+    const auto started = std::chrono::steady_clock::now();
+    const Value v = rt::compile("oNotes:ExStockArrayAsOn(PadR('P1', 12), SToD('20240501'), oSup, oBatch, oMore, oStock)", o)
+                        ->eval({});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kBound);
+    ASSERT_TRUE(v.is_array());
+    ASSERT_EQ(v.array_value().size(), size_t(kBatches));
+    double total = 0;
+    for (const Value& r : v.array_value()) total += r.array_value().get(2).number_value();
+    EXPECT_DOUBLE_EQ(total, kBatches / 4 * 2);
 }
 
 TEST_F(ExpiredStock, DuplicateBatchRowsTakeStockLinesEachButNotesOnlyOnce) {
