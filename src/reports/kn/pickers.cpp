@@ -5,6 +5,8 @@
 #include <cctype>
 #include <optional>
 #include <set>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/context.h"
@@ -490,20 +492,27 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
             if (core::TableOf<DM>* t = given.get()) {
                 KeptOrder kept(*t);
                 t->lib_setorder(names::DM::Tag::Dm_nm());
+                // The managers listed so far, upper-cased, each found at once
+                // (each was sought among all listed before it: a long list of
+                // managers took minutes); weighed against a stored text's run.
+                std::unordered_set<std::string> listed_rms;
+                size_t held = 0;
+                rt::StoredLoop loop;
                 for (t->go_top(); !t->eof(); t->skip(1)) {
                     if (kind == "D") {
                         selection.add(row({t->get(names::DM::Fld::DMCODE()), Value(true)}));
                         display.add(one(tables::field_text(*t, names::DM::Fld::DMNAME())));
                     } else {
                         const std::string rm = tables::field_text(*t, names::DM::Fld::DMRM());
-                        const bool listed = std::any_of(selection.begin(), selection.end(), [&](const Value& r) {
-                            return rt::upper(code_of(r)) == rt::upper(rm);
-                        });
-                        if (!listed) {
+                        if (!listed_rms.count(rt::upper(rm))) {
+                            held += rm.size() + 64;
+                            rt::stored_reserve(held);
+                            listed_rms.insert(rt::upper(rm));
                             selection.add(row({Value(rm), Value(true)}));
                             display.add(one(rm));
                         }
                     }
+                    loop.step();
                     pump();
                 }
                 if (kind == "R") {

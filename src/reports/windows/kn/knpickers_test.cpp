@@ -5,6 +5,8 @@
 // leaves in the report.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
 #include "reports/kn/pickers.h"
@@ -430,6 +433,36 @@ TEST_F(KnPickerTest, ManagersAndRepresentatives) {
     EXPECT_EQ(captions.back(), "A.S.M. LIST");
     EXPECT_EQ(ticks(report->DMRNGARRAY), (Texts{"F", "F", "T"}));  // none ticked at first
     EXPECT_TRUE(robot->all_expectations_met());
+}
+
+// A long list of managers, each named once, listed by a format line within
+// the run's time bound: each was sought among all those listed before it,
+// which took 30,000 managers far past the bound.
+TEST_F(KnPickerTest, ManyManagersAreListedWithinTheRunsTimeBound) {
+    constexpr int kManagers = 30000;
+    auto dm = open("DM", Value(2));
+    for (int i = 0; i < kManagers; ++i) {
+        char code[16], rm[16];
+        std::snprintf(code, sizeof code, "D%05d", i);
+        std::snprintf(rm, sizeof rm, "Rm%05d", kManagers - i);
+        add(*dm, {{"DMCODE", Value(code)}, {"DMNAME", Value(code)}, {"DMRM", Value(rm)}});
+    }
+    add(*dm, {{"DMCODE", Value("DX")}, {"DMNAME", Value("DX")}, {"DMRM", Value("RM00001")}});  // listed already
+    rt::dyn::PrivateFrame frame;
+    frame.declare("ODM"_sym, Value(dm));
+    frame.declare("ASHOWN"_sym, Value());
+    frame.declare("AROWS"_sym, Value());
+    constexpr std::chrono::milliseconds kBound{6000};
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = kBound});
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 15, block Lines");
+    const auto started = std::chrono::steady_clock::now();
+    rt::StoredRunScope run;
+    EXPECT_TRUE(rt::is_true(rt::compile("GETRMDMMRLIST(ODM, NIL, 'R', @ASHOWN, @AROWS)", o)->eval({})));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kBound);
+    const Texts rows = col(rt::dyn::get("AROWS"_sym), 1);
+    ASSERT_EQ(rows.size(), size_t(kManagers));
+    EXPECT_EQ(rows.front(), "Rm00001");
 }
 
 TEST_F(KnPickerTest, CategoriesGroupsAndPostingAccounts) {
