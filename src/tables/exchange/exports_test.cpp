@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/stored.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;
@@ -200,6 +204,35 @@ TEST_F(ExportTables, TheNotesAdjustedInAnInvoiceAreListedOnceEach) {
     EXPECT_EQ(notes->recno(), 2);
     EXPECT_EQ(rt::send(*notes, "INDEXORD"_sym).as_int(), 0);
     EXPECT_EQ(notes->ALLCRDRNOARRAYOFINVOICE(Value("S"), Value(17), Value("A")).size(), 0u);
+    notes->CLOSE();
+}
+
+// An invoice adjusted by many notes, listed by a format line within the
+// run's time bound: each note was sought among all listed before it, which
+// took 60,000 notes far past the bound.
+TEST_F(ExportTables, TheManyNotesOfAnInvoiceAreListedWithinTheRunsTimeBound) {
+    constexpr int kNotes = 60000;
+    auto notes = rt::ref_cast<CDEXPORT>(open("CDEXPORT"));
+    ASSERT_TRUE(notes->used());
+    for (int i = 0; i < kNotes; ++i)
+        add(*notes, {{"CDSERIES", Value("C")},
+                     {"CDSSR", Value("A")},
+                     {"CDSEQNO", Value(i + 1)},
+                     {"CDSICMSR", Value("S")},
+                     {"CDSICMNO", Value(15)},
+                     {"CDSICMSERI", Value("A")}});
+    rt::dyn::PrivateFrame frame;
+    frame.declare("ONOTES"_sym, Value(notes));
+    constexpr std::chrono::milliseconds kBound{6000};
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = kBound});
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 16, block Lines");
+    const auto started = std::chrono::steady_clock::now();
+    const Value keys = rt::compile("oNotes:AllCrDrNoArrayOfInvoice('S', 15, 'A')", o)->eval({});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kBound);
+    ASSERT_TRUE(keys.is_array());
+    ASSERT_EQ(keys.array_value().size(), size_t(kNotes));
+    EXPECT_EQ(rt::string_or_empty(keys.array_value().get(kNotes)), "CA060000");
     notes->CLOSE();
 }
 

@@ -25,6 +25,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/keysonce.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/batchrates.h"
@@ -83,12 +84,6 @@ bool of_invoice(DBFSERVER& t, const Value& series, const Value& number, const Va
     return !t.eof() && same_text(t, names::CRDRDTLSERVER::Fld::CDSICMSR(), series) &&
            same_number(t, names::CRDRDTLSERVER::Fld::CDSICMNO(), number) &&
            same_text(t, names::CRDRDTLSERVER::Fld::CDSICMSERI(), entry_series);
-}
-
-void add_once(rt::Array& list, const std::string& key) {
-    for (const Value& v : list)
-        if (rt::string_or_empty(v) == key) return;
-    list.add(Value(key));
 }
 
 // The free share of a quantity: q x free / (base + free), one decimal.
@@ -174,10 +169,11 @@ rt::Array CRDRDTLSERVER::ALLCRDRNOARRAYOFINVOICE(const Value& series, const Valu
     noteops_cpp::set_order(*this, names::CRDRDTL::Tag::CD_SINO());
     seek(Value(rt::string_or_empty(series) + rt::string_or_empty(entry_series) + tables::six_digits(number)), false);
     rt::Array notes;
+    tables::KeysOnce listed(notes);
     while (noteops_cpp::of_invoice(*this, series, number, entry_series)) {
-        noteops_cpp::add_once(notes, tables::field_text(*this, names::CRDRDTLSERVER::Fld::CDSERIES()) +
-                                         tables::field_text(*this, names::CRDRDTLSERVER::Fld::CDSSR()) +
-                                         tables::six_digits(get(names::CRDRDTLSERVER::Fld::CDSEQNO())));
+        listed.add(tables::field_text(*this, names::CRDRDTLSERVER::Fld::CDSERIES()) +
+                   tables::field_text(*this, names::CRDRDTLSERVER::Fld::CDSSR()) +
+                   tables::six_digits(get(names::CRDRDTLSERVER::Fld::CDSEQNO())));
         skip(1);
     }
     return notes;
@@ -210,13 +206,14 @@ rt::Array CRDRDTLSERVER::tax_feed(rt::Args a, rt::Array& rows) {
     // series, invoice number, purchase-type settings, cash-discount option,
     // (posting rows), invoice entry series.
     rt::Array notes;
+    tables::KeysOnce listed(notes);
     rows = rt::Array();
     noteops_cpp::Keep keep(*this, false);
     noteops_cpp::set_order(*this, names::CRDRDTL::Tag::CD_SINO());
     seek(Value(rt::string_or_empty(a[4]) + rt::string_or_empty(a[9]) + tables::six_digits(a[5])), false);
     while (noteops_cpp::of_invoice(*this, a[4], a[5], a[9])) {
-        noteops_cpp::add_once(notes, tables::field_text(*this, names::CRDRDTLSERVER::Fld::CDSERIES()) +
-                                         tables::six_digits(get(names::CRDRDTLSERVER::Fld::CDSEQNO())));
+        listed.add(tables::field_text(*this, names::CRDRDTLSERVER::Fld::CDSERIES()) +
+                   tables::six_digits(get(names::CRDRDTLSERVER::Fld::CDSEQNO())));
         UPDCDACARRAY(a[7], Value(rows));
         tables::CALCCDRECAMT({Value(this), a[1], a[2], a[3], a[7], a[0], a[6], Value()});
         skip(1);

@@ -38,6 +38,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
 #include "tables/kit/events.h"
+#include "tables/kit/keysonce.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
@@ -756,6 +757,7 @@ rt::Array CDEXPORT::ALLCRDRNOARRAYOFINVOICE(const Value& series_v, const Value& 
     const std::string series = rt::string_or_empty(series_v), sub = rt::string_or_empty(sub_v);
     const double number = tables::num(no);
     rt::Array out;
+    tables::KeysOnce listed(out);
     tables::accounts::KeepOrder keep(*this, true);
     tables::accounts::Quiet quiet(*this);
     lib_setorder(names::CDEXPORT::Tag::CD_SINO());
@@ -767,9 +769,7 @@ rt::Array CDEXPORT::ALLCRDRNOARRAYOFINVOICE(const Value& series_v, const Value& 
         const std::string key = field_text(*this, names::CDEXPORT::Fld::CDSERIES()) +
                                 field_text(*this, names::CDEXPORT::Fld::CDSSR()) +
                                 zero_padded(get(names::CDEXPORT::Fld::CDSEQNO()), CDEXPORT_decl::kDocNoWidth);
-        bool seen = false;
-        for (const Value& v : out) seen = seen || rt::string_or_empty(v) == key;
-        if (!seen) out.add(Value(key));
+        listed.add(key);
     }
     return out;
 }

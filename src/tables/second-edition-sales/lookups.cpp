@@ -19,6 +19,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/keysonce.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/salesperson.names.h"
@@ -276,6 +277,7 @@ Value C_CNDTL::cdinvnodirect_call(rt::Args a) {
 rt::Array C_CNDTL::ALLCRDRNOARRAYOFINVOICE(const Value& type, const Value& series, const Value& number) {
     const std::string ssr = rt::string_or_empty(series), no = tables::six_digits(number);
     rt::Array keys;
+    tables::KeysOnce listed(keys);
     const Value order(indexord());
     const long at = recno();
     SUSPENDNOTIFICATION({});
@@ -285,10 +287,7 @@ rt::Array C_CNDTL::ALLCRDRNOARRAYOFINVOICE(const Value& type, const Value& serie
            rt::string_or_empty(get(names::C_CNDTL::Fld::CDINVSSR())) == ssr &&
            tables::six_digits(get(names::C_CNDTL::Fld::CDINVNO())) == no;
          skip(1)) {
-        const std::string key = qx_saleslookups::note_key(*this);
-        bool held = false;
-        for (size_t i = 1; i <= keys.size(); ++i) held = held || rt::string_or_empty(keys.get(i)) == key;
-        if (!held) keys.add(Value(key));
+        listed.add(qx_saleslookups::note_key(*this));
     }
     RESETNOTIFICATION({});
     lib_setorder(order);
