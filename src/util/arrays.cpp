@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -43,11 +45,30 @@ std::string right(long n, int width) { return rt::format_number(static_cast<doub
 // The date as the array file keeps it: day, month and two-digit year.
 constexpr const char* kFileDateFormat = "DD/MM/YY";
 
-void write_array(std::string& out, const rt::Array& a) {
-    out += 'A';
-    out += right(static_cast<long>(a.size()), 4);
-    for (size_t i = 1; i <= a.size(); ++i) {
-        const rt::Value& v = a.get(i);
+// Each array's elements in turn from a list of the arrays open, so that a
+// nesting of any depth is written on a shallow stack; an array within itself
+// is written as NIL in its place (it has no end to write).
+void write_array(std::string& out, const rt::Array& top) {
+    struct Open {
+        rt::Array a;
+        size_t next;
+    };
+    std::vector<Open> open;
+    std::unordered_set<const rt::ArrayRep*> on_path;
+    auto begin = [&](const rt::Array& a) {
+        out += 'A';
+        out += right(static_cast<long>(a.size()), 4);
+        on_path.insert(a.rep());
+        open.push_back({a, 1});
+    };
+    begin(top);
+    while (!open.empty()) {
+        if (open.back().next > open.back().a.size()) {
+            on_path.erase(open.back().a.rep());
+            open.pop_back();
+            continue;
+        }
+        const rt::Value v = open.back().a.get(open.back().next++);
         switch (v.kind()) {
             case rt::Kind::String:
                 out += 'C';
@@ -64,7 +85,10 @@ void write_array(std::string& out, const rt::Array& a) {
             }
             case rt::Kind::Date: out += 'D'; out += rt::dtoc(v.date_value(), kFileDateFormat); break;
             case rt::Kind::Logical: out += 'L'; out += v.logical_value() ? 'T' : 'F'; break;
-            case rt::Kind::Array: write_array(out, v.array_value()); break;
+            case rt::Kind::Array:
+                if (on_path.count(v.array_value().rep())) out += 'U';
+                else begin(v.array_value());
+                break;
             case rt::Kind::Block:
                 util::error_box("CANNOT SAVE A CODE BLOCK");
                 out += 'U';

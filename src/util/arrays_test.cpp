@@ -1,5 +1,8 @@
 #include "util/arrays.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -167,6 +170,32 @@ TEST_F(ArraysTest, ArrayTextLayout) {
     EXPECT_EQ(util::array_text(more), "A   5D01/04/14LFN13         1.50UU");
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, "CANNOT SAVE A CODE BLOCK");
+}
+
+// An array nested a million deep is written whole, and one within itself as
+// NIL in its place: each level took a frame of the stack, so the first ran
+// out of it and the second never ended (a child process writes them).
+[[noreturn]] void write_deep_and_within_itself() {
+    Array top;
+    Array inner = top;
+    for (int i = 0; i < 1000000; ++i) {
+        Array next;
+        inner.add(Value(next));
+        inner = next;
+    }
+    const std::string text = util::array_text(top);
+    int code = text.size() == size_t(5) * 1000001 && text.compare(0, 10, "A   1A   1") == 0 &&
+                       text.compare(text.size() - 10, 10, "A   1A   0") == 0
+                   ? 0
+                   : 2;
+    Array self{Value(1)};
+    self.add(Value(self));
+    if (code == 0 && util::array_text(self) != "A   2N10         1U") code = 3;
+    std::_Exit(code);
+}
+
+TEST_F(ArraysTest, ArrayTextOfADeepNestingAndOfAnArrayWithinItself) {
+    EXPECT_EXIT(write_deep_and_within_itself(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
