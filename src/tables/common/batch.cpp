@@ -552,6 +552,7 @@ Value EXBATCH::GETEXBATCHEXPBRKARRAY(rt::Args a) {
     const int32_t as_on = a[7].is_date() ? a[7].date_value() : 0;
     if (!a[5].is_array()) return Value(this);
     rt::Array rows = a[5].array_value();
+    BreakageRows listed(rows, code);
     SETORDER(names::EXBATCH::Tag::BH_PX(), Value());
     seek(code, true);
     while (!eof() && tables::trimmed(*this, ::names::BATCH::Fld::BHPDCODE()) == wanted) {
@@ -569,21 +570,14 @@ Value EXBATCH::GETEXBATCHEXPBRKARRAY(rt::Args a) {
             }
             const double amount = box == 0 ? 0 : qty * rate / box;
             Value row;
-            for (const Value& r : rows) {
-                auto* c = r.is_object() ? dynamic_cast<CRDRARRAY*>(r.object_value()) : nullptr;
-                if (c && rt::exact_equal(c->PDCODE, code) && rt::exact_equal(c->BHNO, bhno) &&
-                    rt::is_true(c->GDEXPBRK)) {
-                    row = r;
-                    break;
-                }
-            }
+            if (CRDRARRAY* c = listed.find(bhno)) row = Value(c);
             if (row.is_nil()) {
                 row = Value(rt::create(names::tables_common::cls::CRDRARRAY()));
                 const Value exp_date = batches ? batches->get(::names::BATCH::Fld::BHEXPIRY()) : expiry;
                 rt::send(row, names::CRDRARRAY::Msg::INITVALUES(),
                          {code, a[2], bhno, exp_date, Value(box), Value(rate), Value(true),
                           get(::names::BATCH::Fld::BHMRP())});
-                rows.add(row);
+                listed.add(row);
             }
             const bool broken = !expiry.is_date() || expiry.date_value() == 0 || expiry.date_value() >= as_on;
             rt::send(row, names::CRDRARRAY::Msg::UPDATEVALUES(),

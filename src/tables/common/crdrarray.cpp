@@ -1,6 +1,8 @@
 #include "tables/common/crdrarray.h"
 
 #include "platform/runtime/convert.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/stored.h"
 #include "tables/kit/values.h"
 
 using rt::Value;
@@ -51,4 +53,39 @@ const rt::Class& CRDRARRAY::static_class() {
                                     .declared()
                                     .build();
     return c;
+}
+
+BreakageRows::BreakageRows(const rt::Array& rows, const rt::Value& product) : rows_(rows), product_(product) {
+    for (size_t i = 1; i <= rows_.size(); ++i) index(rows_.get(i), i);
+}
+
+bool BreakageRows::ours(const CRDRARRAY& c) const {
+    return rt::exact_equal(c.PDCODE, product_) && rt::is_true(c.GDEXPBRK);
+}
+
+void BreakageRows::index(const rt::Value& row, size_t at) {
+    auto* c = row.is_object() ? dynamic_cast<CRDRARRAY*>(row.object_value()) : nullptr;
+    if (!c || !c->BHNO.is_string() || !ours(*c)) return;
+    held_ += c->BHNO.string_value().size() + 64;
+    rt::stored_reserve(held_);
+    by_batch_.try_emplace(std::string(c->BHNO.string_value()), at);
+}
+
+CRDRARRAY* BreakageRows::find(const rt::Value& batch) {
+    loop_.step();
+    if (batch.is_string()) {
+        const auto at = by_batch_.find(std::string(batch.string_value()));
+        return at == by_batch_.end() ? nullptr : dynamic_cast<CRDRARRAY*>(rows_.get(at->second).object_value());
+    }
+    // A batch that is no text is matched as the rows were, one by one.
+    for (const rt::Value& r : rows_) {
+        auto* c = r.is_object() ? dynamic_cast<CRDRARRAY*>(r.object_value()) : nullptr;
+        if (c && ours(*c) && rt::exact_equal(c->BHNO, batch)) return c;
+    }
+    return nullptr;
+}
+
+void BreakageRows::add(const rt::Value& row) {
+    rows_.add(row);
+    index(row, rows_.size());
 }

@@ -3,7 +3,12 @@
 // note and batch tables build lists of these for their reports.
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "tables/common/crdrarray.names.h"
 
 class CRDRARRAY : public rt::Object {
@@ -27,4 +32,29 @@ public:
     // (kind letter, quantity, amount): added to the kind's pair; other
     // letters change nothing.
     bool UPDATEVALUES(const rt::Value& kind, const rt::Value& qty, const rt::Value& amount);
+};
+
+// The rows of one product's expired and broken stock (GDEXPBRK) in a list
+// of CRDRARRAY, each batch's first row found at once (a batch sought among
+// all the rows before it made a product of many batches take minutes); what
+// the index holds is weighed against a stored text's run, and each find is
+// a step of the walk, which looks at the run's time. The list gains rows
+// only through add while the index lives.
+class BreakageRows {
+public:
+    BreakageRows(const rt::Array& rows, const rt::Value& product);
+    // The row of the batch, or none.
+    CRDRARRAY* find(const rt::Value& batch);
+    // Adds a row made for the product and that batch, marked.
+    void add(const rt::Value& row);
+
+private:
+    bool ours(const CRDRARRAY& c) const;
+    void index(const rt::Value& row, size_t at);
+
+    rt::Array rows_;
+    rt::Value product_;
+    std::unordered_map<std::string, size_t> by_batch_;  // a text batch number -> its first row (one-based)
+    size_t held_ = 0;
+    rt::StoredLoop loop_;
 };

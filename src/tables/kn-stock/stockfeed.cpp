@@ -54,6 +54,7 @@ Value STOCK::GETGDEXPBRKARRAY(rt::Args a) {
     const bool has_from = a[3].is_date() && a[3].date_value() != 0;
     const bool has_to = a[4].is_date() && a[4].date_value() != 0;
     const std::string rate_code = rt::string_or_empty(a[6]);
+    BreakageRows listed(rows, a[1]);
     seek(Value(code + (has_from ? rt::dtos(a[3].date_value()) : std::string())), true);
     for (; !eof(); skip(1)) {
         if (tables::trimmed(*this, names::STOCK::Fld::STPDCODE()) != rt::alltrim(code)) break;
@@ -75,20 +76,13 @@ Value STOCK::GETGDEXPBRKARRAY(rt::Args a) {
             box = tables::at_least_one(batches->get(names::BATCH::Fld::BHBOXSIZE()));
         }
         const double amount = q * rate / box;
-        CRDRARRAY* row = nullptr;
-        for (const Value& r : rows) {
-            auto* c = r.is_object() ? dynamic_cast<CRDRARRAY*>(r.object_value()) : nullptr;
-            if (c && rt::exact_equal(c->PDCODE, a[1]) && rt::exact_equal(c->BHNO, bhno) && rt::is_true(c->GDEXPBRK)) {
-                row = c;
-                break;
-            }
-        }
+        CRDRARRAY* row = listed.find(bhno);
         if (!row) {
             Value made(rt::create(names::tables_common::cls::CRDRARRAY()));
             rt::send(made, names::CRDRARRAY::Msg::INITVALUES(),
                      {a[1], a[2], bhno, batches->get(names::BATCH::Fld::BHEXPIRY()), Value(box), Value(rate),
                       Value(true), mrp});
-            rows.add(made);
+            listed.add(made);
             row = dynamic_cast<CRDRARRAY*>(made.object_value());
         }
         row->BRKGQTY = Value(tables::num(row->BRKGQTY) + q + std::trunc(free));

@@ -1,6 +1,12 @@
 // Stock-ledger breakage rows and the tax feed of stock lines.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/stored.h"
 #include "tables/common/crdrarray.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/testkit.h"
@@ -96,6 +102,37 @@ TEST_F(StockFeed, BreakageRowsOfAProduct) {
     EXPECT_DOUBLE_EQ(row->BOXSIZE.number_value(), 10);
     EXPECT_DOUBLE_EQ(row->BRKGAMT.number_value(), 90);  // 9 x 100 / 10
     EXPECT_DOUBLE_EQ(row->BHMRP.number_value(), 150);
+}
+
+// A product broken in many batches, its rows asked for by a format line
+// within the run's time bound: each batch's row was sought among all the
+// rows before it, which took 40,000 batches far past the bound.
+TEST_F(StockFeed, TheBreakageOfManyBatchesIsGatheredWithinTheRunsTimeBound) {
+    constexpr int kBatches = 40000;
+    for (int i = 0; i < kBatches; ++i) {
+        char bh[16];
+        std::snprintf(bh, sizeof bh, "K%06d", i);
+        movement("B", bh, 2, 0, 20, 5);
+        if (i % 2 == 0) movement("B", bh, 1, 0, 10, 6);
+    }
+    rt::Array rows;
+    rt::dyn::PrivateFrame frame;
+    frame.declare("OSTOCK"_sym, Value(stock));
+    frame.declare("OBATCH"_sym, Value(batches));
+    frame.declare("AROWS"_sym, Value(rows));
+    constexpr std::chrono::milliseconds kBound{6000};
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = kBound});
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 17, block Lines");
+    rt::StoredRunScope run;  // the rows it adds to the program's list hold for the run
+    const auto started = std::chrono::steady_clock::now();
+    rt::compile("oStock:GetGdExpBrkArray(oBatch, PadR('P1', 12), 'Syrup', SToD('20260101'), NIL, aRows, 'C')", o)
+        ->eval({});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kBound);
+    ASSERT_EQ(rows.size(), size_t(kBatches));
+    double broken = 0;
+    for (const Value& r : rows) broken += dynamic_cast<CRDRARRAY*>(r.object_value())->BRKGQTY.number_value();
+    EXPECT_DOUBLE_EQ(broken, kBatches * 2 + kBatches / 2);
 }
 
 TEST_F(StockFeed, DocumentLinesIntoTheTaxEngineWithTheirExcise) {
