@@ -3,7 +3,13 @@
 // and stock checks and the expiry and breakage rows of notes.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include "platform/dbf/workarea.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/stored.h"
 #include "tables/common/batch.h"
 #include "tables/common/crdrarray.h"
 #include "tables/testkit.h"
@@ -356,6 +362,43 @@ TEST_F(BatchMethods, ExpiryAndBreakageRowsOfNotes) {
     EXPECT_EQ(shown(b1->TYPE), "E/E/");
     EXPECT_EQ(nt(b1->EXPQTY), "10");
     EXPECT_EQ(nt(b1->EXPAMT), "350");  // 50 + 5 x 60
+    ex->CLOSE();
+}
+
+// A product of many expired batches, its rows asked for by a format line
+// within the run's time bound: each batch's row was sought among all the
+// rows before it, which took 40,000 batches far past the bound.
+TEST_F(BatchMethods, TheRowsOfManyExpiredBatchesAreGatheredWithinTheRunsTimeBound) {
+    constexpr int kBatches = 40000;
+    check("EXBATCH");
+    auto ex = open("EXBATCH");
+    const Value p1(rt::padr("P1", 12));
+    for (int i = 0; i < kBatches; ++i) {
+        char bh[16];
+        std::snprintf(bh, sizeof bh, "K%06d", i);
+        add(*ex, {{"BHPDCODE", p1},
+                  {"BHNO", Value(bh)},
+                  {"BHCURQTY", Value(2)},
+                  {"BHPPRICE", Value(5)},
+                  {"BHEXPIRY", date(2026, 1, 31)}});
+    }
+    rt::Array rows;
+    rt::dyn::PrivateFrame frame;
+    frame.declare("OEX"_sym, Value(ex));
+    frame.declare("AROWS"_sym, Value(rows));
+    constexpr std::chrono::milliseconds kBound{6000};
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = kBound});
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 18, block Lines");
+    rt::StoredRunScope run;  // the rows it adds to the program's list hold for the run
+    const auto started = std::chrono::steady_clock::now();
+    rt::compile("oEx:GetExBatchExpBrkArray(oEx, PadR('P1', 12), 'One', NIL, NIL, aRows, 'C', SToD('20260601'))", o)
+        ->eval({});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kBound);
+    ASSERT_EQ(rows.size(), size_t(kBatches));
+    double expired = 0;
+    for (const Value& r : rows) expired += dynamic_cast<CRDRARRAY*>(r.object_value())->EXPQTY.number_value();
+    EXPECT_DOUBLE_EQ(expired, kBatches * 2);
     ex->CLOSE();
 }
 
