@@ -552,7 +552,7 @@ Value EXBATCH::GETEXBATCHEXPBRKARRAY(rt::Args a) {
     const int32_t as_on = a[7].is_date() ? a[7].date_value() : 0;
     if (!a[5].is_array()) return Value(this);
     rt::Array rows = a[5].array_value();
-    BreakageRows listed(rows, code);
+    BatchRows listed(rows, code, true);
     SETORDER(names::EXBATCH::Tag::BH_PX(), Value());
     seek(code, true);
     while (!eof() && tables::trimmed(*this, ::names::BATCH::Fld::BHPDCODE()) == wanted) {

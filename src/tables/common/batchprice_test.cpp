@@ -367,9 +367,9 @@ TEST_F(BatchMethods, ExpiryAndBreakageRowsOfNotes) {
 
 // A product of many expired batches, its rows asked for by a format line
 // within the run's time bound: each batch's row was sought among all the
-// rows before it, which took 40,000 batches far past the bound.
+// rows before it, which took 60,000 batches far past the bound.
 TEST_F(BatchMethods, TheRowsOfManyExpiredBatchesAreGatheredWithinTheRunsTimeBound) {
-    constexpr int kBatches = 40000;
+    constexpr int kBatches = 60000;
     check("EXBATCH");
     auto ex = open("EXBATCH");
     const Value p1(rt::padr("P1", 12));

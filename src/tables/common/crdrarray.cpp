@@ -55,15 +55,16 @@ const rt::Class& CRDRARRAY::static_class() {
     return c;
 }
 
-BreakageRows::BreakageRows(const rt::Array& rows, const rt::Value& product) : rows_(rows), product_(product) {
+BatchRows::BatchRows(const rt::Array& rows, const rt::Value& product, bool expired_or_broken)
+    : rows_(rows), product_(product), expired_or_broken_(expired_or_broken) {
     for (size_t i = 1; i <= rows_.size(); ++i) index(rows_.get(i), i);
 }
 
-bool BreakageRows::ours(const CRDRARRAY& c) const {
-    return rt::exact_equal(c.PDCODE, product_) && rt::is_true(c.GDEXPBRK);
+bool BatchRows::ours(const CRDRARRAY& c) const {
+    return rt::exact_equal(c.PDCODE, product_) && rt::is_true(c.GDEXPBRK) == expired_or_broken_;
 }
 
-void BreakageRows::index(const rt::Value& row, size_t at) {
+void BatchRows::index(const rt::Value& row, size_t at) {
     auto* c = row.is_object() ? dynamic_cast<CRDRARRAY*>(row.object_value()) : nullptr;
     if (!c || !c->BHNO.is_string() || !ours(*c)) return;
     held_ += c->BHNO.string_value().size() + 64;
@@ -71,7 +72,7 @@ void BreakageRows::index(const rt::Value& row, size_t at) {
     by_batch_.try_emplace(std::string(c->BHNO.string_value()), at);
 }
 
-CRDRARRAY* BreakageRows::find(const rt::Value& batch) {
+CRDRARRAY* BatchRows::find(const rt::Value& batch) {
     loop_.step();
     if (batch.is_string()) {
         const auto at = by_batch_.find(std::string(batch.string_value()));
@@ -85,7 +86,7 @@ CRDRARRAY* BreakageRows::find(const rt::Value& batch) {
     return nullptr;
 }
 
-void BreakageRows::add(const rt::Value& row) {
+void BatchRows::add(const rt::Value& row) {
     rows_.add(row);
     index(row, rows_.size());
 }

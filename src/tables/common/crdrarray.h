@@ -34,18 +34,18 @@ public:
     bool UPDATEVALUES(const rt::Value& kind, const rt::Value& qty, const rt::Value& amount);
 };
 
-// The rows of one product's expired and broken stock (GDEXPBRK) in a list
-// of CRDRARRAY, each batch's first row found at once (a batch sought among
-// all the rows before it made a product of many batches take minutes); what
-// the index holds is weighed against a stored text's run, and each find is
-// a step of the walk, which looks at the run's time. The list gains rows
-// only through add while the index lives.
-class BreakageRows {
+// The rows of one product in a list of CRDRARRAY, those of the expired and
+// broken stock (GDEXPBRK) or those of the notes, each batch's first row
+// found at once (a batch sought among all the rows before it made a product
+// of many batches take minutes); what the index holds is weighed against a
+// stored text's run, and each find is a step of the walk, which looks at the
+// run's time. The list gains rows only through add while the index lives.
+class BatchRows {
 public:
-    BreakageRows(const rt::Array& rows, const rt::Value& product);
+    BatchRows(const rt::Array& rows, const rt::Value& product, bool expired_or_broken);
     // The row of the batch, or none.
     CRDRARRAY* find(const rt::Value& batch);
-    // Adds a row made for the product and that batch, marked.
+    // Adds a row made for the product and that batch, of the index's kind.
     void add(const rt::Value& row);
 
 private:
@@ -54,6 +54,7 @@ private:
 
     rt::Array rows_;
     rt::Value product_;
+    bool expired_or_broken_;
     std::unordered_map<std::string, size_t> by_batch_;  // a text batch number -> its first row (one-based)
     size_t held_ = 0;
     rt::StoredLoop loop_;

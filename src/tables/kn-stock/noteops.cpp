@@ -329,6 +329,7 @@ bool CRDRDTLSERVER::GETPDCRDRARRAY(rt::Args a) {
     const bool with_returned = rt::is_true(a[10]);
     const std::string rate_code = a[6].is_nil() ? "C" : rt::string_or_empty(a[6]);
     const bool less_excise = rt::is_true(a[7]);
+    BatchRows listed(rows, a[1], false);
     seek(Value(code + (has_from ? rt::dtos(a[3].date_value()) : std::string())), true);
     while (!eof()) {
         if (tables::trimmed(*this, names::CRDRDTLSERVER::Fld::CDPDCODE()) != rt::alltrim(code)) break;
@@ -346,19 +347,13 @@ bool CRDRDTLSERVER::GETPDCRDRARRAY(rt::Args a) {
         const double rate = unit_rate * tables::num(box);
         const Value bhno = get(names::CRDRDTLSERVER::Fld::CDBHNO());
         Value row;
-        for (const Value& r : rows) {
-            auto* c = r.is_object() ? dynamic_cast<CRDRARRAY*>(r.object_value()) : nullptr;
-            if (c && rt::exact_equal(c->PDCODE, a[1]) && rt::exact_equal(c->BHNO, bhno) && !rt::is_true(c->GDEXPBRK)) {
-                row = r;
-                break;
-            }
-        }
+        if (CRDRARRAY* c = listed.find(bhno)) row = Value(c);
         if (row.is_nil()) {
             row = Value(rt::create(names::tables_common::cls::CRDRARRAY()));
             rt::send(row, names::CRDRARRAY::Msg::INITVALUES(),
                      {a[1], a[2], bhno, get(names::CRDRDTLSERVER::Fld::CDEXPIRY()), box, Value(rate), Value(false),
                       get(names::CRDRDTLSERVER::Fld::CDMRP())});
-            rows.add(row);
+            listed.add(row);
         }
         double value = tables::num(amount);
         if (rate_code == "C" && kind == "R" && tables::kn_flag(names::KNCONSTCLASS::Msg::CNFFLAG())) {

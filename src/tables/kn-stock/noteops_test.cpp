@@ -1,6 +1,12 @@
 // The credit/debit-note line queries and stock moves.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/stored.h"
 #include "tables/common/batch.h"
 #include "tables/common/crdrarray.h"
 #include "tables/kn-stock/location.h"
@@ -157,6 +163,50 @@ TEST_F(NoteLines, PerBatchTotalsOfAProduct) {
     EXPECT_DOUBLE_EQ(row->SLRETQTY.number_value(), 0);
     EXPECT_EQ(shown(row->TYPE), "B/E/");
     EXPECT_FALSE(rt::is_true(row->GDEXPBRK));
+    batches->CLOSE();
+}
+
+// A product on note lines of many batches, its rows asked for by a format
+// line within the run's time bound: each batch's row was sought among all
+// the rows before it, which took 60,000 batches far past the bound.
+TEST_F(NoteLines, TheRowsOfAProductOfManyBatchesAreGatheredWithinTheRunsTimeBound) {
+    constexpr int kBatches = 60000;
+    check("BATCH");
+    auto batches = open("BATCH", Value(true), Value("BH_PB"));
+    const Value p1(rt::padr("P1", 12));
+    for (int i = 0; i < kBatches; ++i) {
+        char bh[16];
+        std::snprintf(bh, sizeof bh, "K%06d", i);
+        line(i + 1, "B", 0,
+             {{"CDPDCODE", p1},
+              {"CDBHNO", Value(bh)},
+              {"CDQTY", Value(2)},
+              {"CDPRICE", Value(10)},
+              {"CDBOXSIZE", Value(1)},
+              {"CDAMOUNT", Value(20)},
+              {"CDDATE", date(2026, 1, 5)}});
+    }
+    lines->SETORDER(Value("CD_DT"), Value());
+    rt::Array rows;
+    rt::dyn::PrivateFrame frame;
+    frame.declare("OLINES"_sym, Value(lines));
+    frame.declare("OBATCH"_sym, Value(batches));
+    frame.declare("AROWS"_sym, Value(rows));
+    constexpr std::chrono::milliseconds kBound{6000};
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = kBound});
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 19, block Lines");
+    rt::StoredRunScope run;  // the rows it adds to the program's list hold for the run
+    const auto started = std::chrono::steady_clock::now();
+    rt::compile("oLines:GetPdCrDrArray(oBatch, PadR('P1', 12), 'Syrup', SToD('20260101'), SToD('20260131'), aRows, "
+                "'C', .F., 10, 'BE', .F.)",
+                o)
+        ->eval({});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kBound);
+    ASSERT_EQ(rows.size(), size_t(kBatches));
+    double broken = 0;
+    for (const Value& r : rows) broken += dynamic_cast<CRDRARRAY*>(r.object_value())->BRKGQTY.number_value();
+    EXPECT_DOUBLE_EQ(broken, kBatches * 2);
     batches->CLOSE();
 }
 

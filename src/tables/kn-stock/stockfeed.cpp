@@ -54,7 +54,7 @@ Value STOCK::GETGDEXPBRKARRAY(rt::Args a) {
     const bool has_from = a[3].is_date() && a[3].date_value() != 0;
     const bool has_to = a[4].is_date() && a[4].date_value() != 0;
     const std::string rate_code = rt::string_or_empty(a[6]);
-    BreakageRows listed(rows, a[1]);
+    BatchRows listed(rows, a[1], true);
     seek(Value(code + (has_from ? rt::dtos(a[3].date_value()) : std::string())), true);
     for (; !eof(); skip(1)) {
         if (tables::trimmed(*this, names::STOCK::Fld::STPDCODE()) != rt::alltrim(code)) break;
