@@ -116,7 +116,7 @@ std::string lock_file() {
     std::string folder = os::resolve(rt::settings().default_dir);
     if (folder.empty()) folder = ".";
     if (folder.back() != '/') folder += '/';
-    return folder + "LEDGER.LCK";
+    return folder + core::locks::lock(core::locks::Id::VoucherKey).file;
 }
 
 // This process's descriptor of the company folder's lock file, opened
@@ -143,6 +143,10 @@ unsigned long long key_byte(const std::string& series, const std::string& number
     for (unsigned char c : series + number) h = (h ^ c) * 1099511628211ull;
     return h % 0x7FFFFFFFull;
 }
+
+// Whether a key is a day's posting turn's (PostingDay below), under a
+// series no voucher has.
+bool day_key(const std::string& series) { return !series.empty() && series[0] == '\x01'; }
 
 std::string voucher_busy(const std::string& name, const char* what) {
     return "Voucher " + name + " is being written at another station: it was not " + what + ".";
@@ -339,9 +343,11 @@ VoucherLock::VoucherLock(const std::string& series, const std::string& number, b
             k.held.erase(byte_);
             return;
         }
+        core::locks::taken(day_key(series) ? core::locks::Id::PostingDay : core::locks::Id::VoucherKey);
     }
     ++count;
     held_ = true;
+    day_ = day_key(series);
 }
 
 VoucherLock::~VoucherLock() {
@@ -351,6 +357,7 @@ VoucherLock::~VoucherLock() {
     if (it == k.held.end() || --it->second > 0) return;
     k.held.erase(it);
     dbf::unlock(k.fd, byte_, 1);
+    core::locks::let_go(day_ ? core::locks::Id::PostingDay : core::locks::Id::VoucherKey);
 }
 
 // ---- PostingDay ----------------------------------------------------------------------------
@@ -383,7 +390,7 @@ PostingDay::PostingDay(int32_t day) : key_(std::string("\x01PD"), rt::dtos(day))
 namespace ledgerpost_cpp {
 
 const core::TurnPlace& balances_place() {
-    static const core::TurnPlace place{"LEDGER.LCK",
+    static const core::TurnPlace place{core::locks::Id::BalanceTurn,
                                        "Waiting for the balances being set at another station",
                                        "Balances",
                                        "The balances are being set at another station.\r\nKeep waiting?",
@@ -399,7 +406,7 @@ const core::TurnPlace& balances_place() {
 BalanceTurn::BalanceTurn(Kind kind) : core::Turn(ledgerpost_cpp::balances_place(), kind) {}
 
 std::unique_ptr<BalanceTurn> recount_turn() {
-    auto turn = std::make_unique<BalanceTurn>(BalanceTurn::Kind::Recount);
+    auto turn = std::make_unique<BalanceTurn>(core::Turn::Kind::Recount);
     if (!turn->held()) return nullptr;
     // A rewrite whose writer died is undone before the recount reads what
     // it left half written (rewrite.h); while it cannot be, the recount is

@@ -232,6 +232,7 @@ public:
 private:
     unsigned long long byte_ = 0;
     bool held_ = false;
+    bool day_ = false;  // a day's posting turn (core/locktable.h)
 };
 
 // A day's posting turn. A run that posts a day's documents into the ledger

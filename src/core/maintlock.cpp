@@ -8,6 +8,7 @@
 
 #include "core/context.h"
 #include "core/globaltable.h"
+#include "core/locktable.h"
 #include "core/ui.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/settings.h"
@@ -18,9 +19,10 @@ namespace core {
 
 namespace {
 
-// Lock offsets far past the holder's text, which is written at the start.
-constexpr off_t kMaintenanceByte = 0x40000000;
-constexpr off_t kDocumentsByte = kMaintenanceByte + 1;
+// Lock offsets far past the holder's text, which is written at the start
+// (core/locktable.h).
+constexpr off_t kMaintenanceByte = locks::lock(locks::Id::Maintenance).byte;
+constexpr off_t kDocumentsByte = locks::lock(locks::Id::Documents).byte;
 constexpr size_t kHolderTextMax = 200;
 
 // The tools of this process holding the lock (the first holds the file),
@@ -72,7 +74,7 @@ std::string maintenance_lock_file(const std::string& folder) {
     std::string f = os::resolve(folder.empty() ? rt::settings().default_dir : folder);
     if (f.empty()) f = ".";
     if (f.back() != '/') f += '/';
-    return f + "MAINTAIN.LCK";
+    return f + locks::lock(locks::Id::Maintenance).file;
 }
 
 bool maintenance_running(const std::string& folder, std::string* station, std::string* task) {
@@ -129,6 +131,7 @@ MaintenanceLock::MaintenanceLock(const std::string& task, const std::string& fol
         // The holder's name is only for the refusals: the lock stands.
     }
     fd_ = fd;
+    locks::taken(locks::Id::Maintenance, true);
     if (held_by != ::getpid()) maint_holds_here = 0;
     held_by = ::getpid();
     ++maint_holds_here;
@@ -146,6 +149,7 @@ void MaintenanceLock::release() {
     ::close(fd_);  // closing the description lets go of both bytes
     fd_ = -1;
     --maint_holds_here;
+    locks::let_go(locks::Id::Maintenance);
 }
 
 bool MaintenanceLock::held_or_said() const {
@@ -167,6 +171,7 @@ bool DocumentHold::take(const std::string& folder) {
         return false;
     }
     fd_ = fd;
+    locks::taken(locks::Id::Documents);
     return true;
 }
 
@@ -174,6 +179,7 @@ void DocumentHold::release() {
     if (fd_ < 0) return;
     ::close(fd_);
     fd_ = -1;
+    locks::let_go(locks::Id::Documents);
 }
 
 }  // namespace core

@@ -23,8 +23,10 @@ namespace core {
 namespace turn_cpp {
 
 // The door and the turn: bytes past any other lock of the file (a voucher
-// key of the ledger's lock file is below the door).
-constexpr unsigned long long kDoor = 0x7FFFFFFFull, kTurn = 0x80000000ull;
+// key of the ledger's lock file is below the door), as the place's row of
+// the lock table gives them.
+unsigned long long door_of(const TurnPlace& place) { return locks::lock(place.lock).byte; }
+unsigned long long turn_of(const TurnPlace& place) { return locks::lock(place.lock).byte + 1; }
 
 // What this process holds of one place, on its own descriptor of the
 // place's lock file (a child made by fork shares its parent's open file
@@ -47,7 +49,7 @@ std::string lock_file(const TurnPlace& place) {
     std::string folder = os::resolve(rt::settings().default_dir);
     if (folder.empty()) folder = ".";
     if (folder.back() != '/') folder += '/';
-    return folder + place.file;
+    return folder + locks::lock(place.lock).file;
 }
 
 // The place's descriptor in this process, opened again for another folder
@@ -84,12 +86,12 @@ bool lock_within(int fd, unsigned long long byte, bool exclusive, double seconds
 // asked after each whether to wait on. FALSE when the wait was given up.
 bool enter_as_writer(const TurnPlace& place, Held& h) {
     bool waited = false;
-    if (!dbf::try_lock(h.fd, kDoor, 1, false)) {
+    if (!dbf::try_lock(h.fd, door_of(place), 1, false)) {
         rt::stop_point(place.writer_stop);
         const double round = std::max(1000u, dbf::lock_wait_ms()) / 1000.0;
         ui().status_text(place.waiting);
         waited = true;
-        while (!lock_within(h.fd, kDoor, false, round)) {
+        while (!lock_within(h.fd, door_of(place), false, round)) {
             ui().status_text("");
             if (!ui().yes_no_box(GOMAINWINDOW, place.caption, place.question)) return false;
             ui().status_text(place.waiting);
@@ -98,33 +100,33 @@ bool enter_as_writer(const TurnPlace& place, Held& h) {
     if (waited) ui().status_text("");
     // Past the door the turn is held alone only by a recount letting go of
     // it (the door first), for a moment.
-    const bool in = lock_within(h.fd, kTurn, false, 60);
-    dbf::unlock(h.fd, kDoor, 1);
+    const bool in = lock_within(h.fd, turn_of(place), false, 60);
+    dbf::unlock(h.fd, door_of(place), 1);
     return in;
 }
 
 // A give-back of a dead writer's work: a few seconds at the door, else it
 // is left for the next one.
 bool enter_to_give_back(const TurnPlace& place, Held& h) {
-    const bool at_once = dbf::try_lock(h.fd, kDoor, 1, false);
+    const bool at_once = dbf::try_lock(h.fd, door_of(place), 1, false);
     if (!at_once) rt::stop_point(place.writer_stop);
-    if (!at_once && !lock_within(h.fd, kDoor, false, 3)) return false;
-    const bool in = lock_within(h.fd, kTurn, false, 3);
-    dbf::unlock(h.fd, kDoor, 1);
+    if (!at_once && !lock_within(h.fd, door_of(place), false, 3)) return false;
+    const bool in = lock_within(h.fd, turn_of(place), false, 3);
+    dbf::unlock(h.fd, door_of(place), 1);
     return in;
 }
 
 // A recount's turn: at once when no writer is inside, else the door shut
 // and the writers inside waited for a few seconds.
 bool enter_alone(const TurnPlace& place, Held& h) {
-    if (dbf::try_lock(h.fd, kDoor, 1, true)) {
-        if (dbf::try_lock(h.fd, kTurn, 1, true)) return true;
-        dbf::unlock(h.fd, kDoor, 1);
+    if (dbf::try_lock(h.fd, door_of(place), 1, true)) {
+        if (dbf::try_lock(h.fd, turn_of(place), 1, true)) return true;
+        dbf::unlock(h.fd, door_of(place), 1);
     }
     rt::stop_point(place.recount_stop);
-    if (!lock_within(h.fd, kDoor, true, 5)) return false;
-    if (lock_within(h.fd, kTurn, true, 5)) return true;
-    dbf::unlock(h.fd, kDoor, 1);
+    if (!lock_within(h.fd, door_of(place), true, 5)) return false;
+    if (lock_within(h.fd, turn_of(place), true, 5)) return true;
+    dbf::unlock(h.fd, door_of(place), 1);
     return false;
 }
 
@@ -144,7 +146,7 @@ bool enter_writing(const TurnPlace& place, Held& h, Turn::Kind kind) {
     for (int round = 0;; ++round) {
         if (!(kind == Turn::Kind::Writer ? enter_as_writer(place, h) : enter_to_give_back(place, h))) return false;
         if ((place.writers_look && kind != Turn::Kind::Writer) || !left_behind(place, h)) return true;
-        dbf::unlock(h.fd, kTurn, 1);
+        dbf::unlock(h.fd, turn_of(place), 1);
         if (round == 2 || !place.give_back()) return false;
     }
 }
@@ -166,12 +168,18 @@ Turn::Turn(const TurnPlace& place, Kind kind) : place_(place), kind_(kind) {
     Held& h = held_here(place);
     if (h.fd < 0) return;
     if (kind != Kind::Recount) {
-        if (h.writers == 0 && h.recounts == 0 && !enter_writing(place, h, kind)) return;
+        if (h.writers == 0 && h.recounts == 0) {
+            if (!enter_writing(place, h, kind)) return;
+            locks::taken(place.lock, false, kind == Kind::GiveBack);
+        }
         ++h.writers;
     } else {
         // A process inside as a writer would wait for itself.
         if (h.recounts == 0 && h.writers > 0) return;
-        if (h.recounts == 0 && !enter_alone(place, h)) return;
+        if (h.recounts == 0) {
+            if (!enter_alone(place, h)) return;
+            locks::taken(place.lock, true);
+        }
         ++h.recounts;
     }
     held_ = true;
@@ -184,14 +192,18 @@ Turn::~Turn() {
     int& count = kind_ == Kind::Recount ? h.recounts : h.writers;
     if (--count > 0) return;
     if (kind_ == Kind::Recount) {
-        dbf::unlock(h.fd, kDoor, 1);
+        dbf::unlock(h.fd, door_of(place_), 1);
+        locks::let_go(place_.lock);
         // A writer of this process still inside keeps its share.
-        if (h.writers > 0)
-            dbf::try_lock(h.fd, kTurn, 1, false);
-        else
-            dbf::unlock(h.fd, kTurn, 1);
+        if (h.writers > 0) {
+            dbf::try_lock(h.fd, turn_of(place_), 1, false);
+            locks::taken(place_.lock, false, true);
+        } else {
+            dbf::unlock(h.fd, turn_of(place_), 1);
+        }
     } else if (h.recounts == 0) {
-        dbf::unlock(h.fd, kTurn, 1);
+        dbf::unlock(h.fd, turn_of(place_), 1);
+        locks::let_go(place_.lock);
     }
 }
 
@@ -250,7 +262,7 @@ bool give_back_stock() {
 }  // namespace turn_cpp
 
 const TurnPlace& stock_turn_place() {
-    static const TurnPlace place{"STOCK.LCK",
+    static const TurnPlace place{locks::Id::StockTurn,
                                  "Waiting for the stock being recounted at another station",
                                  "Stock",
                                  "The stock is being recounted at another station.\r\nKeep waiting?",

@@ -39,11 +39,13 @@
 #include <memory>
 #include <string>
 
+#include "core/locktable.h"
+
 namespace core {
 
 // Where a turn lives and what its waits say.
 struct TurnPlace {
-    const char* file;           // the lock file in the company folder ("STOCK.LCK")
+    locks::Id lock;             // its row of core/locktable.h: the lock file and its bytes
     const char* waiting;        // the status line while a writer waits at the door
     const char* caption;        // the caption of the question after each round
     const char* question;       // the question ("... Keep waiting?")

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/locktable.h"
 #include "core/testkit.h"
 
 namespace turntrials {
@@ -72,6 +74,41 @@ inline void take_turns(const std::vector<Tool>& tools, const std::vector<Writer>
             EXPECT_EQ(writer.go_on(), w.before ? 0 : w.done) << pair;
             EXPECT_EQ(faults(), "") << pair;
         }
+}
+
+// The same for the pairs the lock table gives (core/locktable.h): every
+// taker of the turn whose trial is `trial`, a writer or give-back among the
+// writers and the others among the tools, each with its body here by its
+// name, in the table's order. A taker of the trial without a body fails, and
+// so does a body the table lists for no taker of the trial.
+inline void take_turns(core::locks::Id turn, const char* trial, const std::vector<Tool>& tools,
+                       const std::vector<Writer>& writers, const Stops& stops,
+                       const std::function<void(const Writer&)>& set_out, const std::function<std::string()>& faults) {
+    std::vector<Tool> listed_tools;
+    std::vector<Writer> listed_writers;
+    std::set<std::string> named_tools, named_writers;
+    const core::locks::Lock& row = core::locks::lock(turn);
+    for (const core::locks::Taker& t : row.takers) {
+        if (!t.trial || std::string(t.trial) != trial) continue;
+        const bool writes = t.role == core::locks::Role::Writer || t.role == core::locks::Role::GiveBack;
+        bool found = false;
+        if (writes) {
+            named_writers.insert(t.name);
+            for (const Writer& w : writers)
+                if (w.name == std::string(t.name)) listed_writers.push_back(w), found = true;
+        } else {
+            named_tools.insert(t.name);
+            for (const Tool& tool : tools)
+                if (tool.name == std::string(t.name)) listed_tools.push_back(tool), found = true;
+        }
+        EXPECT_TRUE(found) << row.name << ": " << t.name << " is listed for this trial but has no body in it";
+    }
+    for (const Writer& w : writers)
+        EXPECT_TRUE(named_writers.count(w.name)) << w.name << " is no writer of " << row.name << " in its trial";
+    for (const Tool& tool : tools)
+        EXPECT_TRUE(named_tools.count(tool.name)) << tool.name << " is no recount of " << row.name << " in its trial";
+    EXPECT_FALSE(listed_tools.empty() || listed_writers.empty()) << trial;
+    take_turns(listed_tools, listed_writers, stops, set_out, faults);
 }
 
 }  // namespace turntrials

@@ -184,7 +184,8 @@ protected:
 
 using namespace recount_test;
 
-// Each recount beside each writer, both ways round: a writer stopped half
+// Each recount beside each writer, both ways round, as the lock table pairs
+// them (core/locktable.h): a writer stopped half
 // way through its write and the recount started beside it, which waits,
 // the writer let go ending first; then the recount stopped with its turn
 // held and the writer started beside it, which waits, the recount ending
@@ -194,7 +195,8 @@ using namespace recount_test;
 TEST_F(Recounts, ARecountAndEachWriterOfWhatItSumsTakeTurns) {
     OtherWriters others;
     turntrials::take_turns(
-        tools(), writers(), {"balances awaited", "recount under way", "balances recounted"},
+        core::locks::Id::BalanceTurn, core::locks::kBalanceTrial, tools(), writers(),
+        {"balances awaited", "recount under way", "balances recounted"},
         [this](const Writer& w) { set_out(w); }, [this] { return faults(); });
 }
 

@@ -14,6 +14,7 @@
 #include "accounts/vouchers/entry.h"
 #include "core/clerkwrite.h"
 #include "core/globalconst.names.h"
+#include "core/locktable.h"
 #include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
@@ -75,13 +76,15 @@ public:
         std::string folder = os::resolve(rt::settings().default_dir);
         if (folder.empty()) folder = ".";
         if (folder.back() != '/') folder += '/';
-        fd_ = ::open((folder + "CASHBOOK.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
+        fd_ = ::open((folder + core::locks::lock(core::locks::Id::CashBookDay).file).c_str(),
+                     O_RDWR | O_CREAT | O_CLOEXEC, 0664);
         if (fd_ < 0) return;
         // Another station's save takes a moment; one that hangs on a lock
         // dialogue is waited for a while, then this save is refused.
         for (int i = 0; i < 300; ++i) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
                 held_ = true;
+                core::locks::taken(core::locks::Id::CashBookDay);
                 return;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -89,6 +92,7 @@ public:
     }
     ~DayTurn() {
         if (fd_ >= 0) ::close(fd_);
+        if (held_) core::locks::let_go(core::locks::Id::CashBookDay);
     }
     DayTurn(const DayTurn&) = delete;
     DayTurn& operator=(const DayTurn&) = delete;

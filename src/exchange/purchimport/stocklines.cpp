@@ -13,6 +13,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
+#include "core/locktable.h"
 #include "core/tableof.h"
 #include "core/ui.h"
 #include "core/undolog.h"
@@ -354,7 +355,7 @@ void StockChanges::stage(core::UndoLog& log) {
 namespace stocklines_cpp {
 
 // The lock's byte, far past the station's name at the start of the file.
-constexpr off_t kImportByte = 0x40000000;
+constexpr off_t kImportByte = core::locks::lock(core::locks::Id::PurchaseImport).byte;
 constexpr size_t kStationMax = 80;
 
 }  // namespace stocklines_cpp
@@ -363,7 +364,7 @@ ImportLock::ImportLock() {
     std::string folder = os::resolve(rt::settings().default_dir);
     if (folder.empty()) folder = ".";
     if (folder.back() != '/') folder += '/';
-    const std::string path = folder + "PURCHIMP.LCK";
+    const std::string path = folder + core::locks::lock(core::locks::Id::PurchaseImport).file;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
         refusal_ = "The purchase bills cannot be imported: the lock file " + path + " cannot be made.";
@@ -410,10 +411,13 @@ ImportLock::ImportLock() {
         // The name only serves the refusal: the lock stands.
     }
     fd_ = fd;
+    core::locks::taken(core::locks::Id::PurchaseImport);
 }
 
 ImportLock::~ImportLock() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    ::close(fd_);
+    core::locks::let_go(core::locks::Id::PurchaseImport);
 }
 
 bool step_on(DBFSERVER& t) {

@@ -1,7 +1,7 @@
 // The recounts of the stock (the balance validation of the batches and
 // products, the rebuild of the stock by location, one product's balances
-// after its packing changed) beside each writer of what they recount, each
-// at another station: a recount that meets a writer half way through waits
+// after its packing changed) beside each writer of what they recount (the
+// pairs the lock table gives, core/locktable.h), each at another station: a recount that meets a writer half way through waits
 // for it, a writer that meets a recount under way waits for it, and the
 // books end with every batch its opening plus its lines, every product the
 // sum of its batches and every location's stock its transfers'. A writer
@@ -93,7 +93,9 @@ protected:
         tooltrials::detail::copy_folder(dir.str(), start.str());
     }
     // The books as SetUp left them, with what the writer's case needs.
+    bool by_name = false;  // the case's writer moves stock by name
     void set_out(const Writer& w) {
+        by_name = std::string(w.name) == "a move of stock by location";
         GLOBALCLOSE();
         tooltrials::detail::copy_folder(start.str(), dir.str());
         if (w.before) w.before();
@@ -124,12 +126,15 @@ protected:
             moved[rt::alltrim(r.substr(a + 1, b - a - 1))] -= qty;
         }
         std::string out;
+        std::map<std::string, double> off;
         for (const std::string& r : dbfread("STKLOC.DBF", "LCLOCCODE,OPQTY,CURQTY")) {
             const size_t a = r.find('|'), b = r.find('|', a + 1);
             const std::string at = rt::alltrim(r.substr(0, a));
-            if (std::stod(r.substr(a + 1, b - a - 1)) + moved[at] != std::stod(r.substr(b + 1)))
-                out += "location " + r + " moved " + std::to_string(moved[at]) + "; ";
+            off[at] = std::stod(r.substr(b + 1)) - std::stod(r.substr(a + 1, b - a - 1)) - moved[at];
+            if (off[at] != 0) out += "location " + r + " moved " + std::to_string(moved[at]) + "; ";
         }
+        // A move by name stands whole or not at all: no transfer row names it.
+        if (by_name && off.size() == 2 && off["01"] == -5 && off["02"] == 5) return "";
         return out;
     }
     std::string faults() { return drift() + location_faults(); }
@@ -139,6 +144,11 @@ protected:
         return st::write_transfer("02", {{"OWN1", true, "01", Value("B0"), 30, 1, 5}}, "").written ? 0 : 1;
     }
     int import_bills() { return import_all().written.size() == 1 ? 0 : 1; }
+    // The same five units moved by name (UPDSTKLOCWISE), as a document's
+    // writer moves them with its lines.
+    static int move_by_name() {
+        return tables::UPDSTKLOCWISE({Value("01"), Value("02"), Value("OWN1"), Value("B0"), Value(5.0)}) ? 0 : 1;
+    }
     // A writer killed at the step: what it left is for the next to give
     // back.
     static void killed(const char* step, const std::function<int()>& body) {
@@ -151,6 +161,7 @@ protected:
         return {
             {"an import of bills", "staged append", [this] { return import_bills(); }},
             {"a stock transfer", "transfer stock moved", [] { return transfer(); }},
+            {"a move of stock by location", "location stock left", [] { return move_by_name(); }},
             {"a killed import given back", "staged row taken out", [] { return core::UndoLog::recover_cut_short(); }, 1,
              [this] { killed("staged append", [this] { return import_bills(); }); }},
             {"a killed transfer put back", "transfer stock put back",
@@ -204,7 +215,8 @@ TEST_F(StockRecounts, TheBalanceValidationWaitsForAnImportHalfWayThroughItsBills
 // each.
 TEST_F(StockRecounts, ARecountAndEachWriterOfWhatItSumsTakeTurns) {
     turntrials::take_turns(
-        tools(), writers(), {"stock awaited", "stock recount under way", "stock recounted"},
+        core::locks::Id::StockTurn, core::locks::kStockTrial, tools(), writers(),
+        {"stock awaited", "stock recount under way", "stock recounted"},
         [this](const Writer& w) { set_out(w); }, [this] { return faults(); });
 }
 

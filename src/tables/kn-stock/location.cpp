@@ -10,6 +10,7 @@
 #include "core/turn.h"
 #include "core/undolog.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
@@ -203,6 +204,7 @@ bool move_location_stock(DBFSERVER& rows, DBFSERVER* batches, const std::string&
     if (!rt::alltrim(from).empty() &&
         !kn_location::add_to_location(rows, batches, from, code, batch_no, -qty, no_new_row, 0, 0, log))
         return false;
+    rt::stop_point("location stock left");
     return kn_location::add_to_location(rows, batches, to, code, batch_no, qty, no_new_row, op_free, cur_free, log);
 }
 

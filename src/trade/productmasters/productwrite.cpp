@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "core/dbfserver.h"
+#include "core/locktable.h"
 #include "core/tableof.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/workarea.h"
@@ -169,11 +170,14 @@ public:
         if (fd_ < 0) return;
         const auto until =
             std::chrono::steady_clock::now() + std::chrono::seconds(std::max(1, rt::settings().lock_tries));
-        while (!(held_ = dbf::try_lock(fd_, 0, 1, true)) && std::chrono::steady_clock::now() < until)
+        const std::uint64_t byte = core::locks::lock(core::locks::Id::ProductList).byte;
+        while (!(held_ = dbf::try_lock(fd_, byte, 1, true)) && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (held_) core::locks::taken(core::locks::Id::ProductList);
     }
     ~WritersTurn() {
         if (fd_ >= 0) ::close(fd_);  // the lock goes with its descriptor
+        if (held_) core::locks::let_go(core::locks::Id::ProductList);
     }
     WritersTurn(const WritersTurn&) = delete;
     WritersTurn& operator=(const WritersTurn&) = delete;

@@ -1,0 +1,229 @@
+// The locks of a company folder in one place: every turn, lock and hold a
+// station takes beside the others, the file and byte it lives at, its rank,
+// and who takes it. The code that takes a lock reads its file and byte from
+// here; the tests that set each recount beside each writer of what it sums
+// read their pairs from here; a test counts the places in the sources that
+// take a turn against the takers listed, so that a writer added without its
+// row fails.
+//
+// The rank is the order of taking: a process that holds a lock takes only
+// locks of a higher rank, so that no two stations each hold what the other
+// waits for. The checked build (VRQ_CHECKED) asserts it at every take it
+// watches (`tracked`), with these allowances, each a row's own:
+//   - a lock the process holds already is kept, not taken again (a write
+//     nested in another of the same voucher, a writer inside a recount of
+//     its own process): only a take that locks is watched;
+//   - `many`: several of the row at once (two vouchers' keys, the holds of
+//     two entry windows);
+//   - a give-back of a dead writer's work (core::Turn::Kind::GiveBack) waits
+//     a few seconds at most and leaves the work for the next one, so it may
+//     come inside a lock of a higher rank (the stock's give-back inside a
+//     cheque write's change log);
+//   - `under_alone`: the row may be taken inside that turn held alone by the
+//     same process (a recount that writes vouchers: their writers outside
+//     wait at the turn's door, asked after each round whether to wait on).
+// The number table and the rows of the tables are not watched: the first
+// is held from the company's opening for the whole session, so everything
+// else is taken inside it; the rows are the table layer's, always last.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace core::locks {
+
+enum class Id {
+    NumberTable,
+    Maintenance,
+    Documents,
+    PurchaseImport,
+    ProductList,
+    CashBookDay,
+    PostingDay,
+    VoucherKey,
+    StockTurn,
+    BalanceTurn,
+    ChangeLog,
+    Rows,
+};
+
+// How a taker holds a turn (core/turn.h): a writer shares it, a recount
+// (or a deletion or merge that tests and removes inside it) holds it
+// alone, a give-back of dead work shares it for a few seconds at most.
+enum class Role { Writer, Recount, Deletion, Merge, GiveBack };
+
+struct Taker {
+    const char* name;
+    Role role;
+    const char* source;  // the file under src/ that takes it
+    int sites;           // the places in that file that take it for this taker (0: through another's)
+    // The family of tests that sets it beside the other side's takers (a
+    // recount beside each writer, a writer beside each recount), or null.
+    const char* trial;
+};
+
+struct Lock {
+    Id id;
+    const char* name;
+    const char* file;  // in the company folder ("" : the table's own files)
+    std::uint64_t byte;
+    const char* bytes;  // what is locked at and past `byte`, in words
+    int rank;
+    bool tracked;
+    bool many;
+    // The turn this row may be taken inside when held alone by the process
+    // (Id::Rows: none).
+    Id under_alone;
+    const char* takers_text;     // who takes it, in words
+    std::span<const Taker> takers;  // named one by one for a turn
+};
+
+// The trials of the turns (the test families that read their pairs here).
+inline constexpr const char* kBalanceTrial = "Recounts";
+inline constexpr const char* kStockTrial = "StockRecounts";
+inline constexpr const char* kDeletionTrial = "DeletionBesidePostings";
+
+inline constexpr Taker kStockTakers[] = {
+    // Recounts: the stock's quantities set from its lines, or the openings they start from.
+    {"the balance validation", Role::Recount, "trade/validation/balances.cpp", 1, kStockTrial},
+    {"the balance command's narrower validation", Role::Recount, "trade/validation/balances.cpp", 0, nullptr},
+    {"the expired batches' validation", Role::Recount, "trade/validation/balances.cpp", 0, kStockTrial},
+    {"one product's recount", Role::Recount, "trade/productinfo/revalidate.cpp", 1, kStockTrial},
+    {"the rebuild of stock by location", Role::Recount, "tables/kn-stock/stklocbal.cpp", 1, kStockTrial},
+    {"the import of last year's closing stock", Role::Recount, "admin/masters/openingimport.cpp", 1, nullptr},
+    {"the give-back of a dead recount of stock", Role::Recount, "core/turn.cpp", 1, nullptr},
+    // Deletions and merges: the usage test taken again and the removal.
+    {"the master deletion's removal", Role::Deletion, "admin/masters/deletion.cpp", 1, nullptr},
+    {"the product code change", Role::Merge, "exchange/purchimport/productcode.cpp", 1, nullptr},
+    // Writers: what moves the stock with the lines it stands for.
+    {"an import of bills", Role::Writer, "exchange/purchimport/docpurchase.cpp", 1, kStockTrial},
+    {"an import of sales returns", Role::Writer, "exchange/docimport/docwrite.cpp", 1, nullptr},
+    {"a stock transfer", Role::Writer, "trade/stocktransfer/stocktransfer.cpp", 1, kStockTrial},
+    {"a move of stock by location", Role::Writer, "tables/kn-stock/location.cpp", 1, kStockTrial},
+    {"a killed transfer put back", Role::GiveBack, "trade/stocktransfer/stocktransfer.cpp", 1, kStockTrial},
+    {"a killed import given back", Role::GiveBack, "core/undolog.cpp", 1, kStockTrial},
+};
+
+inline constexpr Taker kBalanceTakers[] = {
+    // Recounts: balances, link totals or links set from the ledger, or what was read of them written.
+    {"the balance validation", Role::Recount, "accounts/bank/balvalid.cpp", 2, kBalanceTrial},
+    {"the cheques' re-posting", Role::Recount, "accounts/bank/pdcrepost.cpp", 1, kBalanceTrial},
+    {"the finish of a voucher whose writer died", Role::Recount, "accounts/journal.cpp", 1, nullptr},
+    {"the link rebuild", Role::Recount, "admin/validation/ledgerlinks.cpp", 1, nullptr},
+    {"the link pointer repairs", Role::Recount, "admin/validation/ledgerlinks.cpp", 1, nullptr},
+    {"the fill of the link summaries", Role::Recount, "accounts/links.cpp", 1, kBalanceTrial},
+    {"the voucher import", Role::Recount, "accounts/transfer/vouchertransfer.cpp", 1, nullptr},
+    {"the change of a voucher's number", Role::Recount, "accounts/vouchers/numbertools.cpp", 2, nullptr},
+    {"the renumbering of a series", Role::Recount, "accounts/vouchers/numbertools.cpp", 1, kBalanceTrial},
+    {"the undo of a rewrite whose writer died", Role::Recount, "accounts/rewrite.cpp", 2, nullptr},
+    // Deletions and merges.
+    {"the account code merge", Role::Merge, "accounts/masters/codechange.cpp", 1, kBalanceTrial},
+    {"the master deletion's removal", Role::Deletion, "admin/masters/deletion.cpp", 1, kDeletionTrial},
+    {"the account form's deletion", Role::Deletion, "accounts/windows/masters/accountwindow.cpp", 1, nullptr},
+    // Writers: what moves balances with their lines, or links with the totals they make.
+    {"a voucher written again", Role::Writer, "accounts/ledgerpost.cpp", 1, kBalanceTrial},
+    {"a voucher removed", Role::Writer, "accounts/ledgerpost.cpp", 1, kBalanceTrial},
+    {"a posting of the day's sales", Role::Writer, "accounts/ledgerpost.cpp", 0, kDeletionTrial},
+    {"a line's links taken off", Role::Writer, "accounts/links.cpp", 1, nullptr},
+    {"a cheque saved", Role::Writer, "accounts/bank/pdccheque.cpp", 2, kBalanceTrial},
+    {"a cheque removed", Role::Writer, "accounts/bank/pdccheque.cpp", 2, kBalanceTrial},
+    {"a cheque cancelled", Role::Writer, "accounts/bank/pdccheque.cpp", 1, kBalanceTrial},
+    {"a cheque deposited", Role::Writer, "accounts/bank/pdcconvert.cpp", 1, kBalanceTrial},
+    {"a deposit finished", Role::GiveBack, "accounts/bank/pdcconvert.cpp", 1, nullptr},
+    {"a deposit's voucher removed", Role::Writer, "accounts/vouchers/entry.cpp", 1, kBalanceTrial},
+    {"the receipts' re-posting", Role::Writer, "accounts/fereceipts.cpp", 2, nullptr},
+    {"an opening balance set", Role::Writer, "accounts/masters/openingbills.cpp", 1, kBalanceTrial},
+    {"the account form's save", Role::Writer, "accounts/windows/masters/accountwindow.cpp", 1, nullptr},
+    {"an import of last year's data", Role::Writer, "accounts/transfer/importdata.cpp", 1, nullptr},
+    {"a killed cheque save rolled back", Role::GiveBack, "accounts/register.cpp", 1, kBalanceTrial},
+};
+
+inline constexpr Lock kLocks[] = {
+    {Id::NumberTable, "the number table", "GLOBAL.DBF", 2147483647,
+     "the table's open mode (the file's flock and this byte): shared by every station from its opening, "
+     "alone by a whole-company writer",
+     10, false, false, Id::Rows,
+     "shared: the company's opening (core/curcompany.h), held for the session; alone: the year closings of both "
+     "editions, the repairs, the conversion and the consolidation, which a station opening the company meanwhile "
+     "is refused beside (core/globaltable.h, GLOBALHELDALONE)",
+     {}},
+    {Id::Maintenance, "the maintenance lock", "MAINTAIN.LCK", 0x40000000,
+     "this byte alone, and the documents' byte after it alone; the holder's station and task at the file's start",
+     20, true, false, Id::Rows,
+     "every maintenance tool for its whole run (core/maintlock.h, core/maintrun.h): the validations, the "
+     "repostings, the repairs, the bulk updates, the master deletions and code changes; taken once, never "
+     "waited for",
+     {}},
+    {Id::Documents, "the document hold", "MAINTAIN.LCK", 0x40000001,
+     "the documents' byte shared (the maintenance lock holds it alone)", 21, true, true, Id::Rows,
+     "every window that enters or edits documents while it is open for entry (core/maintlock.h, "
+     "ui/framework/form.h); taken once, never waited for",
+     {}},
+    {Id::PurchaseImport, "the purchase import's lock", "PURCHIMP.LCK", 0x40000000,
+     "this byte alone; the holder's station at the file's start", 30, true, false, Id::Rows,
+     "a purchase import of bills, from documents or the head office (exchange/purchimport/stocklines.h, "
+     "ImportLock), waited for as a record is",
+     {}},
+    {Id::ProductList, "the product list writers' turn", "<table>.LCK", 0,
+     "this byte alone, of the file beside the product table", 35, true, false, Id::Rows,
+     "the product list's writes (trade/productmasters/productwrite.cpp), from before they look for a dead run's "
+     "journal until their own is gone",
+     {}},
+    {Id::CashBookDay, "the cash book's turn", "CASHBOOK.LCK", 0, "the whole file (flock) alone", 40, true, false,
+     Id::Rows, "a cash-book entry saved or removed (accounts/cashbook/cashbook.h), for about 15 s at most", {}},
+    {Id::PostingDay, "a day's posting turn", "LEDGER.LCK", 0,
+     "one byte below 0x7FFFFFFF for each day, as a voucher's key (of the series \"\\x01PD\")", 50, true, false,
+     Id::Rows,
+     "a run that posts or removes a day's documents in the ledger (the sales posting by day and bill by bill, "
+     "the cash memos, their removal: accounts/ledgerpost.h, PostingDay); the finish of a dead writer's voucher, "
+     "only when no other station holds it",
+     {}},
+    {Id::VoucherKey, "a voucher's key", "LEDGER.LCK", 0,
+     "one byte below 0x7FFFFFFF for each series and number (their hash)", 60, true, true, Id::BalanceTurn,
+     "every write and removal of a voucher (LEDGERPOST, DELETEGLVOUCHER, the cash book's day, bill links, the "
+     "cheque return, the deposit's finish, LINKLEDDEL: accounts/ledgerpost.h, VoucherLock); inside the "
+     "balances' turn held alone, the voucher import and the undo of a rewrite post and remove vouchers each "
+     "under its key",
+     {}},
+    {Id::StockTurn, "the stock's turn", "STOCK.LCK", 0x7FFFFFFF,
+     "the door at this byte and the turn at the next: writers share both, a recount holds both alone",
+     70, true, false, Id::Rows, "the stock's recounts alone, its writers shared (core/turn.h, StockTurn)",
+     kStockTakers},
+    {Id::BalanceTurn, "the balances' turn", "LEDGER.LCK", 0x7FFFFFFF,
+     "the door at this byte and the turn at the next, past every voucher key's byte: writers share both, a "
+     "recount holds both alone",
+     80, true, false, Id::Rows,
+     "the ledger's recounts alone, the writers of balances and links shared (accounts/ledgerpost.h, BalanceTurn)",
+     kBalanceTakers},
+    {Id::ChangeLog, "a change log's claim", "<log>", 0, "the whole file of the log (flock) alone", 90, false, false,
+     Id::Rows,
+     "every writer over the change log (core/undolog.h) and the posting and rewrite journals (accounts/journal.h, "
+     "accounts/rewrite.h): each its own file, claimed once and never waited for; a recovery claims a dead "
+     "writer's",
+     {}},
+    {Id::Rows, "the rows", "", 1000000000,
+     "the table layer's record, header and index bytes (platform/dbf/files.h)", 100, false, false, Id::Rows,
+     "every writer, last, inside everything above", {}},
+};
+
+constexpr const Lock& lock(Id id) {
+    for (const Lock& l : kLocks)
+        if (l.id == id) return l;
+    return kLocks[0];
+}
+
+// The checked build's watch over the order of taking (see the top of this
+// file): a take that succeeded and locked (not one kept from before), and
+// its letting go. `alone` for a turn held
+// alone, `give_back` for a give-back's short wait. A take out of rank order
+// stops the program with both locks named. In other builds nothing is
+// watched.
+void taken(Id id, bool alone = false, bool give_back = false);
+void let_go(Id id);
+// What the calling thread holds now, lowest rank first, for a test
+// ("the stock's turn alone, the balances' turn"); "" in other builds.
+std::string held_now();
+
+}  // namespace core::locks

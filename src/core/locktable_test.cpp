@@ -1,0 +1,164 @@
+// The lock table: one row for each lock, in rank order, read by the code
+// that takes each; every place in the sources that takes a turn is one of
+// its row's takers; and the checked build stops a take out of rank order
+// while it lets the allowed ones through.
+#include "core/locktable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "core/maintlock.h"
+#include "core/testkit.h"
+#include "core/turn.h"
+#include "platform/os/testpaths/testpaths.h"
+#include "platform/runtime/settings.h"
+
+namespace locktable_test {
+
+namespace fs = std::filesystem;
+using core::locks::Id;
+
+class LockTable : public testkit::CoreFixture {
+protected:
+    testkit::TempDir dir;
+    void SetUp() override { rt::settings().default_dir = dir.win(); }
+};
+
+// The places of one file that take the turn: code lines (not comments)
+// matching its spellings.
+int takes_in(const fs::path& file, const std::regex& take) {
+    std::ifstream in(file);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, 2, "//") == 0) continue;
+        if (line.find("Turn") == std::string::npos && line.find("recount_turn") == std::string::npos) continue;
+        if (std::regex_search(line, take)) ++n;
+    }
+    return n;
+}
+
+bool test_code(const std::string& name) {
+    return name.find("_test") != std::string::npos || name.find("testkit") != std::string::npos ||
+           name.find("trialkit") != std::string::npos || name == "turntrials.h";
+}
+
+// "file: N in the sources, M listed" for each file whose takes of the turn
+// differ from the sites its takers name.
+std::string unlisted_takes(Id id, const std::regex& take) {
+    std::map<std::string, int> listed, found;
+    for (const core::locks::Taker& t : core::locks::lock(id).takers) listed[t.source] += t.sites;
+    const fs::path src = fs::path(os::test::source_dir()) / "src";
+    for (const auto& e : fs::recursive_directory_iterator(src)) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h") || test_code(e.path().filename().string()))
+            continue;
+        if (const int n = takes_in(e.path(), take)) found[fs::relative(e.path(), src).generic_string()] = n;
+    }
+    std::string out;
+    std::set<std::string> files;
+    for (const auto& [f, n] : listed) files.insert(f);
+    for (const auto& [f, n] : found) files.insert(f);
+    for (const std::string& f : files)
+        if (listed[f] != found[f])
+            out += f + ": " + std::to_string(found[f]) + " in the sources, " + std::to_string(listed[f]) + " listed\n";
+    return out;
+}
+
+}  // namespace locktable_test
+
+using namespace locktable_test;
+
+// One row for each lock, in the order of their ranks, each found by its
+// name; a turn's takers are named once each on either side.
+TEST_F(LockTable, EachLockHasOneRowInRankOrder) {
+    std::set<Id> ids;
+    int rank = 0;
+    for (const core::locks::Lock& l : core::locks::kLocks) {
+        EXPECT_TRUE(ids.insert(l.id).second) << l.name;
+        EXPECT_GT(l.rank, rank) << l.name << ": the rows stand in rank order, no two of one rank";
+        rank = l.rank;
+        EXPECT_EQ(&core::locks::lock(l.id), &l) << l.name;
+        std::set<std::pair<std::string, bool>> named;
+        for (const core::locks::Taker& t : l.takers) {
+            const bool writes = t.role == core::locks::Role::Writer || t.role == core::locks::Role::GiveBack;
+            EXPECT_TRUE(named.insert({t.name, writes}).second) << l.name << ": " << t.name << " listed twice";
+        }
+    }
+    EXPECT_EQ(ids.size(), static_cast<size_t>(Id::Rows) + 1);
+    EXPECT_EQ(core::locks::lock(Id::VoucherKey).under_alone, Id::BalanceTurn);
+}
+
+// The code takes each lock at its row's file: the stock's turn and the
+// maintenance lock in the company folder under the names the table gives.
+TEST_F(LockTable, TheLocksLieWhereTheTableSays) {
+    EXPECT_EQ(core::stock_turn_place().lock, Id::StockTurn);
+    EXPECT_EQ(fs::path(core::maintenance_lock_file()).filename(), "MAINTAIN.LCK");
+    EXPECT_STREQ(core::locks::lock(Id::Maintenance).file, "MAINTAIN.LCK");
+    {
+        const core::StockTurn turn(core::Turn::Kind::Writer);
+        ASSERT_TRUE(turn.held());
+    }
+    EXPECT_TRUE(fs::exists(dir.file(core::locks::lock(Id::StockTurn).file)));
+}
+
+// Every place in the sources that takes the balances' or the stock's turn
+// is one of its row's takers: a writer or recount added without its row
+// (or a row whose take is gone) fails here, and so stays out of the trials
+// that read their pairs from the table.
+TEST_F(LockTable, EveryTakeOfATurnIsOneOfItsRowsTakers) {
+    EXPECT_EQ(unlisted_takes(Id::BalanceTurn,
+                             std::regex(R"(BalanceTurn::Kind::|=\s*(accounts::)?recount_turn\(\);)")),
+              "");
+    EXPECT_EQ(unlisted_takes(Id::StockTurn, std::regex(R"(StockTurn [a-z_]+\(|std::optional<(core::)?StockTurn>|)"
+                                                       R"(=\s*(core::)?stock_recount_turn\(\);)")),
+              "");
+}
+
+#ifdef VRQ_CHECKED
+// The checked build lets a take in rank order through, a turn taken again
+// by its own process, a give-back's short wait inside a higher lock and the
+// holds of two windows; and stops a take below a lock held.
+TEST_F(LockTable, TheCheckedBuildStopsATakeOutOfRankOrder) {
+    {
+        core::MaintenanceLock tool("Item Balance Validation");
+        ASSERT_TRUE(tool.held());
+        const core::StockTurn turn(core::Turn::Kind::Recount);
+        ASSERT_TRUE(turn.held());
+        const core::StockTurn again(core::Turn::Kind::Writer);
+        EXPECT_TRUE(again.held());
+        EXPECT_EQ(core::locks::held_now(), "the maintenance lock alone, the stock's turn alone");
+    }
+    EXPECT_EQ(core::locks::held_now(), "");
+    {
+        core::DocumentHold one, two;
+        EXPECT_TRUE(one.take());
+        EXPECT_TRUE(two.take());
+        EXPECT_EQ(core::locks::held_now(), "the document hold, the document hold");
+    }
+    core::locks::taken(Id::BalanceTurn);
+    {
+        const core::StockTurn give_back(core::Turn::Kind::GiveBack);
+        EXPECT_TRUE(give_back.held());
+    }
+    core::locks::let_go(Id::BalanceTurn);
+    EXPECT_DEATH(
+        {
+            const core::StockTurn turn(core::Turn::Kind::Writer);
+            core::MaintenanceLock tool("Item Balance Validation");
+        },
+        "lock order broken: the maintenance lock \\(rank 20\\) taken while holding the stock's turn \\(rank 70\\)");
+}
+#else
+TEST_F(LockTable, OtherBuildsWatchNothing) {
+    const core::StockTurn turn(core::Turn::Kind::Writer);
+    ASSERT_TRUE(turn.held());
+    EXPECT_EQ(core::locks::held_now(), "");
+}
+#endif
