@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/mainwindow_testkit.h"
 #include "core/appid.h"
 #include "core/context.h"
@@ -15,6 +19,7 @@
 #include "core/filesystem.h"
 #include "core/globaltable.h"
 #include "core/testkit.h"
+#include "core/turntrials.h"
 #include "platform/dbf/table.h"
 #include "platform/gui/robot.h"
 #include "platform/os/files.h"
@@ -178,6 +183,11 @@ TEST_F(AllPrincipals, DocumentsOpenOnAnotherStationKeepEveryCommandFromStarting)
 // half way through a table's swap is kept out in words: its opening work
 // (which finishes a swap it finds cut short) never runs beside the repair.
 TEST_F(AllPrincipals, AStationOpeningTheCompanyDuringARepairIsKeptOut) {
+    // The pair as the lock table gives it (core/locktable.h).
+    const std::vector<std::string> pairs =
+        turntrials::trial_takers(core::locks::Id::NumberTable, core::locks::kLateOpeningTrial);
+    for (const char* taker : {"the company's opening", "the repair of every principal"})
+        EXPECT_NE(std::find(pairs.begin(), pairs.end(), taker), pairs.end()) << taker << " has no late opening's trial";
     principals({"1", "2"});
     // A stock line deleted in each principal's table: the repair rebuilds
     // the table without it.

@@ -51,8 +51,10 @@ enum class Id {
 
 // How a taker holds a turn (core/turn.h): a writer shares it, a recount
 // (or a deletion or merge that tests and removes inside it) holds it
-// alone, a give-back of dead work shares it for a few seconds at most.
-enum class Role { Writer, Recount, Deletion, Merge, GiveBack };
+// alone, a give-back of dead work shares it for a few seconds at most; a
+// whole-company writer holds the number table alone (Alone), which the
+// company's opening shares (Writer).
+enum class Role { Writer, Recount, Deletion, Merge, GiveBack, Alone };
 
 struct Taker {
     const char* name;
@@ -84,6 +86,19 @@ struct Lock {
 inline constexpr const char* kBalanceTrial = "Recounts";
 inline constexpr const char* kStockTrial = "StockRecounts";
 inline constexpr const char* kDeletionTrial = "DeletionBesidePostings";
+inline constexpr const char* kLateOpeningTrial = "LateOpening";
+
+// Held alone through the table layer's exclusive open, asked for by
+// GLOBALISUSEDBYOTHERNODE (the places counted are those calls); their
+// trials open the company at another station at each step of each.
+inline constexpr Taker kNumberTableTakers[] = {
+    {"the company's opening", Role::Writer, "core/curcompany.cpp", 0, kLateOpeningTrial},
+    {"the year closing", Role::Alone, "admin/closing/yearclosing.cpp", 1, kLateOpeningTrial},
+    {"the finish of a year closing cut short", Role::Alone, "admin/closing/yearclosing.cpp", 1, nullptr},
+    {"the second edition's year closing", Role::Alone, "admin/closing/qxrun.cpp", 1, kLateOpeningTrial},
+    {"the repair of every principal", Role::Alone, "core/filesystem.cpp", 1, kLateOpeningTrial},
+    {"the code change commands", Role::Alone, "accounts/windows/codecommands.cpp", 1, nullptr},
+};
 
 inline constexpr Taker kStockTakers[] = {
     // Recounts: the stock's quantities set from its lines, or the openings they start from.
@@ -146,9 +161,9 @@ inline constexpr Lock kLocks[] = {
      "alone by a whole-company writer",
      10, false, false, Id::Rows,
      "shared: the company's opening (core/curcompany.h), held for the session; alone: the year closings of both "
-     "editions, the repairs, the conversion and the consolidation, which a station opening the company meanwhile "
-     "is refused beside (core/globaltable.h, GLOBALHELDALONE)",
-     {}},
+     "editions, the repairs and the code change commands, which a station opening the company meanwhile is "
+     "refused beside (core/globaltable.h, GLOBALHELDALONE)",
+     kNumberTableTakers},
     {Id::Maintenance, "the maintenance lock", "MAINTAIN.LCK", 0x40000000,
      "this byte alone, and the documents' byte after it alone; the holder's station and task at the file's start",
      20, true, false, Id::Rows,

@@ -38,7 +38,9 @@ int takes_in(const fs::path& file, const std::regex& take) {
     for (std::string line; std::getline(in, line);) {
         const size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line.compare(start, 2, "//") == 0) continue;
-        if (line.find("Turn") == std::string::npos && line.find("recount_turn") == std::string::npos) continue;
+        if (line.find("Turn") == std::string::npos && line.find("recount_turn") == std::string::npos &&
+            line.find("GLOBALISUSEDBYOTHERNODE") == std::string::npos)
+            continue;
         if (std::regex_search(line, take)) ++n;
     }
     return n;
@@ -108,14 +110,15 @@ TEST_F(LockTable, TheLocksLieWhereTheTableSays) {
     EXPECT_TRUE(fs::exists(dir.file(core::locks::lock(Id::StockTurn).file)));
 }
 
-// Every place in the sources that takes the balances' or the stock's turn
-// is one of its row's takers: a writer or recount added without its row
+// Every place in the sources that takes the balances' or the stock's turn,
+// or asks for the number table alone, is one of its row's takers: a writer or recount added without its row
 // (or a row whose take is gone) fails here, and so stays out of the trials
 // that read their pairs from the table.
 TEST_F(LockTable, EveryTakeOfATurnIsOneOfItsRowsTakers) {
     EXPECT_EQ(unlisted_takes(Id::BalanceTurn,
                              std::regex(R"(BalanceTurn::Kind::|=\s*(accounts::)?recount_turn\(\);)")),
               "");
+    EXPECT_EQ(unlisted_takes(Id::NumberTable, std::regex(R"(GLOBALISUSEDBYOTHERNODE\(Value)")), "");
     EXPECT_EQ(unlisted_takes(Id::StockTurn, std::regex(R"(StockTurn [a-z_]+\(|std::optional<(core::)?StockTurn>|)"
                                                        R"(=\s*(core::)?stock_recount_turn\(\);)")),
               "");

@@ -76,6 +76,15 @@ inline void take_turns(const std::vector<Tool>& tools, const std::vector<Writer>
         }
 }
 
+// The takers of the turn the lock table gives to `trial`
+// (core/locktable.h), in its order: for a trial that sets its own pair.
+inline std::vector<std::string> trial_takers(core::locks::Id turn, const char* trial) {
+    std::vector<std::string> out;
+    for (const core::locks::Taker& t : core::locks::lock(turn).takers)
+        if (t.trial && std::string(t.trial) == trial) out.push_back(t.name);
+    return out;
+}
+
 // The same for the pairs the lock table gives (core/locktable.h): every
 // taker of the turn whose trial is `trial`, a writer or give-back among the
 // writers and the others among the tools, each with its body here by its

@@ -926,7 +926,8 @@ TEST_F(YearClosing, AStationOpeningTheCompanyDuringTheClosingIsKeptOut) {
     snapshot();
     int steps = 0;
     EXPECT_EQ(closingtest::late_stations_kept_out(under_trial(), dir.win(),
-                                                  "The year is being closed at another station", steps),
+                                                  "The year is being closed at another station", steps,
+                                                  "the year closing"),
               "");
     EXPECT_GE(steps, 10);
     expect_closed();

@@ -34,6 +34,7 @@
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/testkit.h"
+#include "core/turntrials.h"
 #include "platform/os/writefault/writefault.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -196,7 +197,13 @@ struct ClosingUnderTrial {
 // closed, and the closing then finish. What went wrong, one line each
 // ("" when nothing), and the number of steps in `steps`.
 inline std::string late_stations_kept_out(const ClosingUnderTrial& c, const std::string& folder,
-                                          const std::string& refusal, int& steps) {
+                                          const std::string& refusal, int& steps, const char* closing_name) {
+    // The pair as the lock table gives it (core/locktable.h): the closing
+    // holds the number table alone, the company's opening shares it.
+    const std::vector<std::string> pairs =
+        turntrials::trial_takers(core::locks::Id::NumberTable, core::locks::kLateOpeningTrial);
+    for (const char* taker : {"the company's opening", closing_name})
+        EXPECT_NE(std::find(pairs.begin(), pairs.end(), taker), pairs.end()) << taker << " has no late opening's trial";
     c.put_back();
     testkit::SteppedWriter closing(
         [&c] { return c.close([](const std::string&) { testkit::SteppedWriter::stop_here(); }).done ? 0 : 1; }, true);

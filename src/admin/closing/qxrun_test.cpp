@@ -641,7 +641,8 @@ TEST_F(SecondEditionYear, AStationOpeningTheCompanyDuringTheClosingIsKeptOut) {
     snapshot();
     int steps = 0;
     EXPECT_EQ(closingtest::late_stations_kept_out(under_trial(), dir.win(),
-                                                  "The year is being closed at another station", steps),
+                                                  "The year is being closed at another station", steps,
+                                                  "the second edition's year closing"),
               "");
     EXPECT_GE(steps, 5);
 }

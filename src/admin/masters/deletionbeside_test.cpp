@@ -10,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "accounts/salesposting_testkit.h"
 #include "accounts/trialkit.h"
 #include "admin/masters/deletion.h"
 #include "admin/register.h"
 #include "core/testkit.h"
+#include "core/turntrials.h"
 
 namespace deletionbeside_test {
 
@@ -120,6 +122,9 @@ TEST_F(DeletionBesidePostings, AnAccountPostedToWhileTheListIsShownStays) {
 // beside it: the posting waits, PAT2 goes, and the posting's voucher that
 // names it is refused: no line names an account the chart lacks.
 TEST_F(DeletionBesidePostings, TheRemovalAndAPostingTakeTurns) {
+    // The pair the lock table gives this trial (core/locktable.h).
+    EXPECT_EQ(turntrials::trial_takers(core::locks::Id::BalanceTurn, core::locks::kDeletionTrial),
+              (std::vector<std::string>{"the master deletion's removal", "a posting of the day's sales"}));
     GLOBALCLOSE();
     FolderSnapshot start(dir.str());
     // The deletion's station: 0 when PAT2 went.
