@@ -213,9 +213,9 @@ int drop_unkeyed_rows(DBFSERVER& table, const core::Order& order, const std::str
 int drop_unkeyed_rows_on_opening();
 
 // A voucher's key held against the other stations while one writer reads
-// its lines and writes them again: a byte of the lock file "LEDGER.LCK" in
-// the company folder for each key, waited for as the table layer waits for
-// its short locks. Two stations posting or removing one voucher at once
+// its lines and writes them again: a byte of the ledger's lock file in the
+// company folder for each key (core/locktable.h), waited for as the table
+// layer waits for its short locks. Two stations posting or removing one voucher at once
 // take turns, so neither takes the other's earlier amounts off the
 // balances. Taken again by the process that holds it (a write nested in
 // another of the same voucher), it is simply kept. held() is FALSE when
@@ -241,10 +241,11 @@ private:
 // pending and takes a voucher out: two such runs of one day take turns, so
 // that a run killed half way leaves the day listed as pending and no other
 // run's end marks it posted over what the killed one left half done. A
-// byte of "LEDGER.LCK" as a voucher's key is, waited for as that is. Once
-// had, the vouchers of writers that died are finished (journal.h), so that
-// a voucher a killed run of the day left in its journal is whole before
-// the day is read and written again, never after.
+// byte of the ledger's lock file as a voucher's key is, waited for as that
+// is (core/locktable.h: it ranks below the keys). Once had, the vouchers
+// of writers that died are finished (journal.h), so that a voucher a
+// killed run of the day left in its journal is whole before the day is
+// read and written again, never after.
 //
 // The finish of a dead writer's voucher holds the turn of the voucher's
 // day too (the writer may have held it), taken only when no other station
@@ -268,55 +269,31 @@ private:
 // its first move to its last (every write and removal of a voucher does,
 // and every cheque write); a recount that sets balances or link totals from
 // the ledger, or writes what it read of them, holds it alone, so that no
-// live writer stands half way while the ledger is summed. Two bytes of
-// "LEDGER.LCK" past every voucher key's.
+// live writer stands half way while the ledger is summed. Its file and
+// bytes, its rank among the other locks and its takers, writers, recounts,
+// deletions and merges one by one, are its row of core/locktable.h.
 //
-// The recounts, each holding it alone for its walk and its writes: the
-// finish of a voucher whose writer died (journal.h), the balance validation
-// and the cheques' re-posting (bank/balvalid.h, bank/pdcrepost.h), the link
-// rebuild and the link pointer repairs (admin/validation/ledgerlinks.h),
-// the fill of the packed link summaries (GLLINKUPD), the account code
-// change and merge (masters/codechange.h), the removal of the master
-// deletion of accounts, parties, patients and doctors, with its usage test
-// taken again (admin/masters/deletion.h), and the account form's
-// deletion, the voucher import, which takes
-// the balances of the vouchers it replaces back from the accounts
-// (transfer/vouchertransfer.h), the change of a voucher's number and the
-// renumbering of a series, which rewrite its lines' and links' keys
-// (vouchers/numbertools.h), and the undo of a rewrite whose writer died
-// (rewrite.h). That undo comes before anyone writes beside what the dead
-// run left: at the opening, before a new rewrite, as a recount's turn is
-// taken (recount_turn), and at the first entry of a writer in its process,
-// which leaves the turn for it and comes in again once it is done (or is
-// refused while it cannot be: core/turn.h). The writers that move
-// what they sum, each holding it shared: LEDGERPOST and DELETEGLVOUCHER
-// (every posting and re-posting of both editions, the sales posting by day
-// and bill by bill, voucher entry, the cash book, the vouchers of deposited
-// cheques), LINKLEDDEL, the cheque writes (bank/pdccheque.h), the deposit's
-// move of a cheque's links onto its voucher and its finish
-// (bank/pdcconvert.h), the receipts' re-posting (fereceipts.h), the
-// opening balance set with the current one (masters/openingbills.h, and
-// the account's form in the masters' windows), the imports of last year's
-// data (transfer/importdata.h: each operation's writes), and the
-// recovery of a dead writer's change log (core/undolog.h, installed at
-// registration), which gives back links, totals and lines. The windows that
-// enter documents are kept out of the recounts besides by their document
-// hold (core/maintlock.h), which every recount's maintenance lock refuses;
-// the recalculation of the patients' balances (receipts.h) and the receipt
-// link check (admin/validation/receiptlinks.h), whose writers are those
-// windows and other maintenance tools, hold that lock alone. The stock's
-// recounts and writers take a turn of their own (core/turn.h, StockTurn).
+// The undo of a rewrite whose writer died comes before anyone writes beside
+// what the dead run left: at the opening, before a new rewrite, as a
+// recount's turn is taken (recount_turn), and at the first entry of a
+// writer in its process, which leaves the turn for it and comes in again
+// once it is done (or is refused while it cannot be: core/turn.h). The
+// windows that enter documents are kept out of the recounts besides by
+// their document hold (core/maintlock.h), which every recount's maintenance
+// lock refuses; the recalculation of the patients' balances (receipts.h)
+// and the receipt link check (admin/validation/receiptlinks.h), whose
+// writers are those windows and other maintenance tools, hold that lock
+// alone.
 //
-// A writer takes it after its voucher's key and its day's turn and before
-// its change log and the rows a recount writes (a deposit holds its
-// cheque's row, which names a voucher that stands, a receipt's re-posting
-// its receipt's, a cheque form its own under its document hold: no recount
-// locks those), and a recount after its maintenance lock and before its
-// walk, so that a recount holding it never waits on a row of a writer
-// waiting at its door. (The voucher import and a rewrite's undo post and
-// remove vouchers inside it, each under its voucher's key: a writer of the
-// same voucher outside an entry window would wait at the door with the
-// key held until its clerk gives up.)
+// A writer's rows (a deposit holds its cheque's row, which names a voucher
+// that stands, a receipt's re-posting its receipt's, a cheque form its own
+// under its document hold) are rows no recount locks, so that a recount
+// holding the turn never waits on a row of a writer waiting at its door.
+// The voucher import and a rewrite's undo post and remove vouchers inside
+// the turn held alone, each under its voucher's key, the one take the lock
+// table lets come below a turn held: a writer of the same voucher outside an
+// entry window waits at the door with the key held until its clerk gives
+// up.
 class BalanceTurn : public core::Turn {
 public:
     explicit BalanceTurn(Kind kind);

@@ -9,8 +9,9 @@
 // locations another (StockTurn below).
 //
 // Two bytes of a lock file of the company folder, past any other byte the
-// file is locked at: the turn itself and a door the recount closes first,
-// so that new writers wait while those inside finish. Each is a lock of its
+// file is locked at (core/locktable.h gives each place's file, bytes and
+// rank): the turn itself and a door the recount closes first, so that new
+// writers wait while those inside finish. Each is a lock of its
 // own open file description, seen by every station that shares the folder
 // and gone with the process that held it. Taken again by the process that
 // holds it, it is kept (a writer inside a recount of its own process writes
@@ -84,31 +85,12 @@ private:
 // when it holds none.
 std::shared_ptr<void> keep_writer_turns();
 
-// The stock's turn ("STOCK.LCK"). A writer that moves the stock of
-// batches, products or locations with the lines or transfers it stands
-// for, or adds lines a recount sums, holds it shared; a recount that sets
-// those quantities from the lines, or the openings they start from, holds
-// it alone.
-//
-// The recounts: the balance validation of batches and products, the
-// balance command's narrower form of it and the validation of the expired
-// and breakage batches (trade/validation/balances.h, also as the steps of
-// admin/validation/batchcheck.h and trade/validation/itemchecks.h), one
-// product's recount after its packing changed (trade/productinfo/
-// revalidate.h), the rebuild of the stock by location (STKLOCBALVALID,
-// tables/kn-stock/location.h) and the import of last year's closing stock
-// as the batches' openings, with the validation after it
-// (admin/masters/openingimport.h); and, for what they read and remove, the
-// removal of the master deletion of products, parties, patients and
-// doctors with its usage test taken again (admin/masters/deletion.h) and
-// the product code change (exchange/purchimport/productcode.h). The
-// writers: a group of bills of the
-// purchase import (exchange/purchimport/docpurchase.h), a location
-// transfer and the put-back of one a dead station left (trade/stocktransfer/
-// stocktransfer.h), a move of stock between locations by name
-// (UPDSTKLOCWISE, tables/kn-stock/location.h), an import of sales returns
-// (exchange/docimport/docwrite.h) and the give-back of a dead writer's
-// change log (undolog.h).
+// The stock's turn. A writer that moves the stock of batches, products or
+// locations with the lines or transfers it stands for, or adds lines a
+// recount sums, holds it shared; a recount that sets those quantities from
+// the lines, or the openings they start from, holds it alone. Its file and
+// bytes, its rank among the other locks and its takers, writers, recounts,
+// deletions and merges one by one, are its row of core/locktable.h.
 //
 // What a dead recount (or writer) of stock left is a change log of a dead
 // process naming a table of stock (STKLOC, BATCH, PRODUCT, EXBATCH,
@@ -117,10 +99,6 @@ std::shared_ptr<void> keep_writer_turns();
 // The entry windows, the stock repairs and the repostings hold a document
 // hold or the maintenance lock, which every recount but one product's
 // recount (run from its product's window) holds too.
-//
-// A writer takes it before its change log and the rows it writes (after
-// the purchase import's lock), a recount after its maintenance lock and
-// before its change log and walk.
 const TurnPlace& stock_turn_place();
 class StockTurn : public Turn {
 public:
