@@ -343,7 +343,8 @@ VoucherLock::VoucherLock(const std::string& series, const std::string& number, b
             k.held.erase(byte_);
             return;
         }
-        core::locks::taken(day_key(series) ? core::locks::Id::PostingDay : core::locks::Id::VoucherKey);
+        // Taken only if free at once, it waits on no one.
+        core::locks::taken(day_key(series) ? core::locks::Id::PostingDay : core::locks::Id::VoucherKey, false, !wait);
     }
     ++count;
     held_ = true;

@@ -43,11 +43,11 @@ struct Watch {
 
 using namespace locktable_cpp;
 
-void taken([[maybe_unused]] Id id, [[maybe_unused]] bool alone, [[maybe_unused]] bool give_back) {
+void taken([[maybe_unused]] Id id, [[maybe_unused]] bool alone, [[maybe_unused]] bool bounded) {
 #ifdef VRQ_CHECKED
     std::vector<Held>& held = held_here();
     const Lock& row = lock(id);
-    if (!give_back)
+    if (!bounded)
         for (const Held& h : held) {
             const Lock& other = lock(h.id);
             if (other.rank < row.rank) continue;
