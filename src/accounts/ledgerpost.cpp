@@ -136,12 +136,12 @@ KeyLocks& lock_file_here() {
     return k;
 }
 
-// The key's byte: FNV-1a of series and number, below 2^31. Two keys on one
-// byte only take turns.
+// The key's byte: FNV-1a of series and number, below the balances' door
+// (core/locktable.h), 2^31 - 1. Two keys on one byte only take turns.
 unsigned long long key_byte(const std::string& series, const std::string& number) {
     unsigned long long h = 1469598103934665603ull;
     for (unsigned char c : series + number) h = (h ^ c) * 1099511628211ull;
-    return h % 0x7FFFFFFFull;
+    return h % core::locks::lock(core::locks::Id::BalanceTurn).byte;
 }
 
 // Whether a key is a day's posting turn's (PostingDay below), under a

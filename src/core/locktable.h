@@ -231,6 +231,14 @@ constexpr const Lock& lock(Id id) {
     return kLocks[0];
 }
 
+// Stations of earlier builds share the folder and take these bytes: a row's
+// file and byte stay as they are.
+static_assert(lock(Id::Maintenance).byte == 0x40000000 && lock(Id::Documents).byte == 0x40000001);
+static_assert(lock(Id::PurchaseImport).byte == 0x40000000 && lock(Id::ProductList).byte == 0);
+static_assert(lock(Id::StockTurn).byte == 0x7FFFFFFF && lock(Id::BalanceTurn).byte == 0x7FFFFFFF);
+static_assert(std::string_view(lock(Id::VoucherKey).file) == lock(Id::BalanceTurn).file &&
+              std::string_view(lock(Id::PostingDay).file) == lock(Id::BalanceTurn).file);
+
 // The checked build's watch over the order of taking (see the top of this
 // file): a take that succeeded and locked (not one kept from before), and
 // its letting go. `alone` for a turn held alone, `bounded` for a take that
