@@ -15,12 +15,13 @@
 //     its own process): only a take that locks is watched;
 //   - `many`: several of the row at once (two vouchers' keys, the holds of
 //     two entry windows);
-//   - a take that waits on no one, or a few seconds at most, and gives up
-//     may come inside a lock of a higher rank: a give-back of a dead
-//     writer's work (core::Turn::Kind::GiveBack), which leaves the work for
-//     the next one (the stock's give-back inside a cheque write's change
-//     log), and a voucher's key taken only if free at once (the deposit's
-//     finish inside a voucher's removal);
+//   - two takes may come inside a lock of a higher rank, as neither can
+//     wait on a station that waits on it: a give-back of a dead writer's
+//     work (core::Turn::Kind::GiveBack), which waits a few seconds at most
+//     and leaves the work for the next one (the stock's give-back inside a
+//     cheque write's change log), and a voucher's key or a day's turn taken
+//     only if free at once (the deposit's finish inside a voucher's
+//     removal, a dead writer's voucher finished inside a day's run);
 //   - `under_alone`: the row may be taken inside that turn held alone by the
 //     same process (a recount that writes vouchers: their writers outside
 //     wait at the turn's door, asked after each round whether to wait on).
@@ -241,9 +242,10 @@ static_assert(std::string_view(lock(Id::VoucherKey).file) == lock(Id::BalanceTur
 
 // The checked build's watch over the order of taking (see the top of this
 // file): a take that succeeded and locked (not one kept from before), and
-// its letting go. `alone` for a turn held alone, `bounded` for a take that
-// waited on no one or a few seconds at most. A take out of rank order stops
-// the program with both locks named. In other builds nothing is watched.
+// its letting go. `alone` for a turn held alone, `bounded` for one of the
+// two takes let in below a higher lock (a give-back, a take only if free).
+// A take out of rank order stops the program with both locks named. In
+// other builds nothing is watched.
 void taken(Id id, bool alone = false, bool bounded = false);
 void let_go(Id id);
 // What the calling thread holds now, in the order taken, for a test
