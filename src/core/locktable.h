@@ -9,7 +9,7 @@
 // The rank is the order of taking: a process that holds a lock takes only
 // locks of a higher rank, so that no two stations each hold what the other
 // waits for. The checked build (VRQ_CHECKED) asserts it at every take it
-// watches (`tracked`), with these allowances, each a row's own:
+// watches (`tracked`), with these allowances:
 //   - a lock the process holds already is kept, not taken again (a write
 //     nested in another of the same voucher, a writer inside a recount of
 //     its own process): only a take that locks is watched;
