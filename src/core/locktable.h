@@ -19,8 +19,9 @@
 //     wait on a station that waits on it: a give-back of a dead writer's
 //     work (core::Turn::Kind::GiveBack), which waits a few seconds at most
 //     and leaves the work for the next one (the stock's give-back inside a
-//     cheque write's change log), and a voucher's key or a day's turn taken
-//     only if free at once (the deposit's finish inside a voucher's
+//     cheque write's change log), and a take only if free at once: the
+//     maintenance lock and the document hold, always, and a voucher's key
+//     or a day's turn so taken (the deposit's finish inside a voucher's
 //     removal, a dead writer's voucher finished inside a day's run);
 //   - `under_alone`: the row may be taken inside that turn held alone by the
 //     same process (a recount that writes vouchers: their writers outside

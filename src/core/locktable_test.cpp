@@ -126,8 +126,9 @@ TEST_F(LockTable, EveryTakeOfATurnIsOneOfItsRowsTakers) {
 
 #ifdef VRQ_CHECKED
 // The checked build lets a take in rank order through, a turn taken again
-// by its own process, a give-back's short wait inside a higher lock and the
-// holds of two windows; and stops a take below a lock held.
+// by its own process, a give-back's short wait or a lock tried once inside
+// a higher lock and the holds of two windows; and stops a take below a lock
+// held.
 TEST_F(LockTable, TheCheckedBuildStopsATakeOutOfRankOrder) {
     {
         core::MaintenanceLock tool("Item Balance Validation");
@@ -151,12 +152,20 @@ TEST_F(LockTable, TheCheckedBuildStopsATakeOutOfRankOrder) {
         EXPECT_TRUE(give_back.held());
     }
     core::locks::let_go(Id::BalanceTurn);
+    {
+        // Tried once, the maintenance lock waits on no one.
+        const core::StockTurn turn(core::Turn::Kind::Writer);
+        core::MaintenanceLock tool("Item Balance Validation");
+        EXPECT_TRUE(tool.held());
+    }
+    // A writer of stock, which may wait at the door for as long as its
+    // clerk says, inside the balances' turn.
     EXPECT_DEATH(
         {
+            core::locks::taken(Id::BalanceTurn);
             const core::StockTurn turn(core::Turn::Kind::Writer);
-            core::MaintenanceLock tool("Item Balance Validation");
         },
-        "lock order broken: the maintenance lock \\(rank 20\\) taken while holding the stock's turn \\(rank 70\\)");
+        "lock order broken: the stock's turn \\(rank 70\\) taken while holding the balances' turn \\(rank 80\\)");
 }
 #else
 TEST_F(LockTable, OtherBuildsWatchNothing) {

@@ -131,7 +131,7 @@ MaintenanceLock::MaintenanceLock(const std::string& task, const std::string& fol
         // The holder's name is only for the refusals: the lock stands.
     }
     fd_ = fd;
-    locks::taken(locks::Id::Maintenance, true);
+    locks::taken(locks::Id::Maintenance, true, true);  // tried once, never waited for
     if (held_by != ::getpid()) maint_holds_here = 0;
     held_by = ::getpid();
     ++maint_holds_here;
@@ -171,7 +171,7 @@ bool DocumentHold::take(const std::string& folder) {
         return false;
     }
     fd_ = fd;
-    locks::taken(locks::Id::Documents);
+    locks::taken(locks::Id::Documents, false, true);  // tried once, never waited for
     return true;
 }
 
