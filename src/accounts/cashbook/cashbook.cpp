@@ -215,14 +215,21 @@ std::string cash_account() {
 
 std::vector<Entry> day_entries(const Value& date) {
     std::vector<Entry> out;
-    Closing l(open_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()));
-    if (!l.usable()) return out;
     const std::string cash = cash_account();
     // Read under the day's key, as its writers write it: never half way
     // through another station's rewrite of the day, which would list an
-    // entry under an item number it never held.
+    // entry under an item number it never held. A rewrite whose writer
+    // died half way is finished first, as the next write of the day would
+    // finish it; a day that cannot be read whole now lists nothing.
     const std::string number = day_number(date);
     VoucherLock key(kSeries, number);
+    if (!key.held()) return out;
+    if (voucher_in_journal(kSeries, number)) {
+        LedgerSession s;
+        if (!s.usable() || !finish_journals_of(s, kSeries, number)) return out;
+    }
+    Closing l(open_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()));
+    if (!l.usable()) return out;
     for (const PostLine& p : day_lines(dynamic_cast<GRLEDGER&>(*l), number))
         if (!same(p.account, cash)) out.push_back({p.serial, p.account, p.amount, p.ref, p.narration});
     return out;

@@ -41,7 +41,10 @@ std::string day_number(const rt::Value& date);
 // The cash account of the settings, padded to 7.
 std::string cash_account();
 
-// The entries of the day in the order they were made (cash lines left out).
+// The entries of the day in the order they were made (cash lines left out),
+// each under its own item number: a write of the day whose writer died half
+// way is finished first. None when the day cannot be read whole now (its
+// key held too long elsewhere, or that finish refused, as on a full disk).
 std::vector<Entry> day_entries(const rt::Value& date);
 
 // The cash balance before the day (opening), after it (closing), both with

@@ -389,3 +389,37 @@ TEST_F(CashBook, AStaleWindowNeverWritesOverAnotherClerksEntry) {
     EXPECT_DOUBLE_EQ(balance("CASH"), -5000 + 30 - 200 + 7);
     EXPECT_EQ(ledger_faults(), "");
 }
+
+// A list read once another station's save of the day was killed half way
+// (its lines appended, before each took its item number back) lists the
+// day as that save leaves it when finished: every entry under its own item
+// number. Removed or changed from that list, the entry is what the clerk
+// asked for; never answered done while it stands.
+TEST_F(CashBook, AListReadAfterASaveKilledHalfWayNamesEachEntryByItsOwnNumber) {
+    const std::string gone = save(day, in(true, "P1", 10, "R-1", "First"));
+    const std::string kept = save(day, in(true, "P 2", 20, "R-2", "Second"));
+    ASSERT_TRUE(cb::remove_entry(day, entry(day, gone)));
+    {
+        testkit::StoppedWriter w("written", [&] { return cb::save_entry(day, {}, in(false, "SALARY", 30, "P-3", "Third")) ? 0 : 1; });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+    }
+    std::map<std::string, cb::Entry> listed;  // by reference
+    for (const cb::Entry& e : cb::day_entries(day)) listed[rt::rtrim(e.ref)] = e;
+    ASSERT_EQ(listed.size(), 2u) << ledger_text();
+    EXPECT_EQ(listed["R-2"].serial, kept);
+    EXPECT_EQ(rt::rtrim(listed["R-2"].narration), "Second");
+    EXPECT_EQ(listed["P-3"].serial, serial(128, 134));
+    EXPECT_EQ(rt::rtrim(listed["P-3"].narration), "Third");
+    std::string error;
+    ui.shown.clear();
+    EXPECT_TRUE(cb::remove_entry(day, listed["R-2"], &error)) << error;
+    EXPECT_TRUE(cb::save_entry(day, listed["P-3"], in(false, "SALARY", 35, "P-3", "Third"), &error)) << error;
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+    EXPECT_EQ(ledger_text(), "CB |250614|128,134|SALARY|-35.00|Third|\n"
+                             "CB |250614|128,135|CASH|35.00|Third|\n");
+    EXPECT_DOUBLE_EQ(balance("P 2"), 0);
+    EXPECT_DOUBLE_EQ(balance("SALARY"), -35);
+    EXPECT_DOUBLE_EQ(balance("CASH"), -5000 + 35);
+    EXPECT_EQ(ledger_faults(), "");
+}
