@@ -26,15 +26,17 @@ namespace office {
 // puts back, lasting VRQ_STATION_SECONDS (6 by default) or, with
 // VRQ_RANDOM_TRIALS=n, until n kills, VRQ_STATION_RUNS runs then. After
 // each run the company is opened once as the program opens it and `judge`
-// answers the faults of the books against the log.
+// answers the faults of the books against the log. A run without kills, as
+// `shape` may ask, lasts unkilled_seconds().
 // The faulty runs, each told.
 inline int office_runs(int stations, const std::function<void()>& restore, const Station& body,
-                       const std::function<std::string(const std::vector<Attempt>&)>& judge) {
+                       const std::function<std::string(const std::vector<Attempt>&)>& judge,
+                       const RunShape& shape = {}) {
     const int kills = testkit::random_trials();
     const char* runs_asked = std::getenv("VRQ_STATION_RUNS");
     const int runs = kills > 0 && runs_asked ? std::max(1, std::atoi(runs_asked)) : 1;
     const char* seconds_asked = std::getenv("VRQ_STATION_SECONDS");
-    const double seconds = seconds_asked ? std::atof(seconds_asked) : 6;
+    const double seconds = !shape.kills ? unkilled_seconds() : seconds_asked ? std::atof(seconds_asked) : 6;
     const std::string aside = std::filesystem::temp_directory_path() / ("vrq_office_" + std::to_string(::getpid()));
     std::filesystem::create_directories(aside);
     const std::string log = aside + "/office.log";
@@ -42,13 +44,13 @@ inline int office_runs(int stations, const std::function<void()>& restore, const
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     for (int r = 1; r <= runs; ++r) {
         restore();
-        RunCounts c = run_office(stations, seconds, kills, log, testkit::trial_draws(), body);
+        RunCounts c = run_office(stations, seconds, kills, log, testkit::trial_draws(), body, shape);
         if (!open_company()) c.faults += "the company did not open\n";
         GLOBALCLOSE();
         const std::vector<Attempt> attempts = read_log(log, c.attempts, c.done, c.faults);
         c.faults += judge(attempts);
         if (c.done == 0) c.faults += "no run was answered done\n";
-        if (c.kills == 0) c.faults += "no station was killed\n";
+        if (shape.kills && c.kills == 0) c.faults += "no station was killed\n";
         if (!c.faults.empty()) {
             ++faulty;
             const std::string kept = keep_run(r, log, os::resolve(rt::settings().default_dir));
@@ -227,7 +229,7 @@ struct NumberedOffice {
     std::function<std::string()> other_faults;
 };
 
-inline int numbered_office_runs(const NumberedOffice& o) {
+inline int numbered_office_runs(const NumberedOffice& o, const RunShape& shape = {}) {
     const std::string folder = os::resolve(rt::settings().default_dir);
     GLOBALCLOSE();
     const accountstest::FolderSnapshot start(folder);
@@ -346,7 +348,8 @@ inline int numbered_office_runs(const NumberedOffice& o) {
                 out += "the voucher made after the run took number " + number + ", which a voucher held\n";
             out += tables::accounts::ledger_faults() + o.other_faults();
             return out;
-        });
+        },
+        shape);
 }
 
 }  // namespace office

@@ -108,6 +108,10 @@ protected:
         }
         return lines;
     }
+    // The runs of four stations claiming the numbers of one series by
+    // every writer (one killed at a time, or none, as `shape` asks): the
+    // faulty runs.
+    int claiming_runs(const office::RunShape& shape);
 };
 
 }  // namespace
@@ -481,11 +485,13 @@ TEST_F(Generator, ADiskFullAtEachWriteLeavesTheRunWholeOrAbsentAndSaysWhich) {
 // make VAT payments and TDS vouchers, save vouchers under the number the
 // entry window has from the number table, and generate expense vouchers,
 // all of "JV " (the journal type's series), and
-// remove some they made, while one at a time is killed and started again
-// (postingoffice_testkit.h). Each voucher stands once or not at all as its
+// remove some they made, while one at a time is killed and started again,
+// or without a kill (postingoffice_testkit.h). Each voucher stands once or not at all as its
 // runs allow, under a number and a header of its own, with its own lines
 // and amounts; and a voucher made afterwards takes a free number.
-TEST_F(Generator, FourStationsClaimingNumbersOfOneSeriesByEveryWriterWhileOneAtATimeIsKilled) {
+namespace {
+
+int Generator::claiming_runs(const office::RunShape& shape) {
     for (const char* cls : {"PDCHDR", "PDCDTL", "LINK", "CHQISSUE"}) check(cls);
     for (const char* c : {"SBI", "VPAYAC", "INTREST", "AC1", "AC2", "PTY01", "TDS PAY", "HECESS", "ECESS"}) account(c);
     set_global("INTRAC"_sym, Value("INTREST"));
@@ -493,7 +499,10 @@ TEST_F(Generator, FourStationsClaimingNumbersOfOneSeriesByEveryWriterWhileOneAtA
     add(*types, {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL")}});
     types->CLOSE();
     add_template(1, "CASH", "C", "Tea", {{"TEA", 10, ""}});
-    ASSERT_TRUE(GLOBALOPEN());
+    if (!GLOBALOPEN()) {
+        ADD_FAILURE() << "the number table did not open";
+        return 1;
+    }
     office::NumberedOffice o;
     o.series = "JV ";
     o.draw = [this](const office::Pick& pick, int st) {
@@ -606,5 +615,15 @@ TEST_F(Generator, FourStationsClaimingNumbersOfOneSeriesByEveryWriterWhileOneAtA
         return out;
     };
     o.other_faults = [this] { return shown_and_errors(); };
-    EXPECT_EQ(office::numbered_office_runs(o), 0);
+    return office::numbered_office_runs(o, shape);
+}
+
+}  // namespace
+
+TEST_F(Generator, FourStationsClaimingNumbersOfOneSeriesByEveryWriterWhileOneAtATimeIsKilled) {
+    EXPECT_EQ(claiming_runs({}), 0);
+}
+
+TEST_F(Generator, FourStationsClaimingNumbersOfOneSeriesByEveryWriterWithoutAKill) {
+    EXPECT_EQ(claiming_runs({.kills = false}), 0);
 }
