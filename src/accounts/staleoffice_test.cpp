@@ -135,13 +135,24 @@ inline std::string stale_judge(const std::string& folder, const std::vector<offi
     }
     std::map<std::string, const Attempt*> by_tag;                  // the write of each tag
     std::map<std::string, std::vector<const Attempt*>> readers;    // tag -> the writes made from it
+    std::map<std::string, std::vector<const Attempt*>> entry_removals;  // day and item number -> removals done
     long stale = 0;
     for (const Attempt& a : log) {
         if (a.kind != 'S' || a.words.size() < 8) continue;
         if (a.words[1] != "remove") by_tag[a.words[4]] = &a;
         if (a.words[1] != "new") readers[office::unhex(a.words[3])].push_back(&a);
+        if (a.words[1] == "remove" && a.promised()) entry_removals[a.words[0] + " " + a.words[2]].push_back(&a);
         if (a.answer == Attempt::Refused && a.told.find(kStaleWords) != std::string::npos) ++stale;
     }
+    // A removal that began once another removal of its item number had
+    // ended found the item gone: an item number is never given again, so
+    // it changed nothing, whatever it read.
+    auto found_gone = [&](const Attempt* r) {
+        if (r->words[1] != "remove") return false;
+        for (const Attempt* other : entry_removals[r->words[0] + " " + r->words[2]])
+            if (other != r && other->ended >= 0 && other->ended < r->begun) return true;
+        return false;
+    };
     auto what = [](const Attempt* a) {
         return a->words[1] + " " + a->words[4] + "=" +
                (a->answer == Attempt::Done ? "done" : a->answer == Attempt::Refused ? "refused" : "killed");
@@ -157,9 +168,11 @@ inline std::string stale_judge(const std::string& folder, const std::vector<offi
         for (const Attempt* r : from) writes += " " + what(r);
         // A change made from an entry is the only write done from it: after
         // it, the row is no longer the entry read (removals done of an entry
-        // already gone are answered done and change nothing).
+        // already gone are answered done and change nothing, and are not
+        // counted when another removal of the item ended before they began).
         const long changes = std::count_if(done.begin(), done.end(), [](const Attempt* r) { return r->words[1] == "change"; });
-        if (changes > 0 && done.size() > 1)
+        const long gone = std::count_if(done.begin(), done.end(), found_gone);
+        if (changes > 0 && done.size() - static_cast<size_t>(gone) > 1)
             out += "cash-book entry " + tag + " was written by " + std::to_string(done.size()) + " writes answered done:" + writes + "\n";
         const bool stands = found.count(tag) > 0;
         if (stands && a->answer == Attempt::Refused && !a->promised()) out += "cash-book entry " + tag + " stands, its " + what(a) + "\n";
