@@ -223,7 +223,9 @@ std::shared_ptr<void> keep_writer_turns() {
         for (const TurnPlace* place : places) {
             Held& h = held_at(*place);
             if (h.owner != owner || h.fd < 0 || --h.writers > 0) continue;
-            if (h.recounts == 0) dbf::unlock(h.fd, kTurn, 1);
+            if (h.recounts > 0) continue;
+            dbf::unlock(h.fd, turn_of(*place), 1);
+            locks::let_go(place->lock);
         }
     });
 }
