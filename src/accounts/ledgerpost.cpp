@@ -500,6 +500,8 @@ bool still_as_read(const PostVoucher& v, std::vector<std::pair<std::string, std:
     h->refresh();
     h->lib_setorder(names::VHEADER::Tag::VH_SR());
     if (!h->seek(Value(v.series + v.number), false)) return false;
+    // Another writer's voucher given the number has its header in another row.
+    if (v.read->header_row > 0 && h->recno() != v.read->header_row) return false;
     auto day = [](const Value& d) { return d.is_date() ? d.date_value() : 0; };
     const PostHeader& r = v.read->header;
     return day(h->get(names::VHEADER::Fld::VHDATE())) == day(v.read->date) &&

@@ -83,6 +83,7 @@ struct PostVoucher {
         rt::Value date;
         PostHeader header;
         std::vector<std::pair<std::string, std::pair<std::string, double>>> lines;  // serial: account, amount
+        long header_row = 0;  // the header's row in VHEADER (0: not known)
     };
     std::optional<Read> read;
 };

@@ -1,5 +1,6 @@
 #include "accounts/vouchers/entry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -539,7 +540,7 @@ bool saving_voucher(const EntryVoucher& v, std::string* error, bool caller_shows
     p.fresh = v.fresh;
     if (!v.fresh && v.read)
         p.read = PostVoucher::Read{v.read->date, {v.read->ref_no, v.read->ref_date, v.read->amount, v.read->master},
-                                   v.read->lines};
+                                   v.read->lines, v.read->header_row};
     p.header.ref_no = v.ref_no;
     p.header.ref_date = v.ref_date.is_date() ? v.ref_date : Value::empty_date();
     p.header.amount = voucher_amount(v);
@@ -607,8 +608,36 @@ bool saving_voucher(const EntryVoucher& v, std::string* error, bool caller_shows
     return true;
 }
 
+// Whether the voucher read now is the one read before: its header row and
+// values and its lines other than the attached ones, by serial, account and
+// amount.
+bool same_as_read(const EntryVoucher::Read& now, const EntryVoucher::Read& before) {
+    auto day = [](const Value& d) { return d.is_date() ? d.date_value() : 0; };
+    auto paise = [](double a) { return std::llround(a * 100); };
+    auto own = [](std::vector<std::pair<std::string, std::pair<std::string, double>>> lines) {
+        // Attached lines (first serial byte 254) come and go with other writers' links.
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const auto& l) {
+                                       return !l.first.empty() && static_cast<unsigned char>(l.first[0]) == 254;
+                                   }),
+                    lines.end());
+        for (auto& l : lines) l.second.first = rt::padr(l.second.first, 7);
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    const auto a = own(now.lines), b = own(before.lines);
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k)
+        if (a[k].first != b[k].first || a[k].second.first != b[k].second.first ||
+            paise(a[k].second.second) != paise(b[k].second.second))
+            return false;
+    return (before.header_row <= 0 || now.header_row == before.header_row) && day(now.date) == day(before.date) &&
+           rt::rtrim(now.ref_no) == rt::rtrim(before.ref_no) && day(now.ref_date) == day(before.ref_date) &&
+           paise(now.amount) == paise(before.amount) && rt::padr(now.master, 7) == rt::padr(before.master, 7);
+}
 
-bool removing_voucher(const std::string& series_in, const std::string& number_in, bool header, std::string* error) {
+bool removing_voucher(const std::string& series_in, const std::string& number_in, bool header, std::string* error,
+                      const EntryVoucher::Read* read) {
     const std::string series = rt::padr(series_in, 3).substr(0, 3);
     const std::string number = six(Value(number_in));
     std::optional<VoucherLock> key;
@@ -617,6 +646,18 @@ bool removing_voucher(const std::string& series_in, const std::string& number_in
         LedgerSession session;
         finish_cut_short(session);
         if (!earlier_lines(session, series, number, true, false, key, lines, error)) return false;
+        // The voucher read is the one under the number still: its key is
+        // held from here to the end, so no writer changes it meanwhile.
+        if (read) {
+            EntryVoucher now;
+            if (!load_voucher(series, number, now) || !now.read || !same_as_read(*now.read, *read)) {
+                const std::string text = "Voucher " + rt::alltrim(series) + "-" + rt::alltrim(number) +
+                                         " was changed or removed at another station: it was not removed.";
+                core::ui().error_box(GOMAINWINDOW, text);
+                if (error) *error = text;
+                return false;
+            }
+        }
         // The lines a post-dated cheque's deposit made hand their links back
         // to the cheque first: the removal undoes every other link.
         DepositCheques cheques(series, number);
@@ -663,10 +704,11 @@ bool save_voucher(const EntryVoucher& v, std::string* error, bool caller_shows, 
     return answer;
 }
 
-bool remove_voucher(const std::string& series, const std::string& number, bool header, std::string* error) {
+bool remove_voucher(const std::string& series, const std::string& number, bool header, std::string* error,
+                    const EntryVoucher::Read* read) {
     core::ClerkWrite clerk("voucher " + rt::alltrim(series) + "-" + rt::alltrim(six(Value(number))), "removed");
     std::string said;
-    const bool done = removing_voucher(series, number, header, &said);
+    const bool done = removing_voucher(series, number, header, &said, read);
     const bool answer = clerk.end(done, &said);
     if (error && (!answer || !said.empty())) *error = said;
     return answer;
@@ -686,7 +728,7 @@ bool load_voucher(const std::string& series_in, const std::string& number_in, En
     v.master = field_text(*h, names::VHEADER::Fld::VHACISNO());
     v.narration = rt::alltrim(rt::string_or_empty(rt::access(Value(h.t.get()), names::VHEADER::Msg::VHNARRATION())));
     v.read = EntryVoucher::Read{v.date, v.ref_no, v.ref_date, tables::num(h->get(names::VHEADER::Fld::VHAMOUNT())),
-                                v.master, {}};
+                                v.master, {}, h->recno()};
     auto l = rt::ref_cast<GRLEDGER>(
         open_entry_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()));
     if (!l || !l->used()) return true;

@@ -59,6 +59,9 @@ struct EntryVoucher {
         double amount = 0;
         std::string master;
         std::vector<std::pair<std::string, std::pair<std::string, double>>> lines;  // serial: account, amount
+        // The header's row in VHEADER (0: not known): a voucher removed and
+        // another given its number has its header in another row.
+        long header_row = 0;
     };
     std::optional<Read> read;
 };
@@ -141,8 +144,12 @@ bool save_voucher(const EntryVoucher& v, std::string* error = nullptr, bool call
 // and the voucher narration go too, in the journal of the lines. A
 // post-dated cheque whose deposit made the voucher is pending again with its
 // links once the voucher is gone, and stays presented while it stands, also
-// after a kill on the way. FALSE with the message when refused.
-bool remove_voucher(const std::string& series, const std::string& number, bool header, std::string* error = nullptr);
+// after a kill on the way. FALSE with the message when refused. With `read`
+// (the voucher as load_voucher read it) the removal names that voucher: it
+// is refused, with nothing changed, when the voucher under the number is no
+// longer that one (removed, changed, or another writer's under the number).
+bool remove_voucher(const std::string& series, const std::string& number, bool header, std::string* error = nullptr,
+                    const EntryVoucher::Read* read = nullptr);
 
 // The stored voucher read back (header, master account and ordinary
 // lines); FALSE when there is no such header.

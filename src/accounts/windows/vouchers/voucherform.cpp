@@ -440,9 +440,19 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
     MVSISNO1 = NEXTISNO(Value("  "));
     read_key_.clear();
     read_.reset();
+    // What the form read is the header row the list chose: a list read
+    // before the voucher was removed, and its number given to another,
+    // names the row that is gone (the form's table passes on to the next
+    // row), so that neither OK nor Delete writes over the other writer's
+    // voucher.
+    const long row = NCURRENTREC > 0 ? NCURRENTREC : static_cast<long>(num(rt::access(s, dbf::msg::RECNO())));
+    read_key_ = rt::padr(sr, 3).substr(0, 3) + accounts::vouchers::six(Value(no));
+    read_ = accounts::vouchers::EntryVoucher::Read{};
+    read_->header_row = row;
     if (accounts::vouchers::load_voucher(sr, no, v)) {
         read_key_ = v.series + v.number;
         read_ = v.read;
+        read_->header_row = row;
         if (!rt::alltrim(v.master_ref).empty())
             put(names::VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(), REFVALUE(Value(v.master_ref)));
         core::TableOf<::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
@@ -835,7 +845,10 @@ Value VOUCHERWINDOW::TBDELETE(rt::Args a) {
     const Value s = server_value();
     if (auto* headers = ui::as<DBFSERVER>(s); headers && headers->used()) headers->unlock();
     std::string error;
-    if (!accounts::vouchers::remove_voucher(series(), number_text(), true, &error)) return Value(false);
+    // The voucher as the form read it, never another given its number since.
+    const std::string key = rt::padr(series(), 3).substr(0, 3) + accounts::vouchers::six(Value(number_text()));
+    const accounts::vouchers::EntryVoucher::Read* read = read_key_ == key && read_ ? &*read_ : nullptr;
+    if (!accounts::vouchers::remove_voucher(series(), number_text(), true, &error, read)) return Value(false);
     if (auto* headers = ui::as<DBFSERVER>(s); headers && headers->used()) headers->refresh();
     if (a[0].is_nil() || rt::is_true(a[0])) {
         rt::send(s, dbf::msg::SKIP(), {Value(1)});

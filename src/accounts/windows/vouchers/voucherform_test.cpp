@@ -771,6 +771,76 @@ TEST_F(VoucherForm, AVoucherIsRemovedWholeUnlessATdsEntryNamesIt) {
     h->CLOSE();
 }
 
+// A list read, or a removal form opened on voucher 44, before another
+// station removed 44 and gave its number to a voucher of its own: the
+// clerk's Remove names the voucher read, and is refused in words with the
+// other station's voucher left as it stands. Remove of the voucher as it
+// stands then goes through.
+TEST_F(VoucherForm, ARemoveOfAVoucherWhoseNumberAnotherStationGaveAgainIsRefused) {
+    for (const bool form_open : {false, true}) {
+        SCOPED_TRACE(form_open ? "the removal form open" : "the list read");
+        list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
+        rt::send(Value(list.get()), "SHOW"_sym);
+        Dialog l = robot.driver(*list);
+        rt::send(list->server(), "GOTOP"_sym);
+        ASSERT_EQ(shown(rt::send(list->server(), "FIELDGET"_sym, {Value("VHNO"_sym)})), "000044");
+        if (form_open) {
+            l.key('R', kAlt);
+            ASSERT_TRUE(form().LDELETEMODE && form().visible());
+        }
+        // The other station: 44 removed, then a voucher of its own under 44
+        // (three lines).
+        ASSERT_TRUE(accounts::vouchers::remove_voucher("JV ", "000044", true));
+        accounts::vouchers::EntryVoucher other;
+        other.series = "JV ";
+        other.number = "000044";
+        other.date = date(2024, 5, 20);
+        other.fresh = true;
+        other.lines = {{serial(128, 129), "AC1    ", -300},
+                       {serial(128, 130), "AC 2   ", 200},
+                       {serial(128, 131), "AC 2   ", 100}};
+        ASSERT_TRUE(accounts::vouchers::save_voucher(other));
+        const std::string books = ledger_text();
+        ui.shown.clear();
+        if (!form_open) l.key('R', kAlt);
+        if (list->TBWINDOW.is_object() && form().LDELETEMODE && form().visible()) robot.driver(form()).key('D', kAlt);
+        std::string told;
+        for (const testkit::Shown& b : ui.shown) told += b.kind + ": " + b.text + "\n";
+        for (const rt::Error& e : errors) told += "runtime error: " + e.text() + "\n";
+        EXPECT_EQ(told, "error: Voucher JV-000044 was changed or removed at another station: it was not removed.\n");
+        ui.shown.clear();
+        errors.clear();
+        EXPECT_EQ(ledger_text(), books);
+        EXPECT_EQ(balance("AC1"), -300);
+        auto h = open("VHEADER");
+        const std::vector<Value> numbers = values(*h, "VHNO");
+        ASSERT_EQ(numbers.size(), 1u);
+        EXPECT_EQ(shown(numbers[0]), "000044");
+        h->CLOSE();
+        if (list->TBWINDOW.is_object() && form().visible()) rt::send(Value(&form()), "TBCANCEL"_sym);
+
+        // The list read again: the voucher as it stands goes.
+        rt::send(list->server(), "GOTOP"_sym);
+        l.key('R', kAlt);
+        ASSERT_TRUE(form().LDELETEMODE);
+        robot.driver(form()).key('D', kAlt);
+        EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+        EXPECT_EQ(ledger_text(), "");
+        EXPECT_EQ(balance("AC1"), 0);
+        if (list->TBWINDOW.is_object() && form().visible()) rt::send(Value(&form()), "HIDE"_sym);
+        list->TBEXIT({});
+        list.reset();
+        // Voucher 44 as the fixture made it, for the next case.
+        accounts::vouchers::EntryVoucher v;
+        v.series = "JV ";
+        v.number = "000044";
+        v.date = date(2024, 5, 2);
+        v.fresh = true;
+        v.lines = {{serial(128, 129), "AC1    ", -5}, {serial(128, 130), "AC 2   ", 5}};
+        ASSERT_TRUE(accounts::vouchers::save_voucher(v));
+    }
+}
+
 TEST_F(VoucherForm, TheListFindsAVoucherBySeriesAndNumberTypedAtOnce) {
     accounts::vouchers::EntryVoucher v;
     v.series = "JV ";

@@ -108,6 +108,23 @@ Value VOUCHERBROWSER::TBREMOVE_(rt::Args a) {
     const Value s = server();
     const Value series = rt::send(s, dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHVTSERIES())});
     const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value(names::VHEADER::Fld::VHNO())});
+    // The voucher the list shows, read again: one removed at another
+    // station since the list was read (and its number perhaps given to
+    // another voucher, whose header is another row) is not removed, nor is
+    // whatever row the list would pass on to.
+    if (auto* t = ui::as<DBFSERVER>(s); t && t->used() && !t->eof()) {
+        const long row = t->recno();
+        t->refresh();
+        t->go_to(row);
+        if (t->recno() != row || t->eof() || t->deleted() ||
+            tables::field_text(*t, names::VHEADER::Fld::VHVTSERIES()) != rt::string_or_empty(series) ||
+            tables::field_text(*t, names::VHEADER::Fld::VHNO()) != rt::string_or_empty(number)) {
+            core::ui().error_box(GOMAINWINDOW, "Voucher " + rt::alltrim(rt::string_or_empty(series)) + "-" +
+                                                   rt::alltrim(rt::string_or_empty(number)) +
+                                                   " was changed or removed at another station: it was not removed.");
+            return Value(false);
+        }
+    }
     if (!CHKVNADJ(series, number, Value())) return Value(false);
     auto tds = tables::open_table(names::tables_accounts::cls::TDSDTL(),
                                   {Value(), Value(), Value(true), Value(), names::TDSDTL::Tag::TDS_SR()});
