@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iterator>
+#include <set>
 
 #include "core/context.h"
 #include "core/dbfmaintain.h"
@@ -447,6 +448,28 @@ std::string GLOBALTABLE::GETFROMGLOBAL(const Value& append, const Value& series)
     return std::string();
 }
 
+std::vector<std::string> GLOBALTABLE::pending_below(const Value& series, double below) {
+    std::vector<std::string> out;
+    const std::string sr = series_key(series);
+    seek(Value("P" + sr), true);
+    for (; !eof(); skip(1)) {
+        Row r = row();
+        if (r.trnid != "P" || r.sr != sr || number_of(r.no) >= below) break;
+        out.push_back(r.no);
+    }
+    return out;
+}
+
+bool GLOBALTABLE::cancel_pending(const Value& series, const std::string& no) {
+    const std::string sr = series_key(series);
+    seek(Value("P" + sr + no), true);
+    if (eof()) return false;
+    const Row r = row();
+    if (r.trnid != "P" || r.sr != sr || r.no != no) return false;
+    put(::names::GLOBALTABLE::Fld::TRNID(), Value("C"));
+    return commit();
+}
+
 bool GLOBALTABLE::UPDATEGLOBAL(const Value& machine) {
     const std::string station = rt::padr(rt::string_or_name(machine), 13);
     rt::Ref<rt::Block> filter = rt::make_block([this, station](rt::Args) {
@@ -509,12 +532,20 @@ std::string GLOBALTABLE::GENMACHINEID(const Value& key) {
     std::string result = me;
     const std::string keyno = core::number_key(key);
     const std::string head = me.substr(0, 13);
+    const std::string claims = core::number_key(Value(kClaimIdKey));
+    // The ids a claim's id may not be: those of every key.
+    std::set<std::string> taken;
+    if (keyno == claims)
+        for (seek(Value("AGLBMI"), true); !eof() && row().trnid == "A" && row().sr == "GLBMI"; skip(1))
+            taken.insert(row().userid);
     // Counters run to 127 so that every candidate is a single byte each.
     for (int i = 1; i <= 127; ++i) {
         for (int j = 1; j <= 127; ++j) {
             std::string cand = head + static_cast<char>(128 + i) + static_cast<char>(128 + j);
             result = cand;
-            if (seek(Value("AGLBMI" + keyno + cand), false)) continue;
+            if (taken.count(cand) || seek(Value("AGLBMI" + keyno + cand), false) ||
+                seek(Value("AGLBMI" + claims + cand), false))
+                continue;
             if (!take_row()) {
                 core::ui().error_box(GOMAINWINDOW, kNoMachineId);
                 return me;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/dbfserver.h"
 #include "core/globaltable.names.h"
@@ -44,6 +45,12 @@ public:
     bool DELREC(const rt::Value& user, const rt::Value& append, const rt::Value& series, const rt::Value& no,
                 const rt::Value& saved, const rt::Value& mode);
     std::string GETFROMGLOBAL(const rt::Value& append, const rt::Value& series);
+    // The numbers of the series handed out and given back unused (pending,
+    // "P") below `below`, smallest first, as the table keeps them (NO);
+    // and one of them no longer pending (its row a free slot). Both for a
+    // caller that holds the whole table's lock.
+    std::vector<std::string> pending_below(const rt::Value& series, double below);
+    bool cancel_pending(const rt::Value& series, const std::string& no);
     bool UPDATEGLOBAL(const rt::Value& machine);
     bool TESTGENRATENO(const rt::Value& unused, const rt::Value& series);
     // The lock of the whole table, waited for in rounds as a record's lock
@@ -63,7 +70,12 @@ public:
     rt::Value OWNER() { return rt::Value(this); }
     bool GLOBALUNIQUECHECK() { return true; }
 
-    // Window ids and maintenance markers.
+    // Window ids and maintenance markers. A window's id is unique among
+    // the windows of its key (its table) at the station, and never that
+    // of a number claim (key kClaimIdKey); a claim's id is unique among
+    // every id at the station, since a claim registers numbers of the
+    // series the windows of several keys register.
+    static constexpr const char* kClaimIdKey = "NUMBERS";
     std::string GLOBALMIDSR() const { return "GLBMI"; }
     std::string GENMACHINEID(const rt::Value& key);
     bool DELMACHINEID(const rt::Value& key, const rt::Value& id);

@@ -288,6 +288,20 @@ TEST_F(NumberTable, WindowIds) {
     EXPECT_EQ(rows_now, 3u);  // the freed slot was taken again
 }
 
+// A number claim's id and a window's at one station: never the same, in
+// whichever order they are given, since both register numbers of one
+// series (a voucher window's and a voucher writer's).
+TEST_F(NumberTable, AClaimsIdIsNoWindowsId) {
+    GLOBALTABLE& t = table();
+    const std::string window = rt::padr("VOUCHERWINDOW VHEADER", 40);
+    const std::string first = t.GENMACHINEID(Value(window));
+    const std::string claim = t.GENMACHINEID(Value(GLOBALTABLE::kClaimIdKey));
+    EXPECT_NE(claim, first);
+    const std::string second = t.GENMACHINEID(Value(window));
+    EXPECT_NE(second, claim);
+    EXPECT_NE(second, first);
+}
+
 TEST_F(NumberTable, MaintenanceMarkers) {
     GLOBALTABLE& t = table();
     EXPECT_TRUE(t.SEEKSTRUINDEXINGLOBAL(Value("INDEX"), Value()));
