@@ -4,6 +4,7 @@
 
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/vouchers/numberturn.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/opentable.h"
@@ -102,8 +103,12 @@ std::string reversal_type_refusal(const std::string& master, bool debits, bool e
     return std::string();
 }
 
-bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_given, const std::string& number,
-                     const Value& date, const std::string& master, std::string* error) {
+namespace {
+
+// The reversal written as voucher `number` of the series, or (with `turn`)
+// under a number claimed through the turn, handed back in `number`.
+bool reversing(const BankedReceipt& receipt, const std::string& series_given, std::string& number,
+               NumberTurn* turn, const Value& date, const std::string& master, std::string* error) {
     const std::string series = rt::padr(series_given, 3).substr(0, 3);
     LedgerSession session;
     if (!session.usable()) {
@@ -179,7 +184,8 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
     v.header.amount = round2(total);
     v.header.master = rt::padr(master, 7);
     const unsigned long errors = rt::errors_handled();
-    if (!session.post(v, error)) return false;
+    if (turn ? !post_claimed(session, v, *turn, error) : !session.post(v, error)) return false;
+    number = v.number;
 
     // A cash line that leaves the cash account in credit is told, as every
     // change of a balance with the cash warning is.
@@ -254,6 +260,19 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool reverse_receipt(const BankedReceipt& receipt, const std::string& series, const std::string& number,
+                     const Value& date, const std::string& master, std::string* error) {
+    std::string given = number;
+    return reversing(receipt, series, given, nullptr, date, master, error);
+}
+
+bool reverse_receipt_claimed(const BankedReceipt& receipt, const std::string& series, NumberTurn& turn,
+                             std::string& number, const Value& date, const std::string& master, std::string* error) {
+    return reversing(receipt, series, number, &turn, date, master, error);
 }
 
 }  // namespace accounts::vouchers

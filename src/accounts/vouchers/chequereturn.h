@@ -13,6 +13,8 @@
 
 namespace accounts::vouchers {
 
+class NumberTurn;
+
 // One listed receipt: its voucher, the party's line in it and that line's
 // narration (or the voucher's when the line has none).
 struct BankedReceipt {
@@ -38,5 +40,12 @@ std::string reversal_type_refusal(const std::string& master, bool debits, bool e
 // when the voucher writer refused it (then nothing was written).
 bool reverse_receipt(const BankedReceipt& receipt, const std::string& series, const std::string& number,
                      const rt::Value& date, const std::string& master, std::string* error);
+// The same under a number of the series claimed through `turn` (the one
+// claim of voucher numbers, numberturn.h), written as a new voucher and
+// claimed again when another writer takes it meanwhile: its number in
+// `number`.
+bool reverse_receipt_claimed(const BankedReceipt& receipt, const std::string& series, NumberTurn& turn,
+                             std::string& number, const rt::Value& date, const std::string& master,
+                             std::string* error);
 
 }  // namespace accounts::vouchers

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/numbertools.h"
+#include "accounts/vouchers/numberturn.h"
 #include "core/clerkwrite.h"
 #include "core/companyfile.h"
 #include "core/companypath.h"
@@ -284,26 +286,18 @@ Proposal next_number(const Value& vheader, const std::string& series) {
 }
 
 int64_t reserve_number(const std::string& series, const std::string& user) {
-    const std::string s = rt::padr(series, 3).substr(0, 3);
-    int64_t proposed = next_number(Value(), s).number;
     auto* table = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
     // No number without the table's claim (one given while another station
     // holds the table alone would be entered beside its run).
     if (!table || !table->used()) return 0;
-    Closing vh(open_entry_table(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR()));
-    // The table answers for the number control itself; a number handed back
-    // for reuse that a stored voucher (its header or its lines) has taken
-    // meanwhile is passed over.
-    for (int tries = 0; tries < 1000; ++tries) {
-        table->USERNO = static_cast<int32_t>(proposed);
-        if (!table->GENERATENO(Value(user), Value(table), Value(s))) return 0;
-        const int64_t n = table->USERNO;
-        const std::string no = six(Value(n));
-        if ((!vh.used() || !vh->seek(Value(s + no), false)) && !has_lines(s, no)) return n;
-        table->DELREC(Value(user), Value(true), Value(s), Value(n), Value(true), Value("T"));
-        proposed = n + 1;
+    NumberTurn turn(user);
+    const std::string number = turn.claim(series);
+    if (number.empty()) {
+        core::ui().error_box(GOMAINWINDOW, turn.refusal());
+        return 0;
     }
-    return 0;
+    turn.keep();
+    return std::strtoll(number.c_str(), nullptr, 10);
 }
 
 bool number_has_lines(const std::string& series, const std::string& number) {

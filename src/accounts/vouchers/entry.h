@@ -95,11 +95,10 @@ struct Proposal {
 };
 Proposal next_number(const rt::Value& vheader, const std::string& series);
 
-// The number reserved for a station in the global number table: the next
-// number of the series unless another station is entering it (or a number
-// given back for reuse that no header or ledger line holds), registered
-// under "A" for `user`. 0 when the table is not open or could not be
-// locked (its message shown).
+// The number claimed for a station in the global number table (the one
+// claim of voucher numbers, numberturn.h), registered under "A" for `user`
+// until `user` lets it go (DELREC). 0 when the table is not open or could
+// not be locked (its message shown).
 int64_t reserve_number(const std::string& series, const std::string& user);
 
 // Whether the ledger holds lines of the voucher (its header or not).

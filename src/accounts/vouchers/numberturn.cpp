@@ -1,5 +1,7 @@
 #include "accounts/vouchers/numberturn.h"
 
+#include <cstdlib>
+
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/entry.h"
@@ -17,8 +19,6 @@ namespace accounts::vouchers {
 namespace numberturn_cpp {
 
 const char* const kLockRefused = "Could not lock Global Table to generate new no.";
-// The key of the claims' holder rows in the number table.
-const char* const kHolderKey = "NUMBERS";
 // How many numbers one write claims before it gives up: each claim after
 // the first follows a number another writer took meanwhile.
 constexpr int kClaims = 100;
@@ -41,11 +41,19 @@ NumberTurn::NumberTurn() {
     if (table_ && table_->area() && !table_->area()->shared()) table_ = nullptr;
 }
 
+NumberTurn::NumberTurn(const std::string& holder) : NumberTurn() {
+    // A window without an id of its own (no number table when it opened)
+    // claims under an id of the claim's own.
+    if (rt::alltrim(holder).empty()) return;
+    holder_ = rt::padr(holder, 15);
+    own_holder_ = false;
+}
+
 NumberTurn::~NumberTurn() {
     try {
         release();
-        if (table_ && table_->used() && !holder_.empty())
-            table_->DELMACHINEID(Value(kHolderKey), Value(holder_));
+        if (own_holder_ && table_ && table_->used() && !holder_.empty())
+            table_->DELMACHINEID(Value(GLOBALTABLE::kClaimIdKey), Value(holder_));
     } catch (...) {
     }
 }
@@ -65,7 +73,7 @@ bool NumberTurn::lock() {
 bool NumberTurn::has_holder() {
     if (!holder_.empty()) return true;
     if (!lock()) return false;
-    holder_ = table_->GENMACHINEID(Value(kHolderKey));
+    holder_ = table_->GENMACHINEID(Value(GLOBALTABLE::kClaimIdKey));
     table_->unlock();
     return !holder_.empty();
 }
@@ -102,6 +110,15 @@ std::string NumberTurn::claim(const std::string& series_in) {
         return number_;
     }
     if (!has_holder() || !lock()) return {};
+    // A number handed out before and given back unused is handed out
+    // again, smallest first, unless a voucher or another holder took it
+    // meanwhile: then it is pending no longer.
+    for (const std::string& pending : table_->pending_below(Value(series), static_cast<double>(from))) {
+        const std::string number = six_digits(std::strtoll(pending.c_str(), nullptr, 10));
+        const bool free = number_free_in_books(series, number) && !held_elsewhere(series, number);
+        table_->cancel_pending(Value(series), pending);
+        if (free) return register_number(series, number) ? number_ : std::string();
+    }
     for (long long n = from;; ++n) {
         const std::string number = six_digits(n);
         if (!number_free_in_books(series, number) || held_elsewhere(series, number)) continue;
@@ -110,9 +127,12 @@ std::string NumberTurn::claim(const std::string& series_in) {
 }
 
 bool NumberTurn::claim_given(const std::string& series_in, const std::string& number_in) {
-    release();
     refusal_.clear();
     const std::string series = series_key(series_in), number = normal_number(number_in);
+    // The number held already stays held (a window's number checked again).
+    if (!number_.empty() && series == series_ && number == number_ && number_free_in_books(series, number))
+        return true;
+    release();
     if (!number_free_in_books(series, number)) {
         refusal_ = "Voucher No. Already Exists";
         return false;
@@ -138,9 +158,9 @@ bool NumberTurn::claim_given(const std::string& series_in, const std::string& nu
     return register_number(series, number);
 }
 
-void NumberTurn::release() {
+void NumberTurn::release(bool used) {
     if (!number_.empty() && table_ && table_->used())
-        table_->DELREC(Value(holder_), Value(true), Value(series_), Value(number_), Value(true), Value("T"));
+        table_->DELREC(Value(holder_), Value(true), Value(series_), Value(number_), Value(used), Value("T"));
     series_.clear();
     number_.clear();
 }

@@ -1,12 +1,14 @@
 // The one claim of a voucher number of a series, for every writer that
-// picks a number itself (the expense generator, the VAT payment, the TDS
-// entry, the interest debit notes, the change of a voucher's number): the
-// number is chosen under the lock of the number table GLOBAL.DBF (waited
-// for in rounds) and registered there, under "A" for this claim, where
-// the entry windows and every other claimant look, before the lock goes.
-// The number chosen is the first from the series' next (its highest header
-// or ledger line plus one) that no header, no ledger line, no posting
-// journal and no other holder in the number table has.
+// picks a number itself (the voucher entry window, the cheque return and
+// the post-dated cheques' conversion, the expense generator, the VAT
+// payment, the TDS entry, the interest debit notes, the change of a
+// voucher's number): the number is chosen under the lock of the number
+// table GLOBAL.DBF (waited for in rounds) and registered there, under "A"
+// for this claim, where every other claimant looks, before the lock goes.
+// The number chosen is the smallest number given back unused (pending)
+// below the series' next, else the first from the series' next (its
+// highest header or ledger line plus one), that no header, no ledger line,
+// no posting journal and no other holder in the number table has.
 //
 // The claim keeps its number from other claimants until it is let go;
 // the voucher is then written as a new one (PostVoucher::fresh), so that a
@@ -31,7 +33,13 @@ struct EntryVoucher;
 class NumberTurn {
 public:
     NumberTurn();
-    // Lets go of the number claimed and of the claim's own holder row.
+    // A claim of a window that has its own id in the number table (its
+    // MACHINEID): the number is registered under that id, as the window's
+    // own registrations of a typed number (ADDREC, DELREC) name it, and the
+    // id stays the window's.
+    explicit NumberTurn(const std::string& holder);
+    // Lets go of the number claimed (as used) and of the claim's own
+    // holder row.
     ~NumberTurn();
     NumberTurn(const NumberTurn&) = delete;
     NumberTurn& operator=(const NumberTurn&) = delete;
@@ -40,13 +48,22 @@ public:
     // claim; the number claimed before is let go first. "" when the number
     // table's lock or its row could not be had: refusal() says so.
     std::string claim(const std::string& series);
-    // The number given, registered for this claim: FALSE (refusal() says
-    // why) when a voucher, a posting journal or another holder has it, or
-    // the number table's lock could not be had.
+    // The number given, registered for this claim (the number this claim
+    // holds already stays held): FALSE (refusal() says why) when a
+    // voucher, a posting journal or another holder has it, or the number
+    // table's lock could not be had.
     bool claim_given(const std::string& series, const std::string& number);
-    // The number claimed is no longer held for this claim (its voucher is
-    // written, or the write was given up).
-    void release();
+    // The number claimed is no longer held for this claim: its voucher is
+    // written, or the write was given up (`used`); or the number was never
+    // used (a window left without saving) and is pending, to be handed out
+    // again.
+    void release(bool used = true);
+    // The number claimed stays registered past this claim: its holder
+    // lets it go in the number table itself (DELREC, as a window does).
+    void keep() {
+        series_.clear();
+        number_.clear();
+    }
 
     const std::string& number() const { return number_; }
     const std::string& refusal() const { return refusal_; }
@@ -59,6 +76,7 @@ private:
 
     GLOBALTABLE* table_ = nullptr;
     std::string holder_;
+    bool own_holder_ = true;  // the holder row is the claim's, taken out at its end
     std::string series_, number_;
     std::string refusal_;
 };

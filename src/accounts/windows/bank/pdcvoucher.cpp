@@ -5,6 +5,7 @@
 
 #include "accounts/bank/pdcconvert.h"
 #include "accounts/vouchers/numbertools.h"
+#include "accounts/vouchers/numberturn.h"
 #include "accounts/windows/bank/names.cls.h"
 #include "accounts/windows/bank/names.msg.h"
 #include "accounts/windows/bank/names.var.h"
@@ -470,46 +471,16 @@ bool PDCVOUCHER::GLOBALGETVHNO() {
         c->OWNER = Value(this);
         VHNOCTRL = Value(c);
     }
-    double proposed = 1;
-    auto vh = pv_open(names::tables_accounts::cls::VHEADER(), names::VHEADER::Tag::VH_SR(), true);
-    if (vh && vh->used()) {
-        // The highest number of the series plus one.
-        const Value rule(rt::make_block([](rt::Args b) {
-            core::TableOf<VHEADER>* t = pv_table(b[0]);
-            const std::string no = t && !t->eof() ? field_text(*t, names::VHEADER::Fld::VHNO()) : std::string();
-            return Value(std::atof(rt::alltrim(no).c_str()) + 1);
-        }));
-        const Value next = GENSEQNO(Value(vh), rule, names::VHEADER::Tag::VH_SR(),
-                                    accounts::vouchers::series_filter(Value(vh), VTSERIES));
-        proposed = std::max(1.0, tables::num(next));
-        vh->CLOSE();
-    }
     if (!GOGLOBALTABLE.is_object()) GLOBALOPEN();
-    auto* g = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
-    if (!g) return false;
-    // The number table hands out the next number after those being entered
-    // without asking whether a voucher has it already: a number the ledger
-    // or the headers hold is given back and the next one tried, so that no
-    // voucher is written over another.
-    for (int tries = 0; tries < 1000; ++tries) {
-        rt::assign(VHNOCTRL, gui::msg::VALUE(), Value(proposed));
-        if (!g->GENERATENO(Value(MACHINEID), VHNOCTRL, Value(GLOBALSR()))) return false;
-        const Value number = rt::access(VHNOCTRL, gui::msg::VALUE());
-        if (!GLOBALUNIQUECHECK({number, VHNOCTRL, Value(false)})) {
-            g->DELREC(Value(MACHINEID), Value(true), Value(GLOBALSR()), number, Value(true), Value("T"));
-            proposed = tables::num(number) + 1;
-            continue;
-        }
-        return g->ADDREC(Value(MACHINEID), Value(true), Value(GLOBALSR()), number, VHNOCTRL);
-    }
-    return false;
+    if (!turn_) turn_ = std::make_shared<accounts::vouchers::NumberTurn>(MACHINEID);
+    const std::string number = turn_->claim(VTSERIES);
+    if (number.empty()) return false;
+    rt::assign(VHNOCTRL, gui::msg::VALUE(), Value(static_cast<double>(std::atol(number.c_str()))));
+    return true;
 }
 
 bool PDCVOUCHER::GLOBALDELVHNO() {
-    auto* g = GOGLOBALTABLE.is_object() ? dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value()) : nullptr;
-    if (g && VHNOCTRL.is_object())
-        g->DELREC(Value(MACHINEID), Value(true), Value(GLOBALSR()), rt::access(VHNOCTRL, gui::msg::VALUE()),
-                  Value(true), Value("T"));
+    if (turn_) turn_->release();
     return true;
 }
 
@@ -522,13 +493,7 @@ bool PDCVOUCHER::POSTVOUCHER() {
         return static_cast<long>(tables::num(rt::access(VHNOCTRL, gui::msg::VALUE())));
     };
     auto release = [this](long, bool used) {
-        auto* g = GOGLOBALTABLE.is_object() ? dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value()) : nullptr;
-        if (!g) return;
-        if (used)
-            GLOBALDELVHNO();
-        else
-            g->DELREC(Value(MACHINEID), Value(true), Value(GLOBALSR()), rt::access(VHNOCTRL, gui::msg::VALUE()),
-                      Value(false), Value("T"));
+        if (turn_) turn_->release(used);
     };
     MVSISNO1 = NEXTISNO(Value(NEXTISNO(Value("  "))));
     const accounts::pdc::Outcome out = accounts::pdc::convert(s, rows, reserve, release);

@@ -8,6 +8,8 @@
 // and keeps the window open for the next conversion.
 #pragma once
 
+#include <memory>
+
 #include <string>
 
 #include "accounts/windows/bank/pdcvoucher.names.h"
@@ -21,6 +23,10 @@ class PDCNUMBERCONTROL : public rt::Object {
 public:
     rt::Value VALUE, OWNER;
 };
+
+namespace accounts::vouchers {
+class NumberTurn;
+}
 
 class PDCVOUCHER : public rt::Object {
     RT_CLASS(PDCVOUCHER)
@@ -63,9 +69,12 @@ public:
     bool POSTVOUCHER();
     std::string GLOBALSR() const { return VTSERIES; }
     bool GLOBALUNIQUECHECK(rt::Args a);
+    // The next voucher's number claimed (into VHNOCTRL), and let go, as
+    // every writer of the series claims one (accounts/vouchers/numberturn.h).
     bool GLOBALGETVHNO();
     bool GLOBALDELVHNO();
     rt::Value DESTROY(rt::Args a);
+    std::shared_ptr<accounts::vouchers::NumberTurn> turn_;
 
     // The rows "Select Cheques" lists: the cheques of the series up to the
     // cut-off date, not cancelled, and not presented unless all are shown.

@@ -2,6 +2,7 @@
 
 #include "accounts/names.var.h"
 #include "accounts/vouchers/chequereturn.h"
+#include "accounts/vouchers/numberturn.h"
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.control.h"
 #include "accounts/windows/vouchers/chequereturn.names.h"
@@ -303,37 +304,20 @@ bool CHEQUERETURN::unique_number(rt::Args a) {
                           names::VHEADER::Tag::VH_SR(), a[2]);
 }
 
+accounts::vouchers::NumberTurn& CHEQUERETURN::turn() {
+    if (!turn_) turn_ = std::make_shared<accounts::vouchers::NumberTurn>(MACHINEID);
+    return *turn_;
+}
+
 bool CHEQUERETURN::GLOBALGETVHNO() {
-    core::TableOf<VHEADER>* headers = cr_table(VHTBL);
-    const std::string series = rt::padr(cr_text(VTSERIES), 3);
-    long next = 1;
-    if (headers) {
-        // The last voucher of the series plus one.
-        headers->lib_setorder(names::VHEADER::Tag::VH_SR());
-        headers->refresh();
-        headers->seek(Value(series + "999999"), true);
-        if (headers->eof()) headers->go_to(0);
-        if (headers->eof() || tables::field_text(*headers, names::VHEADER::Fld::VHVTSERIES()) != series)
-            headers->skip(-1);
-        if (!headers->eof() && !headers->bof() &&
-            tables::field_text(*headers, names::VHEADER::Fld::VHVTSERIES()) == series)
-            next = std::max(1L, std::atol(tables::field_text(*headers, names::VHEADER::Fld::VHNO()).c_str()) + 1);
-    }
-    rt::assign(VHNOCTRL, gui::msg::VALUE(), Value(static_cast<double>(next)));
-    if (!GOGLOBALTABLE.is_object()) return true;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::GENERATENO(),
-                              {Value(MACHINEID), VHNOCTRL, Value(series)})))
-        return false;
-    return rt::is_true(
-        rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
-                 {Value(MACHINEID), Value(true), Value(series), rt::access(VHNOCTRL, gui::msg::VALUE()), VHNOCTRL}));
+    const std::string number = turn().claim(rt::padr(cr_text(VTSERIES), 3));
+    if (number.empty()) return false;
+    rt::assign(VHNOCTRL, gui::msg::VALUE(), Value(static_cast<double>(std::atol(number.c_str()))));
+    return true;
 }
 
 bool CHEQUERETURN::GLOBALDELVHNO() {
-    if (!GOGLOBALTABLE.is_object()) return true;
-    rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
-             {Value(MACHINEID), Value(true), Value(rt::padr(cr_text(VTSERIES), 3)),
-              rt::access(VHNOCTRL, gui::msg::VALUE()), Value(true), Value("T")});
+    if (turn_) turn_->release();
     return true;
 }
 
@@ -345,17 +329,6 @@ bool CHEQUERETURN::POSTVOUCHER() {
     for (size_t k = 1; k <= VHRNGARRAY.size(); ++k) {
         const rt::Array row = VHRNGARRAY.get(k).array_value();
         if (!rt::is_true(row.get(2))) continue;
-        // A number that could not be reserved, or that a voucher already
-        // has, is not used: the voucher of that number stays as it is.
-        const bool reserved = GLOBALGETVHNO();
-        const std::string number = number_text();
-        if (!reserved ||
-            !unique_number({Value(static_cast<double>(std::atol(number.c_str()))), VHNOCTRL, Value(false)})) {
-            GLOBALDELVHNO();
-            trouble = "No free voucher number of series " + rt::alltrim(series) +
-                      " could be reserved: the remaining cheques were not returned.";
-            break;
-        }
         accounts::vouchers::BankedReceipt r;
         r.series = rt::string_or_empty(row.get(1));
         r.number = rt::string_or_empty(row.get(3));
@@ -363,13 +336,19 @@ bool CHEQUERETURN::POSTVOUCHER() {
         r.amount = tables::num(row.get(5));
         r.serial = rt::string_or_empty(row.get(6));
         r.narration = rt::string_or_empty(row.get(7));
-        std::string error;
-        const bool written = accounts::vouchers::reverse_receipt(r, series, number, date, VTMAC, &error);
-        GLOBALDELVHNO();
+        // The reversal's number claimed as every writer of the series
+        // claims one, and written as a new voucher: a number another writer
+        // takes meanwhile is claimed again, never written over.
+        std::string error, number;
+        const bool written = accounts::vouchers::reverse_receipt_claimed(r, series, turn(), number, date, VTMAC, &error);
         if (!written) {
-            trouble = error;
+            trouble = error.empty() ? "No free voucher number of series " + rt::alltrim(series) +
+                                          " could be reserved: the remaining cheques were not returned."
+                                    : error;
             break;
         }
+        if (VHNOCTRL.is_object())
+            rt::assign(VHNOCTRL, gui::msg::VALUE(), Value(static_cast<double>(std::atol(number.c_str()))));
         numbers += series + "-" + number + "\r\n";
     }
     if (!numbers.empty()) util::ui().info_box(Value(this), "Cheque Dishonored", "Voucher No(s)\r\n" + numbers);

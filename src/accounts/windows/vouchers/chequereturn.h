@@ -8,10 +8,16 @@
 // series and the From date are kept in "CHQRET.REP".
 #pragma once
 
+#include <memory>
+
 #include <string>
 
 #include "accounts/windows/vouchers/chequereturn.names.h"
 #include "ui/dialogs/paramwin.h"
+
+namespace accounts::vouchers {
+class NumberTurn;
+}
 
 class CHEQUERETURN : public ui::PARAMETERDATAWINDOW {
     RT_CLASS(CHEQUERETURN)
@@ -52,9 +58,13 @@ public:
     // Whether no voucher of the series has the number (and, when asked,
     // says so when one has).
     bool unique_number(rt::Args a);
+    // The next voucher's number claimed (into VHNOCTRL), and let go, as
+    // every writer of the series claims one (accounts/vouchers/numberturn.h).
     bool GLOBALGETVHNO();
     bool GLOBALDELVHNO();
     rt::Value DESTROY(rt::Args a) override;
+    std::shared_ptr<accounts::vouchers::NumberTurn> turn_;
+    accounts::vouchers::NumberTurn& turn();
 
     // The values of the rows read back into the window's variables.
     void read_rows();

@@ -535,9 +535,16 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
         if (!rt::alltrim(sr).empty() && (num(no) == 0 || PVTSERIES != sr)) {
             accounts::vouchers::Proposal p = accounts::vouchers::next_number(server_value(), sr);
             put(names::VOUCHERWINDOW::Ctl::ODCMVHNO(), rt::val(std::to_string(p.number)));
-            if (GOGLOBALTABLE.is_object())
-                rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::GENERATENO(),
-                         {Value(MACHINEID), ctl(names::VOUCHERWINDOW::Ctl::ODCMVHNO()), Value(sr)});
+            // The number claimed as every writer of the series claims one;
+            // without the claim the proposal stands, and OK refuses it when
+            // another writer has taken it meanwhile.
+            if (GOGLOBALTABLE.is_object()) {
+                const std::string claimed = turn().claim(sr);
+                if (!claimed.empty())
+                    put(names::VOUCHERWINDOW::Ctl::ODCMVHNO(), rt::val(claimed));
+                else
+                    core::ui().error_box(GOMAINWINDOW, turn().refusal());
+            }
             if (p.last_date.is_date() && p.last_date.date_value() != 0)
                 put(names::VOUCHERWINDOW::Ctl::ODCMVHDATE(), p.last_date);
         }
@@ -629,6 +636,15 @@ bool VOUCHERWINDOW::unique_number(rt::Args a) {
 
 bool VOUCHERWINDOW::TBVALID_MVHNO(rt::Args a) {
     if (!unique_number({a[0], a[1], Value(true)})) return false;
+    // A new voucher's number typed is claimed as the proposed one was.
+    if (LAPPENDMODE && GOGLOBALTABLE.is_object()) {
+        if (!turn().claim_given(series(), accounts::vouchers::six(a[0]))) {
+            core::ui().error_box(GOMAINWINDOW, turn().refusal());
+            return false;
+        }
+        SETSCOPE({Value(true)});
+        return true;
+    }
     if (GOGLOBALTABLE.is_object() && !rt::is_true(rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::ADDREC(),
                                                            {Value(MACHINEID), Value(LAPPENDMODE), Value(series()),
                                                             value(names::VOUCHERWINDOW::Ctl::ODCMVHNO()),
@@ -646,7 +662,18 @@ Value VOUCHERWINDOW::TBFORMLOAD(rt::Args) {
                      ctl(names::VOUCHERWINDOW::Ctl::ODCMVHNO())});
 }
 
+accounts::vouchers::NumberTurn& VOUCHERWINDOW::turn() {
+    if (!turn_) turn_ = std::make_shared<accounts::vouchers::NumberTurn>(MACHINEID);
+    return *turn_;
+}
+
 Value VOUCHERWINDOW::TBFORMUNLOAD(rt::Args a) {
+    // The new voucher's claim let go: as used once it is written, else
+    // pending for the next voucher.
+    if (turn_ && !turn_->number().empty()) {
+        turn_->release(rt::is_true(a[0]));
+        return Value(true);
+    }
     if (GOGLOBALTABLE.is_object())
         rt::send(GOGLOBALTABLE, names::GLOBALTABLE::Msg::DELREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(series()), value(names::VOUCHERWINDOW::Ctl::ODCMVHNO()),

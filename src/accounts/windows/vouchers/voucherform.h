@@ -5,10 +5,10 @@
 // and removes. The voucher list VOUCHERBROWSER opens it.
 //
 // Choosing a type applies its master account, side, credit days and
-// reference kind and proposes the next number of its series, reserved in
-// the global number table while the voucher is entered ("A"), or held
-// while a stored voucher is open ("M"); a voucher left without OK gives its
-// number back for reuse.
+// reference kind and proposes the next number of its series, claimed in
+// the global number table while the voucher is entered ("A", the one claim
+// of voucher numbers), or held while a stored voucher is open ("M"); a
+// voucher left without OK gives its number back for reuse.
 //
 // The lines are kept in the grid's own rows until OK: OK writes the whole
 // voucher at once (accounts/vouchers/entry.h), the master line balancing
@@ -16,10 +16,12 @@
 // first line is confirmed the type, number and master account are fixed.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "accounts/vouchers/entry.h"
+#include "accounts/vouchers/numberturn.h"
 
 #include "accounts/windows/vouchers/voucherform.names.h"
 #include "ui/framework/form.h"
@@ -73,6 +75,10 @@ public:
     // the number is refused.
     std::string read_key_;
     std::optional<accounts::vouchers::EntryVoucher::Read> read_;
+    // The new voucher's number, claimed in the number table under the
+    // form's id while the voucher is entered (accounts/vouchers/numberturn.h).
+    std::shared_ptr<accounts::vouchers::NumberTurn> turn_;
+    accounts::vouchers::NumberTurn& turn();
 
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;

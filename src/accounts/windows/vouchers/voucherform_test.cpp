@@ -14,6 +14,7 @@
 
 #include "accounts/testkit.h"
 #include "accounts/vouchers/entry.h"
+#include "accounts/vouchers/numberturn.h"
 #include "accounts/windows/vouchers/voucherlines.h"
 #include "accounts/windows/vouchers/voucherlist.h"
 #include "core/globaltable.h"
@@ -248,6 +249,54 @@ TEST_F(VoucherForm, AJournalVoucherIsWrittenWholeOnOkAndRefusedUnbalanced) {
     h = open("VHEADER");
     EXPECT_EQ(column(*h, "VHNO"), "000044|000045");
     h->CLOSE();
+}
+
+// The form's number claimed as every writer claims one: registered in the
+// number table under the form's id as the windows always registered it
+// (appending, the series, the number padded to 40), passed over by another
+// writer's claim while the form holds it, given back pending when the
+// form is left without OK, and handed out again to the next form.
+TEST_F(VoucherForm, TheFormsNumberIsClaimedInTheNumberTableAndHonouredByOtherWriters) {
+    auto* g = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
+    ASSERT_TRUE(g);
+    auto rows = [g] {
+        std::string out;
+        g->refresh();
+        g->lib_setorder(Value(0));
+        for (g->go_top(); !g->eof(); g->skip(1)) {
+            const std::string sr = rt::string_or_empty(g->get("SR"_sym));
+            if (sr == "GLBMI") continue;
+            out += rt::string_or_empty(g->get("TRNID"_sym)) + "|" + sr + "|" +
+                   rt::string_or_empty(g->get("USERID"_sym)) + "|" + rt::string_or_empty(g->get("NO"_sym)) + "\n";
+        }
+        g->lib_setorder(Value(1));
+        return out;
+    };
+    const std::string no45 = std::string(38, '0') + "45";
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    Dialog l = robot.driver(*list);
+    l.key('A', kAlt);
+    VOUCHERWINDOW& f = form();
+    ASSERT_TRUE(f.visible());
+    EXPECT_EQ(rt::access(rt::access(Value(&f), "ODCMVHNO"_sym), "VALUE"_sym).number_value(), 45);
+    ASSERT_EQ(f.MACHINEID.size(), 15u);
+    EXPECT_EQ(rows(), "A|JV   |" + f.MACHINEID + "|" + no45 + "\n");
+    {
+        // Another writer meanwhile: 46, and 45 stays the form's.
+        accounts::vouchers::NumberTurn other;
+        EXPECT_EQ(other.claim("JV"), "000046");
+    }
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+    // Left without OK: 45 is pending, and the next form is given it again.
+    rt::send(Value(&f), "TBCANCEL"_sym);
+    EXPECT_EQ(rows().find("A|JV   |"), std::string::npos) << rows();
+    EXPECT_NE(rows().find("P|JV   |" + f.MACHINEID + "|" + no45), std::string::npos) << rows();
+    if (f.visible()) rt::send(Value(&f), "HIDE"_sym);
+    l.key('A', kAlt);
+    EXPECT_EQ(rt::access(rt::access(Value(&form()), "ODCMVHNO"_sym), "VALUE"_sym).number_value(), 45);
+    EXPECT_NE(rows().find("A|JV   |" + form().MACHINEID + "|" + no45), std::string::npos) << rows();
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
 }
 
 TEST_F(VoucherForm, AnAmountBelowZeroOrTooLargeIsRefusedWithTheRuleItBreaks) {
