@@ -24,10 +24,10 @@ namespace office {
 // The runs of an office's trial: `stations` stations at once, each living
 // `body` (posting_station or another), each run from the folder `restore`
 // puts back, lasting VRQ_STATION_SECONDS (6 by default) or, with
-// VRQ_RANDOM_TRIALS=n, until n kills, VRQ_STATION_RUNS runs then. After
-// each run the company is opened once as the program opens it and `judge`
-// answers the faults of the books against the log. A run without kills, as
-// `shape` may ask, lasts unkilled_seconds().
+// VRQ_RANDOM_TRIALS=n, until n kills, VRQ_STATION_RUNS runs then; without
+// kills, as `shape` may ask, unkilled_seconds() long. After each run the
+// company is opened once as the program opens it and `judge` answers the
+// faults of the books against the log.
 // The faulty runs, each told.
 inline int office_runs(int stations, const std::function<void()>& restore, const Station& body,
                        const std::function<std::string(const std::vector<Attempt>&)>& judge,

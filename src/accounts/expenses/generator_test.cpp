@@ -17,6 +17,7 @@
 #include <set>
 #include <thread>
 
+#include "accounts/interest/debitnotes.h"
 #include "accounts/tax/vatpayment.h"
 #include "accounts/postingoffice_testkit.h"
 #include "accounts/tds/tdsentry.h"
@@ -24,8 +25,10 @@
 #include "accounts/vouchers/entry.h"
 #include "accounts/vouchers/trialkit.h"
 #include "core/globaltable.h"
+#include "core/quietsharing.h"
 #include "core/register.h"
 #include "tables/accounts/ledgertexts.h"
+#include "tables/kit/byname.h"
 
 using namespace accountstest;
 namespace ex = accounts::expenses;
@@ -108,9 +111,7 @@ protected:
         }
         return lines;
     }
-    // The runs of four stations claiming the numbers of one series by
-    // every writer (one killed at a time, or none, as `shape` asks): the
-    // faulty runs.
+    // The runs of four stations claiming numbers of one series by every writer (below): the faulty runs.
     int claiming_runs(const office::RunShape& shape);
 };
 
@@ -482,17 +483,16 @@ TEST_F(Generator, ADiskFullAtEachWriteLeavesTheRunWholeOrAbsentAndSaysWhich) {
 }
 
 // Every writer that claims the numbers of a series at once: four stations
-// make VAT payments and TDS vouchers, save vouchers under the number the
-// entry window has from the number table, and generate expense vouchers,
-// all of "JV " (the journal type's series), and
-// remove some they made, while one at a time is killed and started again,
-// or without a kill (postingoffice_testkit.h). Each voucher stands once or not at all as its
-// runs allow, under a number and a header of its own, with its own lines
-// and amounts; and a voucher made afterwards takes a free number.
-namespace {
-
+// make VAT payments, TDS vouchers and interest debit notes, save vouchers
+// under the number the entry window claims in the number table, and
+// generate expense vouchers, all of "JV " (the journal type's series), and
+// remove some they made, while one at a time is killed and started again
+// (postingoffice_testkit.h), or without a kill. Each voucher stands once or
+// not at all as its runs allow, under a number and a header of its own,
+// with its own lines and amounts; and a voucher made afterwards takes a
+// free number.
 int Generator::claiming_runs(const office::RunShape& shape) {
-    for (const char* cls : {"PDCHDR", "PDCDTL", "LINK", "CHQISSUE"}) check(cls);
+    for (const char* cls : {"PDCHDR", "PDCDTL", "LINK", "CHQISSUE", "INTCRDR"}) check(cls);
     for (const char* c : {"SBI", "VPAYAC", "INTREST", "AC1", "AC2", "PTY01", "TDS PAY", "HECESS", "ECESS"}) account(c);
     set_global("INTRAC"_sym, Value("INTREST"));
     auto types = open("VNTYPE");
@@ -507,8 +507,8 @@ int Generator::claiming_runs(const office::RunShape& shape) {
     o.series = "JV ";
     o.draw = [this](const office::Pick& pick, int st) {
         set_global("MACHINEID"_sym, Value("STATION" + std::to_string(st)));
-        static const char* const kinds[] = {"vat", "clerk", "gen", "tds"};
-        return std::string(kinds[pick(0, 3)]) + " " + std::to_string(pick(100, 99999)) + " " +
+        static const char* const kinds[] = {"vat", "clerk", "gen", "tds", "int"};
+        return std::string(kinds[pick(0, 4)]) + " " + std::to_string(pick(100, 99999)) + " " +
                std::to_string(50 * pick(0, 2)) + " " + std::to_string(75 * pick(0, 1));
     };
     const std::string item129{static_cast<char>(128), static_cast<char>(129)};
@@ -558,6 +558,52 @@ int Generator::claiming_runs(const office::RunShape& shape) {
         }
         // A day of the company's year.
         const Value start = rt::access(GOGLOBALCONST, "STARTFY"_sym);
+        const int32_t year_day = start.is_date() && start.date_value() != 0 ? start.date_value() : expense_day(2025, 6, 2);
+        if (w[0] == "int") {
+            // The interest list of the clerk: held alone while its OK makes
+            // the notes. Rows a run cut short left without a note go first;
+            // then the run's own row, its note charged on party PTY01.
+            rt::Ref<DBFSERVER> rows;
+            {
+                core::QuietSharingScope quiet;
+                rows = tables::open_table("INTCRDR"_sym, {Value(), Value(false), Value(false), Value(), Value("ENTRYNO")});
+            }
+            if (!rows || !rows->used()) {
+                told = "The interest rows are in use at another station or window.";
+                return false;
+            }
+            for (rows->go_top(); !rows->eof();) {
+                if (accounts::interest::without_note(*rows)) {
+                    rows->delete_record();
+                    rows->commit();
+                }
+                rows->skip(1);
+            }
+            rows->APPEND(Value());
+            rows->put("ENTRYNO"_sym, Value(static_cast<double>(seed % 1000000)));
+            rows->put("ACISNO"_sym, Value("PTY01  "));
+            rows->put("INVNO"_sym, Value(std::to_string(seed)));
+            rows->put("INVDT"_sym, Value::date(year_day));
+            rows->put("DUEDT"_sym, Value::date(year_day));
+            rows->put("RCPTDT"_sym, Value::date(year_day));
+            rows->put("DUEAMT"_sym, Value(std::atof(w[1].c_str())));
+            rows->put("INTAMT"_sym, Value(std::atof(w[1].c_str()) / 100));
+            rows->put("CREATE"_sym, Value(true));
+            rows->put("CRDRNO"_sym, Value(accounts::interest::kUndecided));
+            rows->commit();
+            const long mine = rows->recno();
+            const accounts::interest::NotesMade m =
+                accounts::interest::make_notes(*rows, "JV", Value::date(year_day), "INTREST");
+            rows->go_to(mine);
+            const std::string note = rt::rtrim(rt::string_or_empty(rows->get("CRDRNO"_sym)));
+            rows->CLOSE();
+            if (m.made != 1 || note.size() != 9) {
+                told = m.error.empty() ? "the note was not made" : m.error;
+                return false;
+            }
+            number = note.substr(3);
+            return true;
+        }
         if (w[0] == "tds") {
             accounts::tds::TdsVoucherInput in;
             in.entry_no = seed;
@@ -587,6 +633,9 @@ int Generator::claiming_runs(const office::RunShape& shape) {
     o.seed_of = [item129](const std::map<std::string, std::string>& narrations) {
         const auto line = narrations.find(item129);
         if (line == narrations.end()) return 0u;
+        // A debit note names its row's invoice, the run's seed.
+        if (const size_t at = line->second.find("Of Invoice No. "); at != std::string::npos)
+            return static_cast<unsigned>(std::strtoul(line->second.c_str() + at + 15, nullptr, 10));
         const size_t at = line->second.rfind("Rs:");
         return at != std::string::npos ? static_cast<unsigned>(std::atof(line->second.c_str() + at + 3))
                                        : office::trailing_number(line->second);
@@ -604,6 +653,9 @@ int Generator::claiming_runs(const office::RunShape& shape) {
             if (extra) out["INTREST"] = -extra;
         } else if (w[0] == "clerk") {
             out = {{"AC1", -100LL * std::atoll(w[1].c_str())}, {"AC2", 100LL * std::atoll(w[1].c_str())}};
+        } else if (w[0] == "int") {
+            const long long interest = std::llround(std::atof(w[1].c_str()));  // w[1] / 100 rupees
+            out = {{"PTY01", -interest}, {"INTREST", interest}};
         } else if (w[0] == "tds") {
             const accounts::tds::TdsAmounts t = accounts::tds::calculate(seed, 10, 2, 1);
             out = {{"PTY01", -office::paise(t.total())}, {"TDS PAY", office::paise(t.tds)}};
@@ -617,8 +669,6 @@ int Generator::claiming_runs(const office::RunShape& shape) {
     o.other_faults = [this] { return shown_and_errors(); };
     return office::numbered_office_runs(o, shape);
 }
-
-}  // namespace
 
 TEST_F(Generator, FourStationsClaimingNumbersOfOneSeriesByEveryWriterWhileOneAtATimeIsKilled) {
     EXPECT_EQ(claiming_runs({}), 0);
