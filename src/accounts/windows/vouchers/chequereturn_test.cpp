@@ -127,6 +127,39 @@ TEST_F(ChequeReturnWindow, TwoReturnsTakeTheNextNumbersLeftFreeByAnotherStation)
     EXPECT_EQ(testkit::wait_for(other), 0);
 }
 
+// A return beside a voucher of its series written without a header (its
+// lines only, as a posting run writes them): the return's number passes
+// over the one those lines hold, as every writer's claim does, instead of
+// being refused on it.
+TEST_F(ChequeReturnWindow, AReturnPassesOverANumberThatLinesWithoutAHeaderHold) {
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(rt::padr("PC1", 15)));
+    rt::assign(GOGLOBALCONST, "CURRENTDATE"_sym, date(2024, 5, 9));
+    post("WD ", "1", {"SALES", "BANK"}, {-40, 40});
+    ASSERT_TRUE(GLOBALOPEN());
+    auto w = window();
+    w->VTSERIES = Value("WD ");
+    w->VTMAC = "BANK";
+    for (const auto& r : accounts::vouchers::banked_receipts("BANK", "P01", date(2024, 5, 1), date(2024, 5, 31)))
+        if (r.number == "000001")
+            w->VHRNGARRAY.add(Value(rt::Array{Value(r.series), Value(true), Value(r.number), Value(r.account),
+                                              Value(r.amount), Value(r.serial), Value(r.narration)}));
+    ASSERT_EQ(w->VHRNGARRAY.size(), 1u);
+    EXPECT_TRUE(w->POSTVOUCHER());
+    std::string told;
+    for (const testkit::Shown& b : ui.shown) told += b.caption + ": " + b.text + "\n";
+    EXPECT_EQ(told, "Cheque Dishonored: Voucher No(s)\r\nWD -000002\r\n\n");
+    ui.shown.clear();
+    auto headers = open("VHEADER");
+    headers->lib_setorder(Value("VH_SR"));
+    EXPECT_FALSE(headers->seek(Value("WD 000001"), false));
+    ASSERT_TRUE(headers->seek(Value("WD 000002"), false));
+    EXPECT_EQ(rt::rtrim(text(*headers, "VHREFVNO")), "RC 000001");
+    headers->CLOSE();
+    EXPECT_EQ(balance("BANK"), -160);  // the receipts -700, the lines 40, the return 500
+    EXPECT_EQ(ledger_faults(), "");
+    rt::send(Value(w.get()), "DESTROY"_sym);
+}
+
 // The number check the number table asks: a number a voucher of the series
 // has is refused, with the duplicate check's message (the number field's
 // caption is "-") only when asked for.
