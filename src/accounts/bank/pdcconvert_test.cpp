@@ -353,7 +353,8 @@ TEST_F(PdcConversion, NarrationsAndItemsOfTheKindsOfCheque) {
 }
 
 TEST_F(PdcConversion, ChequesGetConsecutiveFreeNumbersAndUnsoundRowsAreLeftAlone) {
-    // Number 2 of the series is taken by lines that have no header.
+    // Number 2 of the series is taken by lines that have no header: the
+    // series goes on after them, as every writer's claim numbers it.
     ASSERT_TRUE(LEDGERPOST({Value("BR "), Value(2), date(2012, 5, 1), Value(rt::Array{Value("HDFC"), Value("C1")}),
                             Value(rt::Array{Value(-1.0), Value(1.0)})}));
     for (int e : {1, 2, 3, 4}) cheque("Rp ", e, "C1", 100.0 * e, 0, 0, "O", {});
@@ -366,9 +367,9 @@ TEST_F(PdcConversion, ChequesGetConsecutiveFreeNumbersAndUnsoundRowsAreLeftAlone
     select(*w, {row(1, 100), row(2, 200, ""), presented, unselected, row(2, 200), row(9, 900)});
     ASSERT_TRUE(w->POSTVOUCHER());
     EXPECT_EQ(converted(*w),
-              "Converted to Voucher No(s)\r\nBR -000001\r\nBR -000003\r\nNot converted:\r\nEntry No. 2: no bank "
+              "Converted to Voucher No(s)\r\nBR -000003\r\nBR -000004\r\nNot converted:\r\nEntry No. 2: no bank "
               "account\r\nEntry No. 9: the cheque is not found");
-    EXPECT_EQ(pdc("Rp ", 2), "P|BR 000003|200.00|20120510");
+    EXPECT_EQ(pdc("Rp ", 2), "P|BR 000004|200.00|20120510");
     EXPECT_EQ(pdc("Rp ", 3), "-||300.00|20120510");
     EXPECT_EQ(pdc("Rp ", 4), "-||400.00|20120510");
     EXPECT_EQ(w->MSEQLIST.size(), 2u);
