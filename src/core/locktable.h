@@ -118,11 +118,13 @@ inline constexpr Taker kStockTakers[] = {
     {"the product code change", Role::Merge, "exchange/purchimport/productcode.cpp", 1, nullptr},
     // Writers: what moves the stock with the lines it stands for.
     {"an import of bills", Role::Writer, "exchange/purchimport/docpurchase.cpp", 1, kStockTrial},
+    {"an import's links and new batches", Role::Writer, "exchange/purchimport/docpurchase.cpp", 1, nullptr},
     {"an import of sales returns", Role::Writer, "exchange/docimport/docwrite.cpp", 1, nullptr},
     {"a stock transfer", Role::Writer, "trade/stocktransfer/stocktransfer.cpp", 1, kStockTrial},
     {"a move of stock by location", Role::Writer, "tables/kn-stock/location.cpp", 1, kStockTrial},
     {"a killed transfer put back", Role::GiveBack, "trade/stocktransfer/stocktransfer.cpp", 1, kStockTrial},
     {"a killed import given back", Role::GiveBack, "core/undolog.cpp", 1, kStockTrial},
+    {"this station's own change tried again after a failed give-back", Role::GiveBack, "core/undolog.cpp", 1, nullptr},
 };
 
 inline constexpr Taker kBalanceTakers[] = {

@@ -13,6 +13,7 @@
 
 #include "formats/functions/linefunctions.h"
 #include "formats/register.h"
+#include "platform/os/test_cpu.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/stored.h"
@@ -146,13 +147,13 @@ TEST_F(ShortStockList, ManyProductsAreListedWithinTheRunsTimeBound) {
     ss->CLOSE();
     frame.declare("DFROM"_sym, date(2024, 5, 1));
     frame.declare("DTO"_sym, date(2024, 5, 31));
-    constexpr std::chrono::milliseconds kBound{10000};
-    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = kBound});
+    constexpr std::chrono::milliseconds kBound{10000};  // of the processor, not the clock: load slows no verdict
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = std::chrono::minutes(2)});
     rt::CompileOptions o;
     o.stored = rt::stored_origin("print format 12, block Lines");
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = os::test::thread_cpu_time();
     const Value v = rt::compile("SSList(PRODTBL, GROUPTBL, MGTBL, dFrom, dTo)", o)->eval({});
-    EXPECT_LT(std::chrono::steady_clock::now() - started, kBound);
+    EXPECT_LT(os::test::thread_cpu_time() - started, kBound);
     ASSERT_TRUE(v.is_array());
     ASSERT_EQ(v.array_value().size(), size_t(kProducts));
     const rt::Array first = v.array_value().get(1).array_value();

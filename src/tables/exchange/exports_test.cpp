@@ -1,3 +1,4 @@
+#include "platform/os/test_cpu.h"
 #include "tables/accountsfixture.h"
 #include "tables/exchange/exports.h"
 
@@ -223,13 +224,13 @@ TEST_F(ExportTables, TheManyNotesOfAnInvoiceAreListedWithinTheRunsTimeBound) {
                      {"CDSICMSERI", Value("A")}});
     rt::dyn::PrivateFrame frame;
     frame.declare("ONOTES"_sym, Value(notes));
-    constexpr std::chrono::milliseconds kBound{6000};
-    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = kBound});
+    constexpr std::chrono::milliseconds kBound{6000};  // of the processor, not the clock: load slows no verdict
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = std::chrono::minutes(2)});
     rt::CompileOptions o;
     o.stored = rt::stored_origin("print format 16, block Lines");
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = os::test::thread_cpu_time();
     const Value keys = rt::compile("oNotes:AllCrDrNoArrayOfInvoice('S', 15, 'A')", o)->eval({});
-    EXPECT_LT(std::chrono::steady_clock::now() - started, kBound);
+    EXPECT_LT(os::test::thread_cpu_time() - started, kBound);
     ASSERT_TRUE(keys.is_array());
     ASSERT_EQ(keys.array_value().size(), size_t(kNotes));
     EXPECT_EQ(rt::string_or_empty(keys.array_value().get(kNotes)), "CA060000");

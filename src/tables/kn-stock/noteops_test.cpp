@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/os/test_cpu.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/stored.h"
@@ -192,17 +193,17 @@ TEST_F(NoteLines, TheRowsOfAProductOfManyBatchesAreGatheredWithinTheRunsTimeBoun
     frame.declare("OLINES"_sym, Value(lines));
     frame.declare("OBATCH"_sym, Value(batches));
     frame.declare("AROWS"_sym, Value(rows));
-    constexpr std::chrono::milliseconds kBound{6000};
-    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = kBound});
+    constexpr std::chrono::milliseconds kBound{6000};  // of the processor, not the clock: load slows no verdict
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = std::chrono::minutes(2)});
     rt::CompileOptions o;
     o.stored = rt::stored_origin("print format 19, block Lines");
     rt::StoredRunScope run;  // the rows it adds to the program's list hold for the run
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = os::test::thread_cpu_time();
     rt::compile("oLines:GetPdCrDrArray(oBatch, PadR('P1', 12), 'Syrup', SToD('20260101'), SToD('20260131'), aRows, "
                 "'C', .F., 10, 'BE', .F.)",
                 o)
         ->eval({});
-    EXPECT_LT(std::chrono::steady_clock::now() - started, kBound);
+    EXPECT_LT(os::test::thread_cpu_time() - started, kBound);
     ASSERT_EQ(rows.size(), size_t(kBatches));
     double broken = 0;
     for (const Value& r : rows) broken += dynamic_cast<CRDRARRAY*>(r.object_value())->BRKGQTY.number_value();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/os/test_cpu.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/stored.h"
@@ -272,14 +273,14 @@ TEST_F(ExpiredStock, AProductOfManyBatchesIsWalkedWithinTheRunsTimeBound) {
     frame.declare("OBATCH"_sym, Value(batches));
     frame.declare("OMORE"_sym, Value(more_batches));
     frame.declare("OSTOCK"_sym, Value(stock));
-    constexpr std::chrono::milliseconds kBound{6000};
-    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = kBound});
+    constexpr std::chrono::milliseconds kBound{6000};  // of the processor, not the clock: load slows no verdict
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = std::chrono::minutes(2)});
     rt::CompileOptions o;
     o.stored = rt::stored_origin("print format 14, block Lines");
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = os::test::thread_cpu_time();
     const Value v = rt::compile("oNotes:ExStockArrayAsOn(PadR('P1', 12), SToD('20240501'), oSup, oBatch, oMore, oStock)", o)
                         ->eval({});
-    EXPECT_LT(std::chrono::steady_clock::now() - started, kBound);
+    EXPECT_LT(os::test::thread_cpu_time() - started, kBound);
     ASSERT_TRUE(v.is_array());
     ASSERT_EQ(v.array_value().size(), size_t(kBatches));
     double total = 0;
