@@ -5,8 +5,14 @@
 // for its column cut to the column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/gui/model.h"
 #include "platform/gui/printer.h"
@@ -17,6 +23,7 @@
 #include "platform/runtime/settings.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
+#include "reports/textpages.h"
 #include "util/testkit.h"
 
 namespace reportpage_qt_test {
@@ -112,6 +119,125 @@ TEST(ReportPageQt, AStockStatementPagePrintsToPdfWithItsRowsInPlace) {
     // Twelve characters of the column: the name is cut, not run on.
     EXPECT_EQ(text.find("strip of ten tablets"), std::string::npos) << text;
     EXPECT_NE(text.find("42.00"), std::string::npos);
+    gui::Model::reset(gui::make_headless_backend());
+}
+
+// A word read back from a PDF: its text, left edge and baseline's top.
+struct ReadWord {
+    std::string text;
+    double left = 0, top = 0;
+};
+
+std::vector<ReadWord> pdf_words(const std::string& file) {
+    std::vector<ReadWord> out;
+    std::string boxes;
+    if (FILE* p = popen(("pdftotext -bbox '" + file + "' - 2>/dev/null").c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) boxes.append(buf, n);
+        pclose(p);
+    }
+    for (size_t at = boxes.find("<word "); at != std::string::npos; at = boxes.find("<word ", at + 1)) {
+        ReadWord w;
+        w.left = std::atof(boxes.c_str() + boxes.find("xMin=\"", at) + 6);
+        w.top = std::atof(boxes.c_str() + boxes.find("yMin=\"", at) + 6);
+        const size_t from = boxes.find('>', at) + 1;
+        w.text = boxes.substr(from, boxes.find("</word>", from) - from);
+        out.push_back(w);
+    }
+    return out;
+}
+
+// A text report printed to a PDF file sets each word where a printer sets
+// the words it is given one by one: on the device's dot (600 to the inch)
+// nearest the column of its first character, one pitch for the whole sheet
+// (a reader that lays a page's text out in columns, pdftotext -layout, reads
+// the columns from these places, and a word laid out from the one before it
+// in the face's advances stands parts of a dot off them). The sheet is a
+// day book's: columns of dates, vouchers, accounts and amounts, a heading
+// partly in double width, amounts compressed and lines in elite.
+TEST(ReportPageQt, ATextReportInAPdfSetsEachWordOnTheDotOfItsColumn) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    rt::SettingsScope settings;
+    testkit::TempDir dir;
+    gui::Model::reset(qtgui::make_qt_backend());
+    const std::string rule(96, static_cast<char>(196));
+    std::string text = "\x1BW1SHREE GANESH\x1BW0 PHARMA DISTRIBUTORS\r\n" + rule +
+                       "\r\nDate     V.No.           Particulars                                  Dr. Amount    Cr. Amount\r\n" +
+                       rule;
+    const char* parties[] = {"Shree Medical Stores 838, Pune", "Account BANK", "To Account SALES", "Account CASH"};
+    for (int i = 0; i < 24; ++i) {
+        char line[200];
+        std::snprintf(line, sizeof line, "Apr %2d   %-2s -%06d      %-44s %9.2f %13.2f", 1 + i / 3,
+                      i % 3 == 0 ? "PY" : i % 3 == 1 ? "RC" : "S", 1 + i, parties[i % 4], 17.25 * (i + 1) + 0.5 * i,
+                      i % 2 ? 0.0 : 103.75 * i);
+        std::string l = line;
+        if (i % 4 == 1) l = l.substr(0, 70) + "\x0F" + l.substr(70) + "\x12";  // the amounts compressed
+        if (i % 6 == 5) l = "\x1BM" + l + "\x1BP";                          // the line in elite
+        text += "\r\n" + l;
+    }
+    text += "\r\n" + rule + "\r\n                         Total" + std::string(47, ' ') + "4183.50       4980.00\r\n";
+    gui::PrinterSettings device;
+    device.device = gui::kPdfFileDevice;
+    device.port = dir.file("daybook.pdf");
+    ASSERT_EQ(reports::print_text_pages(device, text, "Day Book", 66, false), "");
+
+    // Each word's column, in characters of normal pitch, line by line.
+    struct Expected {
+        std::string text;
+        double column;
+    };
+    const auto pages = reports::text_pages(text, 66, false);
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<std::vector<Expected>> lines;
+    for (const reports::PrintedLine& l : pages[0]) {
+        lines.emplace_back();
+        double at = 0;
+        for (const core::PrintedRun& r : l) {
+            for (size_t k = r.text.find_first_not_of(" \r\n"); k != std::string::npos;
+                 k = r.text.find_first_not_of(" \r\n", k)) {
+                const size_t end = std::min(r.text.find_first_of(" \r\n", k), r.text.size());
+                std::string word = r.text.substr(k, end - k);
+                for (std::string::size_type b = 0; (b = word.find('\xC4', b)) != std::string::npos;)
+                    word.replace(b, 1, "\u2500");
+                lines.back().push_back({word, at + static_cast<double>(k) / r.density});
+                k = end;
+            }
+            at += static_cast<double>(r.text.size()) / r.density;
+        }
+        if (lines.back().empty()) lines.pop_back();
+    }
+    ASSERT_EQ(lines.size(), 30u);
+
+    // The words read back, line by line from the top, each from the left.
+    std::map<long, std::vector<ReadWord>> rows;
+    for (const ReadWord& w : pdf_words(device.port)) rows[std::lround(w.top * 100)].push_back(w);
+    ASSERT_EQ(rows.size(), lines.size());
+    // Every pitch that sets each word on the dot nearest its column lies in
+    // [low, high] dots a column.
+    double low = 0, high = 1e9;
+    size_t line = 0, words = 0;
+    for (auto& [top, row] : rows) {
+        std::sort(row.begin(), row.end(), [](const ReadWord& a, const ReadWord& b) { return a.left < b.left; });
+        ASSERT_EQ(row.size(), lines[line].size()) << "line " << line;
+        for (size_t k = 0; k < row.size(); ++k) {
+            const Expected& e = lines[line][k];
+            EXPECT_EQ(row[k].text, e.text) << "line " << line;
+            const double dots = (row[k].left - reports::kTextSheetBorder) * 600 / 72;
+            EXPECT_NEAR(dots, std::round(dots), 1e-3) << e.text << " on line " << line << " stands off the dots";
+            if (e.column > 0) {
+                low = std::max(low, (std::round(dots) - 0.5) / e.column);
+                high = std::min(high, (std::round(dots) + 0.5) / e.column);
+            } else {
+                EXPECT_NEAR(dots, 0, 1e-3) << e.text;
+            }
+            ++words;
+        }
+        ++line;
+    }
+    EXPECT_GT(words, 200u);
+    EXPECT_GT(low, 10);
+    EXPECT_LE(low, high) << "no one pitch sets every word at the dot nearest its column";
     gui::Model::reset(gui::make_headless_backend());
 }
 

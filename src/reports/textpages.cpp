@@ -87,55 +87,25 @@ void draw_printed_lines(gui::Canvas& sheet, const std::vector<PrintedLine>& line
     sheet.set_font(face);
     // A character of normal pitch, as the face lays out a hundred.
     const double column = sheet.text_extent(std::string(100, '0')).width / 100.0;
-    // For each pitch, how many characters one text may carry: a face
-    // narrowed or widened by a whole percentage lays its characters out a
-    // little off the pitch's columns, and a text ends before it is off by a
-    // twenty-fifth of a column (normal pitch and double width are on them).
-    struct Pitch {
-        double density;
-        gui::FontSpec font;
-        size_t most;
-    };
-    std::vector<Pitch> pitches;
-    auto pitch = [&](double density) -> const Pitch& {
-        for (const Pitch& p : pitches)
-            if (p.density == density) return p;
-        gui::FontSpec pitched = face;
-        pitched.stretch = std::clamp(static_cast<int>(std::lround(face.stretch / density)), 1, 1000);
-        sheet.set_font(pitched);
-        constexpr int kMeasured = 200;
-        const double laid = sheet.text_extent(std::string(kMeasured, '0')).width / double(kMeasured);
-        const double off = column > 0 ? std::abs(laid - column / density) / column : 0;
-        const size_t most = off * 1e5 < 1 ? std::string::npos : std::max<size_t>(1, static_cast<size_t>(0.04 / off));
-        pitches.push_back({density, pitched, most});
-        return pitches.back();
-    };
     for (size_t i = 0; i < lines.size(); ++i) {
         const int y = top - static_cast<int>(std::lround(line_height * static_cast<double>(i + 1)));
         double at = 0;  // characters of normal pitch before the run
         for (const core::PrintedRun& r : lines[i]) {
-            const Pitch& p = pitch(r.density);
-            sheet.set_font(p.font);
-            // The run's words as few texts as its pitch allows, each from
-            // the column of its first character; the blanks between words
-            // go with them, those between texts are left out.
+            gui::FontSpec pitched = face;
+            pitched.stretch = std::clamp(static_cast<int>(std::lround(face.stretch / r.density)), 1, 1000);
+            sheet.set_font(pitched);
+            // Word by word, each at its own column, the blanks between them
+            // left out: a face narrowed by a whole percentage would carry a
+            // long run off its columns, and a reader that sets a page's text
+            // out in columns (pdftotext -layout) reads them from the words'
+            // own places, which a run laid out in the face's advances moves
+            // by parts of a device unit.
             for (size_t k = 0; k < r.text.size();) {
                 if (r.text[k] == ' ') {
                     ++k;
                     continue;
                 }
-                size_t end = std::min(r.text.find(' ', k), r.text.size());
-                if (end - k > p.most) {
-                    end = k + p.most;
-                } else {
-                    for (size_t next = end; next < r.text.size();) {
-                        const size_t word = r.text.find_first_not_of(' ', next);
-                        if (word == std::string::npos) break;
-                        const size_t word_end = std::min(r.text.find(' ', word), r.text.size());
-                        if (word_end - k > p.most) break;
-                        end = next = word_end;
-                    }
-                }
+                const size_t end = std::min(r.text.find(' ', k), r.text.size());
                 sheet.text(
                     {left + static_cast<int>(std::lround((at + static_cast<double>(k) / r.density) * column)), y},
                     std::string_view(r.text).substr(k, end - k));

@@ -45,9 +45,8 @@ bool prints_anything(const std::vector<std::vector<PrintedLine>>& pages);
 
 // Draws a sheet's lines in the fixed-pitch face, the first line's box
 // ending `line_height` below `top`, each line that much below the one
-// before, in the face narrowed or widened to each run's pitch; a run's
-// words are drawn together, from `left` and the room the line's characters
-// before them take, as far as the face keeps them on the pitch's columns.
+// before; each word at `left` and the room the line's characters before it
+// take, in the face narrowed or widened to its run's pitch.
 void draw_printed_lines(gui::Canvas& sheet, const std::vector<PrintedLine>& lines, const gui::FontSpec& face, int left,
                         int top, double line_height);
 

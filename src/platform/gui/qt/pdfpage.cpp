@@ -78,7 +78,7 @@ struct Face {
     // The metrics asked for every text, kept.
     int height = 0, descent = 0;
     // For a text the table covers (in a face of its own width, or one Qt
-    // narrows or widens, whose text matrix carries the stretch): the face's
+    // narrows or widens, whose horizontal scaling carries the stretch): the face's
     // selection (its resource and size) and, for each character, its
     // glyph as a string shows it, made once. A text's glyphs are shown in
     // one string, the glyphs' widths in the file carrying each on to the
@@ -91,12 +91,16 @@ struct Face {
     // their end, where words only set apart may be read back as one.
     bool quick = false;
     std::string select{};  // "/F1 58 Tf\n"
+    // A stretched face's horizontal scaling ("81.9969849 Tz\n"; none at 1):
+    // it narrows or widens the glyphs and their widths but not the moves
+    // from one text's origin to the next, which stay in the device's 64ths.
+    std::string scale{};
     // Places in the arrays' units (1e-5 of a thousandth of the em at the
     // size the selection writes) for one 64th of a device unit.
     double units_per_64th = 0;
     // How far past its place the widths may carry a glyph before a move
     // puts it back, in the arrays' units: two of them, or in a stretched
-    // face (whose matrix gives its stretch to nine digits, a hair more
+    // face (whose scaling gives its stretch to nine digits, a hair more
     // than Qt's) half a 64th, the layout's own step.
     double slack = 2;
     int byte_form = -1;  // the embedded face's form shown
@@ -178,7 +182,6 @@ private:
     std::string shown_text_color_;
     gui::ColorRef shown_for_ = 0;
     std::vector<char> scratch_;
-    std::string scratch_hold_;  // a stretch as the text matrix writes it
     // The origin of the last text placed in the open text object (64ths of
     // the device units, y down), when there is one: the next is placed
     // from it.
@@ -188,9 +191,10 @@ private:
     // and the font's serial it was found for.
     const Face* face_ = nullptr;
     uint64_t face_serial_ = 0;
-    // The open text object: its face and colour.
+    // The open text object: its face, horizontal scaling and colour.
     bool run_open_ = false;
     const Face* run_face_ = nullptr;
+    double run_stretch_ = 1;
     gui::ColorRef run_color_ = 0;
 };
 
@@ -338,7 +342,8 @@ Face PdfJob::made(const gui::FontSpec& spec) {
         f.select += "Tf\n";
         f.quick = size > 0;
         if (f.quick && f.stretch != 1) {
-            // The stretch the text matrix gives: the one that carries a
+            // The stretch the horizontal scaling gives (a percentage as the
+            // reader reads it, of nine digits): the one that carries a
             // glyph by its width in the file exactly as far as Qt lays it out
             // (rounded up, so that the widths carry a glyph to its place or
             // a hair past it): a fixed-pitch face's text then needs no move
@@ -348,13 +353,18 @@ Face PdfJob::made(const gui::FontSpec& spec) {
             if (f.table.alone[b] && width > 0 && f.table.advance[b] > 0) {
                 const double exact = static_cast<double>(f.table.advance[b]) * 1000.0 / (64.0 * size * width);
                 std::string written;
-                pdf::put_number(written, exact * (1 + 4e-9));
+                pdf::put_number(written, exact * 100 * (1 + 4e-9));
                 const double read = std::strtod(written.c_str(), nullptr);
-                if (read >= exact) f.stretch = read;
+                if (read * 0.01 >= exact) {
+                    f.stretch = read * 0.01;
+                    f.scale = written;
+                }
             }
+            if (f.scale.empty()) pdf::put_number(f.scale, f.stretch * 100);
+            f.scale += "Tz\n";
         }
-        // A stretched face's text matrix narrows or widens the text space:
-        // a 64th of the device is 1 / stretch of a 64th there.
+        // A stretched face's scaling narrows or widens an array's moves with
+        // its glyphs: a 64th of the device is 1 / stretch of a 64th there.
         f.units_per_64th = f.quick ? kArrayUnits * 1000.0 / (64.0 * size * f.stretch) : 0;
         if (f.stretch != 1) f.slack = std::max(2.0, f.units_per_64th / 2);
         for (size_t b = 0; b < 256; ++b) {
@@ -582,19 +592,7 @@ bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64
     if (scratch_.size() < room) scratch_.resize(room);
     char* const start = scratch_.data();
     char* to = start;
-    if (f.stretch != 1) {
-        // A stretched face's text matrix carries its stretch, and a move
-        // from it would be stretched too: its origin is given whole.
-        pdf::put_number(scratch_hold_, f.stretch);
-        std::memcpy(to, scratch_hold_.data(), scratch_hold_.size());
-        to += scratch_hold_.size();
-        scratch_hold_.clear();
-        std::memcpy(to, "0 0 -1 ", 7);
-        to = pdf::put_exact_64ths(to + 7, x);
-        to = pdf::put_exact_64ths(to, y);
-        std::memcpy(to, "Tm\n", 3);
-        to += 3;
-    } else if (origin_set_) {
+    if (origin_set_) {
         // From the last text's origin: whole 64ths, which a reader adds up
         // exactly.
         to = pdf::put_exact_64ths(to, x - origin_x_);
@@ -683,9 +681,7 @@ bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64
         }
     }
     out_.append(start, static_cast<size_t>(to - start));
-    // A move from a stretched face's origin would be stretched: the text
-    // after it gives its own.
-    origin_set_ = f.stretch == 1;
+    origin_set_ = true;
     origin_x_ = x;
     origin_y_ = y;
     advance = at;
@@ -731,6 +727,7 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
         const size_t from = out_.size();
         const bool was_open = run_open_;
         const Face* const was_face = run_face_;
+        const double was_stretch = run_stretch_;
         const gui::ColorRef was_color = run_color_;
         const bool had_origin = origin_set_;
         if (!run_open_) {
@@ -739,6 +736,7 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
             origin_set_ = false;
             run_open_ = true;
             run_face_ = nullptr;
+            run_stretch_ = 1;
             run_color_ = text_color_;
         } else if (run_color_ != text_color_) {
             out_.append(shown_text_color_, 2);
@@ -747,6 +745,10 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
         if (run_face_ != &f) {
             out_ += f.select;
             run_face_ = &f;
+            if (f.stretch != run_stretch_) {
+                out_ += f.scale.empty() ? "100 Tz\n" : f.scale;
+                run_stretch_ = f.stretch;
+            }
         }
         if (quick_glyphs(f, s, std::llround(x0 * 64), std::llround(baseline * 64), advance)) return;
         // A character the face does not draw alone takes the text to the
@@ -754,6 +756,7 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
         out_.resize(from);
         run_open_ = was_open;
         run_face_ = was_face;
+        run_stretch_ = was_stretch;
         run_color_ = was_color;
         origin_set_ = had_origin;
     }
@@ -780,6 +783,7 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
         out_.append("BT\n", 3);
         origin_set_ = false;
         out_ += f.select;
+        out_ += f.scale;
         drawn = quick_glyphs(f, s, std::llround(x0 * 64), std::llround(baseline * 64), advance);
         if (drawn)
             out_.append("ET\n", 3);
