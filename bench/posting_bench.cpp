@@ -12,6 +12,7 @@
 // the same in both. A plain program: each figure is measured once.
 //   posting_bench [invoices] [purchases|memos|entry ...]   (default 100000, every part)
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -89,6 +90,30 @@ double cpu_seconds() {
     timespec t{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// The process's processor time in user and system mode, its waits for
+// the disk and its writes to it, since its start.
+struct Usage {
+    double user = 0, system = 0;
+    long waits = 0;      // voluntary context switches
+    long long written = 0;  // bytes the process sent towards the disk
+};
+
+Usage usage_now() {
+    Usage u;
+    rusage r{};
+    ::getrusage(RUSAGE_SELF, &r);
+    u.user = static_cast<double>(r.ru_utime.tv_sec) + static_cast<double>(r.ru_utime.tv_usec) / 1e6;
+    u.system = static_cast<double>(r.ru_stime.tv_sec) + static_cast<double>(r.ru_stime.tv_usec) / 1e6;
+    u.waits = r.ru_nvcsw;
+    std::ifstream io("/proc/self/io");
+    for (std::string key; io >> key;) {
+        long long v = 0;
+        io >> v;
+        if (key == "write_bytes:") u.written = v;
+    }
+    return u;
 }
 
 size_t files_in(const std::string& folder) {
@@ -328,11 +353,17 @@ int main(int argc, char** argv) {
     if (part("purchases")) {
         auto pass = [&](const char* what) {
             accounts::PurchaseRunCounts counts;
+            const Usage u0 = usage_now();
             Clock::time_point t0 = Clock::now();
             accounts::repost_purchases({"A", 1, invoices, false}, &counts);
             const double secs = seconds_since(t0);
-            std::printf("%s: %ld invoices in %.1f s, %.0f documents/s (headers read %ld, stock lines read %ld)\n", what,
-                        invoices, secs, static_cast<double>(invoices) / secs, counts.headers, counts.lines);
+            const Usage u1 = usage_now();
+            std::printf(
+                "%s: %ld invoices in %.1f s, %.0f documents/s (headers read %ld, stock lines read %ld); processor "
+                "%.1f s user, %.1f s system; %ld waits, %.0f MB written\n",
+                what, invoices, secs, static_cast<double>(invoices) / secs, counts.headers, counts.lines,
+                u1.user - u0.user, u1.system - u0.system, u1.waits - u0.waits,
+                static_cast<double>(u1.written - u0.written) / 1e6);
         };
         pass("post");
         pass("re-post");
