@@ -325,7 +325,19 @@ bool removing_entry(const Value& date, const Entry& read, std::string* error) {
     std::vector<PostLine> lines = day_lines(s.ledger(), number);
     const std::string contra = NEXTISNO(Value(read.serial));
     auto party = std::find_if(lines.begin(), lines.end(), [&](const PostLine& p) { return p.serial == read.serial; });
-    if (party == lines.end()) return true;  // gone already: its number is never given again
+    if (party == lines.end()) {
+        // Gone already (its number is never given again), unless the entry
+        // stands under another number: a list read half way through a
+        // rewrite of the day whose writer died named it by the number its
+        // line had before it took its own back (the narration, kept by item
+        // number, was not read with it).
+        const bool stands = std::any_of(lines.begin(), lines.end(), [&](const PostLine& p) {
+            return same(p.account, read.account) && std::fabs(round2(p.amount) - round2(read.amount)) < 0.005 &&
+                   rt::rtrim(p.ref) == rt::rtrim(read.ref);
+        });
+        if (!stands) return true;
+        return refuse(error, std::string(kChangedElsewhere) + "removed.");
+    }
     if (!as_read(*party, read)) return refuse(error, std::string(kChangedElsewhere) + "removed.");
     std::erase_if(lines, [&](const PostLine& p) { return p.serial == read.serial || p.serial == contra; });
     return write_day(s, date, number, std::move(lines), error);

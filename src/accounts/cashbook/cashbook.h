@@ -79,7 +79,9 @@ bool save_entry(const rt::Value& date, const Entry& read, const EntryInput& in, 
                 std::string* serial_out = nullptr);
 // Removes the entry `read` with its cash line; TRUE when it is gone
 // already; FALSE (nothing changed, reason in `error`) when it could not be
-// written or the entry under its item number is no longer the one read.
+// written or the entry under its item number is no longer the one read, or
+// no line holds its number while the entry (account, amount, reference)
+// stands under another.
 bool remove_entry(const rt::Value& date, const Entry& read, std::string* error = nullptr);
 
 }  // namespace accounts::cashbook

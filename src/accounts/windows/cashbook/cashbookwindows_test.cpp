@@ -260,3 +260,58 @@ TEST_F(CashBookWindows, PrintAsksTheRangeFromTheFormsDateAndOkPrintsEachDateOnIt
     for (auto& m : ui.shown) ADD_FAILURE() << m.caption << ": " << m.text;
     if (d.is_open()) d.close();
 }
+
+// The form opened on a day whose save at another station was killed half
+// way (its lines appended, before each took its item number back) lists an
+// entry under a number it never held: Remove of it is refused in words,
+// never answered done while the entry stands. The list read again, Remove
+// takes it out.
+TEST_F(CashBookWindows, RemoveFromADayListedHalfWayThroughAKilledSaveIsNeverDoneWhileTheEntryStands) {
+    const Value day = date(2025, 6, 14);
+    {
+        const auto e = cb::day_entries(day);
+        ASSERT_EQ(e.size(), 2u);
+        ASSERT_TRUE(cb::remove_entry(day, e[0]));
+    }
+    {
+        testkit::StoppedWriter w("written", [&] {
+            return cb::save_entry(day, {}, {true, "S 2", 70, "R-3", "Third"}) ? 0 : 1;
+        });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+    }
+    CASHBOOKWINDOW* f = open_on({day, Value("EXP"), Value(-50.0)});
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(f->ISRECEIPTBROWSER);
+    auto remove_top = [&] {
+        rt::send(f->current_view(), "GOTOP"_sym);
+        ui.shown.clear();
+        ui.yes_no_answers.push_back(true);
+        rt::send(Value(f), "TBREMOVE"_sym);
+        if (auto* d = strip(*f); d && rt::is_true(rt::send(Value(d), "ISVISIBLE"_sym))) rt::send(Value(d), "TBDEL"_sym);
+    };
+    remove_top();
+    EXPECT_TRUE(ui.showed("error", "The entry was changed or removed at another station: it was not removed."))
+        << ledger_text();
+    EXPECT_EQ(ledger_text(), "CB |250614|128,132|EXP|-50.00|Courier|\n"
+                             "CB |250614|128,133|CASH|50.00|Courier|\n"
+                             "CB |250614|128,134|S 2|70.00|Third|\n"
+                             "CB |250614|128,135|CASH|-70.00|Third|\n"
+                             "CB |250615|128,130|S 2|80.00|Cash|\n"
+                             "CB |250615|128,131|CASH|-80.00|Cash|\n");
+    EXPECT_DOUBLE_EQ(balance("EXP"), -50);
+
+    for (const rt::Symbol& grid : {"ODCRECEIPTBROWSER"_sym, "ODCPAYMENTBROWSER"_sym})
+        rt::send(ui::control(*f, grid), "REFRESH"_sym);
+    f->CHANGEBROWSER({Value("P")});
+    remove_top();
+    EXPECT_FALSE(ui.showed("error", "The entry was changed or removed at another station: it was not removed."));
+    const auto e = cb::day_entries(day);
+    ASSERT_EQ(e.size(), 1u) << ledger_text();
+    EXPECT_EQ(rt::rtrim(e[0].account), "S 2");
+    EXPECT_DOUBLE_EQ(e[0].amount, 70);
+    EXPECT_DOUBLE_EQ(balance("EXP"), 0);
+    EXPECT_DOUBLE_EQ(balance("S 2"), 150);
+    EXPECT_DOUBLE_EQ(balance("CASH"), -2000 - 80 - 70);
+    EXPECT_EQ(ledger_faults(), "");
+}
