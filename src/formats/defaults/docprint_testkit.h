@@ -194,10 +194,12 @@ inline std::string without_codes(const std::string& line) {
 // 40 (a fifth of an inch) across, the rows of one rule's thickness taken
 // together; at each end, whether a dark column of at least 6 pixels leaves
 // it upward or downward.
-inline std::vector<std::vector<Rule>> pdf_rules(const std::string& path) {
-    std::vector<std::vector<Rule>> pages;
-    const std::string prefix = path + ".rules";
-    run_command("pdftoppm -r 144 -gray -aa no -aaVector no '" + path + "' '" + prefix + "'");
+// Each sheet of a PDF as poppler's pdftoppm renders it at `dpi` dots an
+// inch in grey without smoothing, handed to `sheet` in order (a byte a
+// pixel, row by row), its rendered file removed.
+inline void pdf_grey_sheets(const std::string& path, int dpi, const std::string& prefix,
+                            const std::function<void(int width, int height, const unsigned char* px)>& sheet) {
+    run_command("pdftoppm -r " + std::to_string(dpi) + " -gray -aa no -aaVector no '" + path + "' '" + prefix + "'");
     for (int n = 1;; ++n) {
         std::string file;
         for (const char* digits : {"%d", "%02d", "%03d"}) {
@@ -213,7 +215,13 @@ inline std::vector<std::vector<Rule>> pdf_rules(const std::string& path) {
         if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &width, &height, &depth, &used) != 3 || width <= 0 ||
             height <= 0 || pgm.size() < static_cast<size_t>(used + 1) + static_cast<size_t>(width) * height)
             break;
-        const unsigned char* px = reinterpret_cast<const unsigned char*>(pgm.data()) + used + 1;
+        sheet(width, height, reinterpret_cast<const unsigned char*>(pgm.data()) + used + 1);
+    }
+}
+
+inline std::vector<std::vector<Rule>> pdf_rules(const std::string& path) {
+    std::vector<std::vector<Rule>> pages;
+    pdf_grey_sheets(path, 144, path + ".rules", [&](int width, int height, const unsigned char* px) {
         auto dark = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height && px[y * width + x] < 128; };
         // A dark column leaving (x, y) in direction dy, a few pixels beside x
         // allowed.
@@ -275,7 +283,7 @@ inline std::vector<std::vector<Rule>> pdf_rules(const std::string& path) {
             first = end;
         }
         pages.push_back(std::move(rules));
-    }
+    });
     return pages;
 }
 

@@ -212,23 +212,7 @@ struct Clearance {
 };
 std::vector<Clearance> ink_clearance(const std::string& pdf) {
     std::vector<Clearance> out;
-    const std::string prefix = pdf + ".ink";
-    run_command("pdftoppm -r 72 -gray -aa no -aaVector no '" + pdf + "' '" + prefix + "'");
-    for (int n = 1;; ++n) {
-        std::string file;
-        for (const char* digits : {"%d", "%02d", "%03d"}) {
-            char name[16];
-            std::snprintf(name, sizeof name, digits, n);
-            if (file_exists(prefix + "-" + name + ".pgm")) file = prefix + "-" + name + ".pgm";
-        }
-        if (file.empty()) break;
-        const std::string pgm = read_file(file);
-        std::remove(file.c_str());
-        int width = 0, height = 0, depth = 0, used = 0;
-        if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &width, &height, &depth, &used) != 3 || width <= 0 ||
-            height <= 0 || pgm.size() < static_cast<size_t>(used + 1) + static_cast<size_t>(width) * height)
-            break;
-        const unsigned char* px = reinterpret_cast<const unsigned char*>(pgm.data()) + used + 1;
+    pdf_grey_sheets(pdf, 72, pdf + ".ink", [&](int width, int height, const unsigned char* px) {
         int x0 = width, y0 = height, x1 = -1, y1 = -1;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
@@ -239,7 +223,7 @@ std::vector<Clearance> ink_clearance(const std::string& pdf) {
                     y1 = std::max(y1, y);
                 }
         out.push_back({x0, y0, width - 1 - x1, height - 1 - y1, width, height});
-    }
+    });
     return out;
 }
 
