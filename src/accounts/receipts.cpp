@@ -149,7 +149,7 @@ bool POSTPTCURBAL::run() {
     if (!lock.held_or_said()) return false;
     core::UndoLog log;
     if (!log.ok()) {
-        core::ui().error_box(GOMAINWINDOW, "The balances were not recalculated: the company folder takes no change log.");
+        core::ui().error_box(GOMAINWINDOW, log.refused("the balances were not recalculated"));
         return false;
     }
     auto patients = open_receipt_table(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_CD());

@@ -424,8 +424,10 @@ void TBFILESYSTEM::delete_blank_records(const rt::Array& rows, core::Progress& p
                     }
                     const unsigned long errors = rt::errors_handled();
                     bool refused = false;
+                    std::string log_refused;  // the change log's word when it could not be had
                     try {
                         core::UndoLog log;
+                        if (!log.ok()) log_refused = log.refused("the blank records of " + rc.name + " were not deleted");
                         if (!walk.failed() && log.ok()) {
                             log.remove_rows(*t, blanks);
                             t->commit();
@@ -439,7 +441,9 @@ void TBFILESYSTEM::delete_blank_records(const rt::Array& rows, core::Progress& p
                         // A write of the log failed (the disk full): rolled back.
                         refused = true;
                     }
-                    if (refused)
+                    if (!log_refused.empty())
+                        core::ui().error_box(GOMAINWINDOW, log_refused);
+                    else if (refused)
                         core::ui().error_box(GOMAINWINDOW, "The blank records of " + rc.name +
                                                                " could not be deleted: the table is as it was.");
                     t->unlock();

@@ -9,7 +9,7 @@ bool MaintenanceRun::ready(const std::string& what) {
     if (!lock_.held_or_said()) return false;
     if (!log_) log_.emplace();
     if (!log_->ok()) {
-        ui().error_box(GOMAINWINDOW, what + ": the company folder takes no change log.");
+        ui().error_box(GOMAINWINDOW, log_->refused(what));
         return false;
     }
     return true;

@@ -19,8 +19,9 @@ public:
     explicit MaintenanceRun(const std::string& task) : lock_(task) {}
 
     // The lock held and the log open; else FALSE, said: the lock's refusal,
-    // or `what` with the reason the folder takes no log. The log is opened
-    // only once the lock is held.
+    // or the log's (UndoLog::refused) of `what`, what was not done ("The
+    // tax codes were not changed"). The log is opened only once the lock
+    // is held.
     bool ready(const std::string& what);
     // The run's log (after ready()): without its commit(), every change is
     // undone when the run ends.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -1136,8 +1137,18 @@ std::string LogRefused::refusal(const std::string& not_done) const {
 }
 
 std::string UndoLog::refused(const std::string& not_done) const {
-    if (held_back()) return held_back_ + ": " + not_done + ". Nothing was changed.";
-    return "The company folder takes no change log: " + not_done + ".";
+    std::string said = not_done;
+    if (said.size() > 1 && std::isupper(static_cast<unsigned char>(said[0])) &&
+        std::islower(static_cast<unsigned char>(said[1])))
+        said[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(said[0])));
+    if (held_back()) return held_back_ + ": " + said + ". Nothing was changed.";
+    return "The company folder takes no change log: " + said + ".";
+}
+
+std::string UndoLog::why_not(bool sentence) const {
+    std::string said = held_back() ? held_back_ : "The company folder takes no change log";
+    if (!sentence) said[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(said[0])));
+    return said;
 }
 
 void UndoLog::refuse_held_back() const {

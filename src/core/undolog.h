@@ -83,8 +83,14 @@ public:
     // not be given back yet, or another live station's.
     bool held_back() const { return !held_back_.empty(); }
     // The word of a writer whose log is not ok() (`not_done`: "the cheque
-    // was not saved").
+    // was not saved"; a sentence's capital first letter is lowered, as it
+    // follows the cause): the kept log's cause while one stands, else that
+    // the company folder takes no change log.
     std::string refused(const std::string& not_done) const;
+    // The cause alone, for a writer whose refusal puts it after its own
+    // words ("The documents were not imported: <why_not>"), or before them
+    // (`sentence`: its first letter a capital).
+    std::string why_not(bool sentence = false) const;
 
     // Writes one field of the current row of the table (held locked by the
     // caller) after logging it. The table is named by its class.

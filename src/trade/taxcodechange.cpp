@@ -126,7 +126,7 @@ std::string code_list_with_new_code(const std::string& list, const std::string& 
 bool UPDDBLINV(const Value& new_code, const Value& old_code) try {
     if (!tables::kn_flag(names::KNCONSTCLASS::Msg::DBLINVOPT())) return true;
     CodeUnit unit(taxcodechange_cpp::kChangeTask);
-    if (!unit.ready("The VAT invoice headers' tax codes")) return true;
+    if (!unit.ready("The VAT invoice headers' tax codes were not changed")) return true;
     taxcodechange_cpp::rename_in_lists(unit, new_code, old_code);
     unit.finish("The VAT invoice headers' tax codes were not changed");
     return true;
@@ -141,7 +141,7 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
     // A code changed in every table that stores it, whole or not at all:
     // no other tool or document entry works in them meanwhile.
     CodeUnit unit(taxcodechange_cpp::kChangeTask);
-    if (!unit.ready("The tax code " + old_code)) return;
+    if (!unit.ready("The tax code " + old_code + " was not changed to " + new_code)) return;
     namespace common = names::tables_common::cls;
     namespace kn_documents = names::tables_kn_documents::cls;
     namespace kn_stock = names::tables_kn_stock::cls;
@@ -251,7 +251,7 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
 void change_tax_code_second(const std::string& old_code, const std::string& new_code, bool between_states,
                             const Value& form) try {
     CodeUnit unit(taxcodechange_cpp::kChangeTask);
-    if (!unit.ready("The tax code " + old_code)) return;
+    if (!unit.ready("The tax code " + old_code + " was not changed to " + new_code)) return;
     auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
     if (taxes && taxes->seek(Value(rt::padr(old_code, 7)), false))
         unit.log().stage(

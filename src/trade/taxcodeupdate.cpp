@@ -77,7 +77,7 @@ namespace trade {
 
 int delete_unused_tax_types() try {
     CodeUnit unit(taxcodeupdate_cpp::kUpdateTask);
-    if (!unit.ready("The unused tax types")) return 0;
+    if (!unit.ready("The unused tax types were not deleted")) return 0;
     const rt::Array unused = CHECKTAXMAST();
     auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
     if (!taxes) return 0;
@@ -94,7 +94,7 @@ int delete_unused_tax_types() try {
 
 int clean_tax_master(const rt::Array& rows) try {
     CodeUnit unit(taxcodeupdate_cpp::kUpdateTask);
-    if (!unit.ready("The tax master")) return 0;
+    if (!unit.ready("The tax master was not cleaned")) return 0;
     auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
     if (!taxes) return 0;
     const int deleted =
@@ -113,7 +113,7 @@ int update_tax_codes(const rt::Array& rows) try {
     // Codes changed in every table that stores them, whole or not at all:
     // no other tool or document entry works in them meanwhile.
     CodeUnit unit(taxcodeupdate_cpp::kUpdateTask);
-    if (!unit.ready("The tax codes")) return 0;
+    if (!unit.ready("The tax codes were not changed")) return 0;
     using taxcodeupdate_cpp::cell;
     namespace common = names::tables_common::cls;
     namespace sales = names::tables_second_edition_sales::cls;

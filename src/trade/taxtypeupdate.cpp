@@ -59,7 +59,7 @@ bool UPDATETAXPOSTCHANGE() try {
     // The new tax types and the groups and products moved onto them, whole
     // or not at all.
     CodeUnit unit("Update Tax Type");
-    if (!unit.ready("The tax types")) return true;
+    if (!unit.ready("The tax types with included tax were not converted")) return true;
     auto taxes = open_update_table(names::tables_common::cls::TAXTYPE(), names::TAXTYPE::Tag::TX_NO());
     if (!taxes->used()) return true;
     core::Walk first(*taxes);

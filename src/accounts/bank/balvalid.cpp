@@ -591,7 +591,7 @@ void validate_accounts(core::UndoLog& log, const BalanceParts& parts, util::Prog
 bool balance_validation(bool balances, bool links, std::string* error, util::Progress* progress) {
     core::UndoLog log;
     if (!log.ok()) {
-        if (error) *error = "The company folder takes no change log: nothing was changed.";
+        if (error) *error = log.refused("the balances were not validated");
         return false;
     }
     // Held to the log's end: its rollback too runs with no writer inside.

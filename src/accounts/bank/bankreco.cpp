@@ -149,7 +149,7 @@ UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& 
     core::UndoLog log;
     if (!log.ok()) {
         ledger->CLOSE();
-        count.refused = "The company folder takes no change log";
+        count.refused = log.why_not(true);
         return count;
     }
     try {

@@ -87,7 +87,7 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
     // being entered: a cheque saved between the passes would be judged by
     // links read before it.
     core::MaintenanceRun maintenance("Repost PDC");
-    if (!maintenance.ready("Repost PDC")) return false;
+    if (!maintenance.ready("The cheques were not reposted")) return false;
     say("Please Wait ...");
     // A deposit, or a removal of a deposit's voucher, whose writer died
     // leaves its cheque naming the voucher and not presented, its links on

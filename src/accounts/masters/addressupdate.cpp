@@ -108,7 +108,7 @@ bool update_account_addresses(bool overwrite, std::string* error) {
     core::MaintenanceLock lock("Update Account Address");
     if (!lock.held()) return fail(lock.refusal());
     core::UndoLog log;
-    if (!log.ok()) return fail("The company folder takes no change log: nothing was changed.");
+    if (!log.ok()) return fail(log.refused("the account addresses were not updated"));
     std::string file;
     rt::Ref<DBFSERVER> customers =
         tables::open_as_it_stands(names::tables_common::cls::CUSTOMER(), names::CUSTOMER::Tag::CU_CD(), file);

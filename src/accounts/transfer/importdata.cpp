@@ -123,6 +123,8 @@ struct Refused {
 class Writer {
 public:
     bool ok() const { return log_.ok(); }
+    // The log's word when it is not ok() (core::UndoLog::refused).
+    std::string refused(const std::string& not_done) const { return log_.refused(not_done); }
     void append(DBFSERVER& t) {
         if (!log_.append(t)) throw Refused{t.class_name().name()};
     }
@@ -391,7 +393,7 @@ bool logged(const std::function<void(Writer&)>& writes) {
     }
     Writer w;
     if (!w.ok()) {
-        core::ui().error_box(GOMAINWINDOW, "The company folder takes no change log: nothing was imported.");
+        core::ui().error_box(GOMAINWINDOW, w.refused("nothing was imported"));
         return false;
     }
     try {

@@ -165,7 +165,7 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
     }
     core::UndoLog log;
     if (!log.ok()) {
-        out.error = "The company folder takes no change log: nothing was imported.";
+        out.error = log.refused("nothing was imported");
         return out;
     }
     try {
@@ -272,7 +272,7 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
     }
     core::UndoLog log;
     if (!log.ok()) {
-        out.error = "The company folder takes no change log: nothing was imported.";
+        out.error = log.refused("nothing was imported");
         return out;
     }
     try {

@@ -291,7 +291,7 @@ bool CCLOSEDATA::build(const std::string& old_folder, const std::string& fresh) 
 bool CCLOSEDATA::mark_old_year() {
     step("Marking the carried packing slips in the old year");
     CommitLog commit(company_->build_dir_);
-    if (!commit.ok()) return fail("The company folder takes no change log: nothing was marked in the old year");
+    if (!commit.ok()) return fail(commit.refused("nothing was marked in the old year"));
     const unsigned long errors = rt::errors_handled();
     rt::Ref<DBFSERVER> t;
     if (!marked.empty()) {

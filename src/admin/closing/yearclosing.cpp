@@ -497,6 +497,7 @@ CommitLog::CommitLog(const std::string& build_folder) : folder_(build_folder) {
 
 CommitLog::~CommitLog() = default;
 bool CommitLog::ok() const { return log_ && log_->ok(); }
+std::string CommitLog::refused(const std::string& not_done) const { return log_->refused(not_done); }
 void CommitLog::done() { log_->commit(); }
 
 bool CommitLog::give_back() {
@@ -1120,7 +1121,7 @@ void FirstEditionClosing::read_moved() {
 bool FirstEditionClosing::commit_deletions() {
     step("Taking the moved documents out of the old year");
     CommitLog commit(build_dir_);
-    if (!commit.ok()) return fail("The company folder takes no change log: nothing was taken out of the old year");
+    if (!commit.ok()) return fail(commit.refused("nothing was taken out of the old year"));
     core::UndoLog& undo = commit.log();
     const unsigned long errors = rt::errors_handled();
     // Left open on a failure: the log gives the changes back through them.
@@ -1277,7 +1278,11 @@ bool FirstEditionClosing::add_company_row() {
     // its last field takes the row out again (the next run adds it anew).
     core::UndoLog undo;
     const unsigned long errors = rt::errors_handled();
-    if (!undo.ok() || !undo.append(*companies)) {
+    if (!undo.ok()) {
+        companies->CLOSE();
+        return fail(undo.refused("the new year's company row was not added"));
+    }
+    if (!undo.append(*companies)) {
         companies->CLOSE();
         return fail("The new year's company row could not be added");
     }

@@ -316,6 +316,8 @@ public:
     CommitLog(const CommitLog&) = delete;
     CommitLog& operator=(const CommitLog&) = delete;
     bool ok() const;
+    // The log's refusal of `not_done` when it is not ok() (UndoLog::refused).
+    std::string refused(const std::string& not_done) const;
     core::UndoLog& log() { return *log_; }
     // The journal records the commit: the log goes.
     void done();

@@ -458,7 +458,7 @@ bool convert_principal(const std::string& prefix, NoteConversion& out) try {
     rebuild_indexes({"STOCK", "CRDRHDR", "CRDRDTL", "TAXTYPE"}, prefix);
     core::UndoLog log;
     if (!log.ok()) {
-        out.error = "The company folder takes no file: no note was converted.";
+        out.error = log.refused("no note was converted");
         return false;
     }
     Table hdr(names::tables_kn_stock::cls::CRDRHDR(), names::CRDRHDR::Tag::CH_NO()),

@@ -162,7 +162,8 @@ PackingRefs UPDATESTISNO() try {
             core::UndoLog log;
             Table packing(names::tables_kn_stock::cls::PACKING(), core::natural_order);
             if (!log.ok() || !packing.t) {
-                out.error = "The packing-slip table could not be opened: no packing-slip line was changed.";
+                out.error = !log.ok() ? log.refused("no packing-slip line was changed")
+                                      : "The packing-slip table could not be opened: no packing-slip line was changed.";
                 ui.error_box(GOMAINWINDOW, out.error);
                 return out;
             }

@@ -63,7 +63,7 @@ bool REMOVECORRUPTION(const Value& selection, const Value& table) try {
     // A repair of the company's tables, whole or not at all: no other tool
     // or document entry works in them meanwhile.
     core::MaintenanceRun run("Remove Corruption");
-    if (!run.ready("Remove Corruption")) return true;
+    if (!run.ready("The corrupt records were not removed")) return true;
     const unsigned long errors = rt::errors_handled();
     const Removed r = remove_corrupt_records(selection, rt::string_or_empty(table), &run.log());
     if (!r.opened) {

@@ -266,7 +266,9 @@ bool CHKCRDRDUP(const std::string& kind) try {
               notes ? names::CRDRDTL::Tag::CD_NO() : names::CR2DTL::Tag::CD2_NO()),
         stock(names::tables_kn_stock::cls::STOCK(), names::STOCK::Tag::St_no());
     if (!log.ok() || !dtl.t || !stock.t) {
-        ui.error_box(GOMAINWINDOW, "The note lines or the stock table could not be opened: no note was renumbered.");
+        ui.error_box(GOMAINWINDOW, !log.ok() ? log.refused("no note was renumbered")
+                                             : "The note lines or the stock table could not be opened: no note was "
+                                               "renumbered.");
         return false;
     }
     const unsigned long errors = rt::errors_handled();
@@ -310,7 +312,10 @@ void register_renumber_functions() {
         if (!lock.held_or_said()) return Value(false);
         try {
             core::UndoLog log;
-            if (!log.ok()) return Value(false);
+            if (!log.ok()) {
+                util::ui().error_box(GOMAINWINDOW, log.refused("the note's lines were not renumbered"));
+                return Value(false);
+            }
             const std::string ssr = rt::string_or_empty(a[6]);
             const unsigned long errors = rt::errors_handled();
             const bool done = LUPDOTHTBL(log, rt::string_or_empty(a[0]), static_cast<int>(a[1].as_int()),

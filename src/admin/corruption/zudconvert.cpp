@@ -96,7 +96,7 @@ bool CONVZUDFROMDOSTOWIN() try {
     if (!hold.held_or_said()) return false;
     core::UndoLog log;
     if (!log.ok()) {
-        util::ui().error_box(GOMAINWINDOW, "The conversion did not run: the company folder takes no change log.");
+        util::ui().error_box(GOMAINWINDOW, log.refused("the conversion did not run"));
         return false;
     }
     std::string file;

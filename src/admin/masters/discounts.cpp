@@ -143,7 +143,7 @@ DiscountWrite write_discounts(core::TableOf<DISCMAS>& t, char operation, const s
     }
     core::UndoLog log;
     if (!log.ok()) {
-        out.error = "The company folder takes no file: no discount entry was written.";
+        out.error = log.refused("no discount entry was written");
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }

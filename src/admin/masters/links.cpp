@@ -57,7 +57,7 @@ LinkWrite write_links(LinkParty party, const std::vector<LinkRow>& rows) try {
     }
     core::UndoLog log;
     if (!log.ok()) {
-        out.error = "The company folder takes no file: no link was written.";
+        out.error = log.refused("no link was written");
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }

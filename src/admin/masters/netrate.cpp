@@ -61,7 +61,7 @@ NetRates update_net_rates(bool all, bool zero) try {
     }
     core::UndoLog log;
     if (!log.ok()) {
-        out.error = "The company folder takes no file: no net rate was changed.";
+        out.error = log.refused("no net rate was changed");
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }

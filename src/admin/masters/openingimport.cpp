@@ -173,7 +173,7 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
         try {
             core::UndoLog log;
             if (!log.ok()) {
-                out.error = "The company folder takes no file: no balance was imported.";
+                out.error = log.refused("no balance was imported");
                 util::ui().error_box(GOMAINWINDOW, out.error);
                 return out;
             }

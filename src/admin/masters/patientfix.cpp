@@ -153,7 +153,7 @@ PatientCorrection correct_invoice(const PatientChange& c) try {
         return out;
     };
     core::UndoLog log;
-    if (!log.ok()) return refuse("The company folder takes no file: the invoice was not corrected.");
+    if (!log.ok()) return refuse(log.refused("the invoice was not corrected"));
     pf_Table headers(names::tables_second_edition_sales::cls::C_SIHDR(), names::C_SIHDR::Tag::SH_NO()),
         patients(names::tables_qx_masters::cls::C_PATMST(), names::C_PATMST::Tag::PT_NM()),
         corrections(names::tables_exchange::cls::P1(), names::P1::Tag::P1_ZC());

@@ -50,7 +50,7 @@ ReminderUpdate update_reminders() try {
     }
     core::UndoLog log;
     if (!log.ok()) {
-        out.error = "The company folder takes no file: no reminder was written.";
+        out.error = log.refused("no reminder was written");
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }

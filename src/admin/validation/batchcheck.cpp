@@ -72,7 +72,7 @@ bool REMOVELEDINGSPACE(long* changed) try {
     if (!lock.held_or_said()) return false;
     core::UndoLog log;
     if (!log.ok()) {
-        util::ui().error_box(GOMAINWINDOW, "The batch numbers were not updated: the company folder takes no change log.");
+        util::ui().error_box(GOMAINWINDOW, log.refused("the batch numbers were not updated"));
         return false;
     }
     long n = 0;
@@ -180,7 +180,8 @@ long recreate_batches(const std::vector<MissingBatch>& rows) try {
     core::UndoLog log;
     Open batches(names::tables_common::cls::BATCH(), core::natural_order);
     if (!log.ok() || !batches) {
-        util::ui().error_box(GOMAINWINDOW, "The batch master could not be opened: no batch was added.");
+        util::ui().error_box(GOMAINWINDOW, !log.ok() ? log.refused("no batch was added")
+                                                     : "The batch master could not be opened: no batch was added.");
         return -1;
     }
     long added = 0;

@@ -129,8 +129,8 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) try {
         stock(names::tables_second_edition_stock::cls::C_STOCK(), names::C_STOCK::Tag::St_no());
     for (const Open* t : {&headers, &lines, &stock})
         if (!t->t || !log.ok()) {
-            out.error = "The purchase challans were not checked: " + (log.ok() ? t->file + " could not be opened."
-                                                                              : std::string("the company folder takes no change log."));
+            out.error = log.ok() ? "The purchase challans were not checked: " + t->file + " could not be opened."
+                                 : log.refused("the purchase challans were not checked");
             util::ui().error_box(GOMAINWINDOW, out.error);
             return out;
         }

@@ -122,7 +122,9 @@ static LinkRepair rebuild_links_run() {
     Open packed(names::tables_accounts::cls::GLLINK(), names::GLLINK::Tag::GL_LKNO()),
         links(names::tables_accounts::cls::LINK(), names::LINK::Tag::LINK_SR());
     if (!log.ok() || !packed.t || !links.t) {
-        out.error = "The links were not updated: " + (packed.t ? links.file : packed.file) + " could not be opened.";
+        out.error = !log.ok() ? log.refused("the links were not updated")
+                              : "The links were not updated: " + (packed.t ? links.file : packed.file) +
+                                    " could not be opened.";
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }
@@ -213,7 +215,9 @@ static LinkRepair repoint_run(Pointers which, bool mark) {
     Open rows(s.cls(), s.order), ledger(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
     if (!rows.t) return out;  // a company without the table: nothing to repair
     if (!log.ok() || !ledger.t) {
-        out.error = "The pointers of " + rows.file + " were not repaired: " + ledger.file + " could not be opened.";
+        out.error = !log.ok() ? log.refused("the pointers of " + rows.file + " were not repaired")
+                              : "The pointers of " + rows.file + " were not repaired: " + ledger.file +
+                                    " could not be opened.";
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }

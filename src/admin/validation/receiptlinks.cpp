@@ -75,7 +75,7 @@ ReceiptLinks CHKRECPTBYINV() {
     };
     if (!log.ok() || !returns) {
         out.error = log.ok() ? "The receipt links were not validated: " + file + " could not be opened."
-                             : "The receipt links were not validated: the company folder takes no change log.";
+                             : log.refused("the receipt links were not validated");
         util::ui().error_box(GOMAINWINDOW, out.error);
         close_all();
         return out;

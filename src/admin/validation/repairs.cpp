@@ -72,7 +72,7 @@ struct Run {
             return false;
         }
         if (!log.ok()) {
-            out.error = what + ": the company folder takes no change log.";
+            out.error = log.refused(what);
             util::ui().error_box(GOMAINWINDOW, out.error);
             return false;
         }

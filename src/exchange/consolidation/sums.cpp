@@ -39,7 +39,7 @@ SumsUnit::SumsUnit(core::UndoLog* within) : within_(within), errors_(rt::errors_
 std::string SumsUnit::refusal() const {
     if (within_) return "";
     if (!lock_->held()) return lock_->refusal();
-    if (!own_->ok()) return "The company folder takes no change log";
+    if (!own_->ok()) return own_->why_not(true);
     return "";
 }
 

@@ -300,7 +300,7 @@ ImportedDefinitions import_definitions(const std::string& folder, const std::vec
         try {
             core::UndoLog log;
             if (!log.ok()) {
-                out.unreadable.push_back(file + ": the company folder takes no undo log");
+                out.unreadable.push_back(file + ": " + log.why_not());
                 continue;
             }
             bool whole = true;
@@ -374,7 +374,7 @@ std::string remove_definition(const std::string& name, long keep) try {
     if (!h || !d) return "the definition tables did not open";
     const std::string key = key_of(name);
     core::UndoLog log;
-    if (!log.ok()) return "the company folder takes no undo log";
+    if (!log.ok()) return log.why_not();
     for (int k = 0; k < 2; ++k) {
         DBFSERVER* t = k == 0 ? h.get() : d.get();
         for (long recno : k == 0 ? rows_named<IMCSVHDR>(*t, key) : rows_named<IMCSVDTL>(*t, key)) {

@@ -166,7 +166,11 @@ ImportedDefinitions import_queries(const std::string& folder, const std::vector<
         }
         try {
             core::UndoLog log;
-            bool whole = log.ok();
+            if (!log.ok()) {
+                out.unreadable.push_back(file + ": " + log.why_not());
+                continue;
+            }
+            bool whole = true;
             for (int k = 0; whole && k < 2; ++k) {
                 DBFSERVER& t = k == 0 ? *h : *d;
                 for (long recno : old_rows[k]) {

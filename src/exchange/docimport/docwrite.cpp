@@ -229,7 +229,7 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
     }
     core::UndoLog log;
     if (!log.ok()) {
-        out.refused = "the company folder takes no change log";
+        out.refused = log.why_not();
         return out;
     }
     rt::Ref<DBFSERVER> hdr = tables::open_checked(l.header_class(), l.header_order);

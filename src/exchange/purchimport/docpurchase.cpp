@@ -787,7 +787,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
             const FailedWrites writes;
             core::UndoLog log;
             if (!log.ok()) {
-                out.refused = "the company folder takes no change log";
+                out.refused = log.why_not();
                 return out;
             }
             DBFSERVER& links = *t.links;
@@ -977,9 +977,9 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 group.log = std::make_unique<core::UndoLog>();
                 group.began = std::chrono::steady_clock::now();
                 if (!group.log->ok()) {
+                    out.refused = group.log->why_not();
                     group.log.reset();
                     numbers.release(number);
-                    out.refused = "the company folder takes no change log";
                     break;
                 }
                 group.posting.emplace(*t.stock, *t.batch, *t.product);

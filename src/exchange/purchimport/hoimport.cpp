@@ -416,7 +416,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
             const FailedWrites writes;
             core::UndoLog log;
             if (!log.ok()) {
-                out.refused = "the company folder takes no change log";
+                out.refused = log.why_not();
                 return out;
             }
             for (const Value& mv : mapping) {
@@ -559,7 +559,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
             const FailedWrites writes;
             core::UndoLog log;
             if (!log.ok()) {
-                out.refused = "the company folder takes no change log";
+                out.refused = log.why_not();
                 break;
             }
             // The invoice's lines and the balances they move are one

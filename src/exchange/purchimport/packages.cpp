@@ -153,7 +153,7 @@ PackageDeletion delete_package(DBFSERVER& filemap, const std::string& packid) tr
     // Whole or not at all: a rule that cannot be locked brings back the
     // ones deleted before it.
     core::UndoLog log;
-    if (!log.ok()) return {0, "its change log could not be written in the company folder"};
+    if (!log.ok()) return {0, log.why_not()};
     const unsigned long write_errors = rt::write_errors_handled();
     for (long r : rows) {
         filemap.go_to(r);

@@ -116,7 +116,7 @@ bool change_product_code(const std::string& old_code, const std::string& new_cod
     };
     core::UndoLog log;
     if (!log.ok()) {
-        problem = "The company folder takes no change log: nothing was changed";
+        problem = log.refused("the product code was not changed");
         return false;
     }
     long done = 0;

@@ -188,7 +188,7 @@ void APPCONSOLE::run_head_office() try {
     // lock: a second station is refused while it runs, and a stop anywhere
     // (a kill, a full disk) leaves the earlier consolidation as it was.
     core::MaintenanceRun run("Consolidation");
-    if (!run.ready("The consolidation")) return;
+    if (!run.ready("The consolidation did not run")) return;
     run_log_ = &run.log();
     struct Done {
         core::UndoLog*& log;

@@ -288,7 +288,7 @@ bool STKLOCBALVALID() {
     {
         core::UndoLog log;
         if (!log.ok()) {
-            refused = "Stock by location was not rebuilt: the company folder takes no change log.";
+            refused = log.refused("Stock by location was not rebuilt");
         } else if (!rows->flock()) {
             refused = "Stock by location was not rebuilt: " + rows->pcomp_file("STKLOC.DBF") +
                       " is in use on another computer. Please try again when it is free.";

@@ -432,7 +432,7 @@ RevalidationResult revalidate_product(const std::string& product_code,
     core::UndoLog log;
     if (!log.ok()) {
         release();
-        result.error = "The stock was not recomputed: the company folder takes no change log.";
+        result.error = log.refused("the stock was not recomputed");
         return result;
     }
     try {

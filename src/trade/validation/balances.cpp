@@ -530,7 +530,7 @@ bool balances_run(core::UndoLog& log, core::TableOf<PRODUCT>& products, core::Ta
 // folder takes none.
 bool log_taken(const core::UndoLog& log) {
     if (log.ok()) return true;
-    core::ui().error_box(GOMAINWINDOW, "The balances were not validated: the company folder takes no change log.");
+    core::ui().error_box(GOMAINWINDOW, log.refused("the balances were not validated"));
     return false;
 }
 
@@ -621,9 +621,7 @@ bool validate_expired_balances(core::TableOf<PRODUCT>& products, core::TableOf<E
         for (auto& n : notes) tables::close_table(n);
     };
     if (!log.ok()) {
-        core::ui().error_box(GOMAINWINDOW,
-                             "The expired and breakage balances were not validated: the company folder takes no change "
-                             "log.");
+        core::ui().error_box(GOMAINWINDOW, log.refused("the expired and breakage balances were not validated"));
         close_notes();
         return false;
     }

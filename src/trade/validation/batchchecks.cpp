@@ -110,7 +110,7 @@ struct Opened {
 bool refused(const core::MaintenanceLock& lock, const core::UndoLog& log, const std::string& what) {
     if (!lock.held_or_said()) return true;
     if (log.ok()) return false;
-    core::ui().error_box(GOMAINWINDOW, what + " not done: the company folder takes no change log.");
+    core::ui().error_box(GOMAINWINDOW, log.refused(what + " not done"));
     return true;
 }
 

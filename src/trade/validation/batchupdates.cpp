@@ -79,7 +79,7 @@ struct Opened {
 bool started(const core::MaintenanceLock& lock, const core::UndoLog& log, const std::string& what) {
     if (!lock.held_or_said()) return false;
     if (log.ok()) return true;
-    core::ui().error_box(GOMAINWINDOW, what + " not done: the company folder takes no change log.");
+    core::ui().error_box(GOMAINWINDOW, log.refused(what + " not done"));
     return false;
 }
 

@@ -352,8 +352,7 @@ RepostResult repost_purchase_challans(int32_t from, int32_t to) {
     if (!lock.held_or_said()) return result;
     core::UndoLog log;
     if (!log.ok()) {
-        core::ui().error_box(GOMAINWINDOW,
-                             "The purchase challans were not reposted: the company folder takes no change log.");
+        core::ui().error_box(GOMAINWINDOW, log.refused("the purchase challans were not reposted"));
         return result;
     }
     DBFSERVER* headers = tables_of_run.open(::names::tables_kn_stock::cls::CHLNHDR(), names::CHLNHDR::Tag::LH_NO());

@@ -161,7 +161,7 @@ bool repost_credit_notes(const std::function<void(const std::string&)>& show) {
     if (!lock.held_or_said()) return false;
     core::UndoLog log;
     if (!log.ok()) {
-        core::ui().error_box(GOMAINWINDOW, "The credit notes were not reposted: the company folder takes no change log.");
+        core::ui().error_box(GOMAINWINDOW, log.refused("the credit notes were not reposted"));
         return false;
     }
     Tables tables_of_run("The credit notes were not reposted");

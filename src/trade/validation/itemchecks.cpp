@@ -68,7 +68,11 @@ bool check_note_batches(const std::function<void(const std::string&)>& show) {
     show("Checking " + batch_word() + " in CrDrnotes");
     ItemTables t;
     core::UndoLog log;
-    if (!log.ok() || !t.open(false)) return false;
+    if (!log.ok()) {
+        core::ui().error_box(GOMAINWINDOW, log.refused("the batches of the credit notes were not checked"));
+        return false;
+    }
+    if (!t.open(false)) return false;
     std::string file;
     try {
         for (const auto& [cls, order] :

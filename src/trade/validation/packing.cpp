@@ -353,7 +353,7 @@ RepostResult repost_packing_slips(int32_t from, int32_t to) {
     if (!lock.held_or_said()) return result;
     core::UndoLog log;
     if (!log.ok()) {
-        core::ui().error_box(GOMAINWINDOW, "The packing slips were not reposted: the company folder takes no change log.");
+        core::ui().error_box(GOMAINWINDOW, log.refused("the packing slips were not reposted"));
         return result;
     }
     DBFSERVER* packing = tables_of_run.open(::names::tables_kn_stock::cls::PACKING(), names::PACKING::Tag::PK_NO());
@@ -423,8 +423,7 @@ bool update_packing_net_amounts(const std::function<void(const std::string&)>& s
     if (!lock.held_or_said()) return false;
     core::UndoLog log;
     if (!log.ok()) {
-        core::ui().error_box(GOMAINWINDOW,
-                             "The packing slip amounts were not recalculated: the company folder takes no change log.");
+        core::ui().error_box(GOMAINWINDOW, log.refused("the packing slip amounts were not recalculated"));
         return false;
     }
     DBFSERVER* lines = tables_of_run.open(::names::tables_kn_stock::cls::PACKING(), names::PACKING::Tag::PK_NO());

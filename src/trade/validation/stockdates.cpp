@@ -340,7 +340,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
     if (!lock.held_or_said()) return result;
     core::UndoLog log;
     if (!log.ok()) {
-        core::ui().error_box(GOMAINWINDOW, "The stock dates were not corrected: the company folder takes no change log.");
+        core::ui().error_box(GOMAINWINDOW, log.refused("the stock dates were not corrected"));
         return result;
     }
     rt::Ref<DBFSERVER> own;

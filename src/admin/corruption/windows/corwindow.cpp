@@ -359,7 +359,7 @@ bool CORWINDOW::PBOK() try {
     // A repair of the company's tables: no other tool or document entry
     // works in them meanwhile.
     core::MaintenanceRun run("Remove Corruption");
-    if (!run.ready("Remove Corruption")) return true;
+    if (!run.ready("The corrupt records were not removed")) return true;
     // Every mark in one undo log: a stop or a failed write gives them all
     // back.
     const unsigned long errors = rt::errors_handled();

@@ -211,7 +211,7 @@ Value BALVALID::CHECKBHNOOFCURREC(rt::Args a) {
     if (!lock.held_or_said()) return Value(false);
     core::UndoLog log;
     if (!log.ok()) {
-        core::ui().error_box(GOMAINWINDOW, "The batch was not checked: the company folder takes no change log.");
+        core::ui().error_box(GOMAINWINDOW, log.refused("the batch was not checked"));
         return Value(false);
     }
     const std::string document = rt::string_or_empty(a[7]);
