@@ -49,7 +49,8 @@ protected:
         current_rows("AREA", {{{"ARNAME", Value("Nagar")}}});
         // The stock by location is kept (its rebuild runs).
         set_sys("MULTIGODOWN"_sym, Value(true));
-        for (const char* cls : {"PRODUCT", "BATCH", "STOCK", "LOCATION", "STKLOC", "STTFDTL", "C_PATMST", "IMCSVHDR", "IMCSVDTL"})
+        for (const char* cls :
+             {"PRODUCT", "BATCH", "STOCK", "LOCATION", "STKLOC", "STTFDTL", "C_PATMST", "IMCSVHDR", "IMCSVDTL"})
             check(cls);
         source("C_PATMST")->CLOSE();
     }
@@ -65,8 +66,7 @@ protected:
         for (const std::string& folder : {dir.str(), last_year.str()})
             for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
                 const std::string name = e.path().filename().string();
-                if (!e.is_regular_file() || name.find(".UJN") != std::string::npos || name.ends_with(".LCK"))
-                    continue;
+                if (!e.is_regular_file() || name.find(".UJN") != std::string::npos || name.ends_with(".LCK")) continue;
                 out[e.path().string()] = testkit::read_file(e.path().string());
             }
         return out;

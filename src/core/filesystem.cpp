@@ -427,7 +427,8 @@ void TBFILESYSTEM::delete_blank_records(const rt::Array& rows, core::Progress& p
                     std::string log_refused;  // the change log's word when it could not be had
                     try {
                         core::UndoLog log;
-                        if (!log.ok()) log_refused = log.refused("the blank records of " + rc.name + " were not deleted");
+                        if (!log.ok())
+                            log_refused = log.refused("the blank records of " + rc.name + " were not deleted");
                         if (!walk.failed() && log.ok()) {
                             log.remove_rows(*t, blanks);
                             t->commit();

@@ -215,9 +215,9 @@ static LinkRepair repoint_run(Pointers which, bool mark) {
     Open rows(s.cls(), s.order), ledger(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR());
     if (!rows.t) return out;  // a company without the table: nothing to repair
     if (!log.ok() || !ledger.t) {
-        out.error = !log.ok() ? log.refused("the pointers of " + rows.file + " were not repaired")
-                              : "The pointers of " + rows.file + " were not repaired: " + ledger.file +
-                                    " could not be opened.";
+        out.error =
+            !log.ok() ? log.refused("the pointers of " + rows.file + " were not repaired")
+                      : "The pointers of " + rows.file + " were not repaired: " + ledger.file + " could not be opened.";
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }

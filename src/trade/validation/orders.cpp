@@ -90,9 +90,9 @@ Value POBALVALID::SHOW(rt::Args) {
         tables::close_table(orders);
     };
     if (!log.ok() || !stock) {
-        core::ui().error_box(GOMAINWINDOW, log.ok() ? "The pending orders were not validated: " + file +
-                                                          " could not be opened."
-                                                    : log.refused("the pending orders were not validated"));
+        core::ui().error_box(GOMAINWINDOW,
+                             log.ok() ? "The pending orders were not validated: " + file + " could not be opened."
+                                      : log.refused("the pending orders were not validated"));
         close_all();
         return Value(false);
     }
