@@ -6,8 +6,9 @@
 // text; no two controls of a window overlap, inside a group box or not; a
 // closed combo box is as tall as a line edit; no control lies past the edge
 // of its client area or page; a window laid out in the dialog face draws
-// the controls given no font of their own in that face; the window lies on
-// the screen). Message boxes are opened with a short, a long and a
+// the controls given no font of their own in that face; a window scaled to
+// the screen keeps its controls spread over it as its layout spreads them;
+// the window lies on the screen). Message boxes are opened with a short, a long and a
 // multi-line text under a long caption and must show every line.
 //
 // Qt's offscreen screen is 800 x 800 unless told otherwise, and the program
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -83,7 +85,7 @@ const char* const kManagedEnv = "VRQ_LAYOUT_MANAGED";
 // ---- what a window class shows wrong -----------------------------------------
 
 // One fault: the class, the check it fails ("text", "overlap", "combo",
-// "page", "screen", "place", "decorated", "boxtext", "caption", "edge", "face", "frame", "open"), the control (its name
+// "page", "screen", "place", "decorated", "boxtext", "caption", "edge", "face", "frame", "empty", "open"), the control (its name
 // symbol or #id; two names for an overlap) and what is wrong, in pixels.
 struct Finding {
     std::string cls, check, control, detail;
@@ -335,6 +337,39 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
 // or their page: cut off, or out of sight until the window is scrolled.
 // Both sweeps hold their windows to this (a parameter window sizes itself
 // to its rows).
+// A window laid out in an 8-point face and scaled to the screen (its
+// client area a sixth or more larger each way than its layout at that
+// face's 6 x 13 base units): how far the controls its layout places on its
+// client area reach into it, drawn against laid out, in hundredths of its
+// width and height. "" when they reach as far as the layout puts them
+// (within 8 hundredths) or the window is not scaled, else what the window
+// grown without its controls leaves empty. Only the controls shown count,
+// on both sides; `laid` gives a drawn control's place in the layout.
+std::string spread_of(const gui::DialogTemplate& t, const qtgui::DrawnWindow& d,
+                      const std::function<const gui::ControlTemplate*(const qtgui::DrawnControl&)>& laid) {
+    if (t.du.width <= 0 || t.du.height <= 0 || t.font.point_size != 8) return {};
+    if (d.client.width * 4 < t.du.width * 6 * 7 / 6 || d.client.height * 8 < t.du.height * 13 * 7 / 6) return {};
+    int laid_right = 0, laid_bottom = 0, right = 0, bottom = 0;
+    for (const qtgui::DrawnControl& c : d.controls) {
+        if (!c.visible || c.depth != 0 || c.kind == qtgui::DrawnControl::Tab) continue;
+        const gui::ControlTemplate* ct = laid(c);
+        if (!ct) continue;
+        laid_right = std::max(laid_right, (ct->du.x + ct->du.width) * 100 / t.du.width);
+        laid_bottom = std::max(laid_bottom, (ct->du.y + ct->du.height) * 100 / t.du.height);
+        right = std::max(right, c.rect.right() * 100 / d.client.width);
+        bottom = std::max(bottom, c.rect.bottom() * 100 / d.client.height);
+    }
+    std::string out;
+    if (bottom < laid_bottom - 8)
+        out += "its controls reach " + std::to_string(bottom) + "% down, laid out to " + std::to_string(laid_bottom) +
+               "%; ";
+    if (right < laid_right - 8)
+        out += "its controls reach " + std::to_string(right) + "% across, laid out to " + std::to_string(laid_right) +
+               "%; ";
+    if (!out.empty()) out += "the window " + std::to_string(d.client.width) + "x" + std::to_string(d.client.height);
+    return out;
+}
+
 std::vector<Finding> check_edges(const std::string& cls, const qtgui::DrawnWindow& d) {
     std::vector<Finding> out;
     using K = qtgui::DrawnControl;
@@ -474,6 +509,7 @@ public:
         std::vector<Finding> out;
         if (probe->measured) {
             out = check_drawn(label, probe->drawn);
+            if (!probe->spread.empty()) out.push_back({label, "empty", "window", probe->spread});
             if (extra) extra(probe->drawn, out);
             int tabs = 0;
             for (const qtgui::DrawnControl& c : probe->drawn.controls) tabs += c.kind == qtgui::DrawnControl::Tab;
@@ -535,7 +571,20 @@ private:
         bool done = false, measured = false;
         int frame_waits = 50;
         qtgui::DrawnWindow drawn;
+        std::string spread;
     };
+
+    // The spread check over a window of the sweep, whose drawn controls
+    // are its layout's by their elements. A browse list keeps the foot of
+    // its window for its tool bar, under its grid.
+    static std::string spread_of(gui::WINDOW& w, const qtgui::DrawnWindow& d) {
+        if (rt::is_instance_of(w, "TBTABLE"_sym) || !w.layout()) return {};
+        return layout_qt_test::spread_of(*w.layout(), d, [&w, t = w.layout()](const qtgui::DrawnControl& c) {
+            for (const gui::ControlTemplate& k : t->controls)
+                if (w.control(k.id) == c.element) return &k;
+            return static_cast<const gui::ControlTemplate*>(nullptr);
+        });
+    }
 
     // Looks for the window every 20 ms while the program runs its loops;
     // measures it once it is on the screen and closes it.
@@ -545,6 +594,7 @@ private:
             for (gui::WINDOW* w : all_windows()) {
                 if (!p->match(*w) || !qtgui::widget_visible(*w)) continue;
                 p->drawn = qtgui::drawn_window(*w);
+                p->spread = spread_of(*w, p->drawn);
                 // Under a window manager a top window is measured once the
                 // manager has framed it (a few tries at most).
                 if (std::getenv(kManagedEnv) && p->drawn.top && !p->drawn.managed && p->frame_waits-- > 0) break;
@@ -708,6 +758,47 @@ Opening tax_break_up(LayoutSweep&) {
     return Opening{{Value(), Value(form)}, {}, [keep = taxes](rt::Object& w) { rt::send(w, "INITSITAXLIST"_sym); }};
 }
 
+// Last year's company in the company list, one balance-sheet account
+// closed there at 1,250.00 that this year opens at 1,000.00, and the
+// setting naming that company while the check is made.
+Opening opening_differences(LayoutSweep& s) {
+    const std::string last = s.program_dir.file("LY2025");
+    std::filesystem::create_directories(last);
+    const std::string keep = rt::settings().default_dir;
+    rt::settings().default_dir = s.program_dir.win();
+    Value companies(
+        rt::create("COMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    rt::send(companies, "APPEND"_sym);
+    rt::send(companies, "FIELDPUT"_sym, {Value("COISNO"_sym), Value("00007")});
+    rt::send(companies, "FIELDPUT"_sym, {Value("CONAME"_sym), Value("ACME PHARMA DISTRIBUTORS 2024-25")});
+    rt::send(companies, "FIELDPUT"_sym, {Value("CODIR"_sym), Value("LY2025")});
+    rt::send(companies, "COMMITANDUNLOCK"_sym);
+    rt::send(companies, "CLOSE"_sym);
+    const auto in_last = [&](const char* cls) {
+        return rt::ref_cast<DBFSERVER>(rt::create(
+            rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2), Value(last)}));
+    };
+    auto groups = in_last("SCHEDULE");
+    tablestest::add(*groups, {{"SCISNO", Value(1)}, {"SCNAME", Value("SUNDRY DEBTORS")}, {"SCCODE", Value("B")}});
+    groups->CLOSE();
+    auto old = in_last("ACCOUNT");
+    tablestest::add(*old, {{"ACISNO", Value("RAM K")},
+                           {"ACNAME", Value("RAM KUMAR MEDICALS")},
+                           {"ACSCISNO", Value(1)},
+                           {"ACCURBAL", Value(-1250.0)}});
+    old->CLOSE();
+    rt::settings().default_dir = s.company_dir;
+    auto now = s.open("ACCOUNT", Value(2));
+    tablestest::add(*now, {{"ACISNO", Value("RAM K")},
+                           {"ACNAME", Value("RAM KUMAR MEDICALS")},
+                           {"ACSCISNO", Value(1)},
+                           {"ACOPBAL", Value(-1000.0)}});
+    now->CLOSE();
+    rt::settings().default_dir = keep;
+    s.set_global("LASTYEARCOIS"_sym, Value("00007"));
+    return Opening{{Value(s.shell)}, {}, [&s](rt::Object&) { s.set_global("LASTYEARCOIS"_sym, Value("")); }};
+}
+
 // The classes opened with arguments of their own, and how.
 const std::map<std::string, OpeningFn>& special_openings() {
     static const std::map<std::string, OpeningFn> special = {
@@ -792,6 +883,9 @@ const std::map<std::string, OpeningFn>& special_openings() {
              for (const char* t : {"PRODUCT", "BATCH", "C_STOCK", "C_SCHMST"}) s.open(t, Value(2))->CLOSE();
              return Opening{{Value(s.shell)}, {}};
          }},
+        // The opening-balance check of a company whose last year's company
+        // closed an account at another balance than this year opens it at.
+        {"OPBALDIFFWIN", [](LayoutSweep& s) { return opening_differences(s); }},
         // The selection dialogs show the caller's rows.
         {"SELECTIONWINDOW", [](LayoutSweep&) { return selection_rows(); }},
         {"SELECTIONWITHSELECTEDWINDOW", [](LayoutSweep&) { return selection_rows(); }},
@@ -1476,10 +1570,11 @@ const std::vector<KnownGroup> kKnown = {
      {
          {"LETTYPEWINDOW", "open", "window", 0},
      }},
-    {"the opening-balance check closes before it shows when last year's company has no difference to list "
-     "(an empty company folder has none)",
+    {"the generic update's detail strip is one line, 484 x 28, shown maximised over the main window's client "
+     "area: its controls keep to the strip's line at the top",
      {
-         {"OPBALDIFFWIN", "open", "window", 0},
+         {"UPDDETAIL", "empty", "window", 0},
+         {"CUPDDETAIL", "empty", "window", 0},
      }},
 };
 
@@ -1928,6 +2023,43 @@ TEST(WindowLayoutOnQt, TheCheckSeesAControlDrawnOutsideTheDialogFace) {
         for (const Finding& f : check_drawn("TEST", d))
             if (f.check == "face") found.insert(f.control);
         EXPECT_EQ(found, t.found);
+    }
+}
+
+// A dialog of 200 x 100 units in the 8-point face (300 x 163 px), its
+// list down to 80 units and its OK button at its foot: grown by 1.28 each
+// way with its controls left at their design places, the check finds what
+// it leaves empty; with its controls scaled with it, or not grown at all,
+// nothing.
+TEST(WindowLayoutOnQt, TheCheckSeesAScaledWindowWhoseControlsStayAtTheirDesignPlaces) {
+    gui::DialogTemplate t("TEST", 0, 0, 200, 100);
+    t.control(100, gui::ControlKind::ListBox, "", 4, 4, 192, 76);
+    t.control(101, gui::ControlKind::PushButton, "OK", 146, 84, 50, 14);
+    const auto laid = [&t](const qtgui::DrawnControl& c) { return t.find(std::stoi(c.key.substr(1))); };
+    struct Case {
+        const char* name;
+        gui::Size client;
+        double controls;  // how much larger than at the base units the controls are placed
+        bool found;
+    };
+    for (const Case& k : {Case{"grown, controls at their places", {384, 208}, 1, true},
+                          Case{"grown with its controls", {384, 208}, 1.28, false},
+                          Case{"at its layout's size", {300, 163}, 1, false}}) {
+        SCOPED_TRACE(k.name);
+        qtgui::DrawnWindow d;
+        d.ok = true;
+        d.client = k.client;
+        for (const gui::ControlTemplate& ct : t.controls) {
+            qtgui::DrawnControl c;
+            c.key = "#" + std::to_string(ct.id);
+            c.visible = true;
+            c.rect = {static_cast<int>(ct.du.x * 1.5 * k.controls), static_cast<int>(ct.du.y * 1.625 * k.controls),
+                      static_cast<int>(ct.du.width * 1.5 * k.controls),
+                      static_cast<int>(ct.du.height * 1.625 * k.controls)};
+            d.controls.push_back(c);
+        }
+        const std::string found = spread_of(t, d, laid);
+        EXPECT_EQ(!found.empty(), k.found) << found;
     }
 }
 

@@ -265,6 +265,9 @@ rt::Value DEFREPCONST::INIT(rt::Args a) {
 
 rt::Value DEFREPCONST::POSTINIT(rt::Args a) {
     ui::TBDIALOGWINDOW::POSTINIT(a);
+    // Scaled to the screen, the dialog keeps its controls where its layout
+    // puts them, its buttons at its foot.
+    keep_in_proportion(*this);
     if (rt::is_function(names::settings_pages::fn::MYWINDOWSIZE()))
         rt::call_function(names::settings_pages::fn::MYWINDOWSIZE(), {rt::Value(this)});
     return rt::Value();

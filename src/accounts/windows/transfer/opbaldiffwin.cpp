@@ -10,6 +10,7 @@
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/control.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
@@ -157,6 +158,13 @@ Value OPBALDIFFWIN::POSTINIT(rt::Args a) {
     }
     rt::send(server, dbf::msg::GOTOP());
     rt::send(grid, gui::msg::REFRESH());
+    // Scaled to the screen, the window keeps its list and its buttons where
+    // its layout puts them, the buttons at its foot.
+    for (gui::Element* e : control_container()->children())
+        if (auto* c = dynamic_cast<gui::CONTROL*>(e)) {
+            c->owner_alignment = Value(gui::kOwnerAlignProportional);
+            c->forget_aligned_place();
+        }
     MYWINDOWSIZE(Value(this));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
