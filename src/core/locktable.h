@@ -158,6 +158,8 @@ inline constexpr Taker kBalanceTakers[] = {
     {"an opening balance set", Role::Writer, "accounts/masters/openingbills.cpp", 1, kBalanceTrial},
     {"the account form's save", Role::Writer, "accounts/windows/masters/accountwindow.cpp", 1, nullptr},
     {"an import of last year's data", Role::Writer, "accounts/transfer/importdata.cpp", 1, nullptr},
+    {"the opening balances carried forward from last year's accounts", Role::Writer,
+     "accounts/transfer/opbalance.cpp", 3, nullptr},
     {"a killed cheque save rolled back", Role::GiveBack, "accounts/register.cpp", 1, kBalanceTrial},
 };
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
+#include "accounts/ledgerpost.h"
 #include "accounts/names.msg.h"
 #include "admin/names.field.h"
 #include "core/context.h"
@@ -16,6 +18,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -79,6 +82,33 @@ std::string code_of(DBFSERVER& schedules, int number) {
 bool find_account(DBFSERVER& accounts, const std::string& no) { return accounts.seek(Value(rt::padr(no, 7)), false); }
 
 void status(const std::string& t) { tables::send_status(t); }
+
+// The carry writes beside the other stations' work (no maintenance lock):
+// as every writer of balances, it holds the balances' turn shared while it
+// writes, so that no recount sums the ledger half way through it. FALSE,
+// told, when the clerk gave up waiting for a recount under way.
+bool balances_turn_held(const accounts::BalanceTurn& turn) {
+    if (turn.held()) return true;
+    status("");
+    core::ui().error_box(GOMAINWINDOW, accounts::balances_recounted("the opening balances were not carried forward"));
+    return false;
+}
+
+// The account's opening balance made `opening`, its current balance moved
+// by the change in the one row write (the current balance is always the
+// opening plus the account's lines: a writer saving a voucher beside it
+// moves it too). The row read again under its lock. FALSE when it could not
+// be locked (said by the lock).
+bool write_opening(DBFSERVER& accounts, double opening) {
+    if (!accounts.RECLOCK(Value())) return false;
+    const double old = num(accounts, names::ACCOUNT::Fld::ACOPBAL());
+    accounts.put(names::ACCOUNT::Fld::ACCURBAL(),
+                 Value(rt::round2(num(accounts, names::ACCOUNT::Fld::ACCURBAL()) - old + opening)));
+    accounts.put(names::ACCOUNT::Fld::ACOPBAL(), Value(opening));
+    accounts.COMMITANDUNLOCK();
+    rt::fault_step("opening carried");
+    return true;
+}
 
 }  // namespace opbalance_cpp
 
@@ -202,24 +232,29 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
 
 int update_accounts(const std::vector<OpBalRow>& rows) {
     status("Update Account");
-    auto cur = table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
-    if (!cur) return 0;
     int written = 0;
-    for (const OpBalRow& r : rows) {
-        ++written;
-        if (find_account(*cur, r.no)) {
-            if (!cur->RECLOCK(Value())) continue;
-            cur->put(names::ACCOUNT::Fld::ACOPBAL(), Value(r.last_balance));
-            cur->COMMITANDUNLOCK();
-        } else if (cur->APPEND(Value())) {
-            cur->put(names::ACCOUNT::Fld::ACNAME(), Value(r.name));
-            cur->put(names::ACCOUNT::Fld::ACISNO(), Value(r.no));
-            cur->put(names::ACCOUNT::Fld::ACSCISNO(), Value(r.schedule));
-            cur->put(names::ACCOUNT::Fld::ACOPBAL(), Value(r.balance));
-            cur->COMMITANDUNLOCK();
+    {
+        const BalanceTurn turn(BalanceTurn::Kind::Writer);
+        if (!balances_turn_held(turn)) return 0;
+        auto cur = table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR());
+        if (!cur) return 0;
+        for (const OpBalRow& r : rows) {
+            if (find_account(*cur, r.no)) {
+                if (write_opening(*cur, r.last_balance)) ++written;
+            } else if (cur->APPEND(Value())) {
+                cur->put(names::ACCOUNT::Fld::ACNAME(), Value(r.name));
+                cur->put(names::ACCOUNT::Fld::ACISNO(), Value(r.no));
+                cur->put(names::ACCOUNT::Fld::ACSCISNO(), Value(r.schedule));
+                cur->put(names::ACCOUNT::Fld::ACOPBAL(), Value(r.balance));
+                cur->put(names::ACCOUNT::Fld::ACCURBAL(), Value(r.balance));
+                cur->COMMITANDUNLOCK();
+                rt::fault_step("opening carried");
+                ++written;
+            }
         }
+        tables::close_table(cur);
     }
-    tables::close_table(cur);
+    // The validation is a recount of the balances: after the turn is left.
     if (written > 0) validate_balances();
     status("");
     return written;
@@ -265,6 +300,8 @@ std::vector<OpBalRow> stock_rows(const std::string& source) {
 }
 
 void update_opening_stock(const std::vector<OpBalRow>& rows) {
+    const BalanceTurn turn(BalanceTurn::Kind::Writer);
+    if (!balances_turn_held(turn)) return;
     Tables t;
     DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), names::ACCOUNT::Tag::AC_SR()));
     DBFSERVER* cl = t.add(table(names::tables_accounts::cls::CLDTL(), names::CLDTL::Tag::CL_DT()));
@@ -283,10 +320,7 @@ void update_opening_stock(const std::vector<OpBalRow>& rows) {
             cl->put(names::CLDTL::Fld::ACBAL(), Value(r.last_balance));
             cl->COMMITANDUNLOCK();
         }
-        if (!rt::alltrim(r.no).empty() && find_account(*cur, r.no) && cur->RECLOCK(Value())) {
-            cur->put(names::ACCOUNT::Fld::ACOPBAL(), Value(r.last_balance));
-            cur->COMMITANDUNLOCK();
-        }
+        if (!rt::alltrim(r.no).empty() && find_account(*cur, r.no)) write_opening(*cur, r.last_balance);
     }
     status("");
 }
@@ -317,6 +351,11 @@ bool take_last_years_result(const std::string& source) {
         }
     }
     const double result = rt::round2(closing - (trading + pl));
+    // The difference read and the account made in the one turn, so that no
+    // recount books the difference between them.
+    std::optional<BalanceTurn> turn;
+    turn.emplace(BalanceTurn::Kind::Writer);
+    if (!balances_turn_held(*turn)) return false;
     const double difference =
         find_account(*cur, suspense_account()) ? rt::round2(num(*cur, names::ACCOUNT::Fld::ACOPBAL())) : 0.0;
     bool made = false;
@@ -337,11 +376,14 @@ bool take_last_years_result(const std::string& source) {
             cur->put(names::ACCOUNT::Fld::ACPNAME(), Value(name));
             cur->put(names::ACCOUNT::Fld::ACSCISNO(), Value(1));
             cur->put(names::ACCOUNT::Fld::ACOPBAL(), Value(-result));
+            cur->put(names::ACCOUNT::Fld::ACCURBAL(), Value(-result));
             cur->COMMITANDUNLOCK();
+            rt::fault_step("opening carried");
             made = true;
         }
         for (auto& h : t.held) tables::close_table(h);
         t.held.clear();
+        turn.reset();
         validate_balances();
     }
     status("");

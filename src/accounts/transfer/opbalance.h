@@ -5,6 +5,16 @@
 // result taken into a profit-and-loss account when it explains the
 // opening-balance difference. Last year's tables are read from `source`,
 // the folder of last year's company.
+//
+// It runs beside the other stations' work (it takes no maintenance lock):
+// each opening it writes moves the account's current balance by its change
+// in the same row write, so that every balance stays its opening plus its
+// lines whether or not the balance validation it asks for afterwards can
+// run (refused while an entry window is open at another station); and its
+// writes hold the balances' turn shared, as every writer of balances does
+// (core/locktable.h), so that no recount sums the ledger half way through
+// them. A clerk who gives up waiting for a recount under way is told that
+// nothing more was carried.
 #pragma once
 
 #include <string>
@@ -47,7 +57,7 @@ void write_schedule_codes(const std::vector<BlankSchedule>& rows, const std::str
 std::vector<OpBalRow> account_rows(const std::string& source);
 // Writes the rows in order (an account listed twice keeps the later row's
 // value): existing accounts take last year's balance, missing ones are
-// added. The rows written.
+// added. The rows written (a row its lock was refused for is not).
 int update_accounts(const std::vector<OpBalRow>& rows);
 // Last year's opening-stock accounts with their closing value on the last
 // day of last year, paired in order with this year's opening-stock accounts.

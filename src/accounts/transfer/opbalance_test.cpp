@@ -4,10 +4,17 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
+#include "accounts/bank/balvalid.h"
+#include "accounts/ledgerpost.h"
 #include "accounts/register.h"
+#include "accounts/trialkit.h"
+#include "core/latestation_testkit.h"
+#include "core/maintlock.h"
 #include "core/tabletools.h"
 #include "platform/runtime/date.h"
+#include "tables/accounts/ledgercheck.h"
 #include "tables/accountsfixture.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -98,6 +105,29 @@ protected:
         std::vector<std::string> out;
         for (const auto& r : rows) out.push_back(row_text(r));
         return out;
+    }
+    // Every step of the carry forward as its window runs them: the
+    // accounts' rows read and written, then the opening stock's, then last
+    // year's result.
+    void carry() {
+        accounts::carry::update_accounts(accounts::carry::account_rows(source));
+        accounts::carry::update_opening_stock(accounts::carry::stock_rows(source));
+        accounts::carry::take_last_years_result(source);
+    }
+    // The company with its ledger tables, as it stands before the carry.
+    accountstest::FolderSnapshot with_ledger() {
+        for (const char* t : {"GRLEDGER", "GLPART", "LINK", "GLLINK", "VHEADER"}) check(t);
+        GLOBALCLOSE();
+        return accountstest::FolderSnapshot(dir.str());
+    }
+    // The openings a carry with nobody beside it leaves; the company put
+    // back as it was.
+    std::string openings_of_a_whole_run(const accountstest::FolderSnapshot& start) {
+        carry();
+        const std::string whole = openings();
+        start.restore();
+        ui.shown.clear();
+        return whole;
     }
     // Opening balance of every current account "no=balance" in number order.
     std::string openings() {
@@ -237,6 +267,101 @@ TEST_F(CarryForward, ALastYearsTableCutShortEndsEachWalkNamingIt) {
     // Whole again, the result is carried forward.
     EXPECT_TRUE(accounts::carry::take_last_years_result(source));
     EXPECT_NE(openings().find("MRWLPL"), std::string::npos);
+}
+
+// The carry forward runs beside the other stations' work: it takes no
+// maintenance lock, and an entry window open at another station keeps the
+// balance validation it asks for at its end from running. Stopped at each
+// opening it writes, another station opens the company (let in, as the
+// carry keeps nobody out) and saves a voucher on the accounts it carries.
+// At the end every balance is its opening plus its lines, the openings are
+// those of a run with nobody beside it, and every voucher saved stands
+// once.
+TEST_F(CarryForward, BesideAStationSavingVouchersAtEachStepEveryBalanceIsItsOpeningPlusItsLines) {
+    const accountstest::FolderSnapshot start = with_ledger();
+    const std::string whole = openings_of_a_whole_run(start);
+
+    // An entry window left open at another station all the while.
+    testkit::StationHolding window([] { return (new core::DocumentHold)->take(); });
+    ASSERT_TRUE(window.took());
+    int stops = 0;
+    std::string late;
+    testkit::SteppedWriter writer(
+        [&] {
+            carry();
+            return 0;
+        },
+        false, "opening carried#*");
+    while (writer.stopped()) {
+        ++stops;
+        if (const int fared = testkit::late_station(dir.win(), "");
+            fared != static_cast<int>(testkit::LateStation::Opened))
+            late += "step " + std::to_string(stops) + ": " + testkit::late_station_text(fared) + "\n";
+        const int saved = testkit::wait_for(testkit::spawn([stops] {
+            core::DocumentHold hold;
+            if (!hold.take()) return 2;
+            const double amount = 10.0 * stops;
+            return LEDGERPOST({Value("JV "), Value(std::to_string(stops)), date(2007, 4, 2),
+                               Value(rt::Array{Value("D1"), Value("D2"), Value("N1")}),
+                               Value(rt::Array{Value(amount), Value(-amount / 2), Value(-amount / 2)})})
+                       ? 0
+                       : 1;
+        }));
+        EXPECT_EQ(saved, 0) << "the voucher at step " << stops << " was not saved";
+        writer.next();
+    }
+    EXPECT_EQ(writer.result(), 0);
+    EXPECT_EQ(late, "");
+    EXPECT_GE(stops, 7) << "four accounts, two opening stocks and the profit-and-loss account";
+    GLOBALCLOSE();
+    // The validation asked for at the end could not run beside the open
+    // window: the carry's own writes are what the books hold.
+    std::string refused;
+    EXPECT_FALSE(accounts::bank::balance_validation(true, false, &refused));
+    EXPECT_EQ(window.end(), 0);
+    EXPECT_EQ(tables::accounts::ledger_faults(), "");
+    EXPECT_EQ(openings(), whole);
+    // Each voucher saved stands once, whole.
+    std::map<std::string, int> lines;
+    auto l = open("GRLEDGER", Value(2));
+    for (l->go_top(); !l->eof(); l->skip(1))
+        if (!l->deleted())
+            ++lines[rt::alltrim(rt::string_or_empty(l->get("GLVTSERIES"_sym))) + "-" +
+                    rt::alltrim(rt::string_or_empty(l->get("GLVHNO"_sym)))];
+    l->CLOSE();
+    EXPECT_EQ(static_cast<int>(lines.size()), stops);
+    for (const auto& [voucher, n] : lines) EXPECT_EQ(n, 3) << voucher;
+    ui.shown.clear();
+}
+
+// A balance validation at another station stopped half way through its
+// recount (its first current balance summed): the carry forward started
+// beside it waits at the balances' door until it ends, as every writer of
+// balances does, instead of writing openings the recount has summed
+// already and then setting those balances back. Every balance is its
+// opening plus its lines after both, and the openings are those of the
+// validation run first and the carry after it, each alone.
+TEST_F(CarryForward, ABalanceValidationUnderWayAtAnotherStationIsWaitedFor) {
+    const accountstest::FolderSnapshot start = with_ledger();
+    std::string error;
+    ASSERT_TRUE(accounts::bank::balance_validation(true, false, &error)) << error;
+    const std::string whole = openings_of_a_whole_run(start);
+    testkit::StoppedWriter recount("account validation#2",
+                                   [] { return accounts::bank::balance_validation(true, false) ? 0 : 1; });
+    ASSERT_TRUE(recount.stopped());
+    // Stopped where it finds the door shut, else it ran to its end.
+    testkit::StoppedWriter carrying("balances recounted", [&] {
+        ui.yes_no_answers.assign(100, true);  // the clerk waits on
+        carry();
+        return 0;
+    });
+    EXPECT_TRUE(carrying.stopped()) << "the carry wrote beside the recount under way";
+    EXPECT_EQ(recount.go_on(), 0);
+    if (carrying.stopped()) EXPECT_EQ(carrying.go_on(), 0);
+    GLOBALCLOSE();
+    EXPECT_EQ(tables::accounts::ledger_faults(), "");
+    EXPECT_EQ(openings(), whole);
+    ui.shown.clear();
 }
 
 }  // namespace opbalancetest
