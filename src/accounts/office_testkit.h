@@ -1635,8 +1635,9 @@ inline int posting_station(const std::string& log, const std::string& stop, int 
 // re-postings, deletions): one of `kinds` drawn, then a range of days from
 // `first` to `last`, told to the log as "P <kind> <from> <upto>" and run by
 // `write`, whose answer (TRUE: it did all it was asked; it may weigh what
-// the station was told meanwhile) goes to the log with those texts.
-using RangeWrite = std::function<bool(const std::string& kind, int from, int upto, const StationUi& user)>;
+// the station was told meanwhile) goes to the log with those texts (to
+// which it may add its own account of what it did).
+using RangeWrite = std::function<bool(const std::string& kind, int from, int upto, StationUi& user)>;
 inline Station range_station(const std::vector<std::string>& kinds, int first, int last, const RangeWrite& write) {
     const PostingDrawer draw = [kinds, first, last, write](const Pick& pick, unsigned, int) -> PostingDraw {
         const std::string kind = kinds[static_cast<size_t>(pick(0, static_cast<int>(kinds.size()) - 1))];

@@ -561,6 +561,7 @@ void SHPOSTING::post_day(Value day) {
     const long refused_before = session_ ? session_->refused() : 0;
     refused_at_day_ = refused_before, errors_at_day_ = rt::errors_handled();
     POSTDATE = day;
+    days_begun.push_back(sp_day(day));
     SR = "S";
     invoices_->lib_setorder(names::C_SIHDR::Tag::SH_DT());
     invoices_->seek(Value(rt::dtos(sp_day(day))), true);
@@ -611,6 +612,7 @@ void SHPOSTING::post_day(Value day) {
     // again.
     if (session_ && session_->refused() != refused_before) return;
     mark_day(day, "F");
+    days_finished.push_back(sp_day(day));
 }
 
 void SHPOSTING::mark_day(const Value& day, const char* status) {
@@ -649,6 +651,7 @@ bool SHPOSTING::START(rt::Args a) {
         ranges = rt::Array{Value(rt::Array{first, Value(true), last})};
     }
     if (ranges.empty()) return false;
+    days_begun.clear(), days_finished.clear();
 
     // A write that fails on the way (a full disk, answered so that the run
     // goes on) keeps the run from saying it is complete.

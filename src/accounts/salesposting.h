@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ public:
     // unposted (being posted at another station, or stopped by a refused
     // step).
     bool START(rt::Args a);
+    // What the last run did, day by day: the days it began to post (their
+    // turn held, the day listed as pending) and those it finished (listed
+    // as posted), in the order it went. A day begun and not finished may
+    // hold part of its vouchers; a day of the range not begun was left as
+    // it stood.
+    std::vector<int32_t> days_begun, days_finished;
     rt::Value WAITQUIT();
 
     // One invoice or return, the current row of the open header table.

@@ -96,6 +96,64 @@ TEST_F(SalesPosting, AnInvoiceWithoutAPostingAccountIsLeftOutAndTheDayStillBalan
     EXPECT_EQ(ledger_faults(), "");
 }
 
+// Bill by bill over May 2 and 3 with the patient's account gone from the
+// chart: the bills of May 2 that name it are refused, each said, and May 2
+// stays pending; May 3 is posted whole. An office's posting station counts
+// the run not done (the posting's end box is not shown there, and the run
+// answers TRUE: no day was left to another station), and logs which days it
+// began and finished; the judge counts May 3 posted bill by bill by that
+// run, May 2 cut short by it, and no day of it as left alone.
+TEST_F(SalesPosting, ARunNotCompletedTellsTheDaysItFinishedAndTheJudgeCountsThem) {
+    salestest::more_days();
+    check("POSTDUE");
+    {
+        auto a = open("ACCOUNT");
+        a->lib_setorder(Value("AC_SR"));
+        ASSERT_TRUE(a->seek(Value("PAT1   "), false));
+        ASSERT_TRUE(a->RECLOCK(Value()));
+        a->delete_record();
+        a->COMMITANDUNLOCK();
+        a->CLOSE();
+    }
+    // As an office's posting station runs it.
+    office::StationUi user;
+    bool answered = true;
+    {
+        core::UiScope telling(user);
+        answered = salestest::PostedDays::run("bills", 2, 3, user);
+    }
+    EXPECT_FALSE(answered) << "a run with vouchers refused was counted done:\n" << user.text;
+    EXPECT_NE(user.text.find("Voucher rSA-000002 names account PAT1"), std::string::npos) << user.text;
+    EXPECT_NE(user.text.find("posted days: begun 2 3 finished 3\n"), std::string::npos) << user.text;
+    EXPECT_TRUE(salestest::pending(2));
+    EXPECT_FALSE(salestest::pending(3));
+    const salestest::DaysDone done = salestest::days_done(user.text);
+    EXPECT_TRUE(done.told);
+    EXPECT_EQ(done.finished, (std::set<int>{3}));
+    const std::string told = user.text;
+
+    office::Attempt a;
+    a.kind = 'P';
+    a.words = {"bills", "2", "3"};
+    a.begun = 1, a.ended = 2;
+    a.answer = office::Attempt::Refused;
+    a.told = told;
+    const std::vector<office::Attempt> log{a};
+    const std::vector<office::Version> third = salestest::PostedDays::day_writes(log, 3);
+    ASSERT_EQ(third.size(), 2u);
+    EXPECT_TRUE(third[1].promised && !third[1].refused_clean) << office::writes_text(third);
+    EXPECT_TRUE(office::may_stand(third, 1)) << office::writes_text(third);
+    EXPECT_TRUE(office::lost(third, 1).empty());
+    const std::vector<office::Version> second = salestest::PostedDays::day_writes(log, 2);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_TRUE(!second[1].promised && !second[1].refused_clean) << "cut short: " << office::writes_text(second);
+    // A run that never began a day of its range left it alone.
+    a.told = "The posting was not completed: 02/05/2024 is being posted at another station.\n"
+             "posted days: begun finished\n";
+    EXPECT_TRUE(salestest::PostedDays::day_writes({a}, 3)[1].refused_clean);
+    ui.shown.clear();
+}
+
 TEST_F(SalesPosting, PendingDatesOutsideTheRangeAreOfferedAndPickedOnes) {
     auto due = open("POSTDUE");
     for (int day : {1, 5, 10}) add(*due, {{"PPSR", Value("P")}, {"PPDATE", date(2024, 4, day)}});

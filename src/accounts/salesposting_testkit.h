@@ -11,6 +11,9 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "accounts/deletion.h"
@@ -122,12 +125,49 @@ inline void office_days() {
     }
 }
 
+// What a posting run told it did of its days, as a station's log keeps it
+// among what the station was told: "posted days: begun 4 5 finished 4".
+inline constexpr const char* kPostedDays = "posted days:";
+struct DaysDone {
+    bool told = false;  // the log holds the run's own account of its days
+    std::set<int> begun, finished;
+};
+inline std::string days_done_text(const SHPOSTING& p) {
+    const int32_t first = date(2024, 5, 1).date_value();
+    std::string out = std::string(kPostedDays) + " begun";
+    for (int32_t d : p.days_begun) out += " " + std::to_string(d - first + 1);
+    out += " finished";
+    for (int32_t d : p.days_finished) out += " " + std::to_string(d - first + 1);
+    return out + "\n";
+}
+inline DaysDone days_done(const std::string& told) {
+    DaysDone out;
+    const size_t at = told.rfind(kPostedDays);
+    if (at == std::string::npos) return out;
+    out.told = true;
+    const size_t from = at + std::string(kPostedDays).size(), end = told.find('\n', from);
+    std::istringstream in(told.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    std::set<int>* into = nullptr;
+    for (std::string w; in >> w;) {
+        if (w == "begun")
+            into = &out.begun;
+        else if (w == "finished")
+            into = &out.finished;
+        else if (into)
+            into->insert(std::atoi(w.c_str()));
+    }
+    return out;
+}
+
 // The posting of the days of May from..upto, bill by bill or by day: TRUE
-// when it says it did them all.
-inline bool post(bool bill_by_bill, int from = 2, int upto = 2) {
+// when it says it did them all; `did`, when given, gets what the run did of
+// each day (days_done_text).
+inline bool post(bool bill_by_bill, int from = 2, int upto = 2, std::string* did = nullptr) {
     rt::assign(GOSYSCONST, "POSTBILLBYBILL"_sym, Value(bill_by_bill));
     auto p = rt::ref_cast<SHPOSTING>(rt::create("SHPOSTING"_sym));
-    return p->START({Value(), date(2024, 5, from), date(2024, 5, upto), Value(false)});
+    const bool whole = p->START({Value(), date(2024, 5, from), date(2024, 5, upto), Value(false)});
+    if (did) *did = days_done_text(*p);
+    return whole;
 }
 
 // The ledger lines dated on the day of May whose series begins with
@@ -181,16 +221,54 @@ struct PostedDays {
 
     // A run of a posting station: the days from..upto posted (bill by bill
     // or by day) or their postings deleted; TRUE when it did them all and
-    // did not say otherwise.
-    static bool run(const std::string& kind, int from, int upto, const office::StationUi& user) {
+    // did not say otherwise. A posting run (its end box not shown) is whole
+    // when it finished every day of its range: bill by bill, a voucher
+    // refused on the way (said in its own box) leaves its day pending while
+    // the run goes on to the next. A run not whole may have written some of
+    // its days whole (those before a day another station was posting, or
+    // every day but those of the vouchers refused): what it did of each day,
+    // as the run itself tells it, goes to the station's log with what the
+    // station was told, so that the judge counts those days written and no
+    // others.
+    static bool run(const std::string& kind, int from, int upto, office::StationUi& user) {
         if (kind == "delete") {
             accounts::delete_postings("rS", date(2024, 5, from), date(2024, 5, upto));
             accounts::delete_postings("rR", date(2024, 5, from), date(2024, 5, upto));
-        } else if (!post(kind == "bills", from, upto)) {
-            return false;
+            // A run that was not whole says so at its end.
+            return user.text.find("not completed") == std::string::npos;
         }
-        // A run that was not whole says so at its end.
-        return user.text.find("not completed") == std::string::npos;
+        std::string did;
+        bool whole = post(kind == "bills", from, upto, &did);
+        const DaysDone done = days_done(did);
+        for (int d = from; d <= upto; ++d) whole = whole && done.finished.count(d) > 0;
+        user.text += did;
+        return whole;
+    }
+
+    // The writes of the log over the day, each with the state of the day a
+    // whole write of its kind leaves ("bills" 1, "days" 2, "delete" 4, the
+    // state before the log 4). A posting run answered refused counts over
+    // the day as the run told it did: done where it finished the day, cut
+    // short where it began it only, refused with nothing written where it
+    // never began it. A deletion of postings answered refused counts as
+    // refused with nothing written.
+    static std::vector<office::Version> day_writes(const std::vector<office::Attempt>& attempts, int day) {
+        std::vector<office::Version> writes{{4}};
+        for (const office::Attempt& a : attempts) {
+            if (a.kind != 'P' || a.words.size() < 3 || std::atoi(a.words[1].c_str()) > day ||
+                std::atoi(a.words[2].c_str()) < day)
+                continue;
+            const std::string& kind = a.words[0];
+            const unsigned state = kind == "bills" ? 1u : kind == "days" ? 2u : 4u;
+            office::Version v{state, a.begun, a.ended, a.promised(),
+                              a.answer == office::Attempt::Refused && !a.promised()};
+            if (const DaysDone did = days_done(a.told); v.refused_clean && kind != "delete" && did.told) {
+                v.promised = did.finished.count(day) > 0;
+                v.refused_clean = !v.promised && did.begun.count(day) == 0;
+            }
+            writes.push_back(v);
+        }
+        return writes;
     }
 
     std::string faults(const std::vector<office::Attempt>& attempts) const {
@@ -202,12 +280,12 @@ struct PostedDays {
                 if (!pending(d)) out += "May " + std::to_string(d) + " is half posted and not listed as pending\n";
                 continue;
             }
-            const std::vector<office::Version> writes = office::day_writes(
-                attempts, d, 4, [](const std::string& kind) { return kind == "bills" ? 1u : kind == "days" ? 2u : 4u; },
-                true);
+            const std::vector<office::Version> writes = day_writes(attempts, d);
             if (!office::may_stand(writes, state) || !office::lost(writes, state).empty())
                 out += "May " + std::to_string(d) + " stands as " +
-                       (state == 1 ? "posted bill by bill" : state == 2 ? "posted by day" : "not posted") +
+                       (state == 1   ? "posted bill by bill"
+                        : state == 2 ? "posted by day"
+                                     : "not posted") +
                        ", which its postings do not allow:\n" + office::writes_text(writes);
         }
         return out;

@@ -186,7 +186,7 @@ protected:
         // range aside), which leaves PAT2 without a line again.
         const office::Station sales = office::range_station(
             {"days", "bills", "clear"}, salestest::kOfficeFirst, salestest::kOfficeLast,
-            [](const std::string& kind, int from, int upto, const office::StationUi& user) {
+            [](const std::string& kind, int from, int upto, office::StationUi& user) {
                 if (kind == "clear")
                     return salestest::PostedDays::run("delete", salestest::kOfficeFirst, salestest::kOfficeLast, user);
                 return salestest::PostedDays::run(kind, from, upto, user);
