@@ -12,6 +12,7 @@
 #include "core/dbfmaintain.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
+#include "core/locktable.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/opentable.h"
@@ -22,6 +23,7 @@
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/files.h"
+#include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
@@ -221,6 +223,11 @@ bool GLOBALTABLE::REFRESHDATA() {
         DBFSERVER::OPEN({Value(), Value(false), Value(false)});
     }
     if (!used()) return true;
+    // Held alone till the CLOSE below, as the watch of the lock order has it.
+    struct Cleaning {
+        Cleaning() { core::locks::taken(core::locks::Id::NumberTable, true, true); }
+        ~Cleaning() { core::locks::let_go(core::locks::Id::NumberTable); }
+    } cleaning;
     lib_setorder(Value(0));  // natural order: every row once, whatever its key becomes
     go_top();
     while (!eof()) {
@@ -663,6 +670,26 @@ bool GLOBALTABLE::DELSTRUINDEXINGLOBAL(const Value& kind, const Value& company) 
 
 // ---- The program's instance -----------------------------------------------------------
 
+namespace globaltable_cpp {
+
+// Whether this thread holds the number table alone through GOGLOBALTABLE
+// (a whole-company writer, or a company opened alone): the lock order's
+// watch has it as taken. The shared open every station keeps for its
+// session is outside that order (everything else is taken inside it).
+thread_local bool held_alone = false;
+
+void watch_alone(bool alone) {
+    if (alone == held_alone) return;
+    held_alone = alone;
+    // Tried once, never waited for: it waits on no one.
+    if (alone)
+        core::locks::taken(core::locks::Id::NumberTable, true, true);
+    else
+        core::locks::let_go(core::locks::Id::NumberTable);
+}
+
+}  // namespace globaltable_cpp
+
 bool GLOBALOPEN(const Value& shared, const Value& readonly) {
     GLOBALCLOSE();
     GLOBALTABLE::static_class();
@@ -672,6 +699,7 @@ bool GLOBALOPEN(const Value& shared, const Value& readonly) {
                             .readonly = readonly.is_logical() && readonly.logical_value()});
     GOGLOBALTABLE = Value(t);
     auto* g = dynamic_cast<GLOBALTABLE*>(t.get());
+    globaltable_cpp::watch_alone(g && g->used() && g->area() && !g->area()->shared());
     return g && g->used();
 }
 
@@ -695,6 +723,7 @@ bool GLOBALCLOSE() {
         if (auto* g = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value()); g && g->used()) g->CLOSE();
     }
     GOGLOBALTABLE = Value();
+    globaltable_cpp::watch_alone(false);
     return true;
 }
 

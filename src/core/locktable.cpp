@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #ifdef VRQ_CHECKED
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/dbf/table.h"
 #endif
 
 namespace core::locks {
@@ -35,8 +38,18 @@ struct Watch {
     return w.held;
 }
 
+// The RowsFirst scopes the calling thread stands in.
+thread_local int rows_first = 0;
+
 [[maybe_unused]] std::string named(const Held& h) {
     return std::string(lock(h.id).name) + (h.alone ? " alone" : "");
+}
+
+[[maybe_unused]] [[noreturn]] void stop(const Lock& row, const std::string& holding, int rank) {
+    std::fprintf(stderr, "lock order broken: %s (rank %d) taken while holding %s (rank %d); held: %s\n", row.name,
+                 row.rank, holding.c_str(), rank, held_now().c_str());
+    std::fflush(stderr);
+    std::abort();
 }
 
 }  // namespace locktable_cpp
@@ -47,17 +60,25 @@ void taken([[maybe_unused]] Id id, [[maybe_unused]] bool alone, [[maybe_unused]]
 #ifdef VRQ_CHECKED
     std::vector<Held>& held = held_here();
     const Lock& row = lock(id);
-    if (!bounded)
+    if (!bounded) {
         for (const Held& h : held) {
             const Lock& other = lock(h.id);
             if (other.rank < row.rank) continue;
             if (h.id == id && row.many) continue;
             if (h.alone && row.under_alone == h.id) continue;
-            std::fprintf(stderr, "lock order broken: %s (rank %d) taken while holding %s (rank %d); held: %s\n",
-                         row.name, row.rank, named(h).c_str(), other.rank, held_now().c_str());
-            std::fflush(stderr);
-            std::abort();
+            stop(row, named(h), other.rank);
         }
+        // The rows come last: the table layer's record and file locks of
+        // this thread's handles (the number table's among them: a claim's
+        // lock of the whole table, a window's row); but for a row a writer
+        // holding a document hold or the maintenance lock took first (see
+        // the top of core/locktable.h).
+        const bool kept_apart = rows_first > 0 || std::any_of(held.begin(), held.end(), [](const Held& h) {
+                                    return h.id == Id::Maintenance || h.id == Id::Documents;
+                                });
+        if (const std::string rows = kept_apart ? std::string() : dbf::Table::rows_held_here(); !rows.empty())
+            stop(row, std::string(lock(Id::Rows).name) + " of " + rows, lock(Id::Rows).rank);
+    }
     held.push_back({id, alone});
 #endif
 }
@@ -72,6 +93,10 @@ void let_go([[maybe_unused]] Id id) {
         }
 #endif
 }
+
+RowsFirst::RowsFirst(const char* why) : why_(why) { ++rows_first; }
+
+RowsFirst::~RowsFirst() { --rows_first; }
 
 std::string held_now() {
     std::string out;

@@ -26,9 +26,33 @@
 //   - `under_alone`: the row may be taken inside that turn held alone by the
 //     same process (a recount that writes vouchers: their writers outside
 //     wait at the turn's door, asked after each round whether to wait on).
-// The number table and the rows of the tables are not watched: the first
-// is held from the company's opening for the whole session, so everything
-// else is taken inside it; the rows are the table layer's, always last.
+// The number table and the rows of the tables are watched as they are
+// held:
+//   - the number table's shared open, which every station keeps from the
+//     company's opening for its whole session, is outside the order
+//     (everything else is taken inside it); held alone (a whole-company
+//     writer, the first station's cleaning of it, a company opened alone)
+//     it is watched, as a take tried once;
+//   - the rows are the table layer's record and file locks of the
+//     thread's shared handles (dbf::Table::rows_held_here), the number
+//     table's among them (a claim's lock of the whole table, a window's
+//     row): they come last, so that any other lock of this table taken
+//     while a row is held stops the program, but for the two takes let in
+//     below a higher lock above. The short locks of the table layer itself
+//     (a table's header byte while it adds records, an index's, a memo's)
+//     are bounded waits inside it and are not watched. A row taken first
+//     by a writer holding a document hold or the maintenance lock is let
+//     through: the recounts that lock rows inside a turn held alone hold
+//     the maintenance lock, which keeps every document hold out.
+//   - `RowsFirst`: a cheque's row, which its writers lock before the
+//     balances' turn and a voucher's key (a cheque saved, removed or
+//     cancelled, a deposit of the cheques' list), where neither a document
+//     hold nor the maintenance lock keeps them apart from the cheques'
+//     re-posting, which locks cheque rows inside that turn held alone. This
+//     is an inversion, not yet mended: each side waits in rounds and asks
+//     its clerk whether to wait on, so the two stand still until one clerk
+//     gives up (nothing is written half: the re-posting refuses "could not
+//     be locked: nothing was changed", the writer "not saved").
 #pragma once
 
 #include <cstdint>
@@ -167,7 +191,7 @@ inline constexpr Lock kLocks[] = {
     {Id::NumberTable, "the number table", "GLOBAL.DBF", 2147483647,
      "the table's open mode (the file's flock and this byte): shared by every station from its opening, "
      "alone by a whole-company writer",
-     10, false, false, Id::Rows,
+     10, true, false, Id::Rows,
      "shared: the company's opening (core/curcompany.h), held for the session; alone: the year closings of both "
      "editions, the repairs and the code change commands, which a station opening the company meanwhile is "
      "refused beside (core/globaltable.h, GLOBALHELDALONE)",
@@ -227,7 +251,7 @@ inline constexpr Lock kLocks[] = {
      "writer's",
      {}},
     {Id::Rows, "the rows", "", 1000000000,
-     "the table layer's record, header and index bytes (platform/dbf/files.h)", 100, false, false, Id::Rows,
+     "the table layer's record, header and index bytes (platform/dbf/files.h)", 100, true, true, Id::Rows,
      "every writer, last, inside everything above", {}},
 };
 
@@ -253,6 +277,19 @@ static_assert(std::string_view(lock(Id::VoucherKey).file) == lock(Id::BalanceTur
 // other builds nothing is watched.
 void taken(Id id, bool alone = false, bool bounded = false);
 void let_go(Id id);
+// While it stands, the rows the calling thread holds are not watched (the
+// cheque writers' exception at the top of this file; `why` names the
+// writer). Nested ones count.
+class RowsFirst {
+public:
+    explicit RowsFirst(const char* why);
+    ~RowsFirst();
+    RowsFirst(const RowsFirst&) = delete;
+    RowsFirst& operator=(const RowsFirst&) = delete;
+
+private:
+    [[maybe_unused]] const char* why_;
+};
 // What the calling thread holds now, in the order taken, for a test
 // ("the stock's turn alone, the balances' turn"); "" in other builds.
 std::string held_now();

@@ -13,9 +13,12 @@
 #include <set>
 #include <string>
 
+#include "core/globaltable.h"
 #include "core/maintlock.h"
+#include "core/register.h"
 #include "core/testkit.h"
 #include "core/turn.h"
+#include "platform/dbf/table.h"
 #include "platform/os/testpaths/testpaths.h"
 #include "platform/runtime/settings.h"
 
@@ -166,6 +169,48 @@ TEST_F(LockTable, TheCheckedBuildStopsATakeOutOfRankOrder) {
             const core::StockTurn turn(core::Turn::Kind::Writer);
         },
         "lock order broken: the stock's turn \\(rank 70\\) taken while holding the balances' turn \\(rank 80\\)");
+}
+
+// The rows come last: a turn or a voucher's key taken while a record of a
+// shared table is locked stops the program, but under a document hold or
+// the maintenance lock, or in a cheque writer's scope; once let go, the
+// turn comes in order. The number table held alone is watched as a take
+// tried once, its shared open not at all.
+TEST_F(LockTable, TheCheckedBuildStopsATurnTakenUnderARow) {
+    const std::string path = dir.file("ROWS.DBF");
+    dbf::Table::create(path, {{"NAME", 'C', 10, 0}});
+    auto table = dbf::Table::open(path, true, false);
+    ASSERT_TRUE(table->lock_record(1, 1));
+    EXPECT_EQ(dbf::Table::rows_held_here(), path);
+    {
+        core::MaintenanceLock tool("Item Balance Validation");
+        ASSERT_TRUE(tool.held());
+        const core::StockTurn turn(core::Turn::Kind::Recount);
+        EXPECT_TRUE(turn.held());
+    }
+    {
+        const core::locks::RowsFirst first("a cheque's write");
+        const core::StockTurn turn(core::Turn::Kind::Writer);
+        EXPECT_TRUE(turn.held());
+    }
+    EXPECT_DEATH({ const core::StockTurn turn(core::Turn::Kind::Writer); },
+                 "lock order broken: the stock's turn \\(rank 70\\) taken while holding the rows of .*ROWS.DBF "
+                 "\\(rank 100\\)");
+    table->unlock_record(1);
+    EXPECT_EQ(dbf::Table::rows_held_here(), "");
+    {
+        const core::StockTurn turn(core::Turn::Kind::Writer);
+        EXPECT_TRUE(turn.held());
+    }
+    table.reset();
+
+    core::register_classes();
+    ASSERT_TRUE(GLOBALOPEN(rt::Value(true)));
+    EXPECT_EQ(core::locks::held_now(), "");
+    ASSERT_TRUE(GLOBALOPEN(rt::Value(false)));
+    EXPECT_EQ(core::locks::held_now(), "the number table alone");
+    GLOBALCLOSE();
+    EXPECT_EQ(core::locks::held_now(), "");
 }
 #else
 TEST_F(LockTable, OtherBuildsWatchNothing) {

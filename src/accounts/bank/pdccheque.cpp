@@ -454,6 +454,8 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
 // The engine's errors met on the way are gathered into that word
 // (core/clerkwrite.h), never told one by one.
 bool refused_on_failed_writes(const char* not_done, std::string* error, const std::function<bool()>& write) {
+    // Its cheque's row is locked before the balances' turn (core/locktable.h).
+    const core::locks::RowsFirst rows_first("a cheque's write");
     const unsigned long at = rt::write_errors_handled();
     core::ClerkWrite clerk("the cheque", "changed", false);
     std::string refusal = core::refusal_text(not_done);

@@ -434,6 +434,9 @@ Outcome converting(const Settings& s, const std::vector<Selection>& rows, const 
         return out;
     }
     accounts::RunScope run;
+    // Each cheque's row is locked before its voucher's key and the
+    // balances' turn (core/locktable.h).
+    const core::locks::RowsFirst rows_first("a deposit of cheques");
     DBFSERVER& h = *t.headers;
     const std::string pdc_series = rt::padr(s.pdc_series, 3).substr(0, 3);
     for (const Selection& row : rows) {

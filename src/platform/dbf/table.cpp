@@ -530,6 +530,9 @@ Table::~Table() {
         close();
     } catch (...) {
     }
+    locked_.clear();
+    file_locked_ = false;
+    note_rows();
 }
 
 void Table::close() {
@@ -1390,6 +1393,47 @@ void Table::put(char* rec, size_t i, const rt::Value& v) {
 
 // ---- Locks --------------------------------------------------------------------
 
+namespace table_cpp {
+
+// The handles of the calling thread that hold row locks, with their paths.
+// A handle let go on another thread is simply not found here.
+struct RowHolder {
+    const Table* table;
+    std::string path;
+};
+
+std::vector<RowHolder>& row_holders() {
+    thread_local std::vector<RowHolder> all;
+    return all;
+}
+
+}  // namespace table_cpp
+
+void Table::note_rows() noexcept {
+    const bool now = file_locked_ || !locked_.empty();
+    if (now == rows_noted_) return;
+    rows_noted_ = now;
+    try {
+        std::vector<table_cpp::RowHolder>& all = table_cpp::row_holders();
+        if (now) {
+            all.push_back({this, path()});
+            return;
+        }
+        for (auto it = all.begin(); it != all.end(); ++it)
+            if (it->table == this) {
+                all.erase(it);
+                return;
+            }
+    } catch (...) {
+    }
+}
+
+std::string Table::rows_held_here() {
+    std::string out;
+    for (const table_cpp::RowHolder& h : table_cpp::row_holders()) out += (out.empty() ? "" : ", ") + h.path;
+    return out;
+}
+
 bool Table::record_locked(uint32_t recno) const noexcept {
     return file_locked_ || std::find(locked_.begin(), locked_.end(), recno) != locked_.end();
 }
@@ -1401,6 +1445,7 @@ bool Table::lock_record(uint32_t recno, int tries) {
                   : !try_lock(file_, lockmap::record(recno), 1, true))
         return false;
     locked_.push_back(recno);
+    note_rows();
     return true;
 }
 
@@ -1409,6 +1454,7 @@ void Table::unlock_record(uint32_t recno) {
     if (it == locked_.end()) return;
     locked_.erase(it);
     if (shared_ && !file_locked_) unlock(file_, lockmap::record(recno), 1);
+    note_rows();
 }
 
 bool Table::lock_file(int tries) {
@@ -1417,6 +1463,7 @@ bool Table::lock_file(int tries) {
     unlock_all();
     if (!lock_with_retries(file_, lockmap::kFileStart, lockmap::kFileLength, true, tries)) return false;
     file_locked_ = true;
+    note_rows();
     return true;
 }
 
@@ -1424,6 +1471,7 @@ void Table::unlock_all() {
     if (!file_.is_open()) {
         locked_.clear();
         file_locked_ = false;
+        note_rows();
         return;
     }
     if (shared_) {
@@ -1434,6 +1482,7 @@ void Table::unlock_all() {
     }
     locked_.clear();
     file_locked_ = false;
+    note_rows();
 }
 
 bool Table::lock_append(int tries) {
@@ -1549,6 +1598,7 @@ void Table::rewrite(bool keep_live) {
     file_ = std::move(out);
     locked_.clear();
     file_locked_ = false;
+    note_rows();
     count_ = kept;
     count_dirty_ = false;
     changed_ = false;

@@ -182,6 +182,11 @@ public:
     void unlock_all();
     bool record_locked(uint32_t recno) const noexcept;
     bool file_locked() const noexcept { return file_locked_; }
+    // The tables whose records (or whole file) the calling thread's
+    // handles hold locked now, their paths joined by ", " ("" when none):
+    // the lock order's watch asks it (core/locktable.h), as no lock of the
+    // company folder may be waited for under a row's.
+    static std::string rows_held_here();
     const std::vector<uint32_t>& locked_records() const noexcept { return locked_; }
     // The header byte, taken to add records: the record count is looked up
     // again under it.
@@ -308,6 +313,8 @@ private:
     bool append_held_ = false;
     int update_depth_ = 0;
     std::vector<uint32_t> locked_;
+    bool rows_noted_ = false;  // among the thread's holders of rows (rows_held_here)
+    void note_rows() noexcept;
     mutable char* map_ = nullptr;
     mutable uint64_t map_len_ = 0;
     mutable bool map_off_ = false;  // mapping refused by the system: plain reads and writes
