@@ -48,11 +48,11 @@
 //     balances' turn and a voucher's key (a cheque saved, removed or
 //     cancelled, a deposit of the cheques' list), where neither a document
 //     hold nor the maintenance lock keeps them apart from the cheques'
-//     re-posting, which locks cheque rows inside that turn held alone. This
-//     is an inversion, not yet mended: each side waits in rounds and asks
-//     its clerk whether to wait on, so the two stand still until one clerk
-//     gives up (nothing is written half: the re-posting refuses "could not
-//     be locked: nothing was changed", the writer "not saved").
+//     re-posting, which locks cheque rows, their lines and links inside
+//     that turn held alone. The re-posting waits for such a row a few
+//     seconds at most and never asks (it refuses "could not be locked:
+//     nothing was changed" and lets the turn go), so the writer waiting at
+//     the turn's door for it goes on (accounts/bank/pdcrepost.cpp).
 #pragma once
 
 #include <cstdint>

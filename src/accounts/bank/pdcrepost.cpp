@@ -19,6 +19,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.names.h"
@@ -69,8 +70,24 @@ bool cut_short(DBFSERVER& headers) {
            !rt::alltrim(rp_txt(headers, names::PDCHDR::Fld::PDCGLVHNO())).empty();
 }
 
+// How many seconds a row is waited for inside the balances' turn.
+constexpr int kRowWaitSeconds = 5;
+
+// Inside the balances' turn held alone a row is waited for a few seconds
+// at most, and never asked about: a cheque's writer locks its cheque's row
+// before it waits at that turn's door for this run (core/locktable.h), so a
+// longer wait, or a question, would leave the two stations waiting on each
+// other. A write that failed on the way (a full disk) leaves no lock to
+// wait for.
 void lock_or_refuse(DBFSERVER& t, const char* what) {
-    if (!t.RECLOCK(Value())) throw Refused{std::string(what) + " could not be locked: nothing was changed."};
+    if (t.eof()) return;
+    const unsigned long errors = rt::errors_handled();
+    for (int second = 0;; ++second) {
+        if (t.rlock_current()) return;
+        if (rt::errors_handled() != errors || second == kRowWaitSeconds) break;
+        core::ui().sleep_ms(1000);
+    }
+    throw Refused{std::string(what) + " could not be locked: nothing was changed."};
 }
 
 }  // namespace pdcrepost_cpp

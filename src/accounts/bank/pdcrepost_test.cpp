@@ -19,6 +19,7 @@
 #include "accounts/bank/balvalid.h"
 #include "accounts/bank/bankkit.h"
 #include "accounts/bank/undolog.h"
+#include "accounts/ledgerpost.h"
 #include "accounts/windows/bank/balvalid.h"
 #include "core/maintlock.h"
 #include "core/testkit.h"
@@ -285,6 +286,59 @@ TEST_F(Repost, TheWholeRunHoldsTheMaintenanceLock) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(rows("LINK"), 1u);
     EXPECT_DOUBLE_EQ(linked("SI ", 1), 1230);
+}
+
+// A cheque's writer (a save, a removal, a deposit) locks its cheque's row
+// before it takes the balances' turn, and waits at the turn's door while
+// the reposting holds it alone: the reposting meeting that row gives way
+// within its few seconds, in its words and without a question (a question
+// would leave both stations waiting on each other till a clerk answers),
+// nothing changed; the writer then goes on, and the run once more is made.
+TEST_F(Repost, ARunMeetingAChequeRowHeldByItsWriterGivesWayInWords) {
+    sale_bill(1, 3000);
+    // Presented into a voucher since deleted: the run makes it pending again.
+    cheque_rows("Rp ", 5, date(2024, 5, 3), {line("SI ", "000001", 1200, 30, 0)}, true, "000077");
+    int up[2], down[2];
+    ASSERT_EQ(::pipe(up), 0);
+    ASSERT_EQ(::pipe(down), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        auto h = open("PDCHDR");
+        h->go_top();
+        char c = h->rlock_current() ? 'l' : 'x';
+        if (::write(up[1], &c, 1) != 1 || ::read(down[0], &c, 1) != 1) ::_exit(4);
+        const accounts::BalanceTurn turn(accounts::BalanceTurn::Kind::Writer);
+        ::_exit(turn.held() ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(up[0], &c, 1), 1);
+    ASSERT_EQ(c, 'l');
+    const accounts::bank::ChequeReposting r{.from = date(2024, 4, 1), .to = date(2024, 12, 31)};
+    EXPECT_FALSE(accounts::bank::repost_cheques(r));
+    std::string boxes;
+    for (const auto& b : ui.shown) boxes += "\n" + b.kind + ": " + b.text;
+    EXPECT_EQ(ui.count("yesno"), 0u) << boxes;
+    EXPECT_EQ(ui.count("logerror"), 0u) << boxes;
+    EXPECT_TRUE(ui.showed("error", "A cheque could not be locked: nothing was changed.")) << boxes;
+    ui.shown.clear();
+    {
+        auto h = open("PDCHDR");
+        h->go_top();
+        EXPECT_TRUE(rt::is_true(h->get("PDCPRESENT"_sym)));
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(h->get("PDCGLVHNO"_sym))), "000077");
+        h->CLOSE();
+    }
+    ASSERT_EQ(::write(down[1], "g", 1), 1);
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    for (int fd : {up[0], up[1], down[0], down[1]}) ::close(fd);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the writer never had its turn";
+    EXPECT_TRUE(run());
+    auto h = open("PDCHDR");
+    h->go_top();
+    EXPECT_FALSE(rt::is_true(h->get("PDCPRESENT"_sym)));
 }
 
 namespace {
