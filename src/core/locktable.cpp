@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef VRQ_CHECKED
@@ -36,6 +37,13 @@ struct Watch {
         w.held.clear();
     }
     return w.held;
+}
+
+// Whether the rows are watched (VRQ_LOCK_ORDER_ROWS set, not "0"): see
+// the top of core/locktable.h.
+[[maybe_unused]] bool rows_watched() {
+    const char* v = std::getenv("VRQ_LOCK_ORDER_ROWS");
+    return v && *v && std::string_view(v) != "0";
 }
 
 // The RowsFirst scopes the calling thread stands in.
@@ -76,7 +84,8 @@ void taken([[maybe_unused]] Id id, [[maybe_unused]] bool alone, [[maybe_unused]]
         const bool kept_apart = rows_first > 0 || std::any_of(held.begin(), held.end(), [](const Held& h) {
                                     return h.id == Id::Maintenance || h.id == Id::Documents;
                                 });
-        if (const std::string rows = kept_apart ? std::string() : dbf::Table::rows_held_here(); !rows.empty())
+        if (const std::string rows = kept_apart || !rows_watched() ? std::string() : dbf::Table::rows_held_here();
+            !rows.empty())
             stop(row, std::string(lock(Id::Rows).name) + " of " + rows, lock(Id::Rows).rank);
     }
     held.push_back({id, alone});

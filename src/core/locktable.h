@@ -40,7 +40,16 @@
 //     while a row is held stops the program, but for the two takes let in
 //     below a higher lock above. The short locks of the table layer itself
 //     (a table's header byte while it adds records, an index's, a memo's)
-//     are bounded waits inside it and are not watched. A row taken first
+//     are bounded waits inside it and are not watched. The rows are
+//     watched only when the environment sets VRQ_LOCK_ORDER_ROWS (not
+//     "0"): many writers still lock their own documents' rows, and some
+//     keep a ledger, account or stock row from one voucher to the next,
+//     before they take a voucher's key or a turn (the sales posting by day
+//     and bill by bill, the cash memos, the receipts' re-posting, the
+//     purchase postings, the expense generator and the cash book after a
+//     failed write, the link window's adjustment, the account form's
+//     deletion), and each of those is to be mended or named here before
+//     the watch is on by default. A row taken first
 //     by a writer holding a document hold or the maintenance lock is let
 //     through: the recounts that lock rows inside a turn held alone hold
 //     the maintenance lock, which keeps every document hold out.

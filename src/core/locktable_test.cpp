@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -177,6 +178,29 @@ TEST_F(LockTable, TheCheckedBuildStopsATakeOutOfRankOrder) {
 // turn comes in order. The number table held alone is watched as a take
 // tried once, its shared open not at all.
 TEST_F(LockTable, TheCheckedBuildStopsATurnTakenUnderARow) {
+    // The setting as the run has it, given back at the end.
+    struct Setting {
+        const char* env = std::getenv("VRQ_LOCK_ORDER_ROWS");
+        const bool had = env != nullptr;
+        const std::string was = env ? env : "";
+        ~Setting() {
+            if (had)
+                ::setenv("VRQ_LOCK_ORDER_ROWS", was.c_str(), 1);
+            else
+                ::unsetenv("VRQ_LOCK_ORDER_ROWS");
+        }
+    } setting;
+    // Off by default (core/locktable.h): nothing is watched at a row.
+    {
+        ::unsetenv("VRQ_LOCK_ORDER_ROWS");
+        const std::string path = dir.file("OFF.DBF");
+        dbf::Table::create(path, {{"NAME", 'C', 10, 0}});
+        auto table = dbf::Table::open(path, true, false);
+        ASSERT_TRUE(table->lock_record(1, 1));
+        const core::StockTurn turn(core::Turn::Kind::Writer);
+        EXPECT_TRUE(turn.held());
+    }
+    ::setenv("VRQ_LOCK_ORDER_ROWS", "1", 1);
     const std::string path = dir.file("ROWS.DBF");
     dbf::Table::create(path, {{"NAME", 'C', 10, 0}});
     auto table = dbf::Table::open(path, true, false);
