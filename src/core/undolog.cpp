@@ -1890,6 +1890,10 @@ bool UndoLog::cut_short_naming(const std::string& folder, const std::vector<std:
 
 size_t UndoLog::kept_here() { return kept_logs().size(); }
 
+std::string UndoLog::kept_refusal(const std::string& not_done) {
+    return std::string(kOwnKept) + ": " + not_done + ". Nothing was changed.";
+}
+
 bool UndoLog::give_back_kept() {
     static bool giving_back = false;
     if (kept_logs().empty() || giving_back) return kept_logs().empty();

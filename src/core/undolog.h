@@ -178,6 +178,10 @@ public:
     static bool give_back_kept();
     // How many logs this station keeps.
     static size_t kept_here();
+    // What a writer of this station is told while one is kept: "A change
+    // this station could not finish is not given back yet (the disk may be
+    // full): <not_done>. Nothing was changed."
+    static std::string kept_refusal(const std::string& not_done);
     // Whether a log whose writer died lies in the folder (given with its
     // trailing '/') naming a table of one of the classes (as a table's
     // class names itself, any principal's): a quick look, which passes

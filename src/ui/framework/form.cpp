@@ -436,7 +436,7 @@ rt::Value TBFORM::SERVERAPPEND(rt::Args) { return rt::send(server_value(), dbf::
 
 rt::Value TBFORM::TBDELETE(rt::Args a) {
     rt::Value s = server_value();
-    if (!lock_record()) return rt::Value();
+    if (!lock_record(true)) return rt::Value();
     rt::send(s, dbf::msg::DELETE());
     send_if(s, names::DBFSERVER::Msg::COMMITANDUNLOCK());
     if (a[0].is_nil() || truthy(a[0])) {

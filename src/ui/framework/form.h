@@ -126,6 +126,8 @@ public:
     // (SETCONTROLSIZE): a form whose controls keep a face of their own gives
     // it back here.
     virtual void controls_sized() {}
+    // What the form enters, as its refusals name it ("the cheque").
+    virtual std::string document_words() const { return "the entry"; }
     virtual rt::Value TBSHOW(rt::Args a);
     virtual rt::Value UPDATELOG(rt::Args a);
     virtual rt::Value SERVERAPPEND(rt::Args a);
@@ -154,7 +156,12 @@ public:
     // reported and takes the focus.
     bool values_fit();
     // Whether the shown record is locked (RECLOCK; an array server always).
-    bool lock_record();
+    // A change of this station that could not be given back (a full disk)
+    // holds the rows it changed, the shown one perhaps: it is tried again
+    // first, and while it stands the form refuses in its words ("<what the
+    // form enters> was not saved" or, `deleting`, "... was not deleted"),
+    // waiting on nothing.
+    bool lock_record(bool deleting = false);
     // The delete guard: the lock date forbids deleting the shown record.
     bool delete_guard();
     // The user is exempt from the lock date: a super user without a user code.

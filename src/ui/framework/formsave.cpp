@@ -9,6 +9,7 @@
 #include "core/maintlock.h"
 #include "core/names.cls.h"
 #include "core/ui.h"
+#include "core/undolog.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -40,10 +41,15 @@ const std::string kBlankSeries(10, ' ');
 
 using namespace formsave;
 
-bool TBFORM::lock_record() {
+bool TBFORM::lock_record(bool deleting) {
     rt::Value s = server_value();
     if (as<gui::BARRAYSERVER>(s)) return true;
     if (!has_method(s, names::DBFSERVER::Msg::RECLOCK())) return true;
+    if (!core::UndoLog::give_back_kept()) {
+        core::ui().error_box(rt::Value(this), core::UndoLog::kept_refusal(document_words() +
+                                                                          (deleting ? " was not deleted" : " was not saved")));
+        return false;
+    }
     return truthy(rt::send(s, names::DBFSERVER::Msg::RECLOCK()));
 }
 
@@ -412,7 +418,7 @@ rt::Value TBFORM::TBDEL(rt::Args) {
                 rt::send(TBDETAILWINDOW, names::ui::TBFORM::Msg::TBDELETEALL(), {rt::Value(false)});
         }
     }
-    if (lock_record()) {
+    if (lock_record(true)) {
         TBDELETE({rt::Value(true)});
         send_if(s, names::DBFSERVER::Msg::COMMITANDUNLOCK());
     }

@@ -22,6 +22,7 @@ class PDCHDRWINDOW : public ui::TBFORM {
     RT_METHOD(TBVALID_PDCINTR, TBVALID_PDCREBATE, TBSLEVALID_PDCACISNO, TBSLEVALID_PDCACNAME, TBSLEVALID_MCHEQUELIST)
     RT_METHOD(PREPBILLARRAYBYPDCDTL, FILLPDCBROWSER, CALCPD2TOTAL)
 public:
+    std::string document_words() const override { return "the cheque"; }
     std::string MPDCSR = "Rp ";
     int32_t MFACTOR = 1;
     bool LALLOWMODIFY = false;

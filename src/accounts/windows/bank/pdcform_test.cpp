@@ -15,6 +15,7 @@
 #include "accounts/vouchers/entry.h"
 #include "accounts/windows/bank/pdclists.h"
 #include "core/globaltable.h"
+#include "core/undolog.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
 #include "platform/os/writefault/writefault.h"
@@ -248,6 +249,95 @@ TEST_F(ChequeEntry, ARemovalThroughTheFormOnAFullDiskIsRefusedInOneBox) {
     EXPECT_EQ(rows("PDCDTL"), 0u);
     EXPECT_EQ(rows("PDCHDR"), 2u);
     EXPECT_EQ(link_faults(), "");
+}
+
+// A change of this station left half given back on a full disk (its
+// change log kept, with the cheque's row it changed held): the cheque's
+// form, which locks that row itself to save, tries the give-back first,
+// and waits on nothing, asks nothing and writes nothing on the half change.
+// While the give-back fails (the disk still full) the form refuses in the
+// kept log's words; when it goes through, the save is refused on the full
+// disk as any; once the disk has room the save is made. At each write of
+// the cancellation's from which its own rollback fails too.
+TEST_F(ChequeEntry, AFormOnTheRowOfItsStationsKeptChangeTriesTheGiveBackFirst) {
+    std::string error;
+    ASSERT_TRUE(
+        accounts::bank::save_new_cheque(receipt(14, 4000), {bill("SI ", 1, 3000), bill("SI ", 2, 1000)}, &error))
+        << error;
+    const std::string kept_words =
+        "A change this station could not finish is not given back yet (the disk may be full): the cheque was not "
+        "saved. Nothing was changed.";
+    int kept = 0, held_back = 0;
+    for (long n = 1; n <= 80; ++n) {
+        SCOPED_TRACE("the disk full from write " + std::to_string(n));
+        PDCHDRWINDOW& f = open_form("TBMODIFY");
+        ASSERT_EQ(get(f, "ODCPDCSEQNO").number_value(), 14);
+        // The cheque cancelled at this station (from its list).
+        writefault::arm(dir.str(), n, writefault::Mode::Full);
+        const bool done = accounts::bank::cancel_cheque("Rp ", 14, nullptr);
+        if (!writefault::refused()) {
+            writefault::disarm();
+            ASSERT_TRUE(done);
+            rt::send(f, "TBCANCEL"_sym);
+            break;
+        }
+        ASSERT_FALSE(done);
+        if (core::UndoLog::kept_here() == 0) {
+            writefault::disarm();
+            rt::send(f, "TBCANCEL"_sym);
+            list->TBEXIT({});
+            continue;
+        }
+        ++kept;
+        ui.shown.clear();
+        errors.clear();
+        const std::string half = cheque_row(14);
+        const double half_linked = linked("SI ", 1);
+        set(f, "ODCPDCBANK", Value("Canara Bank"));
+        rt::assign(Value(&f), "LASTCONTROLOK"_sym, Value(true));
+        rt::send(f, "TBOK"_sym);
+        std::string boxes;
+        for (const auto& b : ui.shown) boxes += "\n" + b.kind + ": " + b.text;
+        const bool still_kept = core::UndoLog::kept_here() > 0;
+        held_back += still_kept ? 1 : 0;
+        EXPECT_TRUE(ui.showed_only("error", still_kept ? kept_words : core::refusal_text("the cheque was not saved")))
+            << boxes;
+        if (still_kept) {
+            EXPECT_TRUE(errors.empty()) << errors[0].text();
+            EXPECT_EQ(cheque_row(14), half);
+            EXPECT_DOUBLE_EQ(linked("SI ", 1), half_linked);
+        } else {
+            EXPECT_EQ(cheque_row(14), "C1|004512|F|");
+            EXPECT_DOUBLE_EQ(linked("SI ", 1), 3000);
+        }
+        writefault::disarm();
+        ui.shown.clear();
+        errors.clear();
+        // With room again: what is kept given back, then the save.
+        if (f.alive()) rt::send(f, "TBOK"_sym);
+        boxes.clear();
+        for (const auto& b : ui.shown) boxes += "\n" + b.kind + ": " + b.text;
+        EXPECT_EQ(core::UndoLog::kept_here(), 0u);
+        EXPECT_TRUE(ui.shown.empty()) << boxes;
+        EXPECT_TRUE(errors.empty()) << errors[0].text();
+        ui.shown.clear();
+        errors.clear();
+        {
+            auto h = open("PDCHDR");
+            h->lib_setorder(Value("PDC_NO"));
+            ASSERT_TRUE(h->seek(Value("Rp " + six(14)), false));
+            EXPECT_EQ(rt::rtrim(text(*h, "PDCBANK")), "Canara Bank");
+            EXPECT_EQ(rt::rtrim(text(*h, "PDCACISNO")), "C1");
+            h->CLOSE();
+        }
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 3000);
+        EXPECT_EQ(link_faults(), "");
+        if (f.alive()) rt::send(f, "TBCANCEL"_sym);
+        ui.shown.clear();
+        list->TBEXIT({});
+    }
+    EXPECT_GE(kept, 1);
+    EXPECT_GE(held_back, 1);
 }
 
 TEST_F(ChequeEntry, TwoStationsEnteringReceiptsAtOnceGetNumbersOfTheirOwn) {
