@@ -44,12 +44,15 @@
 //     watched only when the environment sets VRQ_LOCK_ORDER_ROWS (not
 //     "0"): many writers still lock their own documents' rows, and some
 //     keep a ledger, account or stock row from one voucher to the next,
-//     before they take a voucher's key or a turn (the sales posting by day
-//     and bill by bill, the cash memos, the receipts' re-posting, the
-//     purchase postings, the expense generator and the cash book after a
-//     failed write, the link window's adjustment, the account form's
-//     deletion), and each of those is to be mended or named here before
-//     the watch is on by default. A row taken first
+//     before they take a voucher's key or a turn (seen in the accounts'
+//     tests: the sales posting by day and bill by bill and the cash memos,
+//     under a day's posting turn, with their bills', stock and due rows;
+//     the first edition's receipts' re-posting with its receipt rows; the
+//     second edition's purchase posting with its bill rows; the expense
+//     generator, the finish of a dead writer's voucher and the cash book
+//     with ledger, account or voucher rows kept after a failed write), and
+//     each of those is to be mended or named here before the watch is on
+//     by default. A row taken first
 //     by a writer holding a document hold or the maintenance lock is let
 //     through: the recounts that lock rows inside a turn held alone hold
 //     the maintenance lock, which keeps every document hold out.
