@@ -901,6 +901,7 @@ inline std::string write_kind(const Attempt& a) {
     case 'Q': return "cheque " + word(1);
     case 'I': return "issued cheque " + word(1);
     case 'P': return "run " + word(0);
+    case 'O': return "opening of the company";
     default: return std::string(1, a.kind) + " " + word(0);
     }
 }
@@ -961,6 +962,66 @@ inline std::vector<Attempt> read_log(const std::string& path, long& attempts, lo
     attempts = static_cast<long>(all.size());
     done = static_cast<long>(std::count_if(all.begin(), all.end(), [](const Attempt& a) { return a.answer == Attempt::Done; }));
     return all;
+}
+
+// The words of the data engine in a text told to a clerk, or a file named
+// as Linux names it: the first such words found ("" when the text is all
+// the program's own). The engine's errors read "<description> (<operation>):
+// <file>", as a table, an index or a work area a failed write closed
+// reports them; a clerk's refusal names what was not saved instead.
+inline std::string engine_words(const std::string& text) {
+    static const char* const phrases[] = {
+        "Work area not in use", "Workarea not in use", "Workarea not indexed", "Write error", "Read error",
+        "Create error", "Open error", "Close error", "Cannot write the index", "Cannot read the index",
+        "Cannot open the index", "Cannot create the index", "The index was damaged by a failed write",
+        "No controlling order", "Corruption detected", "Corrupted table", "Append lock", "Lock required",
+        "Cannot open for writing", "Cannot truncate", "Cannot flush", "Table cannot be written",
+        "No space left on device", "Input/output error", "Disk quota exceeded", "Bad file descriptor",
+        "No such file or directory", "Read-only file system"};
+    for (const char* p : phrases)
+        if (text.find(p) != std::string::npos) return p;
+    // An operation as the engine names it in brackets: "(DBSERVER:SEEK)".
+    static const std::regex operation(R"(\([A-Z][A-Z0-9_]*:[A-Z0-9_]+\))");
+    // A path from the root, "/tmp/x" (a word's own slash, "Receipt/Jama",
+    // follows a letter).
+    static const std::regex linux_path(R"((^|[^A-Za-z0-9_.\\/])/[A-Za-z0-9._-]+/)");
+    std::smatch m;
+    if (std::regex_search(text, m, operation)) return m.str();
+    if (std::regex_search(text, m, linux_path)) return "a Linux path";
+    return "";
+}
+
+// The writes of a run told the engine's words or a Linux path (each kind
+// of write and text once, with how many and one write's whole text), as
+// faults; "" when every text told is the program's own.
+inline std::string engine_words_told(const std::vector<Attempt>& log) {
+    struct Seen {
+        int n = 0;
+        const Attempt* first = nullptr;
+    };
+    std::map<std::string, Seen> seen;  // kind of write, words, text -> how often
+    for (const Attempt& a : log) {
+        std::istringstream lines(a.told);
+        for (std::string line; std::getline(lines, line);) {
+            const std::string words = engine_words(line);
+            if (words.empty()) continue;
+            Seen& s = seen[write_kind(a) + "|" + words + "|" + line];
+            if (!s.n++) s.first = &a;
+        }
+    }
+    std::string out;
+    for (const auto& [key, s] : seen) {
+        const size_t bar = key.find('|'), bar2 = key.find('|', bar + 1);
+        out += std::to_string(s.n) + " writes (" + key.substr(0, bar) + ") were told the engine's words (" +
+               key.substr(bar + 1, bar2 - bar - 1) + "): " + key.substr(bar2 + 1) + "\n  station " +
+               std::to_string(s.first->station) + " write " + std::to_string(s.first->seed) + " was told:\n";
+        std::istringstream lines(s.first->told);
+        int n = 0;
+        for (std::string line; std::getline(lines, line); ++n)
+            if (n < 8) out += "    " + line + "\n";
+        if (n > 8) out += "    ... (" + std::to_string(n) + " lines in all)\n";
+    }
+    return out;
 }
 
 // What the stations told their users in a run, each text once with how
