@@ -213,6 +213,47 @@ std::string cash_account() {
     return rt::padr(tables::global_text(names::GLOBALCONSTCLASS::Msg::CASH(), "CASH"), 7).substr(0, 7);
 }
 
+namespace cashbook_cpp {
+
+constexpr const char* kDayBusy =
+    "The cash book of this day is being saved at another station: its entries are not shown. Please open the day "
+    "again.";
+
+// Under the day's key: a rewrite of the day whose writer died half way
+// finished, as the next write of the day would finish it. FALSE when it
+// cannot be now; `write_failed` tells whether a write of the finish failed.
+bool finished_day(const std::string& number, bool* write_failed = nullptr) {
+    if (!voucher_in_journal(kSeries, number)) return true;
+    LedgerSession s;
+    return s.usable() && finish_journals_of(s, kSeries, number, write_failed);
+}
+
+}  // namespace cashbook_cpp
+
+bool day_readable(const Value& date, std::string* why) {
+    // The engine's errors met by the finish (a full disk) are told as one
+    // refusal in the cash book's words, to the caller alone.
+    core::ClerkWrite clerk("the entries of the day", "listed", false);
+    std::string said;
+    bool ok = false;
+    {
+        const std::string number = day_number(date);
+        VoucherLock key(kSeries, number);
+        bool write_failed = false;
+        if (!key.held())
+            said = kDayBusy;
+        else if (!finished_day(number, &write_failed))
+            said = write_failed ? "A write failed (the disk may be full): the entries of the day could not be "
+                                  "read whole and are not shown."
+                                : kDayBusy;
+        else
+            ok = true;
+    }
+    const bool answer = clerk.end(ok, &said);
+    if (why) *why = answer ? std::string() : said;
+    return answer;
+}
+
 std::vector<Entry> day_entries(const Value& date) {
     std::vector<Entry> out;
     const std::string cash = cash_account();
@@ -223,11 +264,7 @@ std::vector<Entry> day_entries(const Value& date) {
     // finish it; a day that cannot be read whole now lists nothing.
     const std::string number = day_number(date);
     VoucherLock key(kSeries, number);
-    if (!key.held()) return out;
-    if (voucher_in_journal(kSeries, number)) {
-        LedgerSession s;
-        if (!s.usable() || !finish_journals_of(s, kSeries, number)) return out;
-    }
+    if (!key.held() || !finished_day(number)) return out;
     Closing l(open_table(names::tables_accounts::cls::GRLEDGER(), names::GRLEDGER::Tag::GL_SR()));
     if (!l.usable()) return out;
     for (const PostLine& p : day_lines(dynamic_cast<GRLEDGER&>(*l), number))

@@ -47,6 +47,14 @@ std::string cash_account();
 // key held too long elsewhere, or that finish refused, as on a full disk).
 std::vector<Entry> day_entries(const rt::Value& date);
 
+// The day made fit to be read, before a list shows its lines as the
+// ledger holds them: a write of the day whose writer died half way is
+// finished first, under the day's key, as day_entries finishes it. FALSE,
+// with the reason in `why` in the clerk's words, when it cannot be now (the
+// key held too long at another station, or the finish refused, as on a
+// full disk): the list then shows none of the day's lines.
+bool day_readable(const rt::Value& date, std::string* why = nullptr);
+
 // The cash balance before the day (opening), after it (closing), both with
 // the sign turned so that cash in hand is above zero, over the cash
 // account's lines of every series; and its current balance (ACCURBAL as

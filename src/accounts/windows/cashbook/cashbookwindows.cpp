@@ -289,14 +289,24 @@ Value CASHBOOKWINDOW::TBVALID_MCBDATE(rt::Args a) {
     if (!same) {
         ISRECEIPTBROWSER = true;
         rt::send(formkit::ctl(*this, names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()), gui::msg::SETFOCUS());
-        SETSCOPE({Value(true)});
-        PCBDATE = d;
+        // A day that could not be read is read again when its date is
+        // confirmed again.
+        PCBDATE = rt::is_true(SETSCOPE({Value(true)})) ? d : Value();
     }
     return Value(true);
 }
 
 Value CASHBOOKWINDOW::SETSCOPE(rt::Args a) {
-    const bool on_date = rt::is_true(a[0]);
+    bool on_date = rt::is_true(a[0]);
+    // The grids read the day's lines as the ledger holds them: a save of
+    // the day whose writer died half way is finished first, as the day's
+    // list finishes it; a day that cannot be read whole now shows no line,
+    // and the clerk is told why.
+    bool readable = true;
+    if (std::string why; on_date && !cb::day_readable(date(), &why)) {
+        core::ui().error_box(self(), why);
+        on_date = readable = false;
+    }
     const std::string key = std::string(cb::kSeries) + rt::dtos(date().date_value());
     const Value top(on_date ? key : std::string("B")), bottom(on_date ? key : std::string("A"));
     const std::string cash = cb::cash_account();
@@ -322,7 +332,7 @@ Value CASHBOOKWINDOW::SETSCOPE(rt::Args a) {
     }
     UPDATEOPENINGCLOSING({});
     CHANGEBROWSER({Value("R")});
-    return Value(true);
+    return Value(readable);
 }
 
 Value CASHBOOKWINDOW::UPDATEOPENINGCLOSING(rt::Args) {

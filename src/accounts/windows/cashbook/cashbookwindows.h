@@ -2,7 +2,8 @@
 // (CASHBOOKBROWSER), the day's form with its receipt and payment grids and
 // balances (CASHBOOKWINDOW) and the strip that enters one entry over it
 // (CASHBOOKDETAILWINDOW). Entries are written through
-// accounts/cashbook/cashbook.h: the whole day's voucher at once.
+// accounts/cashbook/cashbook.h: the whole day's voucher at once. The grids
+// show a day once a save of it whose writer died half way is finished.
 #pragma once
 
 #include "accounts/cashbook/cashbook.h"
@@ -37,6 +38,8 @@ public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBVALID_MCBDATE(rt::Args a);
+    // SETSCOPE({on the date}): both grids on the date's lines (none when
+    // FALSE); FALSE when the day could not be read whole (the clerk told why).
     rt::Value SETSCOPE(rt::Args a) override;
     rt::Value UPDATEOPENINGCLOSING(rt::Args a);
     rt::Value CONTROLFOCUSCHANGE(gui::EVENT* e) override;

@@ -8,8 +8,10 @@
 #include <sstream>
 
 #include "accounts/cashbook/cashbook.h"
+#include "accounts/journal_testkit.h"
 #include "accounts/testkit.h"
 #include "platform/gui/robot.h"
+#include "platform/os/writefault/writefault.h"
 #include "reports/register.h"
 #include "reports/windows/register.h"
 #include "tables/kit/values.h"
@@ -262,56 +264,86 @@ TEST_F(CashBookWindows, PrintAsksTheRangeFromTheFormsDateAndOkPrintsEachDateOnIt
 }
 
 // The form opened on a day whose save at another station was killed half
-// way (its lines appended, before each took its item number back) lists an
-// entry under a number it never held: Remove of it is refused in words,
-// never answered done while the entry stands. The list read again, Remove
-// takes it out.
-TEST_F(CashBookWindows, RemoveFromADayListedHalfWayThroughAKilledSaveIsNeverDoneWhileTheEntryStands) {
-    const Value day = date(2025, 6, 14);
+// way (its lines appended, before each took its item number back): its
+// grids list the day as that save leaves it finished, each entry under its
+// own number, as the day's list does, and Remove takes the entry out at
+// once. A day whose save cannot be finished now (the disk full) lists no
+// line, the clerk told why in one box in the cash book's words; its date
+// confirmed again once there is room, the day is listed whole.
+TEST_F(CashBookWindows, TheGridsOfADayWhoseSaveWasKilledHalfWayListItAsThatSaveLeavesItFinished) {
+    const Value day = date(2025, 6, 14), next = date(2025, 6, 15);
     {
         const auto e = cb::day_entries(day);
         ASSERT_EQ(e.size(), 2u);
         ASSERT_TRUE(cb::remove_entry(day, e[0]));
     }
-    {
-        testkit::StoppedWriter w("written", [&] {
-            return cb::save_entry(day, {}, {true, "S 2", 70, "R-3", "Third"}) ? 0 : 1;
-        });
+    auto killed_save = [&](const Value& d, const cb::EntryInput& in) {
+        testkit::StoppedWriter w("written", [&] { return cb::save_entry(d, {}, in) ? 0 : 1; });
         ASSERT_TRUE(w.stopped());
         w.kill();
-    }
+    };
+    killed_save(day, {true, "S 2", 70, "R-3", "Third"});
+    ASSERT_EQ(accountstest::journals_left_in(dir.str()).size(), 1u);
+    ui.shown.clear();
     CASHBOOKWINDOW* f = open_on({day, Value("EXP"), Value(-50.0)});
     ASSERT_NE(f, nullptr);
     ASSERT_FALSE(f->ISRECEIPTBROWSER);
-    auto remove_top = [&] {
-        rt::send(f->current_view(), "GOTOP"_sym);
-        ui.shown.clear();
-        ui.yes_no_answers.push_back(true);
-        rt::send(Value(f), "TBREMOVE"_sym);
-        if (auto* d = strip(*f); d && rt::is_true(rt::send(Value(d), "ISVISIBLE"_sym))) rt::send(Value(d), "TBDEL"_sym);
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+    EXPECT_EQ(accountstest::journals_left_in(dir.str()), std::vector<std::string>{});
+    // Each side's rows as its grid reads them: item number, account, amount.
+    auto rows = [&](const char* side) {
+        f->CHANGEBROWSER({Value(side)});
+        std::string out;
+        Value view = f->current_view();
+        auto* l = dynamic_cast<DBFSERVER*>(view.object_value());
+        for (l->go_top(); !l->eof(); l->skip(1)) {
+            const std::string n = tables::field_text(*l, "GLISNO"_sym);
+            out += std::to_string(static_cast<unsigned char>(n[0])) + "," +
+                   std::to_string(static_cast<unsigned char>(n[1])) + "|" +
+                   rt::rtrim(tables::field_text(*l, "GLACISNO"_sym)) + "|" +
+                   std::to_string(tables::num(l->get("GLAMOUNT"_sym))) + "\n";
+        }
+        return out;
     };
-    remove_top();
-    EXPECT_TRUE(ui.showed("error", "The entry was changed or removed at another station: it was not removed."))
-        << ledger_text();
-    EXPECT_EQ(ledger_text(), "CB |250614|128,132|EXP|-50.00|Courier|\n"
-                             "CB |250614|128,133|CASH|50.00|Courier|\n"
-                             "CB |250614|128,134|S 2|70.00|Third|\n"
+    EXPECT_EQ(rows("P"), "128,132|EXP|-50.000000\n");
+    EXPECT_EQ(rows("R"), "128,134|S 2|70.000000\n");
+    EXPECT_DOUBLE_EQ(shown_number(*f, "ODCMCBCLOSINGBAL"), 2000 + 70 - 50);
+
+    f->CHANGEBROWSER({Value("P")});
+    rt::send(f->current_view(), "GOTOP"_sym);
+    ui.yes_no_answers.push_back(true);
+    rt::send(Value(f), "TBREMOVE"_sym);
+    if (auto* d = strip(*f); d && rt::is_true(rt::send(Value(d), "ISVISIBLE"_sym))) rt::send(Value(d), "TBDEL"_sym);
+    for (auto& m : ui.shown) ADD_FAILURE() << m.caption << ": " << m.text;
+    ui.shown.clear();
+    EXPECT_EQ(ledger_text(), "CB |250614|128,134|S 2|70.00|Third|\n"
                              "CB |250614|128,135|CASH|-70.00|Third|\n"
                              "CB |250615|128,130|S 2|80.00|Cash|\n"
                              "CB |250615|128,131|CASH|-80.00|Cash|\n");
-    EXPECT_DOUBLE_EQ(balance("EXP"), -50);
-
-    for (const rt::Symbol& grid : {"ODCRECEIPTBROWSER"_sym, "ODCPAYMENTBROWSER"_sym})
-        rt::send(ui::control(*f, grid), "REFRESH"_sym);
-    f->CHANGEBROWSER({Value("P")});
-    remove_top();
-    EXPECT_FALSE(ui.showed("error", "The entry was changed or removed at another station: it was not removed."));
-    const auto e = cb::day_entries(day);
-    ASSERT_EQ(e.size(), 1u) << ledger_text();
-    EXPECT_EQ(rt::rtrim(e[0].account), "S 2");
-    EXPECT_DOUBLE_EQ(e[0].amount, 70);
     EXPECT_DOUBLE_EQ(balance("EXP"), 0);
     EXPECT_DOUBLE_EQ(balance("S 2"), 150);
-    EXPECT_DOUBLE_EQ(balance("CASH"), -2000 - 80 - 70);
+
+    // The next day's save killed half way, the day confirmed on a full disk.
+    killed_save(next, {false, "EXP", 25, "P-4", "Fourth"});
+    ui.shown.clear();
+    errors.clear();
+    set(*f, "ODCMCBDATE", next);
+    writefault::arm(dir.str(), 1, writefault::Mode::Full);
+    rt::send(Value(f), "TBValid_MCBDATE"_sym, {next});
+    writefault::disarm();
+    ASSERT_EQ(ui.shown.size(), 1u) << ui.shown[0].text << "\n" << ui.shown.back().text;
+    EXPECT_EQ(ui.shown[0].text,
+              "A write failed (the disk may be full): the entries of the day could not be read whole and are not "
+              "shown.");
+    EXPECT_TRUE(errors.empty()) << errors[0].text();
+    EXPECT_EQ(rows("R"), "");
+    EXPECT_EQ(rows("P"), "");
+    ui.shown.clear();
+    rt::send(Value(f), "TBValid_MCBDATE"_sym, {next});
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+    EXPECT_EQ(rows("R"), "128,130|S 2|80.000000\n");
+    EXPECT_EQ(rows("P"), "128,132|EXP|-25.000000\n");
+    EXPECT_EQ(accountstest::journals_left_in(dir.str()), std::vector<std::string>{});
+    EXPECT_DOUBLE_EQ(balance("EXP"), -25);
     EXPECT_EQ(ledger_faults(), "");
 }
