@@ -114,8 +114,7 @@ Value CASHBOOKBROWSER::SHOW(rt::Args) {
     rt::send(TBWINDOW, gui::msg::SETFOCUS());
     if (MDATE.is_date() && MDATE.date_value() != 0) {
         set_value(*form, names::CASHBOOKWINDOW::Ctl::ODCMCBDATE(), MDATE);
-        form->PCBDATE = MDATE;
-        form->SETSCOPE({Value(true)});
+        form->PCBDATE = rt::is_true(form->SETSCOPE({Value(true)})) ? MDATE : Value();
         form->ISRECEIPTBROWSER = RECEIPTFLAG;
         form->CHANGEBROWSER({Value(RECEIPTFLAG ? "R" : "P")});
         rt::send(formkit::ctl(*form, RECEIPTFLAG ? names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()
@@ -289,8 +288,9 @@ Value CASHBOOKWINDOW::TBVALID_MCBDATE(rt::Args a) {
     if (!same) {
         ISRECEIPTBROWSER = true;
         rt::send(formkit::ctl(*this, names::CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER()), gui::msg::SETFOCUS());
-        // A day that could not be read is read again when its date is
-        // confirmed again.
+        // A day that could not be read is read again, and the clerk told
+        // again, when its date is confirmed again.
+        refused_day_ = Value();
         PCBDATE = rt::is_true(SETSCOPE({Value(true)})) ? d : Value();
     }
     return Value(true);
@@ -304,8 +304,14 @@ Value CASHBOOKWINDOW::SETSCOPE(rt::Args a) {
     // and the clerk is told why.
     bool readable = true;
     if (std::string why; on_date && !cb::day_readable(date(), &why)) {
-        core::ui().error_box(self(), why);
+        // Told once for the day, however many times the window's opening
+        // scopes its grids on it.
+        const Value d = date();
+        if (!refused_day_.is_date() || refused_day_.date_value() != d.date_value()) core::ui().error_box(self(), why);
+        refused_day_ = d;
         on_date = readable = false;
+    } else if (on_date) {
+        refused_day_ = Value();
     }
     const std::string key = std::string(cb::kSeries) + rt::dtos(date().date_value());
     const Value top(on_date ? key : std::string("B")), bottom(on_date ? key : std::string("A"));

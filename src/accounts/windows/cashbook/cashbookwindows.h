@@ -57,6 +57,10 @@ public:
     rt::Value current_view();
     // The title label's text.
     void set_title(const std::string& text);
+
+private:
+    // The day the grids could not read and the clerk was told so.
+    rt::Value refused_day_;
 };
 
 class CASHBOOKDETAILWINDOW : public ui::TBFORM {

@@ -323,8 +323,12 @@ TEST_F(CashBookWindows, TheGridsOfADayWhoseSaveWasKilledHalfWayListItAsThatSaveL
     EXPECT_DOUBLE_EQ(balance("EXP"), 0);
     EXPECT_DOUBLE_EQ(balance("S 2"), 150);
 
-    // The next day's save killed half way, the day confirmed on a full disk.
+    // The next day's save killed half way; the day confirmed on a full
+    // disk, and the cash book opened on it afresh on a full disk: one box
+    // each time.
     killed_save(next, {false, "EXP", 25, "P-4", "Fourth"});
+    const std::string full =
+        "A write failed (the disk may be full): the entries of the day could not be read whole and are not shown.";
     ui.shown.clear();
     errors.clear();
     set(*f, "ODCMCBDATE", next);
@@ -332,12 +336,23 @@ TEST_F(CashBookWindows, TheGridsOfADayWhoseSaveWasKilledHalfWayListItAsThatSaveL
     rt::send(Value(f), "TBValid_MCBDATE"_sym, {next});
     writefault::disarm();
     ASSERT_EQ(ui.shown.size(), 1u) << ui.shown[0].text << "\n" << ui.shown.back().text;
-    EXPECT_EQ(ui.shown[0].text,
-              "A write failed (the disk may be full): the entries of the day could not be read whole and are not "
-              "shown.");
+    EXPECT_EQ(ui.shown[0].text, full);
     EXPECT_TRUE(errors.empty()) << errors[0].text();
     EXPECT_EQ(rows("R"), "");
     EXPECT_EQ(rows("P"), "");
+    rt::send(Value(f), "TBCANCEL"_sym);
+    ASSERT_FALSE(list->alive());
+    ui.shown.clear();
+    writefault::arm(dir.str(), 1, writefault::Mode::Full);
+    f = open_on({next, Value("EXP"), Value(-25.0)});
+    writefault::disarm();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(ui.shown.size(), 1u) << ui.shown[0].text << "\n" << ui.shown.back().text;
+    EXPECT_EQ(ui.shown[0].text, full);
+    EXPECT_TRUE(errors.empty()) << errors[0].text();
+    EXPECT_EQ(rows("R"), "");
+    EXPECT_EQ(rows("P"), "");
+    // With room again the date confirmed again lists the day whole.
     ui.shown.clear();
     rt::send(Value(f), "TBValid_MCBDATE"_sym, {next});
     EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
