@@ -6,12 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/settings.h"
 #include "tables/accounts/ledgertexts.h"
 #include "tables/accounts/links.h"
+#include "tables/accounts/chart.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/posting.h"
 
 using namespace accountstest;
@@ -173,6 +178,45 @@ TEST_F(VoucherWriter, AVoucherThatDoesNotBalanceOrNamesAMissingAccountLeavesTheE
         EXPECT_EQ(ledger_text(), before);
     }
     EXPECT_EQ(ledger_faults(), "");
+}
+
+// A chart whose index the engine cannot read (cut short after it was
+// opened, or its tag directory overwritten before) does not make the
+// voucher's accounts missing: the refusal says the chart could not be
+// read, and nothing is written.
+TEST_F(VoucherWriter, AChartThatCannotBeReadIsNotAMissingAccount) {
+    ASSERT_TRUE(post("4", date(2024, 4, 5), arr({Value("C001"), Value("SALES")}), arr({Value(-10.0), Value(10.0)})));
+    const std::string before = ledger_text();
+    accountstest::FolderSnapshot folder(dir.str());
+    const std::string cdx = dir.file("ACCOUNT.CDX");
+    auto cut_short = [&] { ASSERT_EQ(::truncate(cdx.c_str(), 1024), 0); };
+    auto overwritten = [&] {
+        std::fstream o(cdx, std::ios::in | std::ios::out | std::ios::binary);
+        o.seekp(512);
+        for (int i = 0; i < 4096; ++i) o.put(static_cast<char>(0xff));
+    };
+    for (const bool after_open : {true, false}) {
+        folder.restore();
+        if (!after_open) overwritten();
+        auto accounts = rt::ref_cast<ACCOUNT>(open("ACCOUNT"));
+        auto ledger = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+        if (after_open) cut_short();
+        errors.clear();
+        std::string message;
+        const tables::accounts::Voucher v{
+            "JV ", "000009", date(2024, 4, 10), {{"SALES", -100.00, "", "", Value()}, {"TAX", 100.00, "", "", Value()}}};
+        EXPECT_FALSE(tables::accounts::post_voucher(*ledger, *accounts, v, &message)) << after_open;
+        EXPECT_EQ(message, "The chart of accounts cannot be read: voucher JV-000009 was not saved.") << after_open;
+        ASSERT_EQ(ui.shown.size(), 1u) << after_open;
+        EXPECT_EQ(ui.shown[0].text, message);
+        EXPECT_FALSE(errors.empty()) << after_open;
+        ui.shown.clear();
+        errors.clear();
+        accounts->CLOSE();
+        ledger->CLOSE();
+        folder.restore();
+        EXPECT_EQ(ledger_text(), before);
+    }
 }
 
 TEST_F(VoucherWriter, TheDataLockRefusesDatesOnOrBeforeIt) {

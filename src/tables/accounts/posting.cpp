@@ -5,6 +5,7 @@
 
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
@@ -71,10 +72,17 @@ std::string voucher_fault(const Voucher& v, ACCOUNT& accounts) {
                money(static_cast<double>(credits)) + ". Nothing was saved.";
     KeepOrder keep(accounts, true);
     accounts.lib_setorder(names::ACCOUNT::Tag::AC_SR());
-    for (const VoucherLine& l : v.lines)
+    for (const VoucherLine& l : v.lines) {
+        // A seek the engine could not make (an index damaged by a failed
+        // write, a work area a failed write closed) says nothing of the
+        // account.
+        const unsigned long errors_at = rt::errors_handled();
         if (!accounts.seek(Value(rt::padr(l.account, 7)), false))
-            return "Voucher " + name + " names account " + rt::alltrim(l.account) +
-                   ", which is not in the chart of accounts. Nothing was saved.";
+            return rt::errors_handled() != errors_at
+                       ? "The chart of accounts cannot be read: voucher " + name + " was not saved."
+                       : "Voucher " + name + " names account " + rt::alltrim(l.account) +
+                             ", which is not in the chart of accounts. Nothing was saved.";
+    }
     return std::string();
 }
 

@@ -33,7 +33,8 @@ struct Voucher {
 
 // The message of a voucher that cannot be written; empty when it can: no
 // lines, debits and credits that differ by a paisa or more (amounts taken
-// at two decimals), an account the chart (in any order) does not hold.
+// at two decimals), an account the chart (in any order) does not hold, or
+// the chart that could not be read (an error of the engine met on the way).
 std::string voucher_fault(const Voucher& v, ACCOUNT& accounts);
 
 // Writes the voucher: its lines numbered by item (Chr(128) + Chr(128),
