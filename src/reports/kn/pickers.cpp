@@ -6,7 +6,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/context.h"
@@ -107,6 +109,36 @@ bool ticked_code(const Value& rows, const std::string& value, bool trimmed) {
             return true;
     return false;
 }
+
+// The codes of the ticked rows of a pick (trimmed when asked), each found at
+// once: each product was sought among all the rows of every pick it was
+// judged by, so a long pick over a long product table took minutes. What the
+// set holds is weighed against a stored text's run before it is added, and
+// its walk looks at the run's time.
+class TickedCodes {
+public:
+    TickedCodes(const Value& rows, bool trimmed) : trimmed_(trimmed) {
+        if (!rows.is_array()) return;
+        const rt::Array held_rows = rows.as_array();
+        rt::StoredLoop loop;
+        size_t held = 0;
+        for (const Value& r : held_rows) {
+            loop.step();
+            if (!is_ticked(r)) continue;
+            std::string code = trimmed ? rt::alltrim(code_of(r)) : code_of(r);
+            held += code.size() + kPerCode;
+            rt::stored_reserve(held);
+            codes_.insert(std::move(code));
+        }
+    }
+    bool has(const std::string& value) const { return codes_.count(trimmed_ ? rt::alltrim(value) : value) > 0; }
+
+private:
+    // What the set takes for a code beside its text, about.
+    static constexpr size_t kPerCode = 64;
+    bool trimmed_;
+    std::unordered_set<std::string> codes_;
+};
 
 bool discontinued(core::TableOf<PRODUCT>& p) {
     const int32_t dropped = rt::date_or_zero(p.get(names::PRODUCT::Fld::PDDISDT()));
@@ -301,6 +333,58 @@ bool CHKPDFORLIST(const Value& product, const Value& atlist, const Value& attrib
 
 namespace {
 
+// CHKPDFORLIST over a walk of the product table: the generic codes ticked
+// are found at once (each product's code was sought among all of them).
+class AttributePick {
+public:
+    AttributePick(const Value& product, const Value& atlist, const Value& attributes)
+        : product_(product), atlist_(atlist), attributes_(attributes) {
+        if (attributes.is_array() && !attributes.as_array().empty() && !attributes_mode())
+            generics_.emplace(attributes, false);
+    }
+    bool passes(core::TableOf<PRODUCT>& t) const {
+        if (generics_) return generics_->has(tables::field_text(t, names::PRODUCT::Fld::PDGENCODE()));
+        return CHKPDFORLIST(product_, atlist_, attributes_);
+    }
+
+private:
+    Value product_, atlist_, attributes_;
+    std::optional<TickedCodes> generics_;
+};
+
+// The groups of the group table by the code a pick's row names (the group's
+// own code or its master group's, trimmed), each code's groups in the
+// table's order: one walk of the table, where each chosen row walked all of
+// it. What it holds is weighed against a stored text's run before it is
+// added, and the walk looks at the run's time.
+class GroupsByCode {
+public:
+    using Group = std::pair<std::string, Value>;  // GPCODE as stored, GPNAME
+    GroupsByCode(core::TableOf<GROUP>& g, bool by_group) {
+        rt::StoredLoop loop;
+        size_t held = 0;
+        for (g.go_top(); !g.eof(); g.skip(1)) {
+            loop.step();
+            std::string key = rt::alltrim(
+                tables::field_text(g, by_group ? names::GROUP::Fld::GPCODE() : names::GROUP::Fld::GPMGPCODE()));
+            std::string gp = tables::field_text(g, names::GROUP::Fld::GPCODE());
+            held += key.size() + gp.size() + kPerGroup;
+            rt::stored_reserve(held);
+            by_code_[std::move(key)].emplace_back(std::move(gp), g.get(names::GROUP::Fld::GPNAME()));
+        }
+    }
+    const std::vector<Group>& of(const Value& code) const {
+        static const std::vector<Group> none;
+        const auto it = by_code_.find(rt::alltrim(rt::string_or_empty(code)));
+        return it == by_code_.end() ? none : it->second;
+    }
+
+private:
+    // What the index takes for a group beside its texts, about.
+    static constexpr size_t kPerGroup = 96;
+    std::unordered_map<std::string, std::vector<Group>> by_code_;
+};
+
 // The category pre-selection: the blank row first, then CATMST by code;
 // whether any row is unticked afterwards (category filtering on).
 bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_selection, bool& result) {
@@ -352,16 +436,18 @@ bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, c
         static const Value kOrders[] = {names::PRODUCT::Tag::PD_CD(), names::PRODUCT::Tag::PD_NM(),
                                         names::PRODUCT::Tag::PD_GP()};
         t->lib_setorder(kOrders[std::clamp(p.order, 1, 3) - 1]);
+        const TickedCodes groups(p.groups, true), generics(p.generics, true), categories(Value(cats), false);
+        const AttributePick attributes(product, at, p.attributes);
+        rt::StoredLoop loop;
         for (t->go_top(); !t->eof(); t->skip(1)) {
+            loop.step();
             const bool listed =
                 (p.discontinued || !discontinued(*t)) &&
-                (!p.groups.is_array() ||
-                 ticked_code(p.groups, tables::field_text(*t, names::PRODUCT::Fld::PDGPCODE()), true)) &&
-                CHKPDFORLIST(product, at, p.attributes) &&
+                (!p.groups.is_array() || groups.has(tables::field_text(*t, names::PRODUCT::Fld::PDGPCODE()))) &&
+                attributes.passes(*t) &&
                 (!p.generics.is_array() || p.generics.as_array().empty() ||
-                 ticked_code(p.generics, tables::field_text(*t, names::PRODUCT::Fld::PDGENCODE()), true)) &&
-                (!by_category ||
-                 ticked_code(Value(cats), tables::field_text(*t, names::PRODUCT::Fld::PDCATCD()), false));
+                 generics.has(tables::field_text(*t, names::PRODUCT::Fld::PDGENCODE()))) &&
+                (!by_category || categories.has(tables::field_text(*t, names::PRODUCT::Fld::PDCATCD())));
             if (listed) {
                 display.add(one(p.text_block.is_block() ? rt::string_or_empty(rt::eval(p.text_block, {product}))
                                                         : default_product_text(*t, p.order)));
@@ -377,6 +463,9 @@ bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, c
 }
 
 namespace {
+
+// What an index of a pick takes for an entry beside its text, about.
+constexpr size_t kPerEntry = 64;
 
 bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, rt::Array& display,
               rt::Array& selection, rt::Array& group_rows, bool by_group) {
@@ -400,17 +489,20 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
         bool by_category = false;
         if (by_group ? p.category_window : p.rebuild)
             by_category = preselect_categories(p.window, 20, 40, cats, result);
+        const TickedCodes generics(p.generics, true), picked_categories(Value(cats), false),
+            report_categories(p.categories, true);
+        const AttributePick attributes(product, at, p.attributes);
         auto passes = [&](core::TableOf<PRODUCT>& r) {
             if (discontinued(r)) return false;
             if (p.generics.is_array() && !p.generics.as_array().empty() &&
-                !ticked_code(p.generics, tables::field_text(r, names::PRODUCT::Fld::PDGENCODE()), true))
+                !generics.has(tables::field_text(r, names::PRODUCT::Fld::PDGENCODE())))
                 return false;
-            if (by_category && !ticked_code(Value(cats), tables::field_text(r, names::PRODUCT::Fld::PDCATCD()), false))
+            if (by_category && !picked_categories.has(tables::field_text(r, names::PRODUCT::Fld::PDCATCD())))
                 return false;
             if (by_group && !p.category_window && p.categories.is_array() && !p.categories.as_array().empty() &&
-                !ticked_code(p.categories, tables::field_text(r, names::PRODUCT::Fld::PDCATCD()), true))
+                !report_categories.has(tables::field_text(r, names::PRODUCT::Fld::PDCATCD())))
                 return false;
-            return CHKPDFORLIST(product, at, p.attributes);
+            return attributes.passes(r);
         };
         auto list = [&](core::TableOf<PRODUCT>& r, const Value& code) {
             display.add(row({p.text_block.is_block()
@@ -427,24 +519,22 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
             selection.add(Value(sel));
         };
         const rt::Array rows = p.selection.is_array() ? p.selection.as_array() : rt::Array();
-        for (const Value& r : rows) {
-            if (!is_ticked(r)) continue;
-            const Value code = r.as_array().get(1);
-            // The groups that qualify for the row, in the group table's order.
-            std::vector<std::pair<std::string, Value>> qualifying;
-            for (g->go_top(); !g->eof(); g->skip(1))
-                if (rt::alltrim(tables::field_text(
-                        *g, by_group ? names::GROUP::Fld::GPCODE() : names::GROUP::Fld::GPMGPCODE())) ==
-                    rt::alltrim(rt::string_or_empty(code)))
-                    qualifying.emplace_back(tables::field_text(*g, names::GROUP::Fld::GPCODE()),
-                                            g->get(names::GROUP::Fld::GPNAME()));
-            if (p.order != 1 && p.order != 2) {
-                for (const auto& [gp, name] : qualifying) {
+        const bool any_ticked = std::any_of(rows.begin(), rows.end(), is_ticked);
+        std::optional<GroupsByCode> groups_of;
+        if (any_ticked) groups_of.emplace(*g, by_group);
+        rt::StoredLoop loop;
+        if (p.order != 1 && p.order != 2) {
+            for (const Value& r : rows) {
+                loop.step();
+                if (!is_ticked(r)) continue;
+                const Value code = r.as_array().get(1);
+                for (const auto& [gp, name] : groups_of->of(code)) {
                     if (p.products) {
                         for (t->seek(Value(gp), true);
                              !t->eof() &&
                              rt::alltrim(tables::field_text(*t, names::PRODUCT::Fld::PDGPCODE())) == rt::alltrim(gp);
                              t->skip(1)) {
+                            loop.step();
                             if (passes(*t)) list(*t, code);
                             pump();
                         }
@@ -455,14 +545,49 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
                     }
                     pump();
                 }
-            } else {
-                for (t->go_top(); !t->eof(); t->skip(1)) {
-                    const std::string gp = rt::alltrim(tables::field_text(*t, names::PRODUCT::Fld::PDGPCODE()));
-                    const bool in = std::any_of(qualifying.begin(), qualifying.end(),
-                                                [&](const auto& q) { return rt::alltrim(q.first) == gp; });
-                    if (in && passes(*t)) list(*t, code);
-                    pump();
+            }
+        } else if (any_ticked) {
+            // In code or name order each ticked row lists the products of
+            // its groups in the table's order: one walk of the table finds
+            // each product's rows by its group, then each row's products
+            // are listed in turn.
+            std::vector<Value> codes;  // of the ticked rows, in their order
+            std::unordered_map<std::string, std::vector<size_t>> rows_of_group;  // trimmed GPCODE -> ticked rows
+            size_t held = 0;
+            for (const Value& r : rows) {
+                loop.step();
+                if (!is_ticked(r)) continue;
+                codes.push_back(r.as_array().get(1));
+                for (const auto& group : groups_of->of(codes.back())) {
+                    std::vector<size_t>& of = rows_of_group[rt::alltrim(group.first)];
+                    if (!of.empty() && of.back() == codes.size() - 1) continue;  // the row's already
+                    held += group.first.size() + kPerEntry;
+                    rt::stored_reserve(held);
+                    of.push_back(codes.size() - 1);
                 }
+            }
+            std::vector<std::vector<long>> records(codes.size());  // each ticked row's products
+            for (t->go_top(); !t->eof(); t->skip(1)) {
+                loop.step();
+                const auto of = rows_of_group.find(rt::alltrim(tables::field_text(*t, names::PRODUCT::Fld::PDGPCODE())));
+                if (of != rows_of_group.end() && passes(*t)) {
+                    held += of->second.size() * sizeof(long);
+                    rt::stored_reserve(held);
+                    for (size_t i : of->second) records[i].push_back(t->recno());
+                }
+                pump();
+            }
+            bool moved = false;
+            for (size_t i = 0; i < codes.size(); ++i)
+                for (long recno : records[i]) {
+                    loop.step();
+                    t->go_to(recno);
+                    list(*t, codes[i]);
+                    moved = true;
+                }
+            if (moved) {  // the table ends past its last row, as a walk leaves it
+                t->go_bottom();
+                t->skip(1);
             }
         }
     }

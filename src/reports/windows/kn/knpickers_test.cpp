@@ -466,6 +466,77 @@ TEST_F(KnPickerTest, ManyManagersAreListedWithinTheRunsTimeBound) {
     EXPECT_EQ(rows.front(), "Rm00001");
 }
 
+// Long picks over a long product table, by format lines within the run's
+// time bound: each ticked master group walked the whole group table and, in
+// name order, the whole product table, and each product was sought among all
+// the ticked groups, which took 10,000 products, groups and masters (40,000
+// groups picked) far past the bound.
+TEST_F(KnPickerTest, LongPicksOverALongProductTableAreListedWithinTheRunsTimeBound) {
+    constexpr int kGroups = 10000;
+    auto p = open("PRODUCT", Value(2));
+    auto g = open("GROUP", Value(2), Value("GP_CD"));
+    rt::Array masters, groups;
+    // The product picker's groups: first many that no product is of.
+    for (int i = 0; i < 3 * kGroups; ++i) {
+        char gp[16];
+        std::snprintf(gp, sizeof gp, "H%05d", i);
+        groups.add(Value(rt::Array{Value(gp), Value(true)}));
+    }
+    for (int i = 0; i < kGroups; ++i) {
+        char gp[16], mg[16], pd[16], name[16];
+        std::snprintf(gp, sizeof gp, "G%05d", i);
+        std::snprintf(mg, sizeof mg, "M%05d", i);
+        std::snprintf(pd, sizeof pd, "P%05d", i);
+        std::snprintf(name, sizeof name, "N%05d", kGroups - i);  // name order is the codes' turned round
+        add(*g, {{"GPCODE", Value(gp)}, {"GPNAME", Value(gp)}, {"GPMGPCODE", Value(mg)}});
+        add(*p, {{"PDCODE", Value(pd)}, {"PDNAME", Value(name)}, {"PDGPCODE", Value(gp)}});
+        // The last of each list unticked; the groups' codes padded as a picker's rows hold them.
+        masters.add(Value(rt::Array{Value(mg), Value(i + 1 < kGroups)}));
+        groups.add(Value(rt::Array{Value(std::string(gp) + "  "), Value(i + 1 < kGroups)}));
+    }
+    // A second group of the first master, its product listed after the first's.
+    add(*g, {{"GPCODE", Value("GX")}, {"GPNAME", Value("GX")}, {"GPMGPCODE", Value("M00000")}});
+    add(*p, {{"PDCODE", Value("PX")}, {"PDNAME", Value("A FIRST BY NAME")}, {"PDGPCODE", Value("GX")}});
+    rt::dyn::PrivateFrame frame;
+    frame.declare("OPD"_sym, Value(p));
+    frame.declare("OGP"_sym, Value(g));
+    frame.declare("AMG"_sym, Value(masters));
+    frame.declare("AGP"_sym, Value(groups));
+    frame.declare("ASHOWN"_sym, Value());
+    frame.declare("AROWS"_sym, Value());
+    frame.declare("AGROUPS"_sym, Value());
+    constexpr std::chrono::milliseconds kBound{6000};  // of the processor, not the clock: load slows no verdict
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = std::chrono::minutes(2)});
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 15, block Lines");
+    struct Case {
+        const char* text;
+        size_t listed;
+        Texts first, last;  // of the products listed
+    };
+    const Case cases[] = {
+        // By name: the first master's products in name order, then each master's.
+        {"GETADVPDLIST(OPD, OGP, AMG, , @ASHOWN, @AROWS, .T., @AGROUPS, , 2, .F.)", kGroups, {"PX", "P00000", "P00001"},
+         {"P09997", "P09998"}},
+        // By group: the first master's groups in the group table's order.
+        {"GETADVPDLIST(OPD, OGP, AMG, , @ASHOWN, @AROWS, .T., @AGROUPS, , 3, .F.)", kGroups, {"P00000", "PX", "P00001"},
+         {"P09997", "P09998"}},
+        {"GETPDLIST(OPD, @ASHOWN, @AROWS, 1, AGP, , , .F., , , , , , , , .F.)", kGroups - 1,
+         {"P00000", "P00001", "P00002"}, {"P09997", "P09998"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto started = os::test::thread_cpu_time();
+        rt::StoredRunScope run;  // what the run leaves in the variables goes back when it ends
+        EXPECT_TRUE(rt::is_true(rt::compile(c.text, o)->eval({})));
+        EXPECT_LT(os::test::thread_cpu_time() - started, kBound);
+        const Texts rows = col(rt::dyn::get("AROWS"_sym), 1);
+        ASSERT_EQ(rows.size(), c.listed);
+        EXPECT_EQ(Texts(rows.begin(), rows.begin() + 3), c.first);
+        EXPECT_EQ(Texts(rows.end() - 2, rows.end()), c.last);
+    }
+}
+
 TEST_F(KnPickerTest, CategoriesGroupsAndPostingAccounts) {
     auto p = products();
     auto g = open("GROUP", Value(2));
