@@ -162,7 +162,11 @@ rt::Value TBARRAYSERVER::FILL(rt::Args a) {
         rt::send(t, dbf::msg::GOTOP());
     else
         rt::send(t, dbf::msg::SEEK(), {a[0], rt::Value(true)});
+    // A fill without conditions evaluates no text of its own: the walk
+    // looks at the run's time itself, so that a long table meets it.
+    rt::StoredLoop loop;
     for (;;) {
+        loop.step();
         bool go_on;
         if (while_block.is_block()) {
             std::vector<rt::Value> args = extra(previous);

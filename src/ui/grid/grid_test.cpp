@@ -20,6 +20,9 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/stored.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/compiler.h"
 #include "settings/inifile.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/second-edition-sales/returns.names.h"
@@ -553,6 +556,36 @@ TEST_F(Grid, ARecordNumberArrayMovesItsTableWithIt) {
     rt::send(a, "FILL"_sym,
              {rt::Value(), rt::Value(rt::make_block([](rt::Args x) { return rt::Value(x[7].as_long() != 8); }))});
     EXPECT_EQ(rt::access(a, "LASTREC"_sym).as_long(), 8);
+}
+
+// A fill without conditions, sent by a stored text, over a table long enough
+// that its walk outlasts the run's time bound many times: the bound stops it
+// inside the walk (the walk evaluated no text, so nothing looked at the
+// run's time and the one call went on to the table's end whatever its
+// length). The array server's rows are the run's to put back.
+TEST_F(Grid, AFillWithoutConditionsMeetsTheRunsTimeBound) {
+    constexpr int kRows = 300000;
+    for (int i = 0; i < kRows; ++i) rt::send(table, "APPEND"_sym);
+    rt::send(table, "COMMITANDUNLOCK"_sym);
+    rt::Value a(rt::create("TBARRAYSERVER"_sym, {table}));
+    rt::send(a, "FILL"_sym);  // the program's own fill is not bounded
+    const long rows = rt::access(a, "LASTREC"_sym).as_long();
+    ASSERT_GT(rows, kRows);
+    rt::dyn::PrivateFrame frame;
+    frame.declare("OA"_sym, a);
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = std::chrono::milliseconds(1)});
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 3, block Lines");
+    const rt::Ref<rt::Block> fill = rt::compile("OA:FILL()", o);
+    rt::Error stopped;
+    try {
+        fill->eval({});
+    } catch (const rt::Error& e) {
+        stopped = e;
+    }
+    EXPECT_EQ(stopped.gencode, rt::EG_LIMIT) << stopped.description;
+    EXPECT_NE(stopped.description.find("print format 3, block Lines"), std::string::npos) << stopped.description;
+    EXPECT_EQ(rt::access(a, "LASTREC"_sym).as_long(), rows);
 }
 
 TEST_F(Grid, TheCaptionMenuSendsItsCommandsToTheGrid) {
