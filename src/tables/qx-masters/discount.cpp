@@ -1,6 +1,7 @@
 #include "tables/qx-masters/discount.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/values.h"
@@ -71,22 +73,27 @@ Value C_DISMST::GETBESTSUPPLIERGP(rt::Args a) {
     const std::string group = rt::string_or_empty(a[2]);
     DBFSERVER* suppliers = tables::attached(a[3]).get();
     const int day = date.is_date() && !date.is_empty() ? rt::day_of_week(static_cast<int32_t>(date.date_value())) : 0;
-    std::vector<std::string> candidates;
+    // The proposed supplier when it is among the group's candidates, else
+    // the first of them: nothing is kept of the others, and the walk looks
+    // at a stored text's run's time as it goes (it evaluates no text).
+    const std::string proposed = rt::string_or_empty(supplier);
+    std::optional<Value> first;
+    bool proposed_found = false;
+    rt::StoredLoop loop;
     go_top();
     seek(Value(group), false);
     for (; !eof() && rt::string_or_empty(get(::names::C_DISMST::Fld::GPCD())) == group; skip(1)) {
+        loop.step();
         const Value code = get(::names::C_DISMST::Fld::SUPCD());
         if (suppliers) suppliers->seek(code, false);
         if (day != 0) {
             const Value weekday = suppliers ? rt::access(*suppliers, names::C_SUPMST::Msg::WEEKDAY()) : Value();
             if (tables::num(weekday) != day) continue;
         }
-        candidates.push_back(rt::string_or_empty(code));
+        if (rt::string_or_empty(code) == proposed) proposed_found = true;
+        if (!first) first = Value(rt::string_or_empty(code));
     }
-    if (candidates.empty()) return supplier;
-    if (std::find(candidates.begin(), candidates.end(), rt::string_or_empty(supplier)) != candidates.end())
-        return supplier;
-    return Value(candidates.front());
+    return !first || proposed_found ? supplier : *first;
 }
 
 namespace qx_discount {

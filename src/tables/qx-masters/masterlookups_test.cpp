@@ -1,6 +1,12 @@
 // The second edition's masters looking up and keeping their own rows and
 // those of related tables: patients, doctors, parties, schemes, notes,
 // product descriptions, discounts and tax amounts.
+#include <chrono>
+#include <string>
+
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/stored.h"
 #include "tables/kit/values.h"
 #include "tables/qx-masters/discount.h"
 #include "tables/qx-masters/doctor.h"
@@ -247,6 +253,41 @@ TEST_F(MasterLookups, BestSupplierOfAGroupOnADate) {
     add(*v, {{"CUCD", Value("C1")}, {"GPCD", Value("")}});
     EXPECT_EQ(text(access(*v, "GROUPNAME")), rt::padr("<<All Group>>", 30));
     EXPECT_EQ(rt::rtrim(text(access(*v, "PARTYNAME"))), "Asha");
+}
+
+// A group of many discount rows, its best supplier asked for by a stored
+// text under a run's time bound that the walk outlasts many times: the bound
+// stops it inside the walk (it evaluated no text, so nothing looked at the
+// run's time and the one call went on to the group's end whatever its
+// length).
+TEST_F(MasterLookups, TheBestSupplierOfAVeryLongGroupMeetsTheRunsTimeBound) {
+    constexpr int kRows = 200000;
+    auto sup = open("C_SUPMST");
+    add(*sup, {{"SUPCD", Value("S1")}, {"SUPDAY", Value(2)}});
+    sup->SETORDER(Value("SU_CD"), Value());
+    auto ds = open("C_DISMST");
+    for (int i = 0; i < kRows; ++i) {
+        ASSERT_TRUE(ds->APPEND(Value()));
+        ds->put("SUPCD"_sym, Value(i % 2 ? "S1" : "S2"));
+        ds->put("GPCD"_sym, Value("G1"));
+    }
+    ds->COMMITANDUNLOCK();
+    ds->SETORDER(Value("DS_GS"), Value());
+    rt::dyn::PrivateFrame frame;
+    frame.declare("ODIS"_sym, Value(ds));
+    frame.declare("OSUP"_sym, Value(sup));
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = std::chrono::milliseconds(1)});
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 8, block Lines");
+    const rt::Ref<rt::Block> best = rt::compile("oDis:GetBestSupplierGp(SToD('20240603'), 'S9', 'G1     ', oSup)", o);
+    rt::Error stopped;
+    try {
+        best->eval({});
+    } catch (const rt::Error& e) {
+        stopped = e;
+    }
+    EXPECT_EQ(stopped.gencode, rt::EG_LIMIT) << stopped.description;
+    EXPECT_NE(stopped.description.find("print format 8, block Lines"), std::string::npos) << stopped.description;
 }
 
 TEST_F(MasterLookups, SurchargeIsAPercentageOfTheRoundedTax) {
