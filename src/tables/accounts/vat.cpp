@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
@@ -16,6 +20,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/names.msg.h"
@@ -168,6 +173,43 @@ bool cleaned(size_t k) { return k == 4 || k == 5 || k == 6 || k == 9 || k == 15;
 bool same_voucher(core::TableOf<VATDTL>& t, const std::string& series, const std::string& no) {
     return !t.eof() && field_text(t, names::VATDTL::Fld::GLVTSERIES()) == series &&
            field_text(t, names::VATDTL::Fld::GLVHNO()) == no;
+}
+
+// The rows of a summary by their key, each found at once: each line was
+// sought among all the rows made before it, so a month of many parties or
+// rates took minutes in one call. What the index holds is weighed against a
+// stored text's run before it is added, and the walk's steps look at the
+// run's time.
+class RowsByKey {
+public:
+    // The row (one-based) of the key, or 0.
+    size_t find(const std::string& key) const {
+        const auto it = at_.find(key);
+        return it == at_.end() ? 0 : it->second;
+    }
+    void add(std::string key, size_t row) {
+        held_ += key.size() + kPerKey;
+        rt::stored_reserve(held_);
+        at_.emplace(std::move(key), row);
+    }
+
+private:
+    // What the index takes for a key beside its text, about.
+    static constexpr size_t kPerKey = 64;
+    std::unordered_map<std::string, size_t> at_;
+    size_t held_ = 0;
+};
+
+// The key of a text and a rate, the rates compared as numbers (0 and -0
+// alike).
+std::string rate_key(std::string_view text, double rate) {
+    if (rate == 0) rate = 0;
+    char bits[sizeof rate];
+    std::memcpy(bits, &rate, sizeof rate);
+    std::string key(text);
+    key.push_back('\0');
+    key.append(bits, sizeof bits);
+    return key;
 }
 
 }  // namespace VATHDR_decl
@@ -338,17 +380,21 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
     rt::Ref<DBFSERVER> taxtypes =
         tables::open_foreign(names::tables_common::cls::TAXTYPE(), true, {.order = names::TAXTYPE::Tag::TX_NO()});
     dtl.lib_setorder(names::VATDTL::Tag::VATDNO());
+    rt::StoredLoop walk;
     seek(Value(type + rt::dtos(first)), true);
     for (; !eof() && tables::accounts::same(field_text(*this, names::VATHDR::Fld::GLTRNTYPE()), type) &&
            rt::date_or_zero(get(names::VATHDR::Fld::GLDATE())) >= first &&
            rt::date_or_zero(get(names::VATHDR::Fld::GLDATE())) <= last;
          skip(1)) {
+        walk.step();
         rt::Array entries;
+        RowsByKey entry_of;
         bool wanted = false;
         const std::string series = field_text(*this, names::VATHDR::Fld::GLVTSERIES()),
                           no = field_text(*this, names::VATHDR::Fld::GLVHNO());
         dtl.seek(Value(series + no), false);
         for (; same_voucher(dtl, series, no); dtl.skip(1)) {
+            walk.step();
             const Value code = dtl.get(names::VATDTL::Fld::GLTXSEQNO());
             const double rate = tables::num(dtl.get(names::VATDTL::Fld::GLTAXRATE()));
             double lst = 0;
@@ -364,18 +410,15 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
             const double amount =
                 tables::num(dtl.get(taxable ? names::VATDTL::Fld::GLTAXABLE() : names::VATDTL::Fld::GLPOSTAMT()));
             const double tax = tables::num(dtl.get(names::VATDTL::Fld::GLTAXAMT()));
-            bool merged = false;
-            for (const Value& e : entries) {
-                rt::Array entry = e.array_value();
-                if (rt::string_or_empty(entry.get(1)) == cls && tables::num(entry.get(2)) == rate) {
-                    entry.at(3) = Value(tables::num(entry.get(3)) + amount);
-                    entry.at(5) = Value(tables::num(entry.get(5)) + tax);
-                    merged = true;
-                    break;
-                }
-            }
-            if (!merged)
+            std::string key = rate_key(cls, rate);
+            if (const size_t at = entry_of.find(key)) {
+                rt::Array entry = entries.get(at).array_value();
+                entry.at(3) = Value(tables::num(entry.get(3)) + amount);
+                entry.at(5) = Value(tables::num(entry.get(5)) + tax);
+            } else {
                 entries.add(Value(rt::Array{Value(cls), Value(rate), Value(amount), Value(description), Value(tax)}));
+                entry_of.add(std::move(key), entries.size());
+            }
         }
         if (wanted)
             out.add(Value(rt::Array{get(names::VATHDR::Fld::GLACNAME()), get(names::VATHDR::Fld::GLSTATION()),
@@ -401,6 +444,8 @@ rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
     tables::accounts::KeepOrder keep_lines(dtl);
     lib_setorder(names::VATHDR::Tag::VATHTD());
     dtl.lib_setorder(names::VATDTL::Tag::VATDNO());
+    RowsByKey row_of;
+    rt::StoredLoop walk;
     // A pass over one type: `take` decides by the taxable amount.
     auto pass = [&](const char* t, int sign) {
         seek(Value(std::string(t) + rt::dtos(first)), true);
@@ -408,6 +453,7 @@ rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
                rt::date_or_zero(get(names::VATHDR::Fld::GLDATE())) >= first &&
                rt::date_or_zero(get(names::VATHDR::Fld::GLDATE())) <= last;
              skip(1)) {
+            walk.step();
             const std::string series = field_text(*this, names::VATHDR::Fld::GLVTSERIES()),
                               no = field_text(*this, names::VATHDR::Fld::GLVHNO());
             if (!series_list.empty() && series_list.find(series) == std::string::npos) continue;
@@ -416,25 +462,23 @@ rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
             if (!taken) continue;
             dtl.seek(Value(series + no), false);
             for (; same_voucher(dtl, series, no); dtl.skip(1)) {
+                walk.step();
                 const double taxable = tables::num(dtl.get(names::VATDTL::Fld::GLTAXABLE()));
                 if ((sign < 0 && !(taxable < 0)) || (sign > 0 && !(taxable > 0))) continue;
                 const std::string code = field_text(dtl, names::VATDTL::Fld::GLTXSEQNO());
                 const double rate = tables::num(dtl.get(names::VATDTL::Fld::GLTAXRATE()));
                 const double post = tables::num(dtl.get(names::VATDTL::Fld::GLPOSTAMT())),
                              tax = tables::num(dtl.get(names::VATDTL::Fld::GLTAXAMT()));
-                bool added = false;
-                for (const Value& r : out) {
-                    rt::Array row = r.array_value();
-                    if (rt::string_or_empty(row.get(1)) == code && tables::num(row.get(5)) == rate) {
-                        row.at(2) = Value(tables::num(row.get(2)) + post);
-                        row.at(3) = Value(tables::num(row.get(3)) + tax);
-                        row.at(4) = Value(tables::num(row.get(4)) + taxable);
-                        added = true;
-                        break;
-                    }
-                }
-                if (!added)
+                std::string key = rate_key(code, rate);
+                if (const size_t at = row_of.find(key)) {
+                    rt::Array row = out.get(at).array_value();
+                    row.at(2) = Value(tables::num(row.get(2)) + post);
+                    row.at(3) = Value(tables::num(row.get(3)) + tax);
+                    row.at(4) = Value(tables::num(row.get(4)) + taxable);
+                } else {
                     out.add(Value(rt::Array{Value(code), Value(post), Value(tax), Value(taxable), Value(rate)}));
+                    row_of.add(std::move(key), out.size());
+                }
             }
         }
     };
@@ -458,16 +502,22 @@ void VATHDR::each_voucher(const Value& type_v, const Value& from, const Value& t
     core::TableOf<VATDTL>& dtl = lines();
     lib_setorder(names::VATHDR::Tag::VATHTD());
     dtl.lib_setorder(names::VATDTL::Tag::VATDNO());
+    // The walk looks at a stored text's run's time as it goes.
+    rt::StoredLoop walk;
     seek(Value(type + rt::dtos(first)), true);
     for (; !eof() && tables::accounts::same(field_text(*this, names::VATHDR::Fld::GLTRNTYPE()), type) &&
            rt::date_or_zero(get(names::VATHDR::Fld::GLDATE())) >= first &&
            rt::date_or_zero(get(names::VATHDR::Fld::GLDATE())) <= last;
          skip(1)) {
+        walk.step();
         const std::string series = field_text(*this, names::VATHDR::Fld::GLVTSERIES()),
                           no = field_text(*this, names::VATHDR::Fld::GLVHNO());
         f([&](auto each_line) {
             dtl.seek(Value(series + no), false);
-            for (; same_voucher(dtl, series, no); dtl.skip(1)) each_line(dtl);
+            for (; same_voucher(dtl, series, no); dtl.skip(1)) {
+                walk.step();
+                each_line(dtl);
+            }
         });
     }
 }
@@ -496,6 +546,7 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
     if (asks_report)
         taxtypes =
             tables::open_foreign(names::tables_common::cls::TAXTYPE(), true, {.order = names::TAXTYPE::Tag::TX_NO()});
+    RowsByKey row_of;  // a party's row, or its row at a rate
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
         bool counted = false;
         const std::string tin = field_text(*this, names::VATHDR::Fld::GLTINNO()),
@@ -539,10 +590,9 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
             const double value = tables::num(
                 dtl_row.get(use_taxable ? names::VATDTL::Fld::GLTAXABLE() : names::VATDTL::Fld::GLPOSTAMT()));
             const double tax = tables::num(dtl_row.get(names::VATDTL::Fld::GLTAXAMT()));
-            for (const Value& r : out) {
-                rt::Array row = r.array_value();
-                if (rt::string_or_empty(row.get(1)) != account) continue;
-                if (per_rate && tables::num(row.get(16)) != rate) continue;
+            std::string key = per_rate ? rate_key(account, rate) : account;
+            if (const size_t at = row_of.find(key)) {
+                rt::Array row = out.get(at).array_value();
                 row.at(4) = Value(tables::num(row.get(4)) + value);
                 row.at(7) = Value(tables::num(row.get(7)) + tax);
                 if (!per_rate && !counted) {
@@ -559,6 +609,7 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
                                     Value(1), Value(tax), Value(item), station, Value(address), Value(lines_of[0]),
                                     Value(lines_of[1]), Value(lines_of[2]), Value(lines_of[3]), Value(amount),
                                     Value(rate)}));
+            row_of.add(std::move(key), out.size());
             counted = true;
         });
     });
@@ -577,6 +628,7 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
     tables::accounts::KeepOrder keep_lines(dtl);
     rt::Ref<DBFSERVER> taxtypes =
         tables::open_foreign(names::tables_common::cls::TAXTYPE(), true, {.order = names::TAXTYPE::Tag::TX_NO()});
+    RowsByKey row_of;  // a party's row, by its code with trailing blanks ignored
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
         const std::string tin = field_text(*this, names::VATHDR::Fld::GLTINNO()),
                           account = field_text(*this, names::VATHDR::Fld::GLACISNO());
@@ -592,9 +644,9 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
             if (post == 0 || classes.find(cls) == std::string::npos) return;
             const size_t column = rate == 2 ? 4 : rate == 4 ? 5 : rate == 5 ? 6 : rate == 12.5 ? 7 : 0;
             if (column == 0) return;
-            for (const Value& r : out) {
-                rt::Array row = r.array_value();
-                if (!tables::accounts::same(rt::string_or_empty(row.get(1)), account)) continue;
+            std::string key = rt::rtrim(account);
+            if (const size_t at = row_of.find(key)) {
+                rt::Array row = out.get(at).array_value();
                 row.at(column) = Value(tables::num(row.get(column)) + post);
                 return;
             }
@@ -602,6 +654,7 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
                           Value(0),       Value(cls), station,    Value(rate), Value(item)};
             row.at(column) = Value(post);
             out.add(Value(row));
+            row_of.add(std::move(key), out.size());
         });
     });
     tables::close_table(taxtypes);
