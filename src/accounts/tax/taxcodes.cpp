@@ -1,6 +1,9 @@
 #include "accounts/tax/taxcodes.h"
 
 #include <cctype>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "accounts/rewrite.h"
@@ -12,6 +15,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.names.h"
 #include "settings/knconst.names.h"
@@ -138,18 +142,58 @@ void plan_field(accounts::Rewrite& run, DBFSERVER& t, const rt::Symbol& field, c
 
 namespace accounts {
 
+namespace {
+
+// The number after the last code of the table (in TX_NO order) that begins
+// with `code`: 0 when none does.
+int next_number(DBFSERVER& t, const std::string& code) {
+    if (!t.seek(Value(code + "  "), false)) return 0;
+    rt::StoredLoop loop;
+    while (!t.eof() && taxcodes_tax_cpp::first3(tables::field_text(t, names::TAXTYPE::Fld::TXSEQNO())) == code) {
+        loop.step();
+        t.skip(1);
+    }
+    t.skip(-1);
+    const std::string last = tables::field_text(t, names::TAXTYPE::Fld::TXSEQNO());
+    const char digit = last.size() >= 5 ? last[4] : ' ';
+    return (std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0' : 0) + 1;
+}
+
+// What GETTAXARRAY has listed, each looked up at once: each tax type was
+// sought among all the rows listed before it, twice, and the tax types
+// walked again for each, so a table of many improper codes took minutes in
+// one call. What it holds is weighed against a stored text's run before it
+// is added.
+class Listed {
+public:
+    // How many rows listed so far have a suggestion beginning with the text.
+    int beginning_with(const std::string& text) const {
+        if (text.empty()) return 0;
+        const auto it = prefixes_.find(text);
+        return it == prefixes_.end() ? 0 : it->second;
+    }
+    bool has(const std::string& stored) const { return stored_.count(stored) > 0; }
+    void add(const std::string& stored, const std::string& suggestion) {
+        held_ += stored.size() + kPerKey + suggestion.size() * (suggestion.size() + kPerKey);
+        rt::stored_reserve(held_);
+        stored_.insert(stored);
+        for (size_t n = 1; n <= suggestion.size(); ++n) ++prefixes_[suggestion.substr(0, n)];
+    }
+
+private:
+    // What a set takes for a key beside its text, about.
+    static constexpr size_t kPerKey = 64;
+    std::unordered_set<std::string> stored_;
+    std::unordered_map<std::string, int> prefixes_;
+    size_t held_ = 0;
+};
+
+}  // namespace
+
 int GETI(const std::string& code, const std::string& principal) {
     auto t = taxcodes_tax_cpp::open_for(names::tables_common::cls::TAXTYPE(), principal, names::TAXTYPE::Tag::TX_NO());
     if (!t) return 0;
-    int result = 0;
-    if (t->seek(Value(code + "  "), false)) {
-        while (!t->eof() && taxcodes_tax_cpp::first3(tables::field_text(*t, names::TAXTYPE::Fld::TXSEQNO())) == code)
-            t->skip(1);
-        t->skip(-1);
-        const std::string last = tables::field_text(*t, names::TAXTYPE::Fld::TXSEQNO());
-        const char digit = last.size() >= 5 ? last[4] : ' ';
-        result = (std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0' : 0) + 1;
-    }
+    const int result = next_number(*t, code);
     tables::close_table(t);
     return result;
 }
@@ -157,10 +201,27 @@ int GETI(const std::string& code, const std::string& principal) {
 rt::Array GETTAXARRAY() {
     using namespace taxcodes_tax_cpp;
     rt::Array rows;
+    Listed listed;
+    rt::StoredLoop loop;
     for (const std::string& principal : principal_codes()) {
         auto t = open_for(names::tables_common::cls::TAXTYPE(), principal);
         if (!t) continue;
+        // GETI of the principal, read once a suggestion (nothing here
+        // writes the table): the table opened once in the code order.
+        auto numbered = open_for(names::tables_common::cls::TAXTYPE(), principal, names::TAXTYPE::Tag::TX_NO());
+        std::unordered_map<std::string, int> number_of;
+        size_t held = 0;
+        auto next = [&](const std::string& suggestion) {
+            const auto known = number_of.find(suggestion);
+            if (known != number_of.end()) return known->second;
+            const int n = numbered ? next_number(*numbered, suggestion) : 0;
+            held += suggestion.size() + 64;
+            rt::stored_reserve(held);
+            number_of.emplace(suggestion, n);
+            return n;
+        };
         for (t->go_top(); !t->eof(); t->skip(1)) {
+            loop.step();
             const std::string stored = tables::field_text(*t, names::TAXTYPE::Fld::TXSEQNO());
             const std::string code = rt::alltrim(stored);
             const std::string category = tables::field_text(*t, names::TAXTYPE::Fld::TXFLAG());
@@ -175,16 +236,10 @@ rt::Array GETTAXARRAY() {
             else
                 suggestion = parts.code;
             if (first3(rt::alltrim(suggestion)) == first3(code)) continue;
-            int n = GETI(suggestion, principal);
-            for (const Value& row : rows) {
-                const std::string s = rt::string_or_empty(row.array_value().get(10));
-                if (!suggestion.empty() && s.compare(0, suggestion.size(), suggestion) == 0) ++n;
-            }
+            const int n = next(suggestion) + listed.beginning_with(suggestion);
             if (n > 0) suggestion += "_" + std::to_string(n);
-            bool listed = false;
-            for (const Value& row : rows)
-                if (rt::string_or_empty(row.array_value().get(2)) == stored) listed = true;
-            if (listed) continue;
+            if (listed.has(stored)) continue;
+            listed.add(stored, suggestion);
             rows.add(
                 Value(rt::Array{Value(false), Value(stored), Value(parts.type), Value(parts.slab),
                                 t->get(names::TAXTYPE::Fld::TXCSTFLAG()), Value(parts.form), Value(parts.rate_digit),
@@ -192,6 +247,7 @@ rt::Array GETTAXARRAY() {
                                 Value(suggestion), Value(category), t->get(names::TAXTYPE::Fld::TXMRPFLAG()),
                                 Value(suggestion.empty() ? "Insufficient Data to Suggest Code" : "")}));
         }
+        tables::close_table(numbered);
         tables::close_table(t);
     }
     return rows;

@@ -5,9 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
 
 #include "accounts/register.h"
 #include "accounts/rewrite.h"
+#include "platform/os/test_cpu.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/stored.h"
 #include "tables/kit/settings.h"
 #include "trade/testkit.h"
 
@@ -125,6 +131,35 @@ TEST_F(TaxCodes, SuffixesCountTheRowsOfTheSameRun) {
     type("SV2_3", "S", false, 12.5);
     EXPECT_EQ(accounts::GETI("SV2", "1"), 4);
     EXPECT_EQ(accounts::GETI("PV2", "1"), 0);
+}
+
+// A table of many improper codes that all take the same suggestion, listed
+// by a stored text within the run's time bound: each was sought among all
+// the rows listed before it, twice, and the tax types opened and walked
+// again for each, which took 30,000 codes far past the bound. Each still
+// takes the next number of its run.
+TEST_F(TaxCodes, ManyImproperCodesAreListedWithinTheRunsTimeBound) {
+    constexpr int kCodes = 30000;
+    type("SS1", "S", false, 4);  // the suggestion's own code, numbered after
+    for (int i = 0; i < kCodes; ++i) {
+        char code[16];
+        std::snprintf(code, sizeof code, "Q%05d", i);
+        type(code, "S", false, 4);
+    }
+    constexpr std::chrono::milliseconds kBound{6000};  // of the processor, not the clock: load slows no verdict
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = std::chrono::minutes(2)});
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 30, block Lines");
+    const auto started = os::test::thread_cpu_time();
+    const Value v = rt::compile("GETTAXARRAY()", o)->eval({});
+    EXPECT_LT(os::test::thread_cpu_time() - started, kBound);
+    ASSERT_TRUE(v.is_array());
+    const rt::Array rows = v.array_value();
+    ASSERT_EQ(rows.size(), size_t(kCodes));
+    for (int i : {0, 1, kCodes - 1}) {
+        const rt::Array r = rows.get(i + 1).array_value();
+        EXPECT_EQ(rt::string_or_empty(r.get(10)), "SS1_" + std::to_string(i + 1)) << i;
+    }
 }
 
 TEST_F(TaxCodes, CleanUpKeepsEveryTaxTypeSomethingUses) {
