@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "platform/gui/headless.h"
 #include "platform/gui/headless_testkit.h"
 #include "platform/gui/model.h"
+#include "platform/os/test_cpu.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
@@ -357,6 +360,48 @@ TEST_F(Bills, AgeingBucketsWithLinksCountedAsOfTheDate) {
     EXPECT_TRUE(called.empty());
     EXPECT_EQ(numbers_of(totals.array_value()), (std::vector<double>{0, 0, 0, 0}));
     EXPECT_DOUBLE_EQ(r.balance, -950);
+}
+
+// Many bills aged against a long list of day counts that only its last
+// count lets them reach, within a bound of the processor's time: each bill's
+// bucket was sought from the first count on, which took 20,000 bills against
+// 400,000 counts far past the bound. A count that is no number is refused
+// when a bill's search comes to it, and only then.
+TEST_F(Bills, ManyBillsAgeAgainstALongListOfDayCountsWithinABound) {
+    constexpr int kBills = 20000;
+    constexpr size_t kCounts = 400000;
+    for (int i = 0; i < kBills; ++i) {
+        char no[8];
+        std::snprintf(no, sizeof no, "%06d", i);
+        voucher({"SB ", no, date(2014, 4, 1 + i % 28), "C9", -10, {}});
+    }
+    ledger->commit();
+    add(*accounts, {{"ACISNO", Value("C9")}, {"ACNAME", Value("Party C9")}, {"ACCURBAL", Value(-10.0 * kBills)}});
+    accounts->commit();
+    rt::Array counts;
+    for (size_t i = 1; i < kCounts; ++i) counts.add(Value(100000));
+    counts.add(Value(0));
+    constexpr std::chrono::milliseconds kBound{6000};  // of the processor, not the clock: load slows no verdict
+    Value totals = zeros(kCounts + 2);
+    const auto started = os::test::thread_cpu_time();
+    Result r = text_bills("C9", 1, date(2014, 6, 30), totals, Value(), true, Value(counts), false);
+    EXPECT_LT(os::test::thread_cpu_time() - started, kBound);
+    EXPECT_TRUE(r.any);
+    EXPECT_DOUBLE_EQ(totals.array_value().get(kCounts).number_value(), -10.0 * kBills);
+    EXPECT_DOUBLE_EQ(r.balance, 0);
+
+    // A text among the counts: refused once a bill's search comes to it.
+    for (const bool before_the_text : {true, false}) {
+        rt::Array with_text{Value(100000), Value(before_the_text ? 0 : 100000), Value("x"), Value(0)};
+        Value t = zeros(6);
+        bool refused = false;
+        try {
+            text_bills("C9", 1, date(2014, 6, 30), t, Value(), true, Value(with_text), false);
+        } catch (const rt::Error&) {
+            refused = true;
+        }
+        EXPECT_EQ(refused, !before_the_text);
+    }
 }
 
 TEST_F(Bills, NothingOutstandingGivesNoRowAndTheBalanceAsItStands) {

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/tableof.h"
 #include "formats/functions/bills.h"
@@ -16,6 +19,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/sysconst.names.h"
@@ -197,21 +201,56 @@ DBFSERVER* links_arg(const char* fn, rt::Args a) {
     return &table_arg(fn, a, 2, "link");
 }
 
-// The bucket of an age: the first day count it reaches (1-based), 0 for none.
-size_t bucket_of(int64_t age, const rt::Array& counts, bool nested, const char* fn) {
-    for (size_t i = 1; i <= counts.size(); ++i) {
-        const Value& c = counts.get(i);
-        double days;
-        if (nested) {
-            if (!c.is_array()) throw rt::Error::arg(fn, {c}, "Argument error: array of buckets expected");
-            days = c.array_value().get(1).as_number(fn);
-        } else {
-            days = c.as_number(fn);
+// The buckets of an ageing: the bucket of an age is the first day count it
+// reaches (1-based), 0 for none. The counts are read once, and each age's
+// bucket found by a binary search of the least count so far (the first count
+// an age reaches is the first least count it reaches): each line walked the
+// counts from the first, so many lines against a long list of counts took
+// minutes in one call. A count that is no number is refused when an age's
+// search comes to it, as a walk from the first came to it.
+class Buckets {
+public:
+    Buckets(const rt::Array& counts, bool nested, const char* fn) : counts_(counts), nested_(nested), fn_(fn) {
+        rt::stored_reserve(counts.size() * sizeof(double));
+        least_.reserve(counts.size());
+        rt::StoredLoop loop;
+        double least = std::numeric_limits<double>::infinity();
+        for (size_t i = 1; i <= counts.size(); ++i) {
+            loop.step();
+            double days;
+            try {
+                days = count(i);
+            } catch (const rt::Error& e) {
+                if (e.gencode == rt::EG_MEM || e.gencode == rt::EG_LIMIT) throw;
+                refused_at_ = i;
+                break;
+            }
+            if (!std::isnan(days)) least = std::min(least, days);
+            least_.push_back(least);
         }
-        if (static_cast<double>(age) >= days) return i;
     }
-    return 0;
-}
+    size_t of(int64_t age) const {
+        const double a = static_cast<double>(age);
+        const auto first = std::partition_point(least_.begin(), least_.end(), [a](double l) { return !(a >= l); });
+        if (first != least_.end()) return static_cast<size_t>(first - least_.begin()) + 1;
+        if (refused_at_ != 0) count(refused_at_);  // raises the count's error
+        return 0;
+    }
+
+private:
+    double count(size_t i) const {
+        const Value& c = counts_.get(i);
+        if (!nested_) return c.as_number(fn_);
+        if (!c.is_array()) throw rt::Error::arg(fn_, {c}, "Argument error: array of buckets expected");
+        return c.array_value().get(1).as_number(fn_);
+    }
+
+    rt::Array counts_;
+    bool nested_;
+    const char* fn_;
+    std::vector<double> least_;  // of the first k + 1 counts, at k
+    size_t refused_at_ = 0;      // the first count that is no number, or 0
+};
 
 void add_to(rt::Array& totals, size_t i, double v) {
     Value& slot = totals.at(i);
@@ -244,6 +283,9 @@ Value PRINTOSDTL(rt::Args a) {
     else if (!a[8].is_nil())
         throw rt::Error::arg(fn, a, "Argument error: array of totals expected");
 
+    std::optional<Buckets> buckets;
+    if (ageing) buckets.emplace(thresholds, false, fn);
+
     rt::Array rows;
     rt::store(a, 5, Value(rows));
     Walk walk(fn, ledger, account, links, date, rt::string_or_empty(a[6]), rt::is_true(a[13]));
@@ -253,7 +295,7 @@ Value PRINTOSDTL(rt::Args a) {
         if (totals_mode) {
             size_t bucket = 0;
             if (ageing) {
-                bucket = bucket_of(age, thresholds, false, fn);
+                bucket = buckets->of(age);
                 if (bucket == 0) return;
             }
             walk.balance() -= line.due;
@@ -304,6 +346,9 @@ Value PRINTOSDTLWIN(rt::Args a) {
                                       : rt::string_or_empty(a[15]);
     const bool from_bill_date = rt::rtrim(reference) == "GLDATE";
 
+    std::optional<Buckets> bucket_list;
+    if (ageing) bucket_list.emplace(buckets, true, fn);
+
     rt::Array rows;
     rt::store(a, 5, Value(rows));
     Walk walk(fn, ledger, account, links, date, rt::string_or_empty(a[6]), rt::is_true(a[12]));
@@ -332,7 +377,7 @@ Value PRINTOSDTLWIN(rt::Args a) {
         if (call_back_mode) {
             size_t bucket = 0;
             if (ageing) {
-                bucket = bucket_of(age, buckets, true, fn);
+                bucket = bucket_list->of(age);
                 if (bucket == 0) return;
             }
             walk.balance() -= line.due;
