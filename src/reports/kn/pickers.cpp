@@ -333,23 +333,79 @@ bool CHKPDFORLIST(const Value& product, const Value& atlist, const Value& attrib
 
 namespace {
 
-// CHKPDFORLIST over a walk of the product table: the generic codes ticked
-// are found at once (each product's code was sought among all of them).
+// CHKPDFORLIST over a walk of the product table, each product's ticks found
+// at once: the generic codes ticked by a set; the attributes by the
+// product's own attribute rows, each row's code and the codes it begins
+// with looked up among those ticked (each ticked attribute was sought in the
+// attribute rows for every product, so a long pick over a long product table
+// took minutes). A ticked code is met by a row whose code begins with it, as
+// the seek of the product's code and the ticked code found it.
 class AttributePick {
 public:
-    AttributePick(const Value& product, const Value& atlist, const Value& attributes)
-        : product_(product), atlist_(atlist), attributes_(attributes) {
-        if (attributes.is_array() && !attributes.as_array().empty() && !attributes_mode())
+    AttributePick(const Value& atlist, const Value& attributes) : atlist_(tables::attached(atlist)) {
+        if (!attributes.is_array() || attributes.as_array().empty()) return;
+        if (!attributes_mode()) {
             generics_.emplace(attributes, false);
+            return;
+        }
+        attributes_ = true;
+        const rt::Array rows = attributes.as_array();
+        rt::StoredLoop loop;
+        size_t held = 0;
+        for (const Value& r : rows) {
+            loop.step();
+            if (!is_ticked(r)) continue;
+            std::string code = code_of(r);
+            if (code == "Others") {
+                others_ = true;
+                continue;
+            }
+            held += code.size() + kPerEntry;
+            rt::stored_reserve(held);
+            ticked_.insert(std::move(code));
+        }
     }
     bool passes(core::TableOf<PRODUCT>& t) const {
         if (generics_) return generics_->has(tables::field_text(t, names::PRODUCT::Fld::PDGENCODE()));
-        return CHKPDFORLIST(product_, atlist_, attributes_);
+        if (!attributes_) return true;
+        DBFSERVER* at = atlist_.get();
+        if (!at) return others_;
+        const std::string code = tables::field_text(t, names::PRODUCT::Fld::PDCODE());
+        if (!at->seek(Value(code), false)) return others_;
+        if (ticked_.empty()) return false;
+        for (; !at->eof(); at->skip(1)) {
+            const std::string own = tables::field_text(*at, names::ATLIST::Fld::ALPDCODE());
+            if ((own + tables::field_text(*at, names::ATLIST::Fld::ALATCODE())).compare(0, code.size(), code) != 0)
+                break;
+            const std::string attribute = tables::field_text(*at, names::ATLIST::Fld::ALATCODE());
+            // A ticked code longer than the row's code is cut to it, as the
+            // seek cut it to the key.
+            for (size_t n = 0; n <= attribute.size(); ++n)
+                if (ticked_.count(attribute.substr(0, n))) return true;
+            if (longer_than(attribute.size()).count(attribute)) return true;
+        }
+        return false;
     }
 
 private:
-    Value product_, atlist_, attributes_;
+    // What a set takes for a code beside its text, about.
+    static constexpr size_t kPerEntry = 64;
+    // The ticked codes longer than `width`, cut to it.
+    const std::unordered_set<std::string>& longer_than(size_t width) const {
+        if (cut_width_ != width) {
+            cut_.clear();
+            for (const std::string& c : ticked_)
+                if (c.size() > width) cut_.insert(c.substr(0, width));
+            cut_width_ = width;
+        }
+        return cut_;
+    }
+    rt::Ref<DBFSERVER> atlist_;
     std::optional<TickedCodes> generics_;
+    bool attributes_ = false, others_ = false;
+    std::unordered_set<std::string> ticked_;
+    mutable std::unordered_set<std::string> cut_;
+    mutable size_t cut_width_ = size_t(-1);
 };
 
 // The groups of the group table by the code a pick's row names (the group's
@@ -437,7 +493,7 @@ bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, c
                                         names::PRODUCT::Tag::PD_GP()};
         t->lib_setorder(kOrders[std::clamp(p.order, 1, 3) - 1]);
         const TickedCodes groups(p.groups, true), generics(p.generics, true), categories(Value(cats), false);
-        const AttributePick attributes(product, at, p.attributes);
+        const AttributePick attributes(at, p.attributes);
         rt::StoredLoop loop;
         for (t->go_top(); !t->eof(); t->skip(1)) {
             loop.step();
@@ -491,7 +547,7 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
             by_category = preselect_categories(p.window, 20, 40, cats, result);
         const TickedCodes generics(p.generics, true), picked_categories(Value(cats), false),
             report_categories(p.categories, true);
-        const AttributePick attributes(product, at, p.attributes);
+        const AttributePick attributes(at, p.attributes);
         auto passes = [&](core::TableOf<PRODUCT>& r) {
             if (discontinued(r)) return false;
             if (p.generics.is_array() && !p.generics.as_array().empty() &&

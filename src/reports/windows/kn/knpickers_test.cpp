@@ -537,6 +537,57 @@ TEST_F(KnPickerTest, LongPicksOverALongProductTableAreListedWithinTheRunsTimeBou
     }
 }
 
+// A long attribute pick over a long product table, by a format line within
+// the run's time bound: each ticked attribute was sought in the attribute
+// rows for every product, which took 10,000 products and attributes far past
+// the bound. A ticked code is met by an attribute row's code that begins
+// with it, a longer one by the row's code it begins with.
+TEST_F(KnPickerTest, ALongAttributePickIsListedWithinTheRunsTimeBound) {
+    constexpr int kProducts = 10000;
+    set_sys("REPPRODLISTOPT"_sym, Value("ATT"));
+    auto p = open("PRODUCT", Value(2));
+    auto al = open("ATLIST", Value(2));
+    rt::Array ticked;
+    auto attribute = [](int i) {
+        const char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        return std::string{digits[i / 1296 % 36], digits[i / 36 % 36], digits[i % 36]};
+    };
+    for (int i = 0; i < kProducts; ++i) {
+        char pd[16];
+        std::snprintf(pd, sizeof pd, "P%05d", i);
+        add(*p, {{"PDCODE", Value(pd)}, {"PDNAME", Value(pd)}});
+        add(*al, {{"ALPDCODE", Value(pd)}, {"ALATCODE", Value(attribute(i))}});
+        if (i > 0) ticked.add(Value(rt::Array{Value(attribute(i)), Value(true)}));  // the first product's not
+    }
+    for (auto [pd, at] : {std::pair{"PZ", "ZZ1"}, std::pair{"PY", "YYY"}, std::pair{"PW", "W00"}}) {
+        add(*p, {{"PDCODE", Value(pd)}, {"PDNAME", Value(pd)}});
+        add(*al, {{"ALPDCODE", Value(pd)}, {"ALATCODE", Value(at)}});
+    }
+    add(*p, {{"PDCODE", Value("PN")}, {"PDNAME", Value("PN")}});  // no attribute row; Others unticked
+    al->CLOSE();
+    for (auto [code, tick] : {std::pair{"Z", true}, std::pair{"YYYY", true}, std::pair{"W01", true},
+                              std::pair{"Others", false}})
+        ticked.add(Value(rt::Array{Value(code), Value(tick)}));
+    rt::dyn::PrivateFrame frame;
+    frame.declare("OPD"_sym, Value(p));
+    frame.declare("AAT"_sym, Value(ticked));
+    frame.declare("ASHOWN"_sym, Value());
+    frame.declare("AROWS"_sym, Value());
+    constexpr std::chrono::milliseconds kBound{6000};  // of the processor, not the clock: load slows no verdict
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = std::chrono::minutes(2)});
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 15, block Lines");
+    const auto started = os::test::thread_cpu_time();
+    rt::StoredRunScope run;  // what the run leaves in the variables goes back when it ends
+    EXPECT_TRUE(rt::is_true(
+        rt::compile("GETPDLIST(OPD, @ASHOWN, @AROWS, 1, , AAT, , .F., , , , , , , , .F.)", o)->eval({})));
+    EXPECT_LT(os::test::thread_cpu_time() - started, kBound);
+    const Texts rows = col(rt::dyn::get("AROWS"_sym), 1);
+    ASSERT_EQ(rows.size(), size_t(kProducts - 1 + 2));
+    EXPECT_EQ(Texts(rows.begin(), rows.begin() + 2), (Texts{"P00001", "P00002"}));
+    EXPECT_EQ(Texts(rows.end() - 3, rows.end()), (Texts{"P09999", "PY", "PZ"}));
+}
+
 TEST_F(KnPickerTest, CategoriesGroupsAndPostingAccounts) {
     auto p = products();
     auto g = open("GROUP", Value(2));
