@@ -1,9 +1,13 @@
 #include "accounts/serieslist.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "core/dbfserver.h"
 #include "core/opentable.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
@@ -35,18 +39,36 @@ bool wanted(const std::string& letter, const std::string& kind) {
 bool series_list(rt::Array& shown, rt::Array& rows, const SeriesListOptions& o) {
     auto master = core::make_table(names::tables_kn_masters::cls::SERIES(), {.order = names::SERIES::Tag::SR_SR()});
     if (master->used()) {
+        // The series the rows hold already, each found at once (each series
+        // of the master was sought among all the rows, so long rows or a
+        // long master took minutes in one call); what the set holds is
+        // weighed against a stored text's run before it is added, and the
+        // walks look at the run's time.
+        std::unordered_set<std::string> held_keys;
+        size_t held = 0;
+        rt::StoredLoop loop;
+        auto key = [&o](const std::string& letter, const std::string& place) {
+            return rt::alltrim(letter) + '\0' + (o.show_locations ? place : std::string());
+        };
+        auto hold = [&](std::string k) {
+            held += k.size() + 64;
+            rt::stored_reserve(held);
+            held_keys.insert(std::move(k));
+        };
+        for (const Value& r : rt::Array(rows)) {
+            loop.step();
+            if (!r.is_array()) continue;
+            const rt::Array& row = r.array_value();
+            hold(key(rt::string_or_empty(row.get(1)), rt::string_or_empty(row.get(3))));
+        }
         for (master->go_top(); !master->eof(); master->skip(1)) {
+            loop.step();
             const std::string letter = tables::accounts::field_text(*master, names::SERIES::Fld::SRSERIES());
             const std::string place = tables::accounts::field_text(*master, names::SERIES::Fld::SRLOCCODE());
             if (!serieslist_cpp::wanted(letter, o.kind)) continue;
-            bool present = false;
-            for (const Value& r : rows) {
-                if (!r.is_array()) continue;
-                const rt::Array& row = r.array_value();
-                present = present || (rt::alltrim(rt::string_or_empty(row.get(1))) == rt::alltrim(letter) &&
-                                      (!o.show_locations || rt::string_or_empty(row.get(3)) == place));
-            }
-            if (present) continue;
+            std::string k = key(letter, place);
+            if (held_keys.count(k)) continue;
+            hold(std::move(k));
             shown.add(Value(rt::Array{Value(o.show_locations ? letter + " " + place : letter)}));
             rows.add(Value(rt::Array{Value(letter), Value(true), Value(place)}));
         }
