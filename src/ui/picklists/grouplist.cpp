@@ -4,7 +4,9 @@
 #include "ui/picklists/grouplist.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "admin/pcompany.names.h"
@@ -16,6 +18,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/common/group.names.h"
@@ -46,6 +49,46 @@ struct NameList {
     const char* empty_hint = nullptr;
 };
 
+// The codes of the rows read that the text of the codes chosen before holds
+// between two "/": the text read once, each "/" of it tried against the
+// codes' lengths (each row's code was sought through the whole text, so a
+// long table and a long text took minutes in one call). What the sets hold
+// is weighed against a stored text's run before they are built, and the
+// reading looks at the run's time.
+class ChosenCodes {
+public:
+    ChosenCodes(const std::string& chosen, const std::vector<rt::Value>& rows) {
+        std::unordered_set<std::string> codes;
+        std::set<size_t> lengths;
+        size_t held = 0;
+        rt::StoredLoop loop;
+        for (const rt::Value& r : rows) {
+            loop.step();
+            std::string code = rt::string_or_empty(r.array_value().get(1));
+            held += code.size() + kPerCode;
+            rt::stored_reserve(held);
+            lengths.insert(code.size());
+            codes.insert(std::move(code));
+        }
+        for (size_t at = chosen.find('/'); at != std::string::npos; at = chosen.find('/', at + 1)) {
+            loop.step();
+            for (size_t n : lengths) {
+                if (at + n + 1 >= chosen.size() || chosen[at + n + 1] != '/') continue;
+                const auto it = codes.find(chosen.substr(at + 1, n));
+                if (it == codes.end() || !found_.insert(*it).second) continue;
+                held += it->size() + kPerCode;
+                rt::stored_reserve(held);
+            }
+        }
+    }
+    bool has(const rt::Value& code) const { return found_.count(rt::string_or_empty(code)) > 0; }
+
+private:
+    // What a set takes for a code beside its text, about.
+    static constexpr size_t kPerCode = 64;
+    std::unordered_set<std::string> found_;
+};
+
 // The family's body; `at` is the place of the show flag, the options after
 // it in their order (position, rows, width, owner, initial mark, codes).
 bool pick_by_name(rt::Args a, size_t at, const rt::Value& table, const NameList& f) {
@@ -64,16 +107,22 @@ bool pick_by_name(rt::Args a, size_t at, const rt::Value& table, const NameList&
         display.clear();
         data.clear();
         std::vector<rt::Value> read;
+        rt::StoredLoop loop;
         for (rt::send(table, dbf::msg::GOTOP()); !truthy(prop(table, dbf::msg::EOF_()));
              rt::send(table, dbf::msg::SKIP(), {rt::Value(1)})) {
+            loop.step();
             const rt::Value code = rt::send(table, dbf::msg::FIELDGET(), {rt::Value(f.code)});
             rt::Value name = rt::send(table, dbf::msg::FIELDGET(), {rt::Value(f.name)});
             if (f.upper) name = rt::Value(rt::upper(rt::string_or_empty(name)));
-            // The code as stored, trailing blanks and all.
-            const bool mark =
-                chosen.empty() ? initial : chosen.find("/" + rt::string_or_empty(code) + "/") != std::string::npos;
-            read.push_back(rt::Value(rt::Array{code, rt::Value(mark), name}));
+            rt::stored_reserve((read.size() + 1) * sizeof(rt::Value));
+            read.push_back(rt::Value(rt::Array{code, rt::Value(initial), name}));
             if (f.group_list) gui::pump_events();
+        }
+        // The rows whose code, as stored with its trailing blanks, stands
+        // between two "/" of the codes chosen before are marked.
+        if (!chosen.empty()) {
+            const ChosenCodes marked(chosen, read);
+            for (const rt::Value& r : read) r.array_value().at(2) = rt::Value(marked.has(r.array_value().get(1)));
         }
         std::stable_sort(read.begin(), read.end(), [](const rt::Value& x, const rt::Value& y) {
             return rt::string_or_empty(x.array_value().get(3)) < rt::string_or_empty(y.array_value().get(3));

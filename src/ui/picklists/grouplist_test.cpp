@@ -5,8 +5,11 @@
 #include "ui/picklists/grouplist.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <string>
 
+#include "platform/os/test_cpu.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
 #include "ui/lookups/tablesle.h"
@@ -64,6 +67,36 @@ TEST_F(GroupList, TheGroupListIsReadOnceSortedByNameWithTheChosenGroupsMarked) {
     // A master-group kind over a product-group table is refused.
     rt::Array d2, r2;
     EXPECT_THROW(ui::GETMGLIST({table, rt::Value(d2), rt::Value(r2), rt::Value(), rt::Value(2)}), rt::Error);
+}
+
+// A long group table against a long text of codes chosen before, within a
+// bound of the processor's time: each row's code was sought through the
+// whole text, which took 20,000 groups against 3 MB of codes far past the
+// bound. A code is marked only as stored, trailing blanks and all.
+TEST_F(GroupList, ALongTableAgainstALongChoiceIsMarkedWithinABound) {
+    constexpr int kGroups = 20000;
+    auto g = tablestest::make_server("GROUP", rt::Value(2));
+    for (int i = 0; i < kGroups; ++i) {
+        char code[16];
+        std::snprintf(code, sizeof code, "G%05d", i);
+        tablestest::add(*g, Row{{"GPCODE", rt::Value(code)}, {"GPNAME", rt::Value(code)}});
+    }
+    std::string chosen = "/";
+    for (int i = 0; i < 375000; ++i) chosen += "X" + std::to_string(100000 + i % 900000).substr(0, 6) + "/";
+    chosen += "G00001 /G19999 /G00002/";  // the last not as stored
+    rt::Array display, data;
+    constexpr std::chrono::milliseconds kBound{6000};  // of the processor, not the clock: load slows no verdict
+    const auto started = os::test::thread_cpu_time();
+    EXPECT_TRUE(
+        ui::GETMGLIST({rt::Value(g), rt::Value(display), rt::Value(data), rt::Value(), rt::Value(1), rt::Value(false),
+                       rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(chosen)}));
+    EXPECT_LT(os::test::thread_cpu_time() - started, kBound);
+    ASSERT_EQ(data.size(), size_t(kGroups));
+    std::string marked;
+    for (const rt::Value& r : data)
+        if (rt::is_true(r.array_value().get(2)))
+            marked += ui::lookup_rtrim(rt::string_or_empty(r.array_value().get(1))) + " ";
+    EXPECT_EQ(marked, "G00001 G19999 ");
 }
 
 // A company without product groups: the picker says so and where the
