@@ -625,7 +625,8 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
             std::vector<std::vector<long>> records(codes.size());  // each ticked row's products
             for (t->go_top(); !t->eof(); t->skip(1)) {
                 loop.step();
-                const auto of = rows_of_group.find(rt::alltrim(tables::field_text(*t, names::PRODUCT::Fld::PDGPCODE())));
+                const auto of =
+                    rows_of_group.find(rt::alltrim(tables::field_text(*t, names::PRODUCT::Fld::PDGPCODE())));
                 if (of != rows_of_group.end() && passes(*t)) {
                     held += of->second.size() * sizeof(long);
                     rt::stored_reserve(held);

@@ -516,13 +516,19 @@ TEST_F(KnPickerTest, LongPicksOverALongProductTableAreListedWithinTheRunsTimeBou
     };
     const Case cases[] = {
         // By name: the first master's products in name order, then each master's.
-        {"GETADVPDLIST(OPD, OGP, AMG, , @ASHOWN, @AROWS, .T., @AGROUPS, , 2, .F.)", kGroups, {"PX", "P00000", "P00001"},
+        {"GETADVPDLIST(OPD, OGP, AMG, , @ASHOWN, @AROWS, .T., @AGROUPS, , 2, .F.)",
+         kGroups,
+         {"PX", "P00000", "P00001"},
          {"P09997", "P09998"}},
         // By group: the first master's groups in the group table's order.
-        {"GETADVPDLIST(OPD, OGP, AMG, , @ASHOWN, @AROWS, .T., @AGROUPS, , 3, .F.)", kGroups, {"P00000", "PX", "P00001"},
+        {"GETADVPDLIST(OPD, OGP, AMG, , @ASHOWN, @AROWS, .T., @AGROUPS, , 3, .F.)",
+         kGroups,
+         {"P00000", "PX", "P00001"},
          {"P09997", "P09998"}},
-        {"GETPDLIST(OPD, @ASHOWN, @AROWS, 1, AGP, , , .F., , , , , , , , .F.)", kGroups - 1,
-         {"P00000", "P00001", "P00002"}, {"P09997", "P09998"}},
+        {"GETPDLIST(OPD, @ASHOWN, @AROWS, 1, AGP, , , .F., , , , , , , , .F.)",
+         kGroups - 1,
+         {"P00000", "P00001", "P00002"},
+         {"P09997", "P09998"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
