@@ -26,6 +26,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
+#include "platform/runtime/stored.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/ledgertexts.h"
 #include "tables/accountsfixture.h"
@@ -440,6 +441,42 @@ TEST_F(Bills, CalledByNameFromAFormatLineWithTheResultsGivenBack) {
               (Texts{"SB -00011 01/06/2014    1000.00   1000.00", "101       10/05/2014     800.00    800.00"}));
     EXPECT_DOUBLE_EQ(rt::dyn::get("NBAL"_sym).number_value(), 300);
     EXPECT_EQ(numbers_of(rt::dyn::get("ATOT"_sym).array_value()), (std::vector<double>{-1800, -1800}));
+}
+
+// An account of many bills listed by a stored text under a run's time
+// bound that the walk outlasts many times: the bound stops it inside the
+// walk (it evaluated no text, so nothing looked at the run's time and the one
+// call went on to the account's first line whatever its length).
+TEST_F(Bills, AVeryLongAccountMeetsTheRunsTimeBound) {
+    constexpr int kBills = 100000;
+    for (int i = 0; i < kBills; ++i) {
+        char no[8];
+        std::snprintf(no, sizeof no, "%06d", i);
+        voucher({"SB ", no, date(2014, 4, 1 + i % 28), "C8", -10, {}});
+    }
+    ledger->commit();
+    add(*accounts, {{"ACISNO", Value("C8")}, {"ACNAME", Value("Party C8")}, {"ACCURBAL", Value(-10.0 * kBills)}});
+    accounts->commit();
+    on_account("C8");
+    frame.declare("OGL"_sym, Value(ledger));
+    frame.declare("OAC"_sym, Value(accounts));
+    frame.declare("OLK"_sym, Value(links));
+    frame.declare("NBAL"_sym, Value(0));
+    frame.declare("AROWS"_sym);
+    frame.declare("ATOT"_sym, zeros(2));
+    rt::StoredBoundsScope bounds({.memory = size_t(256) << 20, .time = std::chrono::milliseconds(1)});
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 4, block Lines");
+    const rt::Ref<rt::Block> bills = rt::compile(
+        "PrintOsDtl(oGl, oAc, oLk, 2, @nBal, @aRows, '', SToD('20140630'), aTot, .F., NIL, .F., NIL, .F., 0, 0)", o);
+    rt::Error stopped;
+    try {
+        bills->eval({});
+    } catch (const rt::Error& e) {
+        stopped = e;
+    }
+    EXPECT_EQ(stopped.gencode, rt::EG_LIMIT) << stopped.description;
+    EXPECT_NE(stopped.description.find("print format 4, block Lines"), std::string::npos) << stopped.description;
 }
 
 // ---- PRINTOSDTLWIN

@@ -108,8 +108,12 @@ public:
         ledger_.seek(Value(past), true);
         ledger_.skip(-1);
 
+        // The walks evaluate no text of their own: they look at a stored
+        // text's run's time themselves, so that a long account meets it.
+        rt::StoredLoop loop;
         // Lines after the date come off the balance.
         while (on_account() && rt::date_or_zero(ledger_.get(names::GRLEDGER::Fld::GLDATE())) > date_) {
+            loop.step();
             balance_ -= tables::num(ledger_.get(names::GRLEDGER::Fld::GLAMOUNT()));
             later_ = true;
             tables::let_window_events_run();
@@ -119,6 +123,7 @@ public:
         const double eps = tables::accounts::epsilon();
 
         while (on_account() && (!balance_only_ || std::fabs(balance_) >= eps)) {
+            loop.step();
             const double extra = examine ? examine() : 0.0;
             double linked;
             if (later_) {
