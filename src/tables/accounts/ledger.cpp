@@ -24,6 +24,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
@@ -739,9 +740,13 @@ double GRLEDGER::PREPBILLARRAY(rt::Args a) {
     if (rt::alltrim(rt::string_or_empty(name)).empty()) name = Value(ACCOUNTNAME(a[2]));
     double total = 0;
     const double eps = tables::accounts::epsilon();
+    // The walk evaluates no text: it looks at a stored text's run's time
+    // itself, so that a long account meets it.
+    rt::StoredLoop loop;
     for (; !eof() && (to == 0 || rt::date_or_zero(get(::names::GRLEDGER::Fld::GLDATE())) <= to) &&
            same(field_text(*this, ::names::GRLEDGER::Fld::GLACISNO()), code);
          skip(1)) {
+        loop.step();
         const std::string series = field_text(*this, ::names::GRLEDGER::Fld::GLVTSERIES());
         if (series == "CB ") continue;
         if (!list.empty() && list.find(series) == std::string::npos) continue;
