@@ -3,6 +3,7 @@
 // deletion, and the detail-line commands of a master form; the log.
 #include <algorithm>
 
+#include "core/clerkwrite.h"
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/globaltable.names.h"
@@ -113,6 +114,11 @@ bool TBFORM::save_record(bool appending) {
         return true;
     });
     if (!written) {
+        // The refusal has been told, in one box: the put-back below, which
+        // a full disk refuses too (a writer's log over this handle gave
+        // back its change on disk, and the row's buffer left unwritten is
+        // written again), adds none of the engine's words to it.
+        core::ClerkWrite told("the record", "put back", false);
         // What the failed write changed is put back, and a row appended for
         // it goes. Only there: a form whose update writes through other
         // handles (and lets go of this record's lock for them) changed
@@ -127,6 +133,7 @@ bool TBFORM::save_record(bool appending) {
             if (appended) rt::send(s, dbf::msg::DELETE());
         }
         send_if(s, names::DBFSERVER::Msg::COMMITANDUNLOCK());
+        told.end(false, nullptr);
         return false;
     }
     UPDATELOG({rt::Value(kBlankSeries)});

@@ -12,6 +12,7 @@
 
 #include "accounts/bank/bankkit.h"
 #include "accounts/bank/pdcconvert.h"
+#include "accounts/office_testkit.h"
 #include "accounts/vouchers/entry.h"
 #include "accounts/windows/bank/pdclists.h"
 #include "core/globaltable.h"
@@ -302,8 +303,10 @@ TEST_F(ChequeEntry, AFormOnTheRowOfItsStationsKeptChangeTriesTheGiveBackFirst) {
         held_back += still_kept ? 1 : 0;
         EXPECT_TRUE(ui.showed_only("error", still_kept ? kept_words : core::refusal_text("the cheque was not saved")))
             << boxes;
+        // Nothing of the engine's reaches the handler either way: the
+        // give-back's and the save's failed writes are the one box's.
+        for (const rt::Error& e : errors) ADD_FAILURE() << "told the handler: " << e.text();
         if (still_kept) {
-            EXPECT_TRUE(errors.empty()) << errors[0].text();
             EXPECT_EQ(cheque_row(14), half);
             EXPECT_DOUBLE_EQ(linked("SI ", 1), half_linked);
         } else {
@@ -338,6 +341,73 @@ TEST_F(ChequeEntry, AFormOnTheRowOfItsStationsKeptChangeTriesTheGiveBackFirst) {
     }
     EXPECT_GE(kept, 1);
     EXPECT_GE(held_back, 1);
+}
+
+// A change of a saved cheque through the form on a disk full from each
+// write of its save on: one box in the clerk's words (what was not saved,
+// that the disk may be full), nothing of the engine's in it or at the
+// error handler, and the cheque as it was; with room again the save is
+// made, what a failed rollback kept given back first.
+TEST_F(ChequeEntry, AFormsSaveOnAFullDiskIsOneBoxInTheClerksWordsAtEachWrite) {
+    std::string error;
+    ASSERT_TRUE(
+        accounts::bank::save_new_cheque(receipt(14, 4000), {bill("SI ", 1, 3000), bill("SI ", 2, 1000)}, &error))
+        << error;
+    std::string bank = "State Bank";
+    int refused = 0;
+    for (long n = 1; n <= 80; ++n) {
+        SCOPED_TRACE("the disk full from write " + std::to_string(n));
+        PDCHDRWINDOW& f = open_form("TBMODIFY");
+        ui.shown.clear();
+        errors.clear();
+        const std::string next = "Bank " + std::to_string(n);
+        set(f, "ODCPDCBANK", Value(next));
+        rt::assign(Value(&f), "LASTCONTROLOK"_sym, Value(true));
+        writefault::arm(dir.str(), n, writefault::Mode::Full);
+        rt::send(f, "TBOK"_sym);
+        const bool filled = writefault::refused();
+        writefault::disarm();
+        if (!filled) {
+            EXPECT_TRUE(ui.shown.empty());
+            EXPECT_TRUE(errors.empty()) << errors[0].text();
+            if (f.alive()) rt::send(f, "TBCANCEL"_sym);
+            list->TBEXIT({});
+            break;
+        }
+        ++refused;
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "error");
+        EXPECT_NE(ui.shown[0].text.find("the cheque was not saved"), std::string::npos) << ui.shown[0].text;
+        EXPECT_NE(ui.shown[0].text.find("the disk may be full"), std::string::npos) << ui.shown[0].text;
+        EXPECT_EQ(office::engine_words(ui.shown[0].text), "") << ui.shown[0].text;
+        for (const rt::Error& e : errors) ADD_FAILURE() << "told the handler: " << e.text();
+        if (core::UndoLog::kept_here() == 0) {
+            EXPECT_EQ(cheque_row(14), "C1|004512|F|");
+            EXPECT_DOUBLE_EQ(linked("SI ", 1), 3000);
+        }
+        // With room again the save is made.
+        ui.shown.clear();
+        errors.clear();
+        ASSERT_TRUE(f.alive());
+        rt::send(f, "TBOK"_sym);
+        for (const auto& b : ui.shown) ADD_FAILURE() << b.kind << ": " << b.text;
+        for (const rt::Error& e : errors) ADD_FAILURE() << "told the handler: " << e.text();
+        ui.shown.clear();
+        errors.clear();
+        EXPECT_EQ(core::UndoLog::kept_here(), 0u);
+        {
+            auto h = open("PDCHDR");
+            h->lib_setorder(Value("PDC_NO"));
+            ASSERT_TRUE(h->seek(Value("Rp " + six(14)), false));
+            EXPECT_EQ(rt::rtrim(text(*h, "PDCBANK")), next);
+            h->CLOSE();
+        }
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 3000);
+        EXPECT_EQ(link_faults(), "");
+        if (f.alive()) rt::send(f, "TBCANCEL"_sym);
+        list->TBEXIT({});
+    }
+    EXPECT_GE(refused, 2);
 }
 
 TEST_F(ChequeEntry, TwoStationsEnteringReceiptsAtOnceGetNumbersOfTheirOwn) {
