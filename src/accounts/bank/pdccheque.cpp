@@ -618,7 +618,11 @@ bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, const ChequeRead* r
     if (!removed_meanwhile(header)) log.remove(header);
     // Held until the log's end: a removal killed before it is rolled back,
     // and no save of the number at another station takes it meanwhile.
-    if (unlock) header.commit();
+    // Written before that end also when the caller holds the row: left in
+    // the row's buffer, the removal would be written after the log is gone,
+    // and a write then refused (a full disk) would leave the cheque's row
+    // without its lines and links.
+    header.commit();
     log.commit();
     if (unlock) header.unlock();
     return true;

@@ -252,6 +252,59 @@ TEST_F(ChequeEntry, ARemovalThroughTheFormOnAFullDiskIsRefusedInOneBox) {
     EXPECT_EQ(link_faults(), "");
 }
 
+// A removal through the form on a disk full from each of its writes on:
+// one box in the clerk's words, nothing of the engine's in it or at the
+// error handler, the cheque whole; what a failed rollback kept given back
+// once there is room.
+TEST_F(ChequeEntry, ARemovalThroughTheFormOnADiskFullFromEachWriteIsOneBoxInTheClerksWords) {
+    std::string error;
+    ASSERT_TRUE(
+        accounts::bank::save_new_cheque(receipt(14, 4000), {bill("SI ", 1, 3000), bill("SI ", 2, 1000)}, &error))
+        << error;
+    int refused = 0;
+    for (long n = 1; n <= 80; ++n) {
+        SCOPED_TRACE("the disk full from write " + std::to_string(n));
+        PDCHDRWINDOW& f = open_form("TBMODIFY");
+        rt::send(f, "TBCANCEL"_sym);
+        ui.shown.clear();
+        errors.clear();
+        rt::send(*list, "TBREMOVE"_sym);
+        ASSERT_TRUE(f.LDELETEMODE);
+        ui.yes_no_answers.push_back(true);
+        writefault::arm(dir.str(), n, writefault::Mode::Full);
+        rt::send(f, "TBDEL"_sym);
+        const bool filled = writefault::refused();
+        writefault::disarm();
+        if (!filled) {
+            for (const auto& b : ui.shown) ADD_FAILURE() << b.kind << ": " << b.text;
+            EXPECT_EQ(rows("PDCHDR"), 2u);
+            break;
+        }
+        ++refused;
+        // Refused: the removal answered done writes nothing afterwards.
+        EXPECT_TRUE(f.alive() && f.LDELETEMODE) << "rows " << rows("PDCHDR") << "/" << rows("PDCDTL");
+        std::vector<testkit::Shown> boxes;
+        for (const auto& b : ui.shown)
+            if (b.kind != "yesno") boxes.push_back(b);
+        ASSERT_EQ(boxes.size(), 1u) << "rows " << rows("PDCHDR") << "/" << rows("PDCDTL");
+        EXPECT_EQ(boxes[0].kind, "error");
+        EXPECT_NE(boxes[0].text.find("the cheque was not deleted"), std::string::npos) << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find("the disk may be full"), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(office::engine_words(boxes[0].text), "") << boxes[0].text;
+        for (const rt::Error& e : errors) ADD_FAILURE() << "told the handler: " << e.text();
+        ui.shown.clear();
+        errors.clear();
+        if (core::UndoLog::kept_here() > 0) EXPECT_TRUE(core::UndoLog::give_back_kept());
+        EXPECT_EQ(rows("PDCDTL"), 2u);
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 3000);
+        EXPECT_EQ(link_faults(), "");
+        if (f.alive()) rt::send(f, "TBCANCEL"_sym);
+        ui.shown.clear();
+        list->TBEXIT({});
+    }
+    EXPECT_GE(refused, 2);
+}
+
 // A change of this station left half given back on a full disk (its
 // change log kept, with the cheque's row it changed held): the cheque's
 // form, which locks that row itself to save, tries the give-back first,

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "accounts/bank/bankkit.h"
+#include "accounts/office_testkit.h"
 #include "accounts/windows/bank/billarray.h"
+#include "core/undolog.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
 #include "platform/os/writefault/writefault.h"
@@ -176,6 +178,46 @@ TEST_F(ChequeLists, CancelOnAFullDiskIsRefusedInOneBoxAndTheListGoesOn) {
     robot->driver(dynamic_cast<gui::WINDOW&>(received)).click("CANCELPDC");
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(shown(received, {0, 2, 7}), (Texts{"1|CANCL|", "2|C1|004512"}));
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 1000);
+    EXPECT_EQ(link_faults(), "");
+}
+
+// Cancel on a disk full from each of its writes on: one box in the
+// clerk's words, nothing of the engine's in it or at the error handler;
+// what a failed rollback kept given back once there is room, the cheque
+// stands as it was.
+TEST_F(ChequeLists, CancelOnADiskFullFromEachWriteIsOneBoxInTheClerksWords) {
+    ui::TBTABLE& received = open_list("PDCRECEIPTBROWSER");
+    int refused = 0;
+    for (long n = 1; n <= 60; ++n) {
+        SCOPED_TRACE("the disk full from write " + std::to_string(n));
+        rt::send(received.server(), "GOTOP"_sym);
+        ui.shown.clear();
+        errors.clear();
+        writefault::arm(dir.str(), n, writefault::Mode::Full);
+        robot->driver(dynamic_cast<gui::WINDOW&>(received)).click("CANCELPDC");
+        const bool filled = writefault::refused();
+        writefault::disarm();
+        if (!filled) {
+            EXPECT_TRUE(ui.shown.empty());
+            EXPECT_EQ(shown(received, {0, 2, 7}), (Texts{"1|CANCL|", "2|C1|004512"}));
+            break;
+        }
+        ++refused;
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "error");
+        EXPECT_NE(ui.shown[0].text.find("the cheque was not cancelled"), std::string::npos) << ui.shown[0].text;
+        EXPECT_NE(ui.shown[0].text.find("the disk may be full"), std::string::npos) << ui.shown[0].text;
+        EXPECT_EQ(office::engine_words(ui.shown[0].text), "") << ui.shown[0].text;
+        for (const rt::Error& e : errors) ADD_FAILURE() << "told the handler: " << e.text();
+        ui.shown.clear();
+        errors.clear();
+        EXPECT_TRUE(received.alive());
+        if (core::UndoLog::kept_here() > 0) EXPECT_TRUE(core::UndoLog::give_back_kept());
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 3000);
+        EXPECT_EQ(link_faults(), "");
+    }
+    EXPECT_GE(refused, 2);
     EXPECT_DOUBLE_EQ(linked("SI ", 1), 1000);
     EXPECT_EQ(link_faults(), "");
 }
