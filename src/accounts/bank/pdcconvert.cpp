@@ -562,8 +562,12 @@ Outcome converting(const Settings& s, const std::vector<Selection>& rows, const 
 Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Reserve& reserve, const Release& release) {
     core::ClerkWrite clerk("the cheques", "converted", false);
     Outcome out = pdcconvert_cpp::converting(s, rows, reserve, release);
-    clerk.end(true, nullptr);
-    if (clerk.failed()) {
+    // A full disk's refusals of the vouchers and cheques on the way are
+    // each in the run's account already: the boxes their writers showed
+    // are not shown beside it.
+    const bool failed = clerk.failed();
+    clerk.end(!failed, nullptr);
+    if (failed) {
         bool said = false;
         for (const std::string& p : out.problems) said = said || p.find("the disk may be full") != std::string::npos;
         if (!said) out.problems.push_back("A write failed on the way (the disk may be full).");

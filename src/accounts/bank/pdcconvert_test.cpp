@@ -22,12 +22,14 @@
 #include "accounts/bank/pdccheque.h"
 #include "accounts/bank/pdcrepost.h"
 #include "accounts/journal.h"
+#include "accounts/office_testkit.h"
 #include "accounts/trialkit.h"
 #include "accounts/vouchers/entry.h"
 #include "accounts/windows/bank/pdcvoucher.h"
 #include "core/curcompany.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
+#include "core/undolog.h"
 #include "platform/dbf/table.h"
 #include "platform/os/paths.h"
 #include "platform/os/writefault/writefault.h"
@@ -800,6 +802,47 @@ TEST_F(PdcConversionCutShort, ADiskFullAtEachWriteConvertsEachChequeOnce) {
     TrialCount n;
     EXPECT_EQ(disk_full_at_each_write(run, n, [&] { return cheque_faults(); }), "");
     EXPECT_GT(n.trials, 20);
+}
+
+// The deposit from its window on a disk full from each write of its run
+// on, in the station's own process: its one box says what was and was not
+// converted in the program's words, nothing of the engine's reaches it or
+// the error handler.
+TEST_F(PdcConversionCutShort, ADepositOnADiskFullFromEachWriteTellsOneBoxInTheClerksWords) {
+    three_cheques();
+    ASSERT_TRUE(GLOBALOPEN());
+    GLOBALCLOSE();
+    FolderSnapshot start(dir.str());
+    int refused = 0;
+    for (long n = 1; n <= 400; ++n) {
+        SCOPED_TRACE("the disk full from write " + std::to_string(n));
+        start.restore();
+        ui.shown.clear();
+        errors.clear();
+        auto w = window("Rp ");
+        select(*w, {row(60, 300), row(61, 200), row(62, 150)});
+        writefault::arm(dir.str(), n, writefault::Mode::Full);
+        w->POSTVOUCHER();
+        const bool filled = writefault::refused();
+        writefault::disarm();
+        std::vector<testkit::Shown> told = ui.shown;
+        ui.shown.clear();
+        std::vector<rt::Error> handled = errors;
+        errors.clear();
+        if (core::UndoLog::kept_here() > 0) core::UndoLog::give_back_kept();
+        GLOBALCLOSE();
+        ui.shown.clear();
+        errors.clear();
+        if (!filled) break;
+        ++refused;
+        ASSERT_EQ(told.size(), 1u) << told[0].text << "\n" << (told.size() > 1 ? told[1].text : "");
+        EXPECT_EQ(office::engine_words(told[0].text), "") << told[0].text;
+        EXPECT_NE(told[0].text.find("Not converted"), std::string::npos) << told[0].text;
+        for (const rt::Error& e : handled) ADD_FAILURE() << "told the handler: " << e.text();
+        if (::testing::Test::HasFailure()) break;
+    }
+    start.restore();
+    EXPECT_GT(refused, 20);
 }
 
 // The same three cheques on a disk that is full for one write of the run
