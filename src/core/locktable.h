@@ -196,6 +196,7 @@ inline constexpr Taker kBalanceTakers[] = {
     {"an import of last year's data", Role::Writer, "accounts/transfer/importdata.cpp", 1, nullptr},
     {"the opening balances carried forward from last year's accounts", Role::Writer,
      "accounts/transfer/opbalance.cpp", 3, nullptr},
+    {"the patients' openings imported with their accounts", Role::Writer, "admin/closing/openings.cpp", 1, nullptr},
     {"a killed cheque save rolled back", Role::GiveBack, "accounts/register.cpp", 1, kBalanceTrial},
 };
 

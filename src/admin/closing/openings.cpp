@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
+#include "accounts/ledgerpost.h"
 #include "core/companyfile.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -163,6 +165,9 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
         out.error = "The accounts of this company could not be opened: nothing was imported.";
         return out;
     }
+    // Taken before the accounts are written and let go after the log is
+    // committed or given back (it goes after the log).
+    std::optional<accounts::BalanceTurn> balances;
     core::UndoLog log;
     if (!log.ok()) {
         out.error = log.refused("nothing was imported");
@@ -209,19 +214,43 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
                 if (!rt::alltrim(ac).empty()) sums[ac] += num(*here, names::C_PATMST::Fld::OPBAL());
             }
             read_whole(w, *here);
+            // The maintenance lock does not keep the sales posting out: the
+            // accounts are written as every writer of balances writes them,
+            // under the balances' turn shared, so that no recount sums the
+            // ledger half way through them.
+            balances.emplace(accounts::BalanceTurn::Kind::Writer);
+            if (!balances->held()) {
+                out.error = accounts::balances_recounted("nothing was imported");
+                return out;
+            }
             util::ui().status_text("Updating Patient Opening Balances Please Wait.....");
             long j = 0;
             for (const auto& [ac, sum] : sums) {
                 run.tick(++j, static_cast<long>(sums.size()), "Updating Patient Opening Balances Please Wait.....");
                 if (!accounts->seek(Value(ac), false)) continue;
-                log.stage(*accounts, {{names::ACCOUNT::Fld::ACOPBAL(), Value(rt::round2(sum))}});
+                // The current balance is the opening plus the account's
+                // lines: it moves by the change of the opening, worked out
+                // from the row as it stands under its lock (a posting at
+                // another station may have moved it since it was read). The
+                // log gives both back by what they moved.
+                log.stage_change(*accounts, [opening = rt::round2(sum)](const core::UndoLog::RowValues& row) {
+                    const double was = tables::num(row(names::ACCOUNT::Fld::ACOPBAL())),
+                                 current = tables::num(row(names::ACCOUNT::Fld::ACCURBAL()));
+                    return std::vector<std::pair<rt::Symbol, Value>>{
+                        {names::ACCOUNT::Fld::ACCURBAL(), Value(rt::round2(current - was + opening))},
+                        {names::ACCOUNT::Fld::ACOPBAL(), Value(opening)}};
+                });
                 ++out.accounts;
             }
             run.step("accounts written");
-            if (log.write_staged() > 0) {
+            try {
+                log.write_staged();
+            } catch (const rt::Error& e) {
+                if (e.gencode != rt::EG_LOCK) throw;
                 out.error = "An account of this company" + std::string(kHeld);
                 return out;
             }
+            run.step("account balances written");
         }
         log.commit();
     } catch (const Quit&) {

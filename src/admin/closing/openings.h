@@ -40,7 +40,9 @@ using StepHook = std::function<void(const std::string&)>;
 // balance: due opening C - (O - D), opening C, current balance moved by
 // C - O. With `update_accounts` each patients' ledger account that a
 // patient names gets the sum of its patients' opening balances as its
-// opening balance. `source_folder`: last year's data folder.
+// opening balance, its current balance moved by the change in the same row
+// write, under the balances' turn shared (the sales posting may run at
+// another station meanwhile). `source_folder`: last year's data folder.
 OpeningImport import_patient_balances(const std::string& source_folder, bool update_accounts,
                                       util::Progress* progress = nullptr, const StepHook& on_step = {});
 

@@ -16,6 +16,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "accounts/bank/balvalid.h"
+#include "accounts/ledgerpost.h"
+#include "accounts/register.h"
 #include "admin/register.h"
 #include "core/latestation_testkit.h"
 #include "core/maintlock.h"
@@ -24,6 +27,7 @@
 #include "platform/dbf/table.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/settings.h"
+#include "tables/accounts/ledgercheck.h"
 #include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 #include "util/ui.h"
@@ -41,6 +45,7 @@ protected:
     void SetUp() override {
         AccountsFixture::SetUp();
         admin::register_classes();
+        accounts::register_classes();
         second_edition();
         set_sys("BHPRMPT"_sym, Value("Batch "));
         set_global("CURRENTDATE"_sym, Value::date(rt::ymd_to_day(2014, 4, 1)));
@@ -137,6 +142,28 @@ protected:
     const V batches_after = {"P1|B1|9|None|11|None", "P1|MIX|-1|4|-1|4", "P2|T10|1|10|1|10", "P2|T12|4|2|4|2",
                              "P3|Q|0|None|0|None"};
     const V products_after = {"P1|10|4|10|4", "P2|6|2|6|2", "P3|0|None|0|None"};
+    // The patients' accounts with a ledger: each current balance its
+    // opening plus its lines, a voucher on the three of them.
+    void with_ledger() {
+        for (const char* t : {"GRLEDGER", "GLPART", "LINK", "GLLINK", "VHEADER"}) check(t);
+        auto a = open("ACCOUNT");
+        for (a->go_top(); !a->eof(); a->skip(1)) {
+            ASSERT_TRUE(a->RECLOCK(Value()));
+            a->put("ACCURBAL"_sym, a->get("ACOPBAL"_sym));
+            a->COMMITANDUNLOCK();
+        }
+        a->CLOSE();
+        ASSERT_TRUE(post("1", {"A000001", "A000002", "A000009"}, {100, -60, -40}));
+    }
+    // A journal voucher of the accounts and amounts.
+    static bool post(const char* number, const std::vector<const char*>& codes, const std::vector<double>& amounts) {
+        std::vector<Value> c, m;
+        for (const char* code : codes) c.emplace_back(code);
+        for (double v : amounts) m.emplace_back(v);
+        return LEDGERPOST({Value("JV "), Value(number), Value::date(rt::ymd_to_day(2014, 4, 2)),
+                           Value(rt::Array(std::move(c))), Value(rt::Array(std::move(m)))});
+    }
+    V balances() { return rows("ACCOUNT.DBF", "ACISNO,ACOPBAL,ACCURBAL"); }
     V batch_rows() { return rows("BATCH.DBF", "BHPDCODE,BHNO,BHOPQTY,BHOPQTY2,BHCURQTY,BHCURQTY2"); }
     V product_rows() { return rows("PRODUCT.DBF", "PDCODE,PDOPQTY,PDOPQTY2,PDCURQTY,PDCURQTY2"); }
 };
@@ -160,6 +187,82 @@ TEST_F(OpeningsFromLastYear, PatientsTakeLastYearsClosingBalanceAndTheirAccounts
     EXPECT_EQ(patient_rows(), (V{"PT001|1200.0|600.0|1700.0", "PT002|250.0|250.0|250.0", "PT003|100.0|100.0|130.0"}));
     EXPECT_EQ(again.accounts, 2);
     EXPECT_EQ(account_rows(), (V{"A000001|1200.0", "A000002|350.0", "A000009|77.0"}));
+}
+
+// The window asks for the balance validation after the import, and that
+// cannot run while an entry window is open at another station (or a sales
+// posting runs there, which the import's maintenance lock does not keep
+// out): the import's own writes are what the books then hold. Each account
+// given its patients' openings has its current balance moved with it, the
+// opening plus its lines.
+TEST_F(OpeningsFromLastYear, AccountsGivenTheirPatientsOpeningsKeepTheirBalancesWithoutTheValidation) {
+    patients();
+    with_ledger();
+    GLOBALCLOSE();
+    ASSERT_EQ(tables::accounts::ledger_faults(), "");
+    const closing::OpeningImport r = closing::import_patient_balances(last_year, true);
+    ASSERT_TRUE(r.done) << r.error;
+    testkit::StationHolding window([] { return (new core::DocumentHold)->take(); });
+    ASSERT_TRUE(window.took());
+    GLOBALCLOSE();
+    std::string refused;
+    EXPECT_FALSE(accounts::bank::balance_validation(true, false, &refused));
+    EXPECT_NE(refused, "");
+    EXPECT_EQ(window.end(), 0);
+    EXPECT_EQ(tables::accounts::ledger_faults(), "");
+    EXPECT_EQ(balances(), (V{"A000001|1200.0|1300.0", "A000002|350.0|290.0", "A000009|77.0|37.0"}));
+    ui.shown.clear();
+}
+
+// The import stopped once it has written the accounts; another station
+// posts to two of them meanwhile (the sales posting takes no maintenance
+// lock). Then the import is killed there, or broken off by an error (as a
+// failed write raises it) and rolls back itself: either way what it gives
+// back is its own move of each balance, and the posting's stands.
+TEST_F(OpeningsFromLastYear, AnImportGivenBackAfterAPostingElsewhereTakesBackOnlyItsOwnMove) {
+    patients();
+    with_ledger();
+    GLOBALCLOSE();
+    ASSERT_EQ(balances(), (V{"A000001|999.0|1099.0", "A000002|5.0|-55.0", "A000009|77.0|37.0"}));
+    int posted = 1;
+    for (const bool kill : {true, false}) {
+        SCOPED_TRACE(kill ? "killed" : "broken off");
+        testkit::StoppedWriter import("no step of this name#1", [&] {
+            return closing::import_patient_balances(
+                       last_year, true, nullptr,
+                       [](const std::string& step) {
+                           if (step != "account balances written") return;
+                           ::raise(SIGSTOP);
+                           throw rt::Error::make(rt::EG_WRITE, "IMPORT", "Write error");
+                       }).done
+                       ? 0
+                       : 1;
+        });
+        ASSERT_TRUE(import.stopped());
+        const V written = kill ? V{"A000001|1200.0|1300.0", "A000002|350.0|290.0", "A000009|77.0|37.0"}
+                               : V{"A000001|1200.0|1325.0", "A000002|350.0|290.0", "A000009|77.0|12.0"};
+        EXPECT_EQ(balances(), written) << "stopped with the accounts written";
+        const std::string number = std::to_string(++posted);
+        EXPECT_EQ(testkit::wait_for(testkit::spawn([&] {
+                      return post(number.c_str(), {"A000001", "A000009"}, {25, -25}) ? 0 : 1;
+                  })),
+                  0);
+        if (kill) {
+            import.kill();
+            EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+        } else {
+            EXPECT_EQ(import.go_on(), 1);
+        }
+        GLOBALCLOSE();
+        // The openings as before, the current balances moved by the
+        // postings alone.
+        const V expected = kill ? V{"A000001|999.0|1124.0", "A000002|5.0|-55.0", "A000009|77.0|12.0"}
+                                : V{"A000001|999.0|1149.0", "A000002|5.0|-55.0", "A000009|77.0|-13.0"};
+        EXPECT_EQ(balances(), expected);
+        EXPECT_EQ(patient_rows(), patients_before);
+        EXPECT_EQ(tables::accounts::ledger_faults(), "");
+    }
+    ui.shown.clear();
 }
 
 // The progress each step shows: its title over what it has in hand.
