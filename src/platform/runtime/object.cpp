@@ -263,83 +263,11 @@ bool SameEntries::hold(const Class& c) const {
 
 // ---- Plain entries ---------------------------------------------------------
 
-// The one dispatcher of plain entries: each function casts the member pointer
-// back to the type it was registered with and converts the arguments and
-// result. Entries get their function when they are registered.
+// The calls of plain instance variables and slots, shared by every class:
+// each casts the data member pointer back to the type it was registered
+// with and converts the value. (The calls of plain methods, accesses and
+// assigns are the class's own: ClassDef.)
 struct MemberCalls {
-    template <size_t>
-    using ValueParam = const Value&;
-    template <class R, bool Const, class... P>
-    using Fn = std::conditional_t<Const, R (Object::*)(P...) const, R (Object::*)(P...)>;
-
-    // The member function pointer as the type it was registered with.
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wcast-function-type"
-#endif
-    template <class F>
-    static F restore(void (Object::*f)()) noexcept {
-        return reinterpret_cast<F>(f);
-    }
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-
-    template <class R, class F>
-    static Value result(F&& call) {
-        if constexpr (std::is_void_v<R>) {
-            call();
-            return Value();
-        } else if constexpr (std::is_same_v<R, Value>) {
-            return call();
-        } else {
-            return to_value(call());
-        }
-    }
-
-    // Methods.
-    template <class R, bool Const>
-    static Value method_args(const MethodFn& m, Object& o, Args a) {
-        auto f = restore<Fn<R, Const, Args>>(m.target_.fn);
-        return result<R>([&]() -> R { return (o.*f)(a); });
-    }
-    template <class R, bool Const, size_t... I>
-    static Value method_values(const MethodFn& m, Object& o, Args a) {
-        auto f = restore<Fn<R, Const, ValueParam<I>...>>(m.target_.fn);
-        return result<R>([&]() -> R { return (o.*f)(a[I]...); });
-    }
-    template <class R, bool Const, size_t... I>
-    static constexpr MethodFn::Call values_call(std::index_sequence<I...>) {
-        return &method_values<R, Const, I...>;
-    }
-    template <class R, bool Const, size_t... N>
-    static MethodFn::Call pick_values(uint8_t n, std::index_sequence<N...>) {
-        constexpr MethodFn::Call calls[] = {values_call<R, Const>(std::make_index_sequence<N>())...};
-        return n < sizeof...(N) ? calls[n] : nullptr;
-    }
-    template <class R, bool Const>
-    static MethodFn::Call pick_method(uint8_t params) {
-        if (params == MemberSig::kArgs) return &method_args<R, Const>;
-        return pick_values<R, Const>(params, std::make_index_sequence<MemberSig::kMaxValues + 1>());
-    }
-
-    // Accesses (no parameters) and assigns (one const Value&).
-    template <class R, bool Const>
-    static Value access(const GetterFn& g, Object& o) {
-        auto f = restore<Fn<R, Const>>(g.target_.fn);
-        return result<R>([&]() -> R { return (o.*f)(); });
-    }
-    template <class R>
-    static Value assign(const SetterFn& s, Object& o, const Value& v) {
-        auto f = restore<Fn<R, false, const Value&>>(s.target_.fn);
-        if constexpr (std::is_void_v<R>) {
-            (o.*f)(v);
-            return v;
-        } else {
-            return result<R>([&]() -> R { return (o.*f)(v); });
-        }
-    }
-
     // Instance variables in C++ members and in slots.
     template <class M>
     static Value get_member(const GetterFn& g, Object& o) {
@@ -390,35 +318,24 @@ void ClassDefBase::set_makers(Ref<Object> (*make)(Args), Ref<Object> (*copy)(con
     if (copy) c_->cloner_ = copy;
 }
 
-void ClassDefBase::add_plain_method(std::string_view name, AnyFn fn, MemberSig sig) {
+void ClassDefBase::add_plain_method(std::string_view name, AnyFn fn, MethodCall call) {
     MethodFn m;
     m.target_.fn = fn;
-    m.call_ = MemberCalls::with_type(sig.result, [&](auto type) {
-        using R = typename decltype(type)::type;
-        return sig.is_const ? MemberCalls::pick_method<R, true>(sig.params)
-                            : MemberCalls::pick_method<R, false>(sig.params);
-    });
+    m.call_ = call;
     add_method(name, std::move(m));
 }
 
-void ClassDefBase::add_plain_access(std::string_view name, AnyFn fn, MemberSig sig) {
+void ClassDefBase::add_plain_access(std::string_view name, AnyFn fn, AccessCall call) {
     GetterFn g;
     g.target_.fn = fn;
-    g.call_ = MemberCalls::with_type(sig.result, [&](auto type) -> GetterFn::Call {
-        using R = typename decltype(type)::type;
-        if constexpr (std::is_void_v<R>) return nullptr;
-        else return sig.is_const ? &MemberCalls::access<R, true> : &MemberCalls::access<R, false>;
-    });
+    g.call_ = call;
     add_getter(name, std::move(g), true);
 }
 
-void ClassDefBase::add_plain_assign(std::string_view name, AnyFn fn, MemberSig sig) {
+void ClassDefBase::add_plain_assign(std::string_view name, AnyFn fn, AssignCall call) {
     SetterFn s;
     s.target_.fn = fn;
-    s.call_ = MemberCalls::with_type(sig.result, [&](auto type) -> SetterFn::Call {
-        using R = typename decltype(type)::type;
-        return &MemberCalls::assign<R>;
-    });
+    s.call_ = call;
     add_setter(name, std::move(s), true);
 }
 

@@ -47,10 +47,11 @@ using FactoryFn = std::function<Ref<Object>(Args)>;
 // ---- Class table entries ---------------------------------------------------
 //
 // An entry calls a member of a class derived from Object held as plain data
-// (its member pointer cast to one of Object, called by one dispatcher in
-// object.cpp), a named slot, or any other callable through std::function.
-// Registering a member of a common signature (see ClassDef) therefore
-// instantiates nothing for the class beyond the cast.
+// (its member pointer held as one type, beside a function of the class and
+// the member's signature that casts it back and calls it), a named slot, or
+// any other callable through std::function. Registering a member of a
+// common signature (see ClassDef) therefore makes one small function for
+// each signature a class uses, not one for each member.
 
 // The C++ types that plain entries convert from and to values.
 enum class MemberType : uint8_t { None, Void, Value, Bool, Int32, Int64, Double, String, Symbol, Array };
@@ -76,18 +77,9 @@ inline constexpr MemberType member_type<Symbol> = MemberType::Symbol;
 template <>
 inline constexpr MemberType member_type<Array> = MemberType::Array;
 
-// The signature of a plain member function: result, parameters (kArgs: one
-// Args; else that many const Value&) and whether it is const.
-struct MemberSig {
-    static constexpr uint8_t kArgs = 0xff;
-    static constexpr uint8_t kMaxValues = 8;
-    MemberType result;
-    uint8_t params;
-    bool is_const;
-};
-
-// Where a plain entry points: a member function or data member of Object's
-// (cast back to its own type by the dispatcher), or a slot index.
+// Where a plain entry points: a member function of the class (or of one of
+// its C++ bases) held as one type and cast back to its own by the entry's
+// call, a data member of Object's, or a slot index.
 union MemberTarget {
     void (Object::*fn)() = nullptr;
     Value Object::*data;
@@ -469,18 +461,28 @@ protected:
     void set_makers(Ref<Object> (*make)(Args), Ref<Object> (*copy)(const Object&));
     const Class& finish();
 
-    // Plain entries: member pointers already cast to Object's.
+    // Plain entries: a member function pointer held as one type with the
+    // function that calls it as the type it had (ClassDef); a data member
+    // pointer cast to Object's.
     using AnyFn = void (Object::*)();
     using AnyData = Value Object::*;
-    void add_plain_method(std::string_view name, AnyFn fn, MemberSig sig);
-    void add_plain_access(std::string_view name, AnyFn fn, MemberSig sig);
-    void add_plain_assign(std::string_view name, AnyFn fn, MemberSig sig);
+    using MethodCall = MethodFn::Call;
+    using AccessCall = GetterFn::Call;
+    using AssignCall = SetterFn::Call;
+    void add_plain_method(std::string_view name, AnyFn fn, MethodCall call);
+    void add_plain_access(std::string_view name, AnyFn fn, AccessCall call);
+    void add_plain_assign(std::string_view name, AnyFn fn, AssignCall call);
     void add_plain_ivar(std::string_view name, AnyData member, MemberType type);
     void add_slot(std::string_view name, Value init);
     void mark_declared() noexcept { c_->members_declared_ = true; }
 
-    // A member function pointer of Object's held as one type; the dispatcher
-    // casts it back to the type it had (a conversion the language defines).
+    static AnyFn target_of(const MethodFn& m) noexcept { return m.target_.fn; }
+    static AnyFn target_of(const GetterFn& g) noexcept { return g.target_.fn; }
+    static AnyFn target_of(const SetterFn& s) noexcept { return s.target_.fn; }
+
+    // A member function pointer of any class held as one type, and cast back
+    // to the type it had before it is called (a round trip the language
+    // defines; the pointer is never called as another type).
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wcast-function-type"
@@ -489,36 +491,41 @@ protected:
     static AnyFn erase(F f) noexcept {
         return reinterpret_cast<AnyFn>(f);
     }
+    template <class F>
+    static F restore(AnyFn f) noexcept {
+        return reinterpret_cast<F>(f);
+    }
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
 
-    // Member pointers of T can be cast to Object's: Object is a public,
-    // unambiguous, non-virtual base.
+    // The value of a member's result (one function for each type of
+    // result, whatever the class).
+    static Value value_of(Value&& v) noexcept { return std::move(v); }
+    template <class R>
+    static Value value_of(const R& r) {
+        return to_value(r);
+    }
+
+    // An Object is a T, and member pointers of T can be cast to Object's:
+    // Object is a public, unambiguous, non-virtual base.
     template <class T>
-    static constexpr bool kCastable = requires(void (T::*f)(), int T::*d) {
-        static_cast<void (Object::*)()>(f);
+    static constexpr bool kCastable = requires(Object& o, int T::*d) {
+        static_cast<T&>(o);
         static_cast<int Object::*>(d);
     };
-    // The signature R(P...) is one the dispatcher knows.
+    // The signature R(P...) is a common one: one Args, or only const Value&.
     template <class R, class... P>
     static constexpr bool kPlainSig =
         member_type<R> != MemberType::None &&
-        ((sizeof...(P) == 1 && (std::is_same_v<P, Args> && ...)) ||
-         (sizeof...(P) <= MemberSig::kMaxValues && (std::is_same_v<P, const Value&> && ...)));
-    template <class R, bool Const, class... P>
-    static constexpr MemberSig sig() {
-        uint8_t n = static_cast<uint8_t>(sizeof...(P));
-        if constexpr (sizeof...(P) == 1 && (std::is_same_v<P, Args> && ...)) n = MemberSig::kArgs;
-        return MemberSig{member_type<R>, n, Const};
-    }
+        ((sizeof...(P) == 1 && (std::is_same_v<P, Args> && ...)) || (std::is_same_v<P, const Value&> && ...));
 
     Class* c_;
 };
 
 // Defines and registers a class. Members of the common signatures become
-// plain entries: methods and accesses whose parameters are one Args or up
-// to eight const Value& and whose result is one of the MemberType types,
+// plain entries: methods and accesses whose parameters are one Args or
+// only const Value& and whose result is one of the MemberType types,
 // assigns of one const Value&, and instance variables of those types. Any
 // other signature is adapted by a template of its own, and lambdas are held
 // in std::function.
@@ -538,6 +545,89 @@ class ClassDef : public ClassDefBase {
             }
         };
     }
+
+    // The calls of plain entries. Each casts the object to T (an entry of
+    // T's table is reached only from a T), the member pointer back to the
+    // type it was registered with, of the member's own class C (T or a C++
+    // base of it), and calls it on the object as a C: the call needs no
+    // adjustment of the object by the member pointer, as a call through a
+    // pointer cast to a member of Object's would.
+    template <class F, class R, class C>
+    static Value call_args(const MethodFn& m, Object& o, Args a) {
+        C& self = static_cast<T&>(o);
+        const F f = restore<F>(target_of(m));
+        if constexpr (std::is_void_v<R>) {
+            (self.*f)(a);
+            return Value();
+        } else {
+            return value_of((self.*f)(a));
+        }
+    }
+    template <class F, class R, class C, size_t... I>
+    static Value call_values(const MethodFn& m, Object& o, Args a) {
+        C& self = static_cast<T&>(o);
+        const F f = restore<F>(target_of(m));
+        if constexpr (std::is_void_v<R>) {
+            (self.*f)(a[I]...);
+            return Value();
+        } else {
+            return value_of((self.*f)(a[I]...));
+        }
+    }
+    template <class F, class R, class C, size_t... I>
+    static constexpr MethodCall values_call(std::index_sequence<I...>) {
+        return &call_values<F, R, C, I...>;
+    }
+    template <class F, class R, class C>
+    static Value call_access(const GetterFn& g, Object& o) {
+        C& self = static_cast<T&>(o);
+        const F f = restore<F>(target_of(g));
+        return value_of((self.*f)());
+    }
+    template <class F, class R, class C>
+    static Value call_assign(const SetterFn& s, Object& o, const Value& v) {
+        C& self = static_cast<T&>(o);
+        const F f = restore<F>(target_of(s));
+        if constexpr (std::is_void_v<R>) {
+            (self.*f)(v);
+            return v;
+        } else {
+            return value_of((self.*f)(v));
+        }
+    }
+
+    // A method of the class or of a C++ base C of it: a plain entry for a
+    // common signature, else adapted.
+    template <class C, class R, class... P, class F>
+    ClassDef& member_method(std::string_view name, F m) {
+        if constexpr (kPlain && kPlainSig<R, P...>) {
+            if constexpr (sizeof...(P) == 1 && (std::is_same_v<P, Args> && ...))
+                add_plain_method(name, erase(m), &call_args<F, R, C>);
+            else
+                add_plain_method(name, erase(m), values_call<F, R, C>(std::index_sequence_for<P...>{}));
+        } else if constexpr (sizeof...(P) == 1 && (std::is_same_v<P, Args> && ...)) {
+            add_method(name, [m](Object& o, Args a) -> Value {
+                if constexpr (std::is_void_v<R>) {
+                    (static_cast<T&>(o).*m)(a);
+                    return Value();
+                } else {
+                    return value_of((static_cast<T&>(o).*m)(a));
+                }
+            });
+        } else {
+            add_method(name, adapt<F, R, P...>(m, std::index_sequence_for<P...>{}));
+        }
+        return *this;
+    }
+    template <class C, class R, class F>
+    ClassDef& member_access(std::string_view name, F g) {
+        if constexpr (kPlain && kPlainSig<R> && !std::is_void_v<R>)
+            add_plain_access(name, erase(g), &call_access<F, R, C>);
+        else
+            add_getter(name, [g](Object& o) { return to_value((static_cast<T&>(o).*g)()); }, true);
+        return *this;
+    }
+
     static Ref<Object> make_instance(Args) { return Ref<Object>(new T()); }
     static Ref<Object> copy_instance(const Object& o) { return Ref<Object>(new T(static_cast<const T&>(o))); }
 
@@ -562,28 +652,18 @@ public:
     // convert to and from values.
     ClassDef& method(std::string_view name, Value (T::*m)(Args)) {
         if constexpr (kPlain)
-            add_plain_method(name, erase(static_cast<Value (Object::*)(Args)>(m)),
-                             sig<Value, false, Args>());
+            add_plain_method(name, erase(m), &call_args<decltype(m), Value, T>);
         else
             add_method(name, [m](Object& o, Args a) { return (static_cast<T&>(o).*m)(a); });
         return *this;
     }
     template <class R, class... P>
     ClassDef& method(std::string_view name, R (T::*m)(P...)) {
-        if constexpr (kPlain && kPlainSig<R, P...>)
-            add_plain_method(name, erase(static_cast<R (Object::*)(P...)>(m)), sig<R, false, P...>());
-        else
-            add_method(name, adapt<decltype(m), R, P...>(m, std::index_sequence_for<P...>{}));
-        return *this;
+        return member_method<T, R, P...>(name, m);
     }
     template <class R, class... P>
     ClassDef& method(std::string_view name, R (T::*m)(P...) const) {
-        if constexpr (kPlain && kPlainSig<R, P...>)
-            add_plain_method(name, erase(static_cast<R (Object::*)(P...) const>(m)),
-                             sig<R, true, P...>());
-        else
-            add_method(name, adapt<decltype(m), R, P...>(m, std::index_sequence_for<P...>{}));
-        return *this;
+        return member_method<T, R, P...>(name, m);
     }
     ClassDef& method(std::string_view name, std::function<Value(T&, Args)> fn) {
         add_method(name, [fn](Object& o, Args a) { return fn(static_cast<T&>(o), a); });
@@ -593,19 +673,11 @@ public:
     // ACCESS: a getter without arguments.
     template <class R>
     ClassDef& access(std::string_view name, R (T::*g)()) {
-        if constexpr (kPlain && kPlainSig<R> && !std::is_void_v<R>)
-            add_plain_access(name, erase(static_cast<R (Object::*)()>(g)), sig<R, false>());
-        else
-            add_getter(name, [g](Object& o) { return to_value((static_cast<T&>(o).*g)()); }, true);
-        return *this;
+        return member_access<T, R>(name, g);
     }
     template <class R>
     ClassDef& access(std::string_view name, R (T::*g)() const) {
-        if constexpr (kPlain && kPlainSig<R> && !std::is_void_v<R>)
-            add_plain_access(name, erase(static_cast<R (Object::*)() const>(g)), sig<R, true>());
-        else
-            add_getter(name, [g](Object& o) { return to_value((static_cast<T&>(o).*g)()); }, true);
-        return *this;
+        return member_access<T, R>(name, g);
     }
     ClassDef& access(std::string_view name, std::function<Value(T&)> fn) {
         add_getter(name, [fn](Object& o) { return fn(static_cast<T&>(o)); }, true);
@@ -617,7 +689,7 @@ public:
     template <class R, class P>
     ClassDef& assign(std::string_view name, R (T::*s)(P)) {
         if constexpr (kPlain && kPlainSig<R, P> && std::is_same_v<P, const Value&>) {
-            add_plain_assign(name, erase(static_cast<R (Object::*)(P)>(s)), sig<R, false, P>());
+            add_plain_assign(name, erase(s), &call_assign<decltype(s), R, T>);
         } else {
             add_setter(
                 name,
@@ -663,12 +735,12 @@ public:
     template <class B, class R, class... P>
         requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
     ClassDef& method(std::string_view name, R (B::*m)(P...)) {
-        return method(name, static_cast<R (T::*)(P...)>(m));
+        return member_method<B, R, P...>(name, m);
     }
     template <class B, class R, class... P>
         requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
     ClassDef& method(std::string_view name, R (B::*m)(P...) const) {
-        return method(name, static_cast<R (T::*)(P...) const>(m));
+        return member_method<B, R, P...>(name, m);
     }
     template <class B, class M>
         requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T> && !std::is_function_v<M>)

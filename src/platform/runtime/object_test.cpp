@@ -1,5 +1,5 @@
-// Class table entries held as plain member pointers (every signature the
-// dispatcher knows, on a class whose Object part does not start it), the
+// Class table entries held as plain member pointers (every common signature,
+// on a class whose Object part does not start it), the
 // adapted and lambda forms beside them, and the closing of the class tables.
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ public:
         for (const Value* v : {&a, &b, &c, &d, &e, &f, &g, &h}) given += v->is_nil() ? 0 : 1;
         return Value(given);
     }
-    int32_t BUMP(int32_t by) { return COUNT += by; }  // a parameter the dispatcher does not take
+    int32_t BUMP(int32_t by) { return COUNT += by; }  // a parameter of no common signature
 
     int32_t count() { return COUNT; }
     std::string caption() const { return "[" + TITLE + "]"; }
@@ -483,6 +483,17 @@ public:
     bool own_flag() const { return false; }
 };
 
+// A C++ base that is no Object, after Object: its members sit at an offset
+// of the object's Object part.
+struct Tally {
+    int32_t ticks = 0;
+    int32_t TICK(const Value& by) { return ticks += by.is_nil() ? 1 : static_cast<int32_t>(by.as_int()); }
+    Value TICKS(Args) const { return Value(ticks); }
+};
+class TALLIED : public Object, public Tally {
+    RT_CLASS(TALLIED)
+};
+
 template <class T>
 ClassDef<T>& shared_rows(ClassDef<T>& d) {
     return d.ivar("COUNT", &T::COUNT).ivar("TITLE", &T::TITLE).method("BUMP", &T::BUMP).method("WHO", &T::WHO);
@@ -505,6 +516,15 @@ const Class& SHAREDTWO::static_class() {
     return c;
 }
 
+const Class& TALLIED::static_class() {
+    static const Class& c = ClassDef<TALLIED>("TALLIED")
+                                .creatable()
+                                .method("TICK", &TALLIED::TICK)
+                                .method("TICKS", &TALLIED::TICKS)
+                                .build();
+    return c;
+}
+
 TEST(ClassEntries, MembersOfASharedCppBaseAreEachClassesOwn) {
     SHAREDONE::static_class();
     SHAREDTWO::static_class();
@@ -520,4 +540,11 @@ TEST(ClassEntries, MembersOfASharedCppBaseAreEachClassesOwn) {
     EXPECT_EQ(send(*one, "WHO"_sym).to_text(), "shared/one");
     EXPECT_EQ(send(*two, "WHO"_sym).to_text(), "second/two");
     EXPECT_EQ(access(*two, "RATE"_sym).number_value(), 1.5);
+
+    TALLIED::static_class();
+    Ref<Object> tallied = create("TALLIED"_sym);
+    EXPECT_EQ(send(*tallied, "TICK"_sym).as_long(), 1);
+    EXPECT_EQ(send(*tallied, "TICK"_sym, {Value(4)}).as_long(), 5);
+    EXPECT_EQ(send(*tallied, "TICKS"_sym).as_long(), 5);
+    EXPECT_EQ(static_cast<TALLIED&>(*tallied).ticks, 5);
 }
