@@ -138,6 +138,7 @@ void call_checked(const Function* f, const std::vector<Value>& args) {
     }
 }
 
+// (Under the address sanitizer: sanitizer_options_test.cpp.)
 TEST_F(LibrarySweep, BadArgumentsGiveOnlyRuntimeErrors) {
     const std::vector<Value> pool = bad_values();
     const std::vector<const Function*> functions = list_functions();

@@ -1145,7 +1145,8 @@ TEST_F(StoredTexts, WhatARunChangedOfItsObjectsIsPutBackWhenItEnds) {
 }
 
 // Memory the system will not give is an error of the runtime, never a value
-// half made: a child process with little address space tries it.
+// half made: a child process with little address space tries it (under the
+// address sanitizer as well: sanitizer_options_test.cpp).
 [[noreturn]] void allocate_in_little_space() {
     storedtest::limit_address_space(size_t(256) << 20);
     int code = 3;
