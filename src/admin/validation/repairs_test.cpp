@@ -19,6 +19,7 @@
 #include "core/testkit.h"
 #include "core/tooltrials.h"
 #include "core/undolog.h"
+#include "tables/accounts/ledgercheck.h"
 
 namespace {
 
@@ -72,8 +73,19 @@ protected:
         auto h = open("C_PIHDR", Value(2));
         add(*h, {{"PHSSR", Value("A")}, {"PHSEQNO", Value(12)}});
         h->CLOSE();
-        // The ledger's tables as a company in use holds them.
-        for (const char* t : {"ACCOUNT", "LINK", "GLPART", "GLLINK"}) open(t, Value(2))->CLOSE();
+        // The ledger's tables as a company in use holds them: each account
+        // of the lines in the chart, its balance the sum of its lines.
+        for (const char* t : {"LINK", "GLPART", "GLLINK"}) open(t, Value(2))->CLOSE();
+        auto a = open("ACCOUNT", Value(2));
+        auto account = [&](const char* code, const char* name, double balance) {
+            add(*a, {{"ACISNO", Value(code)}, {"ACNAME", Value(name)}, {"ACCURBAL", Value(balance)}});
+        };
+        account("PUR", "PURCHASE", 200);
+        account("S0001", "RAJ AGENCIES", -170);
+        account("S0002", "MEHTA PHARMA", -30);
+        account("C0001", "SHARMA MEDICALS", 50);
+        account("SAL", "SALES", -50);
+        a->CLOSE();
         auto g = open("GRLEDGER", Value(2));
         auto line = [&](const char* sr, const char* no, const char* is, const char* ac, double amount) {
             add(*g, {{"GLVTSERIES", Value(sr)},
@@ -90,6 +102,7 @@ protected:
         line("rPB", "000012", "01", "PUR", 30);  // series B, number 12: no such invoice
         line("rPB", "000012", "02", "S0002", -30);
         line("SB ", "000013", "01", "C0001", 50);  // not a purchase posting
+        line("SB ", "000013", "02", "SAL", -50);
         g->CLOSE();
     }
     // The head office's mappings and consolidated balances.
@@ -207,12 +220,16 @@ TEST_F(Repairs, PurchasePostingsWithoutTheirInvoiceAreRemovedWhole) {
     postings();
     ui.yes_no_answers = {false, true};
     EXPECT_FALSE(validation::PHPOSTCHECK().done) << "declined";
-    EXPECT_EQ(read("GRLEDGER.DBF", "GLVTSERIES").size(), 7u);
+    EXPECT_EQ(read("GRLEDGER.DBF", "GLVTSERIES").size(), 8u);
     const validation::Repair r = validation::PHPOSTCHECK();
     ASSERT_TRUE(r.done) << r.error;
     EXPECT_EQ(read("GRLEDGER.DBF", "GLVTSERIES,GLVHNO,GLISNO"),
-              (std::vector<std::string>{"rPA|000012|01", "rPA|000012|02", "SB|000013|01"}));
+              (std::vector<std::string>{"rPA|000012|01", "rPA|000012|02", "SB|000013|01", "SB|000013|02"}));
     EXPECT_EQ(r.names, (std::vector<std::string>{"rPA-000013", "rPB-000012"}));
+    // The removed lines' amounts came off their accounts' balances, once.
+    EXPECT_EQ(read("ACCOUNT.DBF", "ACISNO,ACCURBAL"),
+              (std::vector<std::string>{"PUR|100.0", "S0001|-100.0", "S0002|0.0", "C0001|50.0", "SAL|-50.0"}));
+    EXPECT_EQ(tables::accounts::ledger_faults(), "");
 }
 
 TEST_F(Repairs, HeadOfficeAccountsTakeTheMappedSchedulesAndNames) {
@@ -283,8 +300,8 @@ TEST_F(Repairs, EachRepairKilledHalfWayIsRecoveredAndOneLetGoEndsWhole) {
          "line out#1",
          "GRLEDGER.DBF",
          "GLVTSERIES,GLVHNO,GLISNO",
-         {"rPA|000012|01", "rPA|000012|02", "rPB|000012|01", "rPB|000012|02", "SB|000013|01"},
-         {"rPA|000012|01", "rPA|000012|02", "SB|000013|01"}},
+         {"rPA|000012|01", "rPA|000012|02", "rPB|000012|01", "rPB|000012|02", "SB|000013|01", "SB|000013|02"},
+         {"rPA|000012|01", "rPA|000012|02", "SB|000013|01", "SB|000013|02"}},
     };
     for (const Case& c : cases) {
         if (c.fixture) c.fixture();
@@ -295,11 +312,17 @@ TEST_F(Repairs, EachRepairKilledHalfWayIsRecoveredAndOneLetGoEndsWhole) {
         EXPECT_EQ(core::UndoLog::recover_cut_short(), 1) << c.name;
         accounts::finish_cut_short_on_opening();
         EXPECT_EQ(read(c.file, c.fields), c.recovered.empty() ? before : c.recovered) << c.name;
+        if (c.repair == validation::PHPOSTCHECK) {
+            EXPECT_EQ(tables::accounts::ledger_faults(), "") << c.name;
+        }
 
         testkit::StoppedWriter writer(c.step, [&] { return c.repair().done ? 0 : 1; });
         ASSERT_TRUE(writer.stopped()) << c.name;
         EXPECT_EQ(writer.go_on(), 0) << c.name;
         EXPECT_EQ(read(c.file, c.fields), c.after) << c.name;
+        if (c.repair == validation::PHPOSTCHECK) {
+            EXPECT_EQ(tables::accounts::ledger_faults(), "") << c.name;
+        }
     }
 }
 
