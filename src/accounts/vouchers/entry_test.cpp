@@ -17,6 +17,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/testkit.h"
 #include "accounts/trialkit.h"
+#include "accounts/vouchers/numberturn.h"
 #include "core/curcompany.h"
 #include "core/globaltable.h"
 #include "platform/os/writefault/writefault.h"
@@ -317,6 +318,24 @@ TEST_F(VoucherEntry, NoNumberIsGivenWithoutTheNumberTable) {
     ASSERT_TRUE(GLOBALOPEN());
     EXPECT_EQ(accounts::vouchers::reserve_number("JV", rt::padr("PC1", 15)), 1);
     GLOBALCLOSE();
+}
+
+// A window's claim on a number that outlives the company's number table
+// (closed or opened again while the window is open) ends without it; the
+// next claim is handed a number by the table open now.
+TEST_F(VoucherEntry, AClaimEndsWhenItsNumberTableWasOpenedAgainUnderIt) {
+    ASSERT_TRUE(GLOBALOPEN());
+    {
+        accounts::vouchers::NumberTurn turn;
+        ASSERT_EQ(turn.claim("JV"), "000001") << turn.refusal();
+        ASSERT_TRUE(GLOBALOPEN());
+    }
+    {
+        accounts::vouchers::NumberTurn turn;
+        EXPECT_FALSE(turn.claim("JV").empty()) << turn.refusal();
+        GLOBALCLOSE();
+    }
+    EXPECT_EQ(ledger_faults(), "");
 }
 
 TEST_F(VoucherEntry, TwoStationsEnteringOneSeriesAtOnceGetTwoNumbers) {

@@ -34,7 +34,8 @@ bool number_free_in_books(const std::string& series, const std::string& number) 
 }
 
 NumberTurn::NumberTurn() {
-    table_ = GOGLOBALTABLE.is_object() ? dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value()) : nullptr;
+    table_ = rt::Ref<GLOBALTABLE>(GOGLOBALTABLE.is_object() ? dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value())
+                                                            : nullptr);
     if (table_ && !table_->used()) table_ = nullptr;
     // A station that holds the table alone (a renumbering keeps the other
     // stations out) has no other claimant to meet there: the books decide.

@@ -19,6 +19,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/ref.h"
+
 class GLOBALTABLE;
 
 namespace accounts {
@@ -74,7 +76,10 @@ private:
     bool held_elsewhere(const std::string& series, const std::string& number);
     bool register_number(const std::string& series, const std::string& number);
 
-    GLOBALTABLE* table_ = nullptr;
+    // Held for the claim's life: the company's table may be closed or
+    // opened again (GLOBALCLOSE, GLOBALOPEN) while a window holds its claim,
+    // which then finds it closed, never freed.
+    rt::Ref<GLOBALTABLE> table_;
     std::string holder_;
     bool own_holder_ = true;  // the holder row is the claim's, taken out at its end
     std::string series_, number_;
