@@ -134,7 +134,8 @@ PadLayout pad_layout(size_t len, size_t n, Align how) {
 
 void write_pad(char* out, std::string_view s, PadLayout l, char fill) {
     std::memset(out, fill, l.before);
-    std::memcpy(out + l.before, s.data(), l.copy);
+    // An empty view may have no data at all: nothing is copied from it.
+    if (l.copy > 0) std::memcpy(out + l.before, s.data(), l.copy);
     std::memset(out + l.before + l.copy, fill, l.after);
 }
 
