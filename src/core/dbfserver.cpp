@@ -575,9 +575,23 @@ bool DBFSERVER::APPEND(const Value& tries) {
 }
 
 bool DBFSERVER::COMMITANDUNLOCK() {
-    if (!commit()) return false;
-    unlock(rows_recno());
-    return true;
+    const uint32_t recno = rows_recno();
+    if (commit()) {
+        unlock(recno);
+        return true;
+    }
+    // A commit refused (a full disk) was told and dropped the change it
+    // could not write; the row goes all the same, without a second word: a
+    // writer that kept it would hold it into its next voucher's key or
+    // turn, where another station holding that and waiting for this row
+    // would wait for ever.
+    if (dbf::WorkArea* a = area(); a && a->is_open() && recno != 0) {
+        try {
+            a->unlock(recno);
+        } catch (...) {
+        }
+    }
+    return false;
 }
 
 std::string DBFSERVER::CREATEERRORSTRING() {

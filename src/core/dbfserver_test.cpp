@@ -1043,3 +1043,42 @@ TEST_F(DbfServer, LogLayoutOfATable) {
     EXPECT_EQ(layout.at(2).array_value().at(6).long_value(), 8);  // CODE 6 wide + separator
     EXPECT_EQ(layout.at(6).array_value().at(7).long_value(), 10);  // a date, 8 + 2
 }
+
+// A row's change the disk refuses at any of its commit's writes: the
+// commit says so and the row goes all the same, so that the writer never
+// holds it into its next voucher's key or turn (another station waiting
+// there for the row would wait for ever). The record keeps what it held,
+// or what was written of the change before the refusal.
+TEST_F(DbfServer, ARowWhoseCommitTheDiskRefusesIsLetGo) {
+    auto s = cust();
+    add(*s, "A", "alpha", 1, 1);
+    auto other = rt::ref_cast<DBFSERVER>(rt::Ref<rt::Object>(s->OPENNEW({}).object_value()));
+    ASSERT_TRUE(other->used());
+    auto change = [&](const char* name) {
+        s->go_to(1);
+        if (!s->RECLOCK(Value())) return false;
+        s->put("CUNAME"_sym, Value(name));
+        return s->COMMITANDUNLOCK();
+    };
+    writefault::arm(dir.str(), 0, writefault::Mode::Count);
+    ASSERT_TRUE(change("beta"));
+    const long writes = writefault::writes();
+    writefault::disarm();
+    ASSERT_GT(writes, 0);
+    for (long nth = 1; nth <= writes; ++nth) {
+        SCOPED_TRACE("disk full at write " + std::to_string(nth));
+        errors.clear();
+        ui.shown.clear();
+        writefault::arm(dir.str(), nth, writefault::Mode::Full);
+        const bool done = change("gamma");
+        writefault::disarm();
+        EXPECT_FALSE(done);
+        EXPECT_FALSE(errors.empty() && ui.shown.empty()) << "the refusal is told";
+        ASSERT_NE(s->area(), nullptr);
+        EXPECT_TRUE(s->area()->locked_records().empty());
+        other->go_to(1);
+        EXPECT_TRUE(other->rlock_current()) << "the row is let go";
+        other->unlock();
+        EXPECT_TRUE(change("beta")) << "and written again once the disk has room";
+    }
+}
