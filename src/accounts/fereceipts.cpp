@@ -7,6 +7,7 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/locktable.h"
 #include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
@@ -92,6 +93,10 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                         held.push_back(which);
                         continue;
                     }
+                    // The row is the run's claim on the receipt, taken
+                    // before the balances' turn and the voucher's key (an
+                    // exception to the order, core/locktable.h).
+                    const core::locks::RowsFirst claim("the receipts' re-posting");
                     const std::string type = rt::alltrim(fr_text(*lines, names::RCDTL1::Fld::RD1TYPE()));
                     std::string party = fr_text(*lines, names::RCDTL1::Fld::RD1CUCODE());
                     if (type != "O" && customers->used() &&

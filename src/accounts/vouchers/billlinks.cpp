@@ -1,6 +1,9 @@
 #include "accounts/vouchers/billlinks.h"
 
+#include <chrono>
 #include <cmath>
+#include <optional>
+#include <thread>
 
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
@@ -148,14 +151,29 @@ std::string free_generated_serial(core::TableOf<GRLEDGER>& ledger, const std::st
     }
 }
 
+namespace billlinks_cpp {
+// The tries at a voucher's key of move_within_voucher, 50 ms apart.
+constexpr int kKeyTries = 60;
+}  // namespace billlinks_cpp
+
 bool move_within_voucher(const LineKey& from, const std::string& to, const std::string& account, double h,
                          const std::string& narration, std::string* error) {
     LedgerSession session;
     if (!session.usable()) return fail(error, "The general ledger cannot be opened");
     finish_cut_short(session);
-    // The voucher is read and written again under its key.
-    VoucherLock key(from.series, from.number);
-    if (!key.held())
+    // The voucher is read and written again under its key. The caller (the
+    // links window) holds its link row: the key is tried for a few seconds,
+    // never waited for with a question, so that a station holding the key
+    // and waiting for that row (the voucher's removal taking its links) is
+    // never waited for in turn.
+    std::optional<VoucherLock> key;
+    for (int tries = 0; tries < billlinks_cpp::kKeyTries; ++tries) {
+        if (tries) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        key.emplace(from.series, from.number, false);
+        if (key->held()) break;
+        key.reset();
+    }
+    if (!key)
         return fail(error, "Voucher " + rt::alltrim(from.series) + "-" + rt::alltrim(from.number) +
                                " is being written at another station: nothing was saved");
     GRLEDGER& l = session.ledger();

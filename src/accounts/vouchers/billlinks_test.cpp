@@ -5,6 +5,7 @@
 #include "accounts/vouchers/billlinks.h"
 
 #include "accounts/testkit.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/ledgertexts.h"
@@ -187,6 +188,40 @@ TEST_F(BillLinks, AccountAdjustmentsAreRefusedForLongCodesAndAccountsOutsideTheC
     links->delete_record();
     links->COMMITANDUNLOCK();
     EXPECT_EQ(ledger_text(), before);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+// The links window holds its link row while it moves an adjustment within
+// the voucher; another station holds the voucher's key meanwhile (its
+// removal, which takes the voucher's links and so waits for that row). The
+// adjustment is refused in words after a few seconds' tries, with no
+// question: it never waits on a station that waits on it.
+TEST_F(BillLinks, AnAdjustmentBesideAStationHoldingTheVouchersKeyIsRefusedWithoutAQuestion) {
+    rt::settings().lock_tries = 1;
+    testkit::StoppedWriter other("voucher key held", [&] {
+        accounts::VoucherLock k(receipt.series, receipt.number);
+        if (!k.held()) return 1;
+        rt::stop_point("voucher key held");
+        return 0;
+    });
+    ASSERT_TRUE(other.stopped());
+    const std::string before = ledger_text();
+    ASSERT_TRUE(links->APPEND(Value()));
+    std::string error, serial;
+    ui.shown.clear();
+    EXPECT_FALSE(accounts::vouchers::save_account_adjustment(*links, receipt, "DISC", -50, "Discount", serial, &error));
+    EXPECT_NE(error.find("is being written at another station: nothing was saved"), std::string::npos) << error;
+    EXPECT_EQ(ui.count("yesno"), 0u) << "the key was waited for with a question";
+    links->delete_record();
+    links->COMMITANDUNLOCK();
+    EXPECT_EQ(other.go_on(), 0);
+    EXPECT_EQ(ledger_text(), before);
+    // The key free, the same adjustment goes through.
+    ASSERT_TRUE(links->APPEND(Value()));
+    serial.clear();
+    EXPECT_TRUE(accounts::vouchers::save_account_adjustment(*links, receipt, "DISC", -50, "Discount", serial, &error))
+        << error;
+    links->COMMITANDUNLOCK();
     EXPECT_EQ(ledger_faults(), "");
 }
 
