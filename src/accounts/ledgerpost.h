@@ -168,6 +168,10 @@ public:
 
 private:
     bool write(const PostVoucher& v, std::string* error, const std::vector<KeptLine>* restore);
+    // The rows of the session's tables still locked when its outermost
+    // write or removal ends (a write refused half way, a full disk) let go.
+    void let_rows_go();
+    int writing_ = 0;
 
     rt::Value ledger_value_, accounts_value_, headers_value_;
     GRLEDGER* ledger_ = nullptr;

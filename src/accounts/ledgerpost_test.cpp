@@ -473,3 +473,47 @@ TEST_F(UnbalancedWriter, TheCheckedBuildStopsAWriteThatPutsABalanceOutOfStep) {
         "account TAX balance moved 100 paise apart from its lines");
 }
 #endif
+
+// A run's session writing voucher after voucher on a disk that fills at
+// each write of one voucher in turn: the refused write keeps no row of the
+// ledger, the chart or the headers, so the run never holds one into the
+// next voucher's key (where a station holding that key may wait for it).
+TEST_F(VoucherWriter, AWriteTheDiskRefusesHalfWayKeepsNoRow) {
+    accounts::PostVoucher v;
+    v.series = "rSA";
+    v.number = "000031";
+    v.date = date(2024, 4, 5);
+    v.lines = {{serial(128, 129), "C001   ", -40, "", "", Value::empty_date(), false},
+               {serial(128, 130), "SALES  ", 40, "", "", Value::empty_date(), false}};
+    auto rows_held = [](accounts::LedgerSession& s) {
+        size_t n = s.ledger().area()->locked_records().size() + s.accounts().area()->locked_records().size();
+        if (DBFSERVER* h = s.headers(); h && h->area()) n += h->area()->locked_records().size();
+        return n;
+    };
+    long writes = 0;
+    {
+        accounts::LedgerSession s;
+        writefault::arm(dir.str(), 0, writefault::Mode::Count);
+        ASSERT_TRUE(s.post(v));
+        writes = writefault::writes();
+        writefault::disarm();
+        ASSERT_TRUE(s.remove(v.series, v.number));
+    }
+    ASSERT_GT(writes, 0);
+    for (long nth = 1; nth <= writes; ++nth) {
+        SCOPED_TRACE("disk full at write " + std::to_string(nth));
+        accounts::LedgerSession s;
+        s.refusals_to_caller(true);
+        writefault::arm(dir.str(), nth, writefault::Mode::Full);
+        s.post(v);
+        writefault::disarm();
+        EXPECT_EQ(rows_held(s), 0u);
+        ui.shown.clear();
+        errors.clear();
+        accounts::finish_cut_short_on_opening();
+        s.remove(v.series, v.number);
+        ui.shown.clear();
+        errors.clear();
+        if (HasFailure()) break;
+    }
+}
