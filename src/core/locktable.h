@@ -42,20 +42,23 @@
 //     (a table's header byte while it adds records, an index's, a memo's)
 //     are bounded waits inside it and are not watched. The rows are
 //     watched only when the environment sets VRQ_LOCK_ORDER_ROWS (not
-//     "0"): many writers still lock their own documents' rows, and some
-//     keep a ledger, account or stock row from one voucher to the next,
-//     before they take a voucher's key or a turn (seen in the accounts'
-//     tests: the sales posting by day and bill by bill and the cash memos,
-//     under a day's posting turn, with their bills', stock and due rows;
-//     the first edition's receipts' re-posting with its receipt rows; the
-//     second edition's purchase posting with its bill rows; the expense
-//     generator, the finish of a dead writer's voucher and the cash book
-//     with ledger, account or voucher rows kept after a failed write), and
-//     each of those is to be mended or named here before the watch is on
-//     by default. A row taken first
+//     "0") until every writer the watch stops in is mended or named here.
+//     A row is never kept past a failed write (a commit the disk refuses
+//     lets its row go, and so does a voucher's write or removal refused
+//     half way), and the links window's adjustment tries a voucher's key
+//     for a few seconds, never asking. Still stopped in, as seen in the
+//     accounts' tests: the links window's writers, which call the
+//     balances' turn with the window's link row held (their tests take no
+//     document hold; whether the window's keeps out every recount that
+//     waits for a link row is to be shown). A row taken first
 //     by a writer holding a document hold or the maintenance lock is let
 //     through: the recounts that lock rows inside a turn held alone hold
 //     the maintenance lock, which keeps every document hold out.
+//   - `RowsFirst`: a receipt's row, which the first edition's receipts'
+//     re-posting locks as its claim on the receipt before the balances'
+//     turn and the receipt's voucher key: every taker of a receipt's row
+//     (the re-posting, the receipt window) takes it before those, and no
+//     holder of the turn or of a voucher's key waits for one.
 //   - `RowsFirst`: a cheque's row, which its writers lock before the
 //     balances' turn and a voucher's key (a cheque saved, removed or
 //     cancelled, a deposit of the cheques' list), where neither a document

@@ -21,6 +21,7 @@
 #include "accounts/bank/undolog.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/windows/bank/balvalid.h"
+#include "core/locktable.h"
 #include "core/maintlock.h"
 #include "core/testkit.h"
 #include "util/seqno.h"
@@ -308,6 +309,9 @@ TEST_F(Repost, ARunMeetingAChequeRowHeldByItsWriterGivesWayInWords) {
         h->go_top();
         char c = h->rlock_current() ? 'l' : 'x';
         if (::write(up[1], &c, 1) != 1 || ::read(down[0], &c, 1) != 1) ::_exit(4);
+        // As a cheque's writer takes its turn with its row held (the
+        // exception of core/locktable.h).
+        const core::locks::RowsFirst rows_first("a cheque's writer");
         const accounts::BalanceTurn turn(accounts::BalanceTurn::Kind::Writer);
         ::_exit(turn.held() ? 0 : 1);
     }
