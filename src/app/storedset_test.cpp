@@ -22,6 +22,7 @@
 #include "formats/store/loader.h"
 #include "formats/store/testkit.h"
 #include "platform/gui/robot.h"
+#include "platform/os/test_cpu.h"
 #include "platform/os/test_folder.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
@@ -485,8 +486,12 @@ TEST_F(StoredTables, AFunctionAPrintFormatCallsMakesNoTableTheProgramsOwnCallMak
 // run).
 TEST(StoredCosts, TheFunctionsThatCutATextDoSoInOnePass) {
     app::register_start();
+    // Each call is weighed on the processor time of its thread, which a busy
+    // machine or the checked build's sanitizers do not stretch the way they
+    // stretch the clock; the run's own bound is the clock's, kept well above
+    // it so that load alone never stops a call.
     constexpr std::chrono::milliseconds kBound{4000};
-    rt::StoredBoundsScope bounds({.memory = size_t(160) << 20, .time = kBound});
+    rt::StoredBoundsScope bounds({.memory = size_t(160) << 20, .time = std::chrono::seconds(60)});
     rt::CompileOptions o;
     o.stored = rt::stored_origin("print format 5, block Lines");
     // A variable note of 200,000 names, each met once.
@@ -513,7 +518,7 @@ TEST(StoredCosts, TheFunctionsThatCutATextDoSoInOnePass) {
     };
     for (const auto& [text, want] : cases) {
         SCOPED_TRACE(text);
-        const auto started = std::chrono::steady_clock::now();
+        const auto started = os::test::thread_cpu_time();
         std::string got;
         try {
             rt::StoredRunScope run;
@@ -523,7 +528,7 @@ TEST(StoredCosts, TheFunctionsThatCutATextDoSoInOnePass) {
             got = e.description;
         }
         EXPECT_EQ(got, want);
-        EXPECT_LT(std::chrono::steady_clock::now() - started, kBound);
+        EXPECT_LT(os::test::thread_cpu_time() - started, kBound);
     }
     // PARSING hands back the rest by reference.
     frame.declare("CREST"_sym, Value(std::string(1000000, ';') + "x;y;z"));
