@@ -304,6 +304,7 @@ bool SHPOSTING::post_invoice(bool& new_series) {
     auto fail = [&] {
         main_ = main_before, cr_ = cr_before;
         CINVRANGEPART = run_before, CURNO = curno_before, PSR = psr_before, PREVNO = prev_before;
+        refused_document("Invoice", series, N, date);
         return false;
     };
     const bool skipped = sp_text(h, names::C_SIHDR::Fld::DTCD()) == "CANCL  " ||
@@ -433,6 +434,7 @@ bool SHPOSTING::post_return() {
     set_up(false);
     auto fail = [&] {
         broken_ = true;
+        refused_document("Sale Return", series, N, date);
         return true;
     };
     if (sp_text(h, names::C_SRHDR::Fld::SRSERIES()) == "R" && !flag.empty() &&
@@ -539,6 +541,11 @@ bool SHPOSTING::POSTLEDGERDATEWISE() {
     return true;
 }
 
+void SHPOSTING::refused_document(const char* kind, const std::string& series, const std::string& number,
+                                 const Value& date) {
+    not_posted_.push_back(std::string(kind) + " No. " + series + "-" + number + " of " + sp_dmy(date));
+}
+
 bool SHPOSTING::day_cut_short(bool refused) {
     if (sp_bill_by_bill()) return false;
     if (!refused && (!session_ || session_->refused() == refused_at_day_) && rt::errors_handled() == errors_at_day_)
@@ -559,6 +566,7 @@ void SHPOSTING::post_day(Value day) {
         return;
     }
     const long refused_before = session_ ? session_->refused() : 0;
+    const size_t documents_refused_before = not_posted_.size();
     refused_at_day_ = refused_before, errors_at_day_ = rt::errors_handled();
     POSTDATE = day;
     days_begun.push_back(sp_day(day));
@@ -604,13 +612,22 @@ void SHPOSTING::post_day(Value day) {
         if (day_cut_short()) return;
         returns_->skip(1);
     }
-    if (broken_) return;
+    // A refused return ends the run here: the day's returns voucher and the
+    // days after it are not written.
+    if (broken_) {
+        stopped_day_ = sp_dmy(day);
+        return;
+    }
     POSTLEDGERDATEWISE();
     if (day_cut_short()) return;
     // Bill by bill, a voucher or removal refused on the way (said as it
     // was) may leave a bill's voucher beside the day's: the day is posted
     // again.
     if (session_ && session_->refused() != refused_before) return;
+    // A document refused (said in its own box) is not in the day's
+    // vouchers: the day stays pending, to be posted again once what the
+    // document lacks is set.
+    if (not_posted_.size() != documents_refused_before) return;
     mark_day(day, "F");
     days_finished.push_back(sp_day(day));
 }
@@ -652,6 +669,7 @@ bool SHPOSTING::START(rt::Args a) {
     }
     if (ranges.empty()) return false;
     days_begun.clear(), days_finished.clear();
+    not_posted_.clear();
 
     // A write that fails on the way (a full disk, answered so that the run
     // goes on) keeps the run from saying it is complete.
@@ -718,16 +736,25 @@ bool SHPOSTING::START(rt::Args a) {
     for (auto* t : {&counter, &batches, &patients, &invoices, &returns, &stock, &taxes})
         if (*t && (*t)->used()) (*t)->CLOSE();
     if (show) {
+        std::string short_of;
         if (!busy_day_.empty())
-            core::ui().error_box(GOMAINWINDOW, "The posting was not completed: " + busy_day_ +
-                                                   " is being posted at another station. The days before it stand; "
-                                                   "run the posting again from that day to finish it.");
+            short_of = "The posting was not completed: " + busy_day_ +
+                       " is being posted at another station. The days before it stand; run the posting again from "
+                       "that day to finish it.";
         else if (!stopped_day_.empty())
-            core::ui().error_box(GOMAINWINDOW, "The posting was not completed: " + stopped_day_ +
-                                                   " could not be posted. Run the posting again from that day to "
-                                                   "finish it.");
-        else if (const std::string short_of = accounts::run_not_whole("posting", errors, run.session().refused());
-                 !short_of.empty())
+            short_of = "The posting was not completed: " + stopped_day_ +
+                       " could not be posted. Run the posting again from that day to finish it.";
+        else
+            short_of = accounts::run_not_whole("posting", errors, run.session().refused());
+        std::string documents;
+        for (const std::string& d : not_posted_) documents += (documents.empty() ? "" : ", ") + d;
+        if (!documents.empty() && short_of.empty())
+            short_of = "The posting was not completed: " + documents + (not_posted_.size() == 1 ? " was" : " were") +
+                       " not posted, as said for each. Their days stay pending; once what is asked for is set, run "
+                       "the posting again from the first of them to post them.";
+        else if (!documents.empty())
+            short_of += " Not posted, as said for each: " + documents + ".";
+        if (!short_of.empty())
             core::ui().error_box(GOMAINWINDOW, short_of);
         else
             core::ui().info_box(GOMAINWINDOW, "Posting In A/c", "Completed... !");
@@ -744,10 +771,7 @@ Value SHPOSTING::WAITQUIT() {
 
 const rt::Class& SHPOSTING::static_class() {
     using S = SHPOSTING;
-    static const rt::Class& c = rt::ClassDef<S>("SHPOSTING")
-                                    .creatable()
-                                    .declared()
-                                    .build();
+    static const rt::Class& c = rt::ClassDef<S>("SHPOSTING").creatable().declared().build();
     return c;
 }
 

@@ -36,7 +36,8 @@ public:
     // number): posts the days of the range, or one bill. FALSE when no
     // range was given or chosen, or when the run ended at a day it left
     // unposted (being posted at another station, or stopped by a refused
-    // step).
+    // step or return). A refused invoice is left out and the run goes on:
+    // its day stays pending and the end box names it.
     bool START(rt::Args a);
     // What the last run did, day by day: the days it began to post (their
     // turn held, the day listed as pending) and those it finished (listed
@@ -80,6 +81,12 @@ private:
     // counted by the run's ledger) or a write failed since it began; when
     // so the day is stopped.
     bool day_cut_short(bool refused = false);
+    // The documents the run refused (each said in its own box), as the end
+    // box names them: "Invoice No. A-000003 of 02/05/2024". A day with one
+    // stays pending, and the run does not say it is complete.
+    std::vector<std::string> not_posted_;
+    void refused_document(const char* kind, const std::string& series, const std::string& number,
+                          const rt::Value& date);
 
     // The open tables and tax systems of a run.
     DBFSERVER *invoices_ = nullptr, *returns_ = nullptr, *stock_ = nullptr, *taxes_ = nullptr, *batches_ = nullptr,

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "accounts/bank/pdcrepost.h"
@@ -96,6 +97,129 @@ TEST_F(SalesPosting, AnInvoiceWithoutAPostingAccountIsLeftOutAndTheDayStillBalan
     EXPECT_EQ(ledger_faults(), "");
 }
 
+// Several bills on May 2 and 3, one credit bill of May 2 of a patient with
+// no posting account: by day and bill by bill, the run says why the bill
+// is refused, posts every other bill, leaves May 2 pending and ends naming
+// the bill, never "Completed". With the patient's account set the next run
+// posts the bill once and every other bill still once, and says it is
+// complete.
+namespace {
+class SalesPostingRefusedBill : public SalesPosting {
+protected:
+    void trial(bool bill_by_bill) {
+        account("PAT2");
+        {
+            auto patients = make_server("C_PATMST", Value(2));
+            add(*patients, {{"PTCD", Value("P0002")}, {"PTNAME", Value("Second")}, {"ACISNO", Value("")}});
+            patients->CLOSE();
+        }
+        invoice(5, 1, 100, 105, 0, "P0002");
+        invoice(6, 3, 10, 31.5, 31.5, "");
+        invoice(7, 1, 60, 63, 63, "", "A", 3);
+        invoice(8, 1, 80, 84, 0, "P0001", "A", 3);
+        set_sys("POSTBILLBYBILL"_sym, Value(bill_by_bill));
+        const Value upto = date(2024, 5, 3);
+        auto first = rt::ref_cast<SHPOSTING>(rt::create("SHPOSTING"_sym));
+        EXPECT_TRUE(first->START({Value(), date(2024, 5, 2), upto, Value(true)}));
+        ASSERT_EQ(ui.shown.size(), 2u);
+        EXPECT_EQ(ui.shown[0].text,
+                  "Wrong Posting ! Patient Secondin Invoice No. A-000005 doesn't have Posting Account. Specify it.");
+        EXPECT_EQ(ui.shown[1].kind, "error");
+        EXPECT_EQ(ui.shown[1].text,
+                  "The posting was not completed: Invoice No. A-000005 of 02/05/2024 was not posted, as said for "
+                  "each. Their days stay pending; once what is asked for is set, run the posting again from the "
+                  "first of them to post them.");
+        ui.shown.clear();
+        EXPECT_TRUE(pending(2));
+        EXPECT_FALSE(pending(3));
+        EXPECT_EQ(days_done_text(*first), "posted days: begun 2 3 finished 3\n");
+        const std::string left_out = ledger_text();
+        EXPECT_EQ(left_out.find("A-000005"), std::string::npos) << left_out;
+        EXPECT_EQ(left_out.find("PAT2"), std::string::npos) << left_out;
+        const std::string day_sales =
+            bill_by_bill ? "rSA|000006|128,130|SALES|30.00||" : "rSA|240502|128,131|SALES|330.00||";
+        for (const std::string& kept : {day_sales, std::string("rRA|")})
+            EXPECT_NE(left_out.find(kept), std::string::npos) << kept << " not in\n" << left_out;
+        EXPECT_EQ(ledger_faults(), "");
+
+        {
+            auto patients = make_server("C_PATMST", Value(2));
+            patients->lib_setorder(Value("PT_CD"));
+            ASSERT_TRUE(patients->seek(Value("P0002"), false));
+            ASSERT_TRUE(patients->RECLOCK(Value()));
+            patients->put("ACISNO"_sym, Value("PAT2"));
+            patients->COMMITANDUNLOCK();
+            patients->CLOSE();
+        }
+        auto second = rt::ref_cast<SHPOSTING>(rt::create("SHPOSTING"_sym));
+        EXPECT_TRUE(second->START({Value(), date(2024, 5, 2), upto, Value(true)}));
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, "Completed... !");
+        ui.shown.clear();
+        EXPECT_FALSE(pending(2));
+        const std::string whole = ledger_text();
+        const std::string bill_line = bill_by_bill ? "rSA|000005|128,129|PAT2|-105.00|Invoice No. A-000005|"
+                                                   : "rSA|240502|128,131|PAT2|-105.00|Invoice No. A-000005|";
+        const size_t at = whole.find(bill_line);
+        EXPECT_NE(at, std::string::npos) << whole;
+        EXPECT_EQ(whole.find("PAT2", at + bill_line.size()), std::string::npos) << whole;
+        if (!bill_by_bill) {
+            EXPECT_NE(whole.find("rSA|240502|128,132|SALES|430.00||"), std::string::npos) << whole;
+        }
+        // Every bill posted before is there once still: only the refused
+        // bill's lines were added.
+        std::string without_bill;
+        std::istringstream lines(whole);
+        for (std::string l; std::getline(lines, l);)
+            if (l.find("A-000005") == std::string::npos && l.find("rSA|000005|") == std::string::npos &&
+                l.find("rSA|240502|") == std::string::npos)
+                without_bill += l + "\n";
+        std::string before_without_day;
+        std::istringstream old_lines(left_out);
+        for (std::string l; std::getline(old_lines, l);)
+            if (l.find("rSA|240502|") == std::string::npos) before_without_day += l + "\n";
+        EXPECT_EQ(without_bill, before_without_day);
+        EXPECT_EQ(ledger_faults(), "");
+        // Posted again, nothing changes.
+        ASSERT_TRUE(run(bill_by_bill, 2, 3));
+        EXPECT_EQ(ledger_text(), whole);
+    }
+};
+}  // namespace
+
+TEST_F(SalesPostingRefusedBill, ByDay) { trial(false); }
+TEST_F(SalesPostingRefusedBill, BillByBill) { trial(true); }
+
+// A credit return of that patient ends the run at its day: the day stays
+// pending, the next day is not posted, and the end box names the day and
+// the return.
+TEST_F(SalesPostingRefusedBill, ARefusedReturnEndsTheRunAndSaysSo) {
+    for (const bool bill_by_bill : {false, true}) {
+        SCOPED_TRACE(bill_by_bill ? "bill by bill" : "by day");
+        if (!bill_by_bill) {
+            auto patients = make_server("C_PATMST", Value(2));
+            add(*patients, {{"PTCD", Value("P0002")}, {"PTNAME", Value("Second")}, {"ACISNO", Value("")}});
+            patients->CLOSE();
+            sale_return(9, "A", 1, 40, "P0002");
+            invoice(7, 1, 60, 63, 63, "", "A", 3);
+        }
+        set_sys("POSTBILLBYBILL"_sym, Value(bill_by_bill));
+        auto p = rt::ref_cast<SHPOSTING>(rt::create("SHPOSTING"_sym));
+        EXPECT_FALSE(p->START({Value(), date(2024, 5, 2), date(2024, 5, 3), Value(true)}));
+        ASSERT_EQ(ui.shown.size(), 2u);
+        EXPECT_EQ(ui.shown[0].text,
+                  "Wrong Posting !Patient Secondin Sale Return No. A-000009 doesn't have Posting Account. Specify it.");
+        EXPECT_EQ(ui.shown[1].kind, "error");
+        EXPECT_EQ(ui.shown[1].text,
+                  "The posting was not completed: 02/05/2024 could not be posted. Run the posting again from that day "
+                  "to finish it. Not posted, as said for each: Sale Return No. A-000009 of 02/05/2024.");
+        ui.shown.clear();
+        EXPECT_TRUE(pending(2));
+        EXPECT_EQ(day_lines(3, "r"), "");
+        EXPECT_EQ(days_done_text(*p), "posted days: begun 2 finished\n");
+    }
+}
+
 // Bill by bill over May 2 and 3 with the patient's account gone from the
 // chart: the bills of May 2 that name it are refused, each said, and May 2
 // stays pending; May 3 is posted whole. An office's posting station counts
@@ -148,8 +272,9 @@ TEST_F(SalesPosting, ARunNotCompletedTellsTheDaysItFinishedAndTheJudgeCountsThem
     ASSERT_EQ(second.size(), 2u);
     EXPECT_TRUE(!second[1].promised && !second[1].refused_clean) << "cut short: " << office::writes_text(second);
     // A run that never began a day of its range left it alone.
-    a.told = "The posting was not completed: 02/05/2024 is being posted at another station.\n"
-             "posted days: begun finished\n";
+    a.told =
+        "The posting was not completed: 02/05/2024 is being posted at another station.\n"
+        "posted days: begun finished\n";
     EXPECT_TRUE(salestest::PostedDays::day_writes({a}, 3)[1].refused_clean);
     ui.shown.clear();
 }
@@ -277,11 +402,14 @@ protected:
             faults += office::opening_faults(ui, errors);
             // One posting by day now leaves the books of one posting alone.
             if (!run(false, kFirst, kLast)) faults += "the posting after the run was refused\n";
-            if (books() != whole) faults += "a posting after the run leaves other books:\n" + books() + "\n---\n" + whole;
+            if (books() != whole)
+                faults += "a posting after the run leaves other books:\n" + books() + "\n---\n" + whole;
             ui.shown.clear();
             return faults;
         };
-        EXPECT_EQ(office::station_trials(4, dir.str(), [&] { start.restore(); }, station, judge, "postings"), 0);
+        EXPECT_EQ(office::station_trials(
+                      4, dir.str(), [&] { start.restore(); }, station, judge, "postings"),
+                  0);
     }
     // Kills `then` at each step, after `before` was posted whole.
     void trial(const char* before, bool then_bill_by_bill) {
@@ -447,7 +575,8 @@ TEST_F(SalesPostingCutShort, ADayTakenOverFromAKilledPostingKeepsNoVoucherOfItsL
         EXPECT_EQ(open_company(), "") << "step " << step;
         for (const auto& [d, lines] : by_day)
             if (day_lines(d) != lines && !pending(d))
-                ADD_FAILURE() << "killed at step " << step << ": May " << d << " holds other lines and is not pending:\n"
+                ADD_FAILURE() << "killed at step " << step << ": May " << d
+                              << " holds other lines and is not pending:\n"
                               << day_lines(d) << "---\n"
                               << lines;
         ui.shown.clear();
