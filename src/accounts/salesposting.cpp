@@ -748,12 +748,16 @@ bool SHPOSTING::START(rt::Args a) {
             short_of = accounts::run_not_whole("posting", errors, run.session().refused());
         std::string documents;
         for (const std::string& d : not_posted_) documents += (documents.empty() ? "" : ", ") + d;
+        const bool one = not_posted_.size() == 1;
         if (!documents.empty() && short_of.empty())
-            short_of = "The posting was not completed: " + documents + (not_posted_.size() == 1 ? " was" : " were") +
-                       " not posted, as said for each. Their days stay pending; once what is asked for is set, run "
-                       "the posting again from the first of them to post them.";
+            short_of = "The posting was not completed: " + documents +
+                       (one ? " was not posted, as its box said. Its day stays pending: once what was asked for is "
+                              "set, run the posting again from that day to post it."
+                            : " were not posted, as each box said. Their days stay pending: once what was asked for "
+                              "is set, run the posting again from the first of them to post them.");
         else if (!documents.empty())
-            short_of += " Not posted, as said for each: " + documents + ".";
+            short_of += std::string(one ? " Not posted, as its box said: " : " Not posted, as each box said: ") +
+                        documents + ".";
         if (!short_of.empty())
             core::ui().error_box(GOMAINWINDOW, short_of);
         else

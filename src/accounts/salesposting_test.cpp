@@ -126,9 +126,9 @@ protected:
                   "Wrong Posting ! Patient Secondin Invoice No. A-000005 doesn't have Posting Account. Specify it.");
         EXPECT_EQ(ui.shown[1].kind, "error");
         EXPECT_EQ(ui.shown[1].text,
-                  "The posting was not completed: Invoice No. A-000005 of 02/05/2024 was not posted, as said for "
-                  "each. Their days stay pending; once what is asked for is set, run the posting again from the "
-                  "first of them to post them.");
+                  "The posting was not completed: Invoice No. A-000005 of 02/05/2024 was not posted, as its box "
+                  "said. Its day stays pending: once what was asked for is set, run the posting again from that "
+                  "day to post it.");
         ui.shown.clear();
         EXPECT_TRUE(pending(2));
         EXPECT_FALSE(pending(3));
@@ -212,7 +212,7 @@ TEST_F(SalesPostingRefusedBill, ARefusedReturnEndsTheRunAndSaysSo) {
         EXPECT_EQ(ui.shown[1].kind, "error");
         EXPECT_EQ(ui.shown[1].text,
                   "The posting was not completed: 02/05/2024 could not be posted. Run the posting again from that day "
-                  "to finish it. Not posted, as said for each: Sale Return No. A-000009 of 02/05/2024.");
+                  "to finish it. Not posted, as its box said: Sale Return No. A-000009 of 02/05/2024.");
         ui.shown.clear();
         EXPECT_TRUE(pending(2));
         EXPECT_EQ(day_lines(3, "r"), "");
