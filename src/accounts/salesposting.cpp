@@ -775,7 +775,10 @@ Value SHPOSTING::WAITQUIT() {
 
 const rt::Class& SHPOSTING::static_class() {
     using S = SHPOSTING;
-    static const rt::Class& c = rt::ClassDef<S>("SHPOSTING").creatable().declared().build();
+    static const rt::Class& c = rt::ClassDef<S>("SHPOSTING")
+                                    .creatable()
+                                    .declared()
+                                    .build();
     return c;
 }
 

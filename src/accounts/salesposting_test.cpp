@@ -272,9 +272,8 @@ TEST_F(SalesPosting, ARunNotCompletedTellsTheDaysItFinishedAndTheJudgeCountsThem
     ASSERT_EQ(second.size(), 2u);
     EXPECT_TRUE(!second[1].promised && !second[1].refused_clean) << "cut short: " << office::writes_text(second);
     // A run that never began a day of its range left it alone.
-    a.told =
-        "The posting was not completed: 02/05/2024 is being posted at another station.\n"
-        "posted days: begun finished\n";
+    a.told = "The posting was not completed: 02/05/2024 is being posted at another station.\n"
+             "posted days: begun finished\n";
     EXPECT_TRUE(salestest::PostedDays::day_writes({a}, 3)[1].refused_clean);
     ui.shown.clear();
 }
@@ -402,14 +401,11 @@ protected:
             faults += office::opening_faults(ui, errors);
             // One posting by day now leaves the books of one posting alone.
             if (!run(false, kFirst, kLast)) faults += "the posting after the run was refused\n";
-            if (books() != whole)
-                faults += "a posting after the run leaves other books:\n" + books() + "\n---\n" + whole;
+            if (books() != whole) faults += "a posting after the run leaves other books:\n" + books() + "\n---\n" + whole;
             ui.shown.clear();
             return faults;
         };
-        EXPECT_EQ(office::station_trials(
-                      4, dir.str(), [&] { start.restore(); }, station, judge, "postings"),
-                  0);
+        EXPECT_EQ(office::station_trials(4, dir.str(), [&] { start.restore(); }, station, judge, "postings"), 0);
     }
     // Kills `then` at each step, after `before` was posted whole.
     void trial(const char* before, bool then_bill_by_bill) {
@@ -575,8 +571,7 @@ TEST_F(SalesPostingCutShort, ADayTakenOverFromAKilledPostingKeepsNoVoucherOfItsL
         EXPECT_EQ(open_company(), "") << "step " << step;
         for (const auto& [d, lines] : by_day)
             if (day_lines(d) != lines && !pending(d))
-                ADD_FAILURE() << "killed at step " << step << ": May " << d
-                              << " holds other lines and is not pending:\n"
+                ADD_FAILURE() << "killed at step " << step << ": May " << d << " holds other lines and is not pending:\n"
                               << day_lines(d) << "---\n"
                               << lines;
         ui.shown.clear();
