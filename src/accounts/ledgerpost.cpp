@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -422,12 +423,27 @@ std::unique_ptr<BalanceTurn> recount_turn() {
 }
 
 std::string recount_refused(const std::string& task) {
+    // The turn held for a change a station keeps because it could not give
+    // it back (core/undolog.h) is held by no writer at work.
+    const std::string kept = core::UndoLog::kept_refusal(task);
+    if (!kept.empty()) return kept;
     return "Vouchers, cheques or bill links are being written at another station: " + task +
            " can run once they are written. Nothing was changed.";
 }
 
 std::string balances_recounted(const std::string& what) {
+    // A writer of this station refused while its own kept change cannot be
+    // given back (core/turn.h).
+    const std::string kept = core::UndoLog::kept_cause(true);
+    if (!kept.empty()) return kept + ": " + what + ". Nothing was changed.";
     return "The balances are being set at another station: " + what + ".";
+}
+
+std::string balances_recount_cause() {
+    std::string kept = core::UndoLog::kept_cause(true);
+    if (kept.empty()) return "the balances are being set at another station";
+    kept[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(kept[0])));
+    return kept;
 }
 
 // ---- LedgerSession -------------------------------------------------------------------------
@@ -573,8 +589,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     }
     BalanceTurn turn(BalanceTurn::Kind::Writer);
     if (!turn.held())
-        return refuse("The balances are being set at another station: voucher " + name + " was not saved.",
-                      "the balances are being set at another station");
+        return refuse(balances_recounted("voucher " + name + " was not saved"), balances_recount_cause());
     GRLEDGER& l = *ledger_;
     ACCOUNT& a = *accounts_;
     VRQ_CHECKED_ONLY(LedgerWatch watch(*this, l, a, v.series, v.number, v.lines);)
@@ -838,7 +853,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     if (!first || !turn->held()) {
         const std::string name = rt::alltrim(series) + "-" + rt::alltrim(number);
         const std::string text =
-            first          ? "The balances are being set at another station: voucher " + name + " was not removed."
+            first          ? balances_recounted("voucher " + name + " was not removed")
             : write_failed ? finish_failed(name, "removed")
                            : voucher_busy(name, "removed");
         if (error) *error = text;

@@ -307,12 +307,17 @@ public:
 // A whole-ledger recount's turn: the balances' turn alone, and then the
 // change logs of dead writers that no station is giving back now given
 // back, so that the recount sums none of their rows. Null when the turn
-// could not be had: recount_refused(task) says why.
+// could not be had: recount_refused(task) says why (the kept log's cause
+// while a station keeps a change it could not give back, whose writer's
+// turns it keeps; else that writers are at work).
 std::unique_ptr<BalanceTurn> recount_turn();
 std::string recount_refused(const std::string& task);
 // What a writer refused the turn says of its document ("voucher SI-000003
-// was not saved").
+// was not saved"): the recount at another station, or this station's own
+// kept change while it cannot be given back (core/turn.h); and that cause
+// alone, as a clause.
 std::string balances_recounted(const std::string& what);
+std::string balances_recount_cause();
 
 }  // namespace accounts
 

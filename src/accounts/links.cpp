@@ -174,9 +174,10 @@ bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& ser
     // Lines and balances move inside the balances' turn.
     accounts::BalanceTurn turn(accounts::BalanceTurn::Kind::Writer);
     if (!turn.held()) {
-        core::ui().error_box(GOMAINWINDOW, "The balances are being set at another station: voucher " +
-                                               rt::alltrim(key_text(series_given, 3)) + "-" +
-                                               rt::alltrim(number_key(number)) + " was not changed.");
+        core::ui().error_box(GOMAINWINDOW, accounts::balances_recounted("voucher " +
+                                                                        rt::alltrim(key_text(series_given, 3)) + "-" +
+                                                                        rt::alltrim(number_key(number)) +
+                                                                        " was not changed"));
         return false;
     }
     const rt::Array& s = serials.array_value();

@@ -9,20 +9,25 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "accounts/bank/balvalid.h"
+#include "accounts/ledgerpost.h"
 #include "accounts/masters/addressupdate.h"
 #include "accounts/transfer/importdata_testkit.h"
 #include "admin/closing/openings.h"
 #include "admin/corruption/localities.h"
 #include "admin/masters/netrate.h"
 #include "admin/validation/batchcheck.h"
+#include "admin/validation/ledgerlinks.h"
+#include "core/turn.h"
 #include "core/undolog.h"
 #include "exchange/csv/definitions.h"
 #include "platform/os/writefault/writefault.h"
 #include "tables/accounts/places.names.h"
 #include "tables/kn-stock/location.h"
+#include "trade/stocktransfer/stocktransfer.h"
 #include "trade/taxcodeupdate.h"
 #include "trade/validation/crnotes.h"
 
@@ -92,9 +97,17 @@ protected:
     }
 
     // A change of the area's row whose rollback meets a full disk: its log
-    // kept by this process, the disk left full when `stays_full`. 0, or the
-    // step that went otherwise.
-    int keep_a_change(bool stays_full) {
+    // kept by this process, the disk left full when `stays_full`. Made by a
+    // writer of stock and balances when `in_turns`, whose turns the kept
+    // log then keeps. 0, or the step that went otherwise.
+    int keep_a_change(bool stays_full, bool in_turns = false) {
+        std::optional<core::StockTurn> stock;
+        std::optional<accounts::BalanceTurn> balances;
+        if (in_turns) {
+            stock.emplace(core::Turn::Kind::Writer);
+            balances.emplace(core::Turn::Kind::Writer);
+            if (!stock->held() || !balances->held()) return 4;
+        }
         auto t = open("AREA");
         t->go_to(1);
         if (!t->RECLOCK(Value())) return 1;
@@ -175,9 +188,52 @@ protected:
         };
     }
 
+    // The recounts of stock and balances, whose turn a writer's kept log
+    // holds (or a writer at work), and, `with_writers`, a writer of each of
+    // those turns. The word beside a kept log is given its cause; beside a
+    // writer at work, the cause is empty.
+    std::vector<Case> turn_cases(bool with_writers) {
+        std::vector<Case> all{
+            {"the rebuild of stock by location (a recount of stock)",
+             [] { return tables::STKLOCBALVALID() ? "done" : ""; },
+             [](const std::string& c) {
+                 return c.empty() ? "Stock is being moved at another station: The rebuild of stock by location can "
+                                    "run once it is written. Nothing was changed."
+                                  : c + ": The rebuild of stock by location can run once it is given back. Nothing "
+                                        "was changed.";
+             },
+             true},
+            {"the rebuild of the links (a recount of balances)",
+             [] { return validation::rebuild_links().error.empty() ? "done" : ""; },
+             [](const std::string& c) {
+                 return c.empty() ? "Vouchers, cheques or bill links are being written at another station: Update "
+                                    "Link can run once they are written. Nothing was changed."
+                                  : c + ": Update Link can run once it is given back. Nothing was changed.";
+             },
+             true},
+        };
+        if (!with_writers) return all;
+        all.push_back({"an import of last year's accounts (a writer of balances)",
+                       [this] {
+                           req.kind = "A";
+                           accounts::transfer::import_accounts(req);
+                           return std::string();
+                       },
+                       [](const std::string& c) { return refused(c, "nothing was imported"); }, true});
+        all.push_back({"a stock transfer (a writer of stock)",
+                       [] {
+                           const auto r = trade::stocktransfer::write_transfer(
+                               "02", {{"P1", true, "01", Value("B1"), 50, 1, 5}}, "");
+                           return r.written ? "done" : r.error;
+                       },
+                       [](const std::string& c) { return refused(c, "nothing was moved"); }, false});
+        return all;
+    }
+
     // Each writer refused with the cause's word, nothing changed.
-    void each_refused(const std::string& cause) {
-        for (const Case& c : cases()) {
+    void each_refused(const std::string& cause) { each_refused(cause, cases()); }
+    void each_refused(const std::string& cause, const std::vector<Case>& all) {
+        for (const Case& c : all) {
             SCOPED_TRACE(c.name);
             const auto before = files();
             ui.shown.clear();
@@ -194,6 +250,7 @@ protected:
                 for (const auto& b : ui.shown) ADD_FAILURE() << "a box: " << b.text;
                 EXPECT_EQ(answered, word);
             }
+            ui.shown.clear();
         }
     }
 };
@@ -260,4 +317,69 @@ TEST(KeptLogWords, AFolderThatTakesNoLogIsSaidSo) {
               "The company folder takes no change log: the balances were not validated.");
     EXPECT_EQ(log.why_not(), "the company folder takes no change log");
     EXPECT_EQ(log.why_not(true), "The company folder takes no change log");
+}
+
+// A writer's kept log keeps its turns (the stock's and the balances'): a
+// recount of either at its station, its disk still full, is refused by the
+// turn, and says the kept log's cause, not that another station writes; a
+// writer of either is refused by the log. Nothing changes.
+TEST_F(KeptLog, TheTurnsOfThisStationsKeptLogAreRefusedInItsWords) {
+    // Stock for the transfer to move, and its documents' table.
+    check("STTFHDR");
+    current_rows("STKLOC", {{{"LCLOCCODE", Value("01")},
+                             {"LCPDCODE", Value("P1")},
+                             {"LCBHNO", Value("B1")},
+                             {"CURQTY", Value(100)}}});
+    ASSERT_EQ(keep_a_change(true, true), 0);
+    EXPECT_EQ(area_name(), "Half");
+    each_refused(kOwn, turn_cases(true));
+    writefault::disarm();
+    EXPECT_TRUE(core::UndoLog::give_back_kept());
+    EXPECT_EQ(area_name(), "Nagar");
+    // Given back, its turns are free again.
+    EXPECT_NE(core::stock_recount_turn(), nullptr);
+    EXPECT_NE(accounts::recount_turn(), nullptr);
+}
+
+// Another live station: its kept log's turns are refused in its words; a
+// writer at work there keeps the words that say so.
+TEST_F(KeptLog, TheTurnsOfAnotherStationSayWhyTheyAreHeld) {
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "beside a kept log" : "beside writers at work");
+        int said[2], go[2];
+        ASSERT_EQ(::pipe(said), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t other = testkit::spawn([&] {
+            ::close(said[0]);
+            ::close(go[1]);
+            std::optional<core::StockTurn> stock;
+            std::optional<accounts::BalanceTurn> balances;
+            int step = 0;
+            if (kept) {
+                step = keep_a_change(false, true);
+            } else {
+                stock.emplace(core::Turn::Kind::Writer);
+                balances.emplace(core::Turn::Kind::Writer);
+                step = stock->held() && balances->held() ? 0 : 4;
+            }
+            const char c = step == 0 ? 'k' : static_cast<char>('0' + step);
+            if (::write(said[1], &c, 1) != 1) return 9;
+            if (step != 0) return step;
+            char g = 0;
+            if (::read(go[0], &g, 1) != 1) return 8;
+            return core::UndoLog::give_back_kept() ? 0 : 6;
+        });
+        ::close(said[1]);
+        ::close(go[0]);
+        char c = 0;
+        ASSERT_EQ(::read(said[0], &c, 1), 1);
+        ::close(said[0]);
+        ASSERT_EQ(c, 'k') << "the other station is not under way";
+        each_refused(kept ? kOther : "", turn_cases(false));
+        const char g = 'g';
+        EXPECT_EQ(::write(go[1], &g, 1), 1);
+        ::close(go[1]);
+        EXPECT_EQ(testkit::wait_for(other), 0);
+        EXPECT_EQ(area_name(), "Nagar");
+    }
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -163,8 +164,11 @@ using namespace turn_cpp;
 Turn::Turn(const TurnPlace& place, Kind kind) : place_(place), kind_(kind) {
     // A change of this station that could not be given back (a full disk)
     // is tried again before its next writer or recount goes on (it holds
-    // its writer's turns till then).
-    if (kind != Kind::GiveBack) UndoLog::give_back_kept();
+    // its writer's turns till then). While it cannot be, no writer of this
+    // station moves anything beside it (one without a change log of its own
+    // would write on); a recount is kept out by the turn its writer keeps,
+    // or by its own log.
+    if (kind != Kind::GiveBack && !UndoLog::give_back_kept() && kind == Kind::Writer) return;
     Held& h = held_here(place);
     if (h.fd < 0) return;
     if (kind != Kind::Recount) {
@@ -285,11 +289,25 @@ std::unique_ptr<StockTurn> stock_recount_turn() {
 }
 
 std::string stock_recount_refused(const std::string& task) {
+    // A station that keeps a change it could not give back keeps its
+    // writer's turns with it: the turn is held for that change, not by
+    // stock being moved.
+    const std::string kept = UndoLog::kept_refusal(task);
+    if (!kept.empty()) return kept;
     return "Stock is being moved at another station: " + task + " can run once it is written. Nothing was changed.";
 }
 
 std::string stock_recounted(const std::string& what) {
+    const std::string kept = UndoLog::kept_cause(true);
+    if (!kept.empty()) return kept + ": " + what + ". Nothing was changed.";
     return "The stock is being recounted at another station: " + what + ".";
+}
+
+std::string stock_recount_cause() {
+    std::string kept = UndoLog::kept_cause(true);
+    if (kept.empty()) return "the stock is being recounted at another station";
+    kept[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(kept[0])));
+    return kept;
 }
 
 void add_stock_give_back(std::function<void()> give_back) { stock_give_backs().push_back(std::move(give_back)); }

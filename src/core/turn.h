@@ -109,12 +109,17 @@ public:
 // writers left half done given back (the change logs no station is giving
 // back now, and what the libraries above install), so that the recount sums
 // none of it. Null when the turn could not be had: stock_recount_refused(task)
-// says why.
+// says why (the kept log's cause while a station keeps a change it could not
+// give back, whose writer's turns it keeps; else that stock is being moved).
 std::unique_ptr<StockTurn> stock_recount_turn();
 std::string stock_recount_refused(const std::string& task);
 // What a writer refused the turn says of its document ("the transfer was
-// not saved").
+// not saved"): the recount at another station, or this station's own kept
+// change while it cannot be given back (the turn refuses its writers then).
 std::string stock_recounted(const std::string& what);
+// That cause alone, as a clause ("the stock is being recounted at another
+// station").
+std::string stock_recount_cause();
 // A give-back of dead writers' stock work that a recount runs first, once
 // its turn is held (installed at registration by the library that owns the
 // work: the location transfers' journals).

@@ -1890,8 +1890,21 @@ bool UndoLog::cut_short_naming(const std::string& folder, const std::vector<std:
 
 size_t UndoLog::kept_here() { return kept_logs().size(); }
 
-std::string UndoLog::kept_refusal(const std::string& not_done) {
+std::string UndoLog::own_kept_refusal(const std::string& not_done) {
     return std::string(kOwnKept) + ": " + not_done + ". Nothing was changed.";
+}
+
+std::string UndoLog::kept_cause(bool here_only) {
+    const std::string folder = undo_folder();
+    if (std::any_of(kept_logs().begin(), kept_logs().end(), [&](const Kept& k) { return k.folder == folder; }))
+        return kOwnKept;
+    return !here_only && kept_elsewhere(folder) ? kOtherKept : std::string();
+}
+
+std::string UndoLog::kept_refusal(const std::string& task) {
+    const std::string cause = kept_cause();
+    if (cause.empty()) return cause;
+    return cause + ": " + task + " can run once it is given back. Nothing was changed.";
 }
 
 bool UndoLog::give_back_kept() {

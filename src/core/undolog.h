@@ -181,7 +181,19 @@ public:
     // What a writer of this station is told while one is kept: "A change
     // this station could not finish is not given back yet (the disk may be
     // full): <not_done>. Nothing was changed."
-    static std::string kept_refusal(const std::string& not_done);
+    static std::string own_kept_refusal(const std::string& not_done);
+    // The cause a kept log gives while one stands over the company folder
+    // (this station's own first, else another live station's unless
+    // `here_only`), empty while none does. A recount refused its turn
+    // meanwhile says it: the turn is held by the keeper (its writer's turns
+    // kept with the log), not by a writer at work, and the recount's own log
+    // would be refused as well. So does a writer of this station refused its
+    // turn while its own cannot be given back (core/turn.h).
+    static std::string kept_cause(bool here_only = false);
+    // A recount's refusal while a kept log stands (`task` the recount's name:
+    // "<cause>: <task> can run once it is given back. Nothing was
+    // changed."); empty while none does.
+    static std::string kept_refusal(const std::string& task);
     // Whether a log whose writer died lies in the folder (given with its
     // trailing '/') naming a table of one of the classes (as a table's
     // class names itself, any principal's): a quick look, which passes

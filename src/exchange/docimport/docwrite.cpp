@@ -223,7 +223,7 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
     if (kind == 'R') {
         turn.emplace(core::Turn::Kind::Writer);
         if (!turn->held()) {
-            out.refused = "the stock is being recounted at another station";
+            out.refused = core::stock_recount_cause();
             return out;
         }
     }

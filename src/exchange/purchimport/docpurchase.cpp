@@ -781,7 +781,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
         {
             const core::StockTurn turn(core::Turn::Kind::Writer);
             if (!turn.held()) {
-                out.refused = "the stock is being recounted at another station: nothing was imported";
+                out.refused = core::stock_recount_cause() + ": nothing was imported";
                 return out;
             }
             const FailedWrites writes;
@@ -936,7 +936,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 group.turn.emplace(core::Turn::Kind::Writer);
                 if (!group.turn->held()) {
                     group.turn.reset();
-                    out.refused = "the stock is being recounted at another station: " + name_of(h) +
+                    out.refused = core::stock_recount_cause() + ": " + name_of(h) +
                                   " and the bills after it were not imported";
                     break;
                 }

@@ -47,7 +47,7 @@ bool TBFORM::lock_record(bool deleting) {
     if (as<gui::BARRAYSERVER>(s)) return true;
     if (!has_method(s, names::DBFSERVER::Msg::RECLOCK())) return true;
     if (!core::UndoLog::give_back_kept()) {
-        core::ui().error_box(rt::Value(this), core::UndoLog::kept_refusal(document_words() +
+        core::ui().error_box(rt::Value(this), core::UndoLog::own_kept_refusal(document_words() +
                                                                           (deleting ? " was not deleted" : " was not saved")));
         return false;
     }
