@@ -227,6 +227,15 @@ protected:
                            return r.written ? "done" : r.error;
                        },
                        [](const std::string& c) { return refused(c, "nothing was moved"); }, false});
+        // A writer without a change log of its own, whose caller tells the
+        // clerk: refused, it writes nothing on the disk that stays full.
+        all.push_back({"a move of stock by location (a writer of stock without a change log)",
+                       [] {
+                           return tables::UPDSTKLOCWISE({Value("01"), Value("02"), Value("P1"), Value("B1"), Value(4)})
+                                      ? "moved"
+                                      : "refused";
+                       },
+                       [](const std::string&) { return "refused"; }, false});
         return all;
     }
 
