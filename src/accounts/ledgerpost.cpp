@@ -431,11 +431,11 @@ std::string recount_refused(const std::string& task) {
            " can run once they are written. Nothing was changed.";
 }
 
-std::string balances_recounted(const std::string& what) {
+std::string balances_recounted(const std::string& what, bool part_written) {
     // A writer of this station refused while its own kept change cannot be
     // given back (core/turn.h).
     const std::string kept = core::UndoLog::kept_cause(true);
-    if (!kept.empty()) return kept + ": " + what + ". Nothing was changed.";
+    if (!kept.empty()) return kept + ": " + what + (part_written ? "." : ". Nothing was changed.");
     return "The balances are being set at another station: " + what + ".";
 }
 

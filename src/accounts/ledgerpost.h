@@ -314,9 +314,10 @@ std::unique_ptr<BalanceTurn> recount_turn();
 std::string recount_refused(const std::string& task);
 // What a writer refused the turn says of its document ("voucher SI-000003
 // was not saved"): the recount at another station, or this station's own
-// kept change while it cannot be given back (core/turn.h); and that cause
-// alone, as a clause.
-std::string balances_recounted(const std::string& what);
+// kept change while it cannot be given back (core/turn.h), which says
+// that nothing was changed unless `part_written` (a deposit whose voucher
+// stands); and that cause alone, as a clause.
+std::string balances_recounted(const std::string& what, bool part_written = false);
 std::string balances_recount_cause();
 
 }  // namespace accounts

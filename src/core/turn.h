@@ -33,7 +33,9 @@
 // turn alone and enters again. While that cannot be done (the turn alone
 // not had, a row held elsewhere, a write refused) the writer is kept out:
 // held() is FALSE, and the next one tries again. (A recount's library has
-// it given back as the recount's turn is taken.)
+// it given back as the recount's turn is taken.) So is a writer of a station
+// whose own kept change log (core/undolog.h) cannot be given back first:
+// the station writes nothing beside its half change.
 #pragma once
 
 #include <functional>

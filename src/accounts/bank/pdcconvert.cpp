@@ -373,7 +373,8 @@ std::string pc_convert_one(PcTables& t, accounts::LedgerSession& session, const 
         written = true;
         return accounts::balances_recounted("voucher " + rt::alltrim(series) + "-" + number +
                                             " is written, and its cheque's bill links are moved onto it by the next "
-                                            "deposit or re-posting");
+                                            "deposit or re-posting",
+                                            true);
     }
     pc_move_links(t, session.ledger(), pc_txt(h, names::PDCHDR::Fld::PDCSR()), entry, series, number, party_item);
     if (stopped()) return pc_left_to_finish(series, number);
