@@ -168,7 +168,10 @@ Turn::Turn(const TurnPlace& place, Kind kind) : place_(place), kind_(kind) {
     // station moves anything beside it (one without a change log of its own
     // would write on); a recount is kept out by the turn its writer keeps,
     // or by its own log.
-    if (kind != Kind::GiveBack && !UndoLog::give_back_kept() && kind == Kind::Writer) return;
+    if (kind != Kind::GiveBack) {
+        const bool given_back = UndoLog::give_back_kept();
+        if (!given_back && kind == Kind::Writer) return;
+    }
     Held& h = held_here(place);
     if (h.fd < 0) return;
     if (kind != Kind::Recount) {
