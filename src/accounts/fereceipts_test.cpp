@@ -5,8 +5,11 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "accounts/bank/balvalid.h"
 #include "accounts/postingoffice_testkit.h"
@@ -20,13 +23,19 @@ namespace {
 class FirstEditionReceipts : public TrialFixture {
 protected:
     // The bill links, one a line: "payer>bill amount".
+    // The links as a set, in key order: a receipt re-posted after a killed
+    // run may write its links to two bills in the other order, the same
+    // links all the same.
     std::string links_text() {
         auto links = open("LINK");
-        std::string out;
+        std::vector<std::string> rows;
         for (links->go_top(); !links->eof(); links->skip(1))
-            out += text(*links, "LINKGLSR") + text(*links, "LINKGLVN") + ">" + text(*links, "LINKEDGLSR") +
-                   text(*links, "LINKEDGLVN") + " " + std::to_string(number(*links, "LINKAMOUNT")) + "\n";
+            rows.push_back(text(*links, "LINKGLSR") + text(*links, "LINKGLVN") + ">" + text(*links, "LINKEDGLSR") +
+                           text(*links, "LINKEDGLVN") + " " + std::to_string(number(*links, "LINKAMOUNT")) + "\n");
         links->CLOSE();
+        std::sort(rows.begin(), rows.end());
+        std::string out;
+        for (const auto& r : rows) out += r;
         return out;
     }
     std::string books() override { return TrialFixture::books() + links_text(); }
