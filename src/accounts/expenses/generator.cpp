@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -133,6 +134,15 @@ bool undo_noted(const std::vector<Noted>& noted) {
     return all && rt::errors_handled() == errors;
 }
 
+// The path still names the file of the handle (the file was not removed
+// or replaced since it was opened).
+bool still_named(int fd, const std::string& path) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::stat(path.c_str(), &named) == 0 &&
+           named.st_ino == held.st_ino && named.st_dev == held.st_dev;
+}
+
 std::vector<Noted> read_journal(const std::string& path) {
     std::vector<Noted> out;
     std::ifstream f(path, std::ios::binary);
@@ -171,7 +181,10 @@ public:
         if (fd_ < 0) return;
         // A run whose vouchers could not all be taken out leaves its
         // journal for the next run to finish the undoing.
-        if (noted_.empty() || !failed_) ::unlink(path_.c_str());
+        if (noted_.empty() || !failed_) {
+            rt::stop_point("run journal removed");
+            ::unlink(path_.c_str());
+        }
         ::close(fd_);
     }
     RunJournal(const RunJournal&) = delete;
@@ -474,8 +487,12 @@ int undo_cut_short_runs() {
         const std::string path = folder + n;
         const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) continue;
-        // A run still alive holds its journal's lock.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        // A run still alive holds its journal's lock. A run that ended
+        // whole took the journal's name away before it let the lock go: a
+        // file opened under the name and locked only after that is the
+        // journal of vouchers that stand, and is passed over.
+        rt::stop_point("run journal opened");
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && still_named(fd, path)) {
             const std::vector<Noted> noted = read_journal(path);
             if (undo_noted(noted)) {
                 undone += static_cast<int>(noted.size());

@@ -482,6 +482,42 @@ TEST_F(Generator, ADiskFullAtEachWriteLeavesTheRunWholeOrAbsentAndSaysWhich) {
     EXPECT_GT(cuts, 20);
 }
 
+// A station clearing the journals of dead runs opens a live run's journal;
+// the run ends whole (its journal taken away, its lock let go) and the
+// same process begins its next run, whose journal takes the same name,
+// before the station locks the file it opened. The journal of the next
+// run is no dead run's: both runs' vouchers stand, and the station takes
+// nothing out.
+TEST_F(Generator, AJournalOpenedAsItsRunEndedIsNotTakenForTheNextRunsOfItsProcess) {
+    OtherWriters others;  // the stations write one company
+    add_template(1, "CASH", "C", "Tea", {{"TEA", 10, ""}});
+    const auto dates = ex::daily_dates(expense_day(2025, 6, 2), expense_day(2025, 6, 2));
+    ASSERT_EQ(dates.size(), 1u);
+    // Stopped as each run, its voucher written, is about to take its
+    // journal away.
+    testkit::SteppedWriter station(
+        [&] {
+            const int first = ex::generate(1, "JV", dates, 0), second = ex::generate(1, "JV", dates, 0);
+            return first == 1 && second == 1 ? 0 : 1;
+        },
+        false, "run journal removed#*");
+    ASSERT_TRUE(station.stopped()) << "the first run did not come to the removal of its journal";
+    ASSERT_TRUE(journal_left());
+    testkit::StoppedWriter cleaner("run journal opened", [] { return ex::undo_cut_short_runs(); });
+    ASSERT_TRUE(cleaner.stopped()) << "the cleaning station found no journal";
+    station.next();  // the first run ends; the second writes its voucher
+    ASSERT_TRUE(station.stopped()) << "the second run did not come to the removal of its journal";
+    EXPECT_EQ(cleaner.go_on(), 0) << "the cleaning station took out the vouchers of a live run";
+    EXPECT_TRUE(journal_left()) << "the live run's journal was taken away";
+    station.next();
+    EXPECT_FALSE(station.stopped());
+    EXPECT_EQ(station.result(), 0);
+    EXPECT_FALSE(journal_left());
+    EXPECT_EQ(headers(), "JV |000001|02/06/2025|ACV-000001|10.00\nJV |000002|02/06/2025|ACV-000001|10.00\n");
+    EXPECT_DOUBLE_EQ(balance("CASH"), 20);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
 // Every writer that claims the numbers of a series at once: four stations
 // make VAT payments, TDS vouchers and interest debit notes, save vouchers
 // under the number the entry window claims in the number table, and
