@@ -490,7 +490,8 @@ int undo_cut_short_runs() {
         // A run still alive holds its journal's lock. A run that ended
         // whole took the journal's name away before it let the lock go: a
         // file opened under the name and locked only after that is the
-        // journal of vouchers that stand, and is passed over.
+        // journal of vouchers that stand, and is passed over (the name, read
+        // below, may by then be the journal of the same process's next run).
         rt::stop_point("run journal opened");
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && still_named(fd, path)) {
             const std::vector<Noted> noted = read_journal(path);
