@@ -484,6 +484,20 @@ tables::accounts::LineLinks& LedgerSession::line_links() {
     return *line_links_;
 }
 
+// A voucher's write or removal keeps no row past its end: one left locked by
+// a write refused half way (a full disk) would be held into the next
+// voucher's key or turn, where another station holding that may wait for the
+// row.
+struct LedgerSession::Outermost {
+    LedgerSession& s;
+    explicit Outermost(LedgerSession& session) : s(session) { ++s.writing_; }
+    ~Outermost() {
+        if (--s.writing_ == 0) s.let_rows_go();
+    }
+    Outermost(const Outermost&) = delete;
+    Outermost& operator=(const Outermost&) = delete;
+};
+
 void LedgerSession::let_rows_go() {
     for (DBFSERVER* t : {static_cast<DBFSERVER*>(ledger_), static_cast<DBFSERVER*>(accounts_), headers_}) {
         dbf::WorkArea* a = t ? t->area() : nullptr;
@@ -543,17 +557,7 @@ bool still_as_read(const PostVoucher& v, std::vector<std::pair<std::string, std:
 }  // namespace
 
 bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::vector<KeptLine>* restore) {
-    // A voucher's write keeps no row past its end: one left locked by a
-    // write refused half way (a full disk) would be held into the next
-    // voucher's key or turn, where another station holding that may wait
-    // for the row.
-    struct Outermost {
-        LedgerSession& s;
-        explicit Outermost(LedgerSession& session) : s(session) { ++s.writing_; }
-        ~Outermost() {
-            if (--s.writing_ == 0) s.let_rows_go();
-        }
-    } outermost(*this);
+    const Outermost outermost(*this);
     const std::string name = rt::alltrim(v.series) + "-" + rt::alltrim(v.number);
     taken_ = false;
     // A refusal tells what the tables hold now. A voucher written again
@@ -823,17 +827,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
 
 bool LedgerSession::remove(const std::string& series, const std::string& number, std::string* error,
                            bool with_header) {
-    // A voucher's write keeps no row past its end: one left locked by a
-    // write refused half way (a full disk) would be held into the next
-    // voucher's key or turn, where another station holding that may wait
-    // for the row.
-    struct Outermost {
-        LedgerSession& s;
-        explicit Outermost(LedgerSession& session) : s(session) { ++s.writing_; }
-        ~Outermost() {
-            if (--s.writing_ == 0) s.let_rows_go();
-        }
-    } outermost(*this);
+    const Outermost outermost(*this);
     if (!usable()) {
         // Nothing of the voucher can be read, so nothing of it is removed:
         // the voucher stands, and the caller is told so.

@@ -171,6 +171,8 @@ private:
     // The rows of the session's tables still locked when its outermost
     // write or removal ends (a write refused half way, a full disk) let go.
     void let_rows_go();
+    // Counts a write or removal in hand; the outermost's end lets the rows go.
+    struct Outermost;
     int writing_ = 0;
 
     rt::Value ledger_value_, accounts_value_, headers_value_;
