@@ -625,7 +625,9 @@ TEST_F(UndoLogRows, ARollbackThatCannotBeWrittenStaysWithItsStation) {
         }
         ::close(go[1]);
         EXPECT_EQ(wait_for(first), 0);
-        if (ends) EXPECT_EQ(core::UndoLog::recover_cut_short(), 1) << "the dead station's log";
+        if (ends) {
+            EXPECT_EQ(core::UndoLog::recover_cut_short(), 1) << "the dead station's log";
+        }
         EXPECT_EQ(records(), before);
         core::UndoLog log;
         EXPECT_TRUE(log.ok());

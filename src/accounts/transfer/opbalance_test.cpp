@@ -357,7 +357,9 @@ TEST_F(CarryForward, ABalanceValidationUnderWayAtAnotherStationIsWaitedFor) {
     });
     EXPECT_TRUE(carrying.stopped()) << "the carry wrote beside the recount under way";
     EXPECT_EQ(recount.go_on(), 0);
-    if (carrying.stopped()) EXPECT_EQ(carrying.go_on(), 0);
+    if (carrying.stopped()) {
+        EXPECT_EQ(carrying.go_on(), 0);
+    }
     GLOBALCLOSE();
     EXPECT_EQ(tables::accounts::ledger_faults(), "");
     EXPECT_EQ(openings(), whole);

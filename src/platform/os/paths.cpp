@@ -544,7 +544,9 @@ std::string file_name_problem(std::string_view name) {
     for (char c : name)
         if (unfit_in_file_name(c)) {
             const auto u = static_cast<unsigned char>(c);
-            return std::string("it holds \"") + (u < ' ' || u == 127 ? '?' : c) + "\", which a file name cannot hold";
+            std::string why = "it holds \"?\", which a file name cannot hold";
+            if (u >= ' ' && u != 127) why[std::string_view("it holds \"").size()] = c;
+            return why;
         }
     if (name.find("..") != std::string_view::npos) return "it holds \"..\", which a file name cannot hold";
     return {};

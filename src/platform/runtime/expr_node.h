@@ -46,7 +46,7 @@ public:
     // Nodes are made while a text is parsed, and charged as they are made
     // to the unit being built (Unit::charge).
     static void* operator new(std::size_t n);
-    static void operator delete(void* p) noexcept { ::operator delete(p); }
+    static void operator delete(void* p) noexcept;
 
     virtual Value eval(Frame* f) const = 0;
     // Targets of := (names, fields, members, elements, macros).
@@ -72,7 +72,7 @@ using NodeList = std::vector<NodePtr>;
 // One code block literal of the text (or the whole text as a block).
 struct BlockProto {
     static void* operator new(std::size_t n);  // as a node's
-    static void operator delete(void* p) noexcept { ::operator delete(p); }
+    static void operator delete(void* p) noexcept;
     int params = 0;
     bool heap_frame = false;  // a block literal inside may capture the frame
     NodePtr body;             // null for an empty body

@@ -574,15 +574,22 @@ private:
 
 }  // namespace
 
-void* Node::operator new(std::size_t n) {
+// A node's new and delete are never inlined: the compiler pairs a class's
+// own delete with its own new, and takes the global new or delete inside an
+// inlined body for a mismatch.
+[[gnu::noinline]] void* Node::operator new(std::size_t n) {
     weigh_built(n + kNodeSlot);
     return ::operator new(n);
 }
 
-void* BlockProto::operator new(std::size_t n) {
+[[gnu::noinline]] void* BlockProto::operator new(std::size_t n) {
     weigh_built(n + kNodeSlot);
     return ::operator new(n);
 }
+
+[[gnu::noinline]] void Node::operator delete(void* p) noexcept { ::operator delete(p); }
+
+[[gnu::noinline]] void BlockProto::operator delete(void* p) noexcept { ::operator delete(p); }
 
 Ref<Unit> parse(std::string_view text, const CompileOptions& options, bool as_expression) {
     if (text.size() > kMaxTextLength) {

@@ -292,10 +292,10 @@ Kind kind_by_letters(std::string_view sr) {
     if (in("Ouv")) return {Rule::invoice, names::tables_kn_documents::cls::TOHDR(), names::TOHDR::Tag::TO_NO()};
     if (in("Pet")) return {Rule::purchase, names::tables_kn_documents::cls::PIHDR(), names::PIHDR::Tag::PI_NO()};
     if (in("Iij")) return {Rule::purchase, names::tables_kn_documents::cls::TIHDR(), names::TIHDR::Tag::TI_NO()};
-    if (in("rM")) return {.rule = Rule::replacement};
+    if (in("rM")) return {.rule = Rule::replacement, .table = {}, .order = {}};
     if (sr == "K") return {Rule::party_slip, names::tables_kn_stock::cls::PKHDR(), names::PKHDR::Tag::PH_NO()};
     if (sr == "p") return {Rule::party_challan, names::tables_kn_stock::cls::CHLNHDR(), names::CHLNHDR::Tag::LH_NO()};
-    if (in("omTERNGX")) return {.rule = Rule::none};
+    if (in("omTERNGX")) return {.rule = Rule::none, .table = {}, .order = {}};
     return {Rule::adjustment, names::tables_kn_documents::cls::ADJHDR(), names::ADJHDR::Tag::Ad_no()};
 }
 
@@ -326,7 +326,7 @@ Kind invoice_of(std::string_view letter) {
     if (letter == "S") return {Rule::invoice, names::tables_kn_documents::cls::SIHDR(), names::SIHDR::Tag::SI_NO()};
     if (letter == "A") return {Rule::invoice, names::tables_kn_documents::cls::SI2HDR(), names::SI2HDR::Tag::S2_NO()};
     if (letter == "O") return {Rule::invoice, names::tables_kn_documents::cls::TOHDR(), names::TOHDR::Tag::TO_NO()};
-    return {.rule = Rule::none};
+    return {.rule = Rule::none, .table = {}, .order = {}};
 }
 
 }  // namespace stockdates_cpp

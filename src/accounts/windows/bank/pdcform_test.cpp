@@ -294,7 +294,9 @@ TEST_F(ChequeEntry, ARemovalThroughTheFormOnADiskFullFromEachWriteIsOneBoxInTheC
         for (const rt::Error& e : errors) ADD_FAILURE() << "told the handler: " << e.text();
         ui.shown.clear();
         errors.clear();
-        if (core::UndoLog::kept_here() > 0) EXPECT_TRUE(core::UndoLog::give_back_kept());
+        if (core::UndoLog::kept_here() > 0) {
+            EXPECT_TRUE(core::UndoLog::give_back_kept());
+        }
         EXPECT_EQ(rows("PDCDTL"), 2u);
         EXPECT_DOUBLE_EQ(linked("SI ", 1), 3000);
         EXPECT_EQ(link_faults(), "");

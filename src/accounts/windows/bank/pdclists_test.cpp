@@ -213,7 +213,9 @@ TEST_F(ChequeLists, CancelOnADiskFullFromEachWriteIsOneBoxInTheClerksWords) {
         ui.shown.clear();
         errors.clear();
         EXPECT_TRUE(received.alive());
-        if (core::UndoLog::kept_here() > 0) EXPECT_TRUE(core::UndoLog::give_back_kept());
+        if (core::UndoLog::kept_here() > 0) {
+            EXPECT_TRUE(core::UndoLog::give_back_kept());
+        }
         EXPECT_DOUBLE_EQ(linked("SI ", 1), 3000);
         EXPECT_EQ(link_faults(), "");
     }
