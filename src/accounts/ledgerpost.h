@@ -296,6 +296,9 @@ private:
 // that stands, a receipt's re-posting its receipt's, a cheque form its own
 // under its document hold) are rows no recount locks, so that a recount
 // holding the turn never waits on a row of a writer waiting at its door.
+// The links window's link row is one the recounts lock (a voucher's number
+// changed, a dead writer's removal finished): the window takes the turn
+// before it locks the row (accounts/vouchers/billlinks.h).
 // The voucher import and a rewrite's undo post and remove vouchers inside
 // the turn held alone, each under its voucher's key, the one take the lock
 // table lets come below a turn held: a writer of the same voucher outside an

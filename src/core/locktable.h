@@ -187,6 +187,8 @@ inline constexpr Taker kBalanceTakers[] = {
     {"a voucher removed", Role::Writer, "accounts/ledgerpost.cpp", 1, kBalanceTrial},
     {"a posting of the day's sales", Role::Writer, "accounts/ledgerpost.cpp", 0, kDeletionTrial},
     {"a line's links taken off", Role::Writer, "accounts/links.cpp", 1, nullptr},
+    {"a link saved, changed or removed in the links window", Role::Writer, "accounts/vouchers/billlinks.cpp", 1,
+     nullptr},
     {"a cheque saved", Role::Writer, "accounts/bank/pdccheque.cpp", 2, kBalanceTrial},
     {"a cheque removed", Role::Writer, "accounts/bank/pdccheque.cpp", 2, kBalanceTrial},
     {"a cheque cancelled", Role::Writer, "accounts/bank/pdccheque.cpp", 1, kBalanceTrial},

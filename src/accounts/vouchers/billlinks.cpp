@@ -156,16 +156,25 @@ namespace billlinks_cpp {
 constexpr int kKeyTries = 60;
 }  // namespace billlinks_cpp
 
+std::unique_ptr<BalanceTurn> link_write_turn() {
+    {
+        LedgerSession session;
+        if (session.usable()) finish_cut_short(session);
+    }
+    auto turn = std::make_unique<BalanceTurn>(BalanceTurn::Kind::Writer);
+    if (!turn->held()) return nullptr;
+    return turn;
+}
+
 bool move_within_voucher(const LineKey& from, const std::string& to, const std::string& account, double h,
                          const std::string& narration, std::string* error) {
     LedgerSession session;
     if (!session.usable()) return fail(error, "The general ledger cannot be opened");
-    finish_cut_short(session);
     // The voucher is read and written again under its key. The caller (the
-    // links window) holds its link row: the key is tried for a few seconds,
-    // never waited for with a question, so that a station holding the key
-    // and waiting for that row (the voucher's removal taking its links) is
-    // never waited for in turn.
+    // links window) holds its link row, inside the balances' turn: the key
+    // is tried for a few seconds, never waited for with a question, so that
+    // a station holding the key and waiting for that row (the voucher's
+    // removal taking its links) is never waited for in turn.
     std::optional<VoucherLock> key;
     for (int tries = 0; tries < billlinks_cpp::kKeyTries; ++tries) {
         if (tries) std::this_thread::sleep_for(std::chrono::milliseconds(50));

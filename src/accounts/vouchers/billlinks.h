@@ -8,15 +8,36 @@
 //
 // Amounts are signed as in the ledger (below zero a debit); the amount of a
 // link row is the credit entered less the debit entered.
+//
+// Every write below runs inside the balances' turn, taken by the caller
+// with link_write_turn() before it locks or appends the link row.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/runtime/value.h"
 
 class DBFSERVER;
 
+namespace accounts {
+class BalanceTurn;
+}
+
 namespace accounts::vouchers {
+
+// The balances' turn of a write of links (accounts/ledgerpost.h), shared:
+// a link moves the totals of the two lines it ties, and an account
+// adjustment writes its voucher again. Taken before the link row is locked
+// (the row of the links window's form, or one appended for a new link) and
+// held till the row is let go: the recounts that hold the turn alone lock
+// link rows (a voucher's number changed, the removal of a writer that died
+// finished), so a writer waiting at the turn's door with its row held would
+// wait on one that waits on it. Vouchers whose writers died are finished
+// first, outside the turn. Null when the wait was given up (or this
+// station's own kept change cannot be given back): the caller says
+// accounts::balances_recounted(...) and writes nothing.
+std::unique_ptr<BalanceTurn> link_write_turn();
 
 // A ledger line's key: series (3), voucher number (6, padded on the left
 // with "0"), item serial (2).
@@ -87,7 +108,8 @@ std::string free_generated_serial(DBFSERVER& ledger, const std::string& series, 
 // Moves amount h of the voucher's line `from` into its line `to` (made for
 // `account` with `narration` when the voucher has none of that serial;
 // dropped when it is left empty), the voucher written whole through the
-// voucher writer. FALSE with the message when refused.
+// voucher writer, inside the caller's link_write_turn(). FALSE with the
+// message when refused.
 bool move_within_voucher(const LineKey& from, const std::string& to, const std::string& account, double h,
                          const std::string& narration, std::string* error);
 

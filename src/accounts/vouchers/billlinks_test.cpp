@@ -1,9 +1,12 @@
 // Bill links and account adjustments of a receipt line against the party's
 // sale bills, written on a small company: the totals move together, a bill
 // is never settled beyond what it has pending, removal gives everything
-// back, and the voucher stays whole and balanced throughout.
+// back, and the voucher stays whole and balanced throughout. Each write
+// holds the balances' turn from before its link row is locked, as the
+// links window's OK and Delete do.
 #include "accounts/vouchers/billlinks.h"
 
+#include "accounts/ledgerpost.h"
 #include "accounts/testkit.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/settings.h"
@@ -58,6 +61,8 @@ protected:
     double available(const LineKey& k) { return accounts::vouchers::read_line(*ledger, k).available(); }
     // A new link row from the receipt's party line.
     bool link_bill(const LineKey& bill, double h, std::string* error) {
+        const auto turn = accounts::vouchers::link_write_turn();
+        EXPECT_TRUE(turn);
         EXPECT_TRUE(links->APPEND(Value()));
         const bool ok = accounts::vouchers::save_bill_link(*links, *ledger, receipt, bill, h, "against bill", error);
         if (!ok) {
@@ -67,6 +72,11 @@ protected:
             links->COMMITANDUNLOCK();
         }
         return ok;
+    }
+    // The link row the table stands on removed, inside the turn.
+    bool remove_link(std::string* error) {
+        const auto turn = accounts::vouchers::link_write_turn();
+        return turn && accounts::vouchers::remove_link(*links, *ledger, error);
     }
     bool seek_link(const LineKey& from, int nth = 1) {
         links->lib_setorder(Value("LINK_SR"));
@@ -106,13 +116,13 @@ TEST_F(BillLinks, LinksSettleBillsUpToWhatIsPendingAndRemovalGivesTheAmountsBack
 
     // Removing the first link reopens its bill and the receipt by 600.
     ASSERT_TRUE(seek_link(receipt));
-    ASSERT_TRUE(accounts::vouchers::remove_link(*links, *ledger, &error)) << error;
+    ASSERT_TRUE(remove_link(&error)) << error;
     EXPECT_EQ(available(bill1), -600);
     EXPECT_EQ(available(receipt), 600);
     EXPECT_EQ(GETLINKSTR(Value("RC "), Value("000007"), Value(receipt.serial)),
               "SA 000002" + bill2.serial + "-400.00\\");
     ASSERT_TRUE(seek_link(receipt));
-    ASSERT_TRUE(accounts::vouchers::remove_link(*links, *ledger, &error)) << error;
+    ASSERT_TRUE(remove_link(&error)) << error;
     EXPECT_FALSE(seek_link(receipt));
     EXPECT_EQ(available(bill2), -1500);
     EXPECT_EQ(available(receipt), 1000);
@@ -123,11 +133,16 @@ TEST_F(BillLinks, LinksSettleBillsUpToWhatIsPendingAndRemovalGivesTheAmountsBack
 TEST_F(BillLinks, AnAccountAdjustmentSplitsTheLineIntoAGeneratedLineOfTheSameVoucher) {
     std::string error;
     // A discount of 50 allowed on the receipt: debit 50 to DISC.
-    ASSERT_TRUE(links->APPEND(Value()));
     std::string serial;
-    ASSERT_TRUE(accounts::vouchers::save_account_adjustment(*links, receipt, "DISC", -50, "Discount", serial, &error))
-        << error;
-    links->COMMITANDUNLOCK();
+    {
+        const auto turn = accounts::vouchers::link_write_turn();
+        ASSERT_TRUE(turn);
+        ASSERT_TRUE(links->APPEND(Value()));
+        ASSERT_TRUE(
+            accounts::vouchers::save_account_adjustment(*links, receipt, "DISC", -50, "Discount", serial, &error))
+            << error;
+        links->COMMITANDUNLOCK();
+    }
     EXPECT_EQ(serial, ::accountstest::serial(254, 128));
     EXPECT_EQ(voucher_lines("RC |"),
               "RC |000007|128,129|P01|1050.00||\n"
@@ -142,19 +157,23 @@ TEST_F(BillLinks, AnAccountAdjustmentSplitsTheLineIntoAGeneratedLineOfTheSameVou
     EXPECT_EQ(number(*links, "LINKAMOUNT"), -50);
 
     // A second adjustment, made from the bank line, takes the next free serial.
-    ASSERT_TRUE(links->APPEND(Value()));
     std::string second;
-    ASSERT_TRUE(
-        accounts::vouchers::save_account_adjustment(*links, key("RC ", "7", 130), "P 2", 20, "Charges", second, &error))
-        << error;
-    links->COMMITANDUNLOCK();
+    {
+        const auto turn = accounts::vouchers::link_write_turn();
+        ASSERT_TRUE(turn);
+        ASSERT_TRUE(links->APPEND(Value()));
+        ASSERT_TRUE(accounts::vouchers::save_account_adjustment(*links, key("RC ", "7", 130), "P 2", 20, "Charges",
+                                                                second, &error))
+            << error;
+        links->COMMITANDUNLOCK();
+    }
     EXPECT_EQ(second, ::accountstest::serial(254, 129));
     EXPECT_EQ(ledger_faults(), "");
 
     // Removing the first gives the amount back and drops the generated line
     // with its narration; the line's links stay with it.
     ASSERT_TRUE(seek_link(receipt));
-    ASSERT_TRUE(accounts::vouchers::remove_link(*links, *ledger, &error)) << error;
+    ASSERT_TRUE(remove_link(&error)) << error;
     EXPECT_EQ(voucher_lines("RC |"),
               "RC |000007|128,129|P01|1000.00||\n"
               "RC |000007|128,130|BANK|-1020.00||\n"
@@ -177,6 +196,8 @@ TEST_F(BillLinks, AnAccountAdjustmentSplitsTheLineIntoAGeneratedLineOfTheSameVou
 
 TEST_F(BillLinks, AccountAdjustmentsAreRefusedForLongCodesAndAccountsOutsideTheChart) {
     std::string error, serial;
+    const auto turn = accounts::vouchers::link_write_turn();
+    ASSERT_TRUE(turn);
     ASSERT_TRUE(links->APPEND(Value()));
     EXPECT_FALSE(accounts::vouchers::save_account_adjustment(*links, receipt, "DISC123", -5, "", serial, &error));
     EXPECT_EQ(error, "Length of Account Code Must be 1 to 6");
@@ -206,22 +227,32 @@ TEST_F(BillLinks, AnAdjustmentBesideAStationHoldingTheVouchersKeyIsRefusedWithou
     });
     ASSERT_TRUE(other.stopped());
     const std::string before = ledger_text();
-    ASSERT_TRUE(links->APPEND(Value()));
     std::string error, serial;
-    ui.shown.clear();
-    EXPECT_FALSE(accounts::vouchers::save_account_adjustment(*links, receipt, "DISC", -50, "Discount", serial, &error));
-    EXPECT_NE(error.find("is being written at another station: nothing was saved"), std::string::npos) << error;
-    EXPECT_EQ(ui.count("yesno"), 0u) << "the key was waited for with a question";
-    links->delete_record();
-    links->COMMITANDUNLOCK();
+    {
+        const auto turn = accounts::vouchers::link_write_turn();
+        ASSERT_TRUE(turn);
+        ASSERT_TRUE(links->APPEND(Value()));
+        ui.shown.clear();
+        EXPECT_FALSE(
+            accounts::vouchers::save_account_adjustment(*links, receipt, "DISC", -50, "Discount", serial, &error));
+        EXPECT_NE(error.find("is being written at another station: nothing was saved"), std::string::npos) << error;
+        EXPECT_EQ(ui.count("yesno"), 0u) << "the key was waited for with a question";
+        links->delete_record();
+        links->COMMITANDUNLOCK();
+    }
     EXPECT_EQ(other.go_on(), 0);
     EXPECT_EQ(ledger_text(), before);
     // The key free, the same adjustment goes through.
-    ASSERT_TRUE(links->APPEND(Value()));
-    serial.clear();
-    EXPECT_TRUE(accounts::vouchers::save_account_adjustment(*links, receipt, "DISC", -50, "Discount", serial, &error))
-        << error;
-    links->COMMITANDUNLOCK();
+    {
+        const auto turn = accounts::vouchers::link_write_turn();
+        ASSERT_TRUE(turn);
+        ASSERT_TRUE(links->APPEND(Value()));
+        serial.clear();
+        EXPECT_TRUE(
+            accounts::vouchers::save_account_adjustment(*links, receipt, "DISC", -50, "Discount", serial, &error))
+            << error;
+        links->COMMITANDUNLOCK();
+    }
     EXPECT_EQ(ledger_faults(), "");
 }
 
@@ -265,7 +296,8 @@ TEST_F(BillLinks, TwoLinksOfOneBillMadeAtOnceSettleItOnce) {
         core::UiScope scope{told};
         auto l = open("GRLEDGER");
         auto k = open("LINK");
-        if (!k->APPEND(Value())) return 3;
+        const auto turn = accounts::vouchers::link_write_turn();
+        if (!turn || !k->APPEND(Value())) return 3;
         std::string error;
         const bool ok = accounts::vouchers::save_bill_link(*k, *l, from, big, -5000000, "", &error);
         if (!ok) k->delete_record();

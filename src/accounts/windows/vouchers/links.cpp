@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "accounts/ledgerpost.h"
 #include "accounts/names.var.h"
@@ -835,6 +836,29 @@ Value LINKWINDOW::TBDELETE(rt::Args a) {
     GLLINKUPD(Value(false), Value(l->MGLVTSERIES), Value(l->MGLVHNO), Value(l->MGLISNO));
     l->REFRESHTOTALS();
     return r;
+}
+
+// The turn before the row: the form locks its link row (or appends one)
+// inside TBFORM's OK and Delete, and a recount holding the turn alone may
+// wait for that row (core/locktable.h).
+Value LINKWINDOW::TBOK(rt::Args a) {
+    rt::Ref<LINKWINDOW> keep(this);
+    const std::unique_ptr<accounts::BalanceTurn> turn = accounts::vouchers::link_write_turn();
+    if (!turn) {
+        core::ui().error_box(Value(this), accounts::balances_recounted("the link was not saved"));
+        return Value(false);
+    }
+    return ui::TBFORM::TBOK(a);
+}
+
+Value LINKWINDOW::TBDEL(rt::Args a) {
+    rt::Ref<LINKWINDOW> keep(this);
+    const std::unique_ptr<accounts::BalanceTurn> turn = accounts::vouchers::link_write_turn();
+    if (!turn) {
+        core::ui().error_box(Value(this), accounts::balances_recounted("the link was not removed"));
+        return Value();
+    }
+    return ui::TBFORM::TBDEL(a);
 }
 
 const rt::Class& LINKWINDOW::static_class() {

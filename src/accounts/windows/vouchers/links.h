@@ -14,7 +14,8 @@
 // LINKWINDOW, the entry form of one link ("Adjustments", one strip): a bill
 // from the due list of the line's account (DUELISTSLE) or an account, a
 // debit or credit amount and a remark. Saving posts the link; changing or
-// removing a link first undoes what it did (accounts/vouchers/billlinks.h).
+// removing a link first undoes what it did (accounts/vouchers/billlinks.h),
+// inside the balances' turn taken before the link row is locked.
 //
 // DUELISTBROWSER, the due list the bill lookup pops up ("Unadusted Voucher
 // List").
@@ -132,6 +133,11 @@ public:
     rt::Value TBVALIDATERECORD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBDELETE(rt::Args a) override;
+    // OK and Delete take the balances' turn before the form locks its link
+    // row (accounts/vouchers/billlinks.h, link_write_turn), and hold it
+    // through the write.
+    rt::Value TBOK(rt::Args a) override;
+    rt::Value TBDEL(rt::Args a) override;
     rt::Value TBSLEVALID_MLINKEDNUMBER(rt::Args a);
     rt::Value TBSLEVALID_MLINKEDACISNO(rt::Args a);
     rt::Value TBVALID_MDRAMOUNT(rt::Args a);

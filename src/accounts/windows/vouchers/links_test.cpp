@@ -1,13 +1,18 @@
 // The link windows on a receipt line of a small company: the list opens
 // straight into a new link when the line has none, the bill lookup fills
 // the amount the bill and the line allow, saving posts the link and the
-// caption follows, removal gives the amount back, and the adjustment
-// dialog opens its lists and closes with them.
+// caption follows, removal gives the amount back, a change waits for the
+// balances' turn with its link row free, and the adjustment dialog opens
+// its lists and closes with them.
 #include "accounts/windows/vouchers/links.h"
 
+#include "accounts/ledgerpost.h"
 #include "accounts/testkit.h"
 #include "accounts/vouchers/billlinks.h"
 #include "accounts/windows/vouchers/voucherlines.h"
+#include "core/testkit.h"
+#include "platform/dbf/claim.h"
+#include "platform/dbf/table.h"
 #include "platform/gui/element.h"
 #include "platform/gui/robot.h"
 #include "platform/runtime/object.h"
@@ -176,6 +181,78 @@ TEST_F(LinkWindows, ChangingALinkCountsItsOwnAmountBackIntoTheBill) {
     EXPECT_EQ(available("RC ", "7"), 500);
     EXPECT_EQ(GETLINKSTR(Value("RC "), Value("000007"), Value(serial(128, 129))),
               "SA 000001" + serial(128, 129) + "-500.00\\");
+    EXPECT_EQ(ledger_faults(), "");
+    rt::send(Value(list.get()), "DESTROY"_sym);
+}
+
+// The form takes the balances' turn before it locks its link row. A
+// station recounting them holds the turn alone and locks link rows inside
+// it (a voucher's number changed walks the voucher's links), so while the
+// clerk's change waits at the turn's door the row stays free for it; once
+// the recount is over the change is saved.
+TEST_F(LinkWindows, AChangeWaitingForTheBalancesTurnLeavesItsLinkRowFree) {
+    auto list = receipt_list();
+    rt::send(Value(list.get()), "SHOW"_sym);
+    robot.run_until_idle();
+    gui::test::Dialog d = robot.find(Match::cls("LINKWINDOW"));
+    auto& form = dynamic_cast<LINKWINDOW&>(d.window());
+    // A discount of 25 on the receipt.
+    rt::assign(rt::access(Value(&form), "ODCMLINKEDACISNO"_sym), "VALUE"_sym, Value("DISC   "));
+    ASSERT_TRUE(rt::is_true(rt::send(Value(&form), "TbSLEValid_MLINKEDACISNO"_sym)));
+    rt::assign(rt::access(Value(&form), "ODCMDRAMOUNT"_sym), "VALUE"_sym, Value(25.0));
+    rt::send(Value(&form), "TBOK"_sym);
+    robot.run_until_idle();
+    ASSERT_EQ(balance("DISC"), -25);
+
+    // Changed to 40 while another station recounts the balances.
+    rt::send(list->LINKTBL, "GOTOP"_sym);
+    const auto row = static_cast<uint32_t>(rt::send(list->LINKTBL, "RECNO"_sym).number_value());
+    rt::send(Value(list.get()), "TBMODIFY"_sym);
+    robot.run_until_idle();
+    ASSERT_TRUE(form.visible());
+    ASSERT_FALSE(form.LAPPENDMODE);
+    rt::assign(rt::access(Value(&form), "ODCMDRAMOUNT"_sym), "VALUE"_sym, Value(40.0));
+    testkit::StationHolding recount([] {
+        // Kept until the child exits.
+        auto* turn = new accounts::BalanceTurn(accounts::BalanceTurn::Kind::Recount);
+        return turn->held();
+    });
+    ASSERT_TRUE(recount.took());
+    // The clerk is asked after the first round of a second.
+    struct LockWait {
+        const unsigned was = dbf::lock_wait_ms();
+        LockWait() { dbf::set_lock_wait_ms(1000); }
+        ~LockWait() { dbf::set_lock_wait_ms(was); }
+    } lock_wait;
+    struct AskingUi : testkit::RecordingUi {
+        std::function<bool()> on_question;
+        bool yes_no_box(const Value& owner, const std::string& caption, const std::string& text,
+                        bool no_first) override {
+            RecordingUi::yes_no_box(owner, caption, text, no_first);
+            return on_question && on_question();
+        }
+    } asking;
+    int row_free = -1;
+    asking.on_question = [&] {
+        // A third station locks the row, as the recount would.
+        const std::string path = dir.file("LINK.DBF");
+        row_free = testkit::wait_for(testkit::spawn([&] {
+                       auto t = dbf::Table::open(path, true, false);
+                       return t && t->lock_record(row, 1) ? 0 : 1;
+                   })) == 0;
+        recount.end();
+        return true;  // the clerk waits on
+    };
+    {
+        core::UiScope scope{asking};
+        rt::send(Value(&form), "TBOK"_sym);
+        robot.run_until_idle();
+    }
+    EXPECT_EQ(row_free, 1) << "the form held its link row while it waited for the balances' turn";
+    ASSERT_EQ(asking.count("yesno"), 1u);
+    EXPECT_EQ(asking.shown[0].text, "The balances are being set at another station.\r\nKeep waiting?");
+    EXPECT_EQ(balance("DISC"), -40);
+    EXPECT_EQ(available("RC ", "7"), 1040);
     EXPECT_EQ(ledger_faults(), "");
     rt::send(Value(list.get()), "DESTROY"_sym);
 }
