@@ -39,11 +39,11 @@ struct Watch {
     return w.held;
 }
 
-// Whether the rows are watched (VRQ_LOCK_ORDER_ROWS set, not "0"): see
-// the top of core/locktable.h.
+// Whether the rows are watched: but when VRQ_LOCK_ORDER_ROWS is "0" (see
+// the top of core/locktable.h).
 [[maybe_unused]] bool rows_watched() {
     const char* v = std::getenv("VRQ_LOCK_ORDER_ROWS");
-    return v && *v && std::string_view(v) != "0";
+    return !v || std::string_view(v) != "0";
 }
 
 // The RowsFirst scopes the calling thread stands in.

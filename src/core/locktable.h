@@ -41,19 +41,20 @@
 //     below a higher lock above. The short locks of the table layer itself
 //     (a table's header byte while it adds records, an index's, a memo's)
 //     are bounded waits inside it and are not watched. The rows are
-//     watched only when the environment sets VRQ_LOCK_ORDER_ROWS (not
-//     "0") until every writer the watch stops in is mended or named here.
+//     watched unless the environment sets VRQ_LOCK_ORDER_ROWS to "0".
 //     A row is never kept past a failed write (a commit the disk refuses
 //     lets its row go, and so does a voucher's write or removal refused
-//     half way), and the links window's adjustment tries a voucher's key
-//     for a few seconds, never asking. Still stopped in, as seen in the
-//     accounts' tests: the links window's writers, which call the
-//     balances' turn with the window's link row held (their tests take no
-//     document hold; whether the window's keeps out every recount that
-//     waits for a link row is to be shown). A row taken first
-//     by a writer holding a document hold or the maintenance lock is let
-//     through: the recounts that lock rows inside a turn held alone hold
-//     the maintenance lock, which keeps every document hold out.
+//     half way). The links window takes the balances' turn before its
+//     form locks its link row (accounts/vouchers/billlinks.h,
+//     link_write_turn): a document hold would not keep it apart from the
+//     recounts that lock link rows without the maintenance lock (the
+//     change of a voucher's number, the renumbering of a series, the
+//     finish of a dead writer's voucher); inside the turn its adjustment
+//     tries a voucher's key for a few seconds, never asking. A row taken
+//     first by a writer holding a document hold or the maintenance lock is
+//     let through: the recounts that lock rows inside a turn held alone
+//     hold the maintenance lock, which keeps every document hold out, but
+//     for those three, which lock the rows of the vouchers they rewrite.
 //   - `RowsFirst`: a receipt's row, which the first edition's receipts'
 //     re-posting locks as its claim on the receipt before the balances'
 //     turn and the receipt's voucher key: every taker of a receipt's row

@@ -190,9 +190,10 @@ TEST_F(LockTable, TheCheckedBuildStopsATurnTakenUnderARow) {
                 ::unsetenv("VRQ_LOCK_ORDER_ROWS");
         }
     } setting;
-    // Off by default (core/locktable.h): nothing is watched at a row.
+    // Off with VRQ_LOCK_ORDER_ROWS=0 (core/locktable.h): nothing is
+    // watched at a row.
     {
-        ::unsetenv("VRQ_LOCK_ORDER_ROWS");
+        ::setenv("VRQ_LOCK_ORDER_ROWS", "0", 1);
         const std::string path = dir.file("OFF.DBF");
         dbf::Table::create(path, {{"NAME", 'C', 10, 0}});
         auto table = dbf::Table::open(path, true, false);
@@ -200,7 +201,8 @@ TEST_F(LockTable, TheCheckedBuildStopsATurnTakenUnderARow) {
         const core::StockTurn turn(core::Turn::Kind::Writer);
         EXPECT_TRUE(turn.held());
     }
-    ::setenv("VRQ_LOCK_ORDER_ROWS", "1", 1);
+    // On by default.
+    ::unsetenv("VRQ_LOCK_ORDER_ROWS");
     const std::string path = dir.file("ROWS.DBF");
     dbf::Table::create(path, {{"NAME", 'C', 10, 0}});
     auto table = dbf::Table::open(path, true, false);
