@@ -79,10 +79,10 @@ void taken([[maybe_unused]] Id id, [[maybe_unused]] bool alone, [[maybe_unused]]
         // The rows come last: the table layer's record and file locks of
         // this thread's handles (the number table's among them: a claim's
         // lock of the whole table, a window's row); but for a row a writer
-        // holding a document hold or the maintenance lock took first (see
-        // the top of core/locktable.h).
+        // holding the maintenance lock took first (see the top of
+        // core/locktable.h).
         const bool kept_apart = rows_first > 0 || std::any_of(held.begin(), held.end(), [](const Held& h) {
-                                    return h.id == Id::Maintenance || h.id == Id::Documents;
+                                    return h.id == Id::Maintenance;
                                 });
         if (const std::string rows = kept_apart || !rows_watched() ? std::string() : dbf::Table::rows_held_here();
             !rows.empty())

@@ -51,10 +51,17 @@
 //     change of a voucher's number, the renumbering of a series, the
 //     finish of a dead writer's voucher); inside the turn its adjustment
 //     tries a voucher's key for a few seconds, never asking. A row taken
-//     first by a writer holding a document hold or the maintenance lock is
-//     let through: the recounts that lock rows inside a turn held alone
-//     hold the maintenance lock, which keeps every document hold out, but
-//     for those three, which lock the rows of the vouchers they rewrite.
+//     first by a writer holding the maintenance lock is let through (the
+//     recounts that lock rows inside a turn held alone hold it too, but for
+//     those three); a document hold lets no row through, as it does not
+//     keep those three out.
+//   - `RowsFirst`: an account's row, which the account window's Delete
+//     locks before it tries the balances' turn alone to test the account's
+//     use again: a recount holding the turn may lock account rows (a
+//     voucher's number copied posts the copy, a dead writer's voucher
+//     finished rebuilds its accounts' balances), but the deletion tries the
+//     turn for a few seconds only, then refuses and lets the row go
+//     (accounts/windows/masters/accountwindow.cpp).
 //   - `RowsFirst`: a receipt's row, which the first edition's receipts'
 //     re-posting locks as its claim on the receipt before the balances'
 //     turn and the receipt's voucher key: every taker of a receipt's row

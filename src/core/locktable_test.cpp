@@ -173,9 +173,9 @@ TEST_F(LockTable, TheCheckedBuildStopsATakeOutOfRankOrder) {
 }
 
 // The rows come last: a turn or a voucher's key taken while a record of a
-// shared table is locked stops the program, but under a document hold or
-// the maintenance lock, or in a cheque writer's scope; once let go, the
-// turn comes in order. The number table held alone is watched as a take
+// shared table is locked stops the program, but under the maintenance
+// lock or in a cheque writer's scope (a document hold lets none through);
+// once let go, the turn comes in order. The number table held alone is watched as a take
 // tried once, its shared open not at all.
 TEST_F(LockTable, TheCheckedBuildStopsATurnTakenUnderARow) {
     // The setting as the run has it, given back at the end.
@@ -222,6 +222,17 @@ TEST_F(LockTable, TheCheckedBuildStopsATurnTakenUnderARow) {
     EXPECT_DEATH({ const core::StockTurn turn(core::Turn::Kind::Writer); },
                  "lock order broken: the stock's turn \\(rank 70\\) taken while holding the rows of .*ROWS.DBF "
                  "\\(rank 100\\)");
+    // A document hold lets no row through: the recounts that lock rows
+    // without the maintenance lock are not kept out by it.
+    EXPECT_DEATH(
+        {
+            core::DocumentHold entry;
+            if (entry.take()) {
+                const core::StockTurn turn(core::Turn::Kind::Writer);
+            }
+        },
+        "lock order broken: the stock's turn \\(rank 70\\) taken while holding the rows of .*ROWS.DBF "
+        "\\(rank 100\\); held: the document hold");
     table->unlock_record(1);
     EXPECT_EQ(dbf::Table::rows_held_here(), "");
     {

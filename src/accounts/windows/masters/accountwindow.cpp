@@ -14,6 +14,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/globaltable.names.h"
+#include "core/locktable.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
 #include "platform/dbf/messages.h"
@@ -507,12 +508,23 @@ Value ACCOUNTWINDOW::TBDEL(rt::Args a) {
 // held alone, so that no posting or voucher names it between the test and
 // the removal (one half way through its voucher is waited for a few
 // seconds, then the deletion is refused with the reason).
+//
+// The form has locked the account's row already (TBFORM's Delete), and a
+// recount holding the turn alone may lock account rows (a voucher's number
+// copied posts the copy, a dead writer's voucher finished rebuilds its
+// accounts' balances): the turn alone is only tried for a few seconds,
+// then refused and the row let go, so the two never wait on each other for
+// longer (core/locktable.h).
 Value ACCOUNTWINDOW::TBDELETE(rt::Args a) {
     rt::Ref<ACCOUNTWINDOW> keep(this);
     Value s = server_value();
     const std::string code =
         rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::names::ACCOUNT::Fld::ACISNO())}));
-    const std::unique_ptr<accounts::BalanceTurn> turn = accounts::recount_turn();
+    std::unique_ptr<accounts::BalanceTurn> turn;
+    {
+        const core::locks::RowsFirst rows_first("an account's deletion");
+        turn = accounts::recount_turn();
+    }
     if (!turn) {
         util::ui().error_box(Value(this), accounts::recount_refused("the deletion of account " + rt::alltrim(code)));
         return Value();
