@@ -452,6 +452,36 @@ TEST_F(AccountMasters, AnAccountAVoucherIsBeingWrittenToIsNotDeleted) {
     EXPECT_EQ(ledger_faults(), "");
 }
 
+// A recount holds the balances' turn alone at another station (a voucher's
+// number copied, which posts the copy and so locks account rows): the
+// clerk's Delete, answered yes, holds the account's row while it tries the
+// turn alone, is refused within a few seconds and lets the row go, so the
+// recount then locks it at once.
+TEST_F(AccountMasters, ADeletionBesideARecountIsRefusedAndLetsTheAccountsRowGo) {
+    account("X1");
+    testkit::StoppedWriter recount("recount under way", [&] {
+        const std::unique_ptr<accounts::BalanceTurn> turn = accounts::recount_turn();
+        if (!turn) return 2;
+        auto chart = open("ACCOUNT");
+        chart->lib_setorder(Value("AC_SR"));
+        if (!chart->seek(Value(rt::padr("X1", 7)), false)) return 3;
+        // One try: the row is free, or the test fails.
+        const bool locked = chart->RECLOCK(Value(1));
+        chart->CLOSE();
+        return locked ? 0 : 1;
+    });
+    ASSERT_TRUE(recount.stopped());
+    Dialog l = open_list("ACCOUNTBROWSER");
+    Dialog f = command(l, "ACCOUNTWINDOW", 'R', names::ACCOUNT::Tag::AC_SR(), Value(rt::padr("X1", 7)));
+    ui.yes_no_answers.push_back(true);
+    f.key('D', kAlt);
+    const std::vector<std::string> seen = shown_boxes();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), accounts::recount_refused("the deletion of account X1"));
+    EXPECT_NE(account_row("X1"), "missing");
+    EXPECT_EQ(recount.go_on(), 0);
+}
+
 TEST_F(AccountMasters, TheListLeadsWithTheCodeOnlyWhenOrderedByCode) {
     auto captions = [&](ui::TBTABLE& l) {
         std::vector<std::string> out;
